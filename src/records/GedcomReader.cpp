@@ -1,0 +1,368 @@
+#include "records/GedcomReader.h"
+
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <memory>
+#include <optional>
+#include <string_view>
+
+#include "records/TextValue.h"
+
+namespace tovel {
+
+std::string loadErrorText(LoadError e) {
+    const char* text = "";
+    switch (e) {
+        case LoadError::InvalidArgument: text = "Invalid procedure call or argument"; break;
+        case LoadError::Overflow: text = "Overflow"; break;
+        case LoadError::SubscriptOutOfRange: text = "Subscript out of range"; break;
+        case LoadError::FileNotFound: text = "File not found"; break;
+        case LoadError::PathFileAccess: text = "Path/File access error"; break;
+    }
+    // A non-negative number is written with a leading blank, so two blanks
+    // follow the colon.
+    return "Error no:  " + std::to_string(static_cast<int32_t>(e)) + " " + text;
+}
+
+namespace {
+
+using sv = std::string_view;
+
+// Cuts count characters from 1-based position start, as the line positions
+// are given; a negative count cannot be cut.
+std::optional<sv> mid(sv s, int64_t start, int64_t count) {
+    if (start < 1 || count < 0) return std::nullopt;
+    if (start > static_cast<int64_t>(s.size())) return sv{};
+    return s.substr(static_cast<size_t>(start - 1), static_cast<size_t>(count));
+}
+
+// 1-based position of ch at or after 1-based start, 0 when none.
+int64_t inStr(sv s, int64_t start, char ch) {
+    if (start < 1 || start > static_cast<int64_t>(s.size())) return 0;
+    size_t p = s.find(ch, static_cast<size_t>(start - 1));
+    return p == sv::npos ? 0 : static_cast<int64_t>(p) + 1;
+}
+
+enum class Kind { None, Head, Ind, Fam, Sou, Not, Skip };
+
+// Streams the file in blocks and hands out lines ended by CR LF, CR or LF.
+class LineSource {
+public:
+    explicit LineSource(std::FILE* f) : f_(f), buf_(kBlock) {}
+
+    // False at the end of the file or on a read error (see failed()).
+    bool next(sv& line) {
+        carry_.clear();
+        for (;;) {
+            if (pos_ == len_) {
+                if (!fill()) {
+                    if (carry_.empty() && !partial_) return false;
+                    partial_ = false;
+                    line = carry_;
+                    return true;
+                }
+            }
+            if (skipLf_) {
+                skipLf_ = false;
+                if (buf_[pos_] == '\n') {
+                    ++pos_;
+                    ++offset_;
+                    continue;
+                }
+            }
+            size_t start = pos_;
+            while (pos_ < len_ && buf_[pos_] != '\r' && buf_[pos_] != '\n') ++pos_;
+            if (pos_ < len_) {
+                char end = buf_[pos_];
+                sv piece(buf_.data() + start, pos_ - start);
+                ++pos_;
+                offset_ += pos_ - start;
+                if (end == '\r') skipLf_ = true;
+                partial_ = false;
+                if (carry_.empty()) {
+                    line = piece;
+                } else {
+                    carry_.append(piece);
+                    line = carry_;
+                }
+                return true;
+            }
+            // The line goes on in the next block.
+            carry_.append(buf_.data() + start, pos_ - start);
+            offset_ += pos_ - start;
+            partial_ = true;
+        }
+    }
+    int64_t offset() const { return offset_; }
+    bool failed() const { return failed_; }
+
+private:
+    static constexpr size_t kBlock = 1 << 18;
+    bool fill() {
+        if (eof_) return false;
+        len_ = std::fread(buf_.data(), 1, buf_.size(), f_);
+        pos_ = 0;
+        if (len_ < buf_.size()) {
+            eof_ = true;
+            if (std::ferror(f_)) failed_ = true;
+        }
+        return len_ > 0;
+    }
+    std::FILE* f_;
+    std::vector<char> buf_;
+    size_t len_ = 0, pos_ = 0;
+    int64_t offset_ = 0;
+    std::string carry_;
+    bool skipLf_ = false, eof_ = false, failed_ = false, partial_ = false;
+};
+
+struct FileCloser {
+    void operator()(std::FILE* f) const { std::fclose(f); }
+};
+
+class Reader {
+public:
+    Reader(RecordStore& s, LoadListener& l) : store(s), listener(l) {}
+
+    void run() {
+        listener.loadBegins();
+        store.resetStore();
+        store.IndividualCount = store.FamilyCount = store.SourceCount = store.NoteCount = 0;
+
+        std::unique_ptr<std::FILE, FileCloser> file;
+        struct stat st {};
+        const std::string& path = store.CurrentFilePath;
+        if (::stat(path.c_str(), &st) != 0) {
+            fail(errno == ENOENT || errno == ENOTDIR ? LoadError::FileNotFound : LoadError::PathFileAccess);
+        } else if (S_ISDIR(st.st_mode)) {
+            fail(LoadError::PathFileAccess);
+        } else {
+            file.reset(std::fopen(path.c_str(), "rb"));
+            if (!file) fail(LoadError::PathFileAccess);
+        }
+        if (file) {
+            listener.fileLength(static_cast<int64_t>(st.st_size));
+            LineSource lines(file.get());
+            sv line;
+            while (lines.next(line)) readLine(line, lines.offset());
+            if (lines.failed()) fail(LoadError::PathFileAccess);
+        }
+
+        store.IndividualCount = indCounter;
+        store.FamilyCount = famCounter;
+        store.SourceCount = souCounter;
+        store.NoteCount = notCounter;
+        store.resolvePointers();
+        store.CurrentIndividual = 1;
+        listener.loadEnded();
+    }
+
+private:
+    void fail(LoadError e) { listener.message(loadErrorText(e)); }
+
+    void limit(const char* what, int cap, bool& warned) {
+        if (!warned) {
+            listener.message(std::string("Maximum no. of ") + what + " (" + std::to_string(cap) +
+                             ") has been exceeded. Truncating...");
+            warned = true;
+        }
+        kind = Kind::Skip;
+    }
+
+    // The record number from the text between the two-letter opener and the
+    // closing "@". A failing cut leaves the new record's number at 0.
+    void recordNumber(sv line, int64_t p1, int64_t p2, int32_t& number) {
+        auto text = mid(line, p1 + 3, p2 - p1 - 4);
+        if (!text) return fail(LoadError::InvalidArgument);
+        auto v = wholeTextValue(*text);
+        // kNoPointer is reserved for "no pointer"; no record may carry it.
+        if (!v || *v == kNoPointer) return fail(LoadError::Overflow);
+        number = *v;
+    }
+
+    // The number of a pointer value such as @F12@. Only a number text that
+    // starts with a digit can name a record numbered 0.
+    std::optional<int32_t> pointer(sv line, int64_t p2) {
+        int64_t a = inStr(line, p2 + 1, '@');
+        int64_t b = inStr(line, a + 1, '@');
+        auto text = mid(line, a + 2, b - a - 1);
+        if (!text) {
+            fail(LoadError::InvalidArgument);
+            return std::nullopt;
+        }
+        auto v = wholeTextValue(*text);
+        if (!v || *v == kNoPointer) {
+            fail(LoadError::Overflow);
+            return std::nullopt;
+        }
+        bool digitFirst = !text->empty() && (*text)[0] >= '0' && (*text)[0] <= '9';
+        if (*v == 0 && !digitFirst) return kNoPointer;
+        return *v;
+    }
+
+    void readLine(sv line, int64_t offset) {
+        int64_t len = static_cast<int64_t>(line.size());
+        size_t f1 = line.find(' ');
+        int64_t p1 = f1 == sv::npos ? 0 : static_cast<int64_t>(f1) + 1;
+        auto levelV = wholeTextValue(line.substr(0, static_cast<size_t>(p1)));
+        if (!levelV) return fail(LoadError::Overflow);
+        int32_t level = *levelV;
+        size_t f2 = line.find(' ', static_cast<size_t>(p1));
+        int64_t p2 = f2 == sv::npos ? len + 1 : static_cast<int64_t>(f2) + 1;
+        sv word = line.substr(static_cast<size_t>(p1), static_cast<size_t>(p2 - p1 - 1));
+        sv value = p2 < len ? line.substr(static_cast<size_t>(p2)) : sv{};
+
+        if (level == 0) {
+            if (++level0Counter % 80 == 0) listener.progress(offset);
+            level0(line, p1, p2);
+        } else if (level == 1) {
+            level1Tag.assign(word);
+            level1(line, p2, word, value);
+        } else if (level == 2) {
+            level2Tag.assign(word);
+            level2(word, value);
+        }
+    }
+
+    void level0(sv line, int64_t p1, int64_t p2) {
+        sv two = line.substr(static_cast<size_t>(p1), 2);
+        if (two == "HE") {
+            kind = Kind::Head;
+        } else if (two == "@I") {
+            if (indCounter >= kMaxIndividuals) return limit("individuals", kMaxIndividuals, store.individualLimitWarned);
+            kind = Kind::Ind;
+            ++indCounter;
+            recordNumber(line, p1, p2, store.individuals.append().number);
+        } else if (two == "@F") {
+            if (famCounter >= kMaxFamilies) return limit("families", kMaxFamilies, store.familyLimitWarned);
+            kind = Kind::Fam;
+            ++famCounter;
+            recordNumber(line, p1, p2, store.families.append().number);
+        } else if (two == "@S") {
+            size_t at = static_cast<size_t>(p1) + 2;
+            if (at >= line.size() || line[at] < '0' || line[at] > '9') {
+                kind = Kind::Skip;
+                return;
+            }
+            if (souCounter >= kMaxSources) return limit("sources", kMaxSources, store.sourceLimitWarned);
+            kind = Kind::Sou;
+            ++souCounter;
+            recordNumber(line, p1, p2, store.sources.append().number);
+        } else if (two == "@N") {
+            if (notCounter >= kMaxNotes) return limit("notes", kMaxNotes, store.noteLimitWarned);
+            kind = Kind::Not;
+            ++notCounter;
+            sv word = line.substr(static_cast<size_t>(p1), static_cast<size_t>(p2 - p1 - 1));
+            store.notes.append().number = digitsToNumber(std::string(word));
+        } else if (p2 - p1 - 1 > 0) {
+            // Repositories, objects, submitters, the trailer, and records whose
+            // cross-reference starts with another letter: their lines are not
+            // ours and must not land in the record before them. A blank line
+            // (no word at all) opens nothing and changes nothing.
+            kind = Kind::Skip;
+        }
+    }
+
+    void level1(sv line, int64_t p2, sv tag, sv value) {
+        sv trimmed = trimBlanks(value);
+        switch (kind) {
+            case Kind::Head:
+                if (tag == "DATE") store.HeaderDate.assign(trimmed);
+                else if (tag == "CHAR") store.CharacterSet.assign(trimmed);
+                break;
+            case Kind::Ind: {
+                IndividualRecord& r = store.individuals.at(indCounter);
+                if (tag == "NAME") r.name.assign(trimmed);
+                else if (tag == "SEX") r.sex.assign(trimmed);
+                else if (tag == "OCCU") r.occupation.assign(trimmed);
+                else if (tag == "FAMS") {
+                    if (r.spouseFamilyCount >= IndividualRecord::kMaxSpouseFamilies)
+                        return fail(LoadError::SubscriptOutOfRange);
+                    int k = ++r.spouseFamilyCount;
+                    if (auto v = pointer(line, p2)) r.spouseFamilyNumbers[k] = *v;
+                } else if (tag == "FAMC") {
+                    if (auto v = pointer(line, p2)) r.parentFamilyNumber = *v;
+                } else if (tag == "NOTE") {
+                    r.note.assign(value);
+                }
+                break;
+            }
+            case Kind::Fam: {
+                FamilyRecord& f = store.families.at(famCounter);
+                if (tag == "HUSB") {
+                    if (auto v = pointer(line, p2)) f.husbandNumber = *v;
+                } else if (tag == "WIFE") {
+                    if (auto v = pointer(line, p2)) f.wifeNumber = *v;
+                } else if (tag == "CHIL") {
+                    if (f.childCount >= FamilyRecord::kMaxChildren) return fail(LoadError::SubscriptOutOfRange);
+                    int k = ++f.childCount;
+                    if (auto v = pointer(line, p2)) f.childNumbers[k] = *v;
+                } else if (tag == "DIV") {
+                    f.divorced = true;
+                }
+                break;
+            }
+            case Kind::Sou: {
+                SourceRecord& s = store.sources.at(souCounter);
+                if (tag == "TITL") s.title.assign(trimmed);
+                else if (tag == "AUTH") s.author.assign(trimmed);
+                else if (tag == "PUBL") s.publication.assign(trimmed);
+                else if (tag == "NOTE") s.note.assign(trimmed);
+                break;
+            }
+            case Kind::Not: {
+                NoteRecord& n = store.notes.at(notCounter);
+                if (tag == "CONC") n.text.append(value);
+                else if (tag == "CONT") {
+                    n.text.append("\r\n");
+                    n.text.append(value);
+                }
+                break;
+            }
+            default:
+                break;
+        }
+    }
+
+    void level2(sv tag, sv value) {
+        sv trimmed = trimBlanks(value);
+        if (kind == Kind::Head) {
+            if (level1Tag == "GEDC" && tag == "VERS") store.GedcomVersion.assign(trimmed);
+        } else if (kind == Kind::Ind) {
+            IndividualRecord& r = store.individuals.at(indCounter);
+            if (level1Tag == "BIRT") {
+                if (tag == "DATE") r.birthDate.assign(trimmed);
+                else if (tag == "PLAC") r.birthPlace.assign(trimmed);
+            } else if (level1Tag == "DEAT") {
+                if (tag == "DATE") r.deathDate.assign(trimmed);
+                else if (tag == "PLAC") r.deathPlace.assign(trimmed);
+            } else if (tag == "CONT") {
+                r.note.append("\r\n");
+                r.note.append(value);
+            } else if (tag == "CONC") {
+                r.note.append(value);
+            }
+        } else if (kind == Kind::Fam) {
+            if (level1Tag == "MARR") {
+                FamilyRecord& f = store.families.at(famCounter);
+                if (tag == "DATE") f.marriageDate.assign(trimmed);
+                else if (tag == "PLAC") f.marriagePlace.assign(trimmed);
+            }
+        }
+    }
+
+    RecordStore& store;
+    LoadListener& listener;
+    Kind kind = Kind::None;
+    std::string level1Tag, level2Tag;
+    int32_t indCounter = 0, famCounter = 0, souCounter = 0, notCounter = 0;
+    int64_t level0Counter = 0;
+};
+
+}  // namespace
+
+void readGedcom(RecordStore& store, LoadListener& listener) { Reader(store, listener).run(); }
+
+}  // namespace tovel

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "records/RecordStore.h"
+
+namespace tovel {
+
+// What a load tells the window that shows it. Every notification has a
+// default that does nothing, so a caller listens only to what it shows.
+class LoadListener {
+public:
+    virtual ~LoadListener() = default;
+    virtual void loadBegins() {}
+    virtual void fileLength(int64_t /*bytes*/) {}
+    virtual void progress(int64_t /*bytePosition*/) {}
+    // A failing step: the text of its "Error no: " box, or a limit message.
+    virtual void message(const std::string& /*text*/) {}
+    virtual void loadEnded() {}
+};
+
+// Failure numbers and texts of the "Error no: " reports; fixed here so that
+// every build says the same.
+enum class LoadError : int32_t {
+    InvalidArgument = 5,    // a value or pointer cannot be cut from the line
+    Overflow = 6,           // a number does not fit 32 bits
+    SubscriptOutOfRange = 9,  // an 11th FAMS or 21st CHIL slot
+    FileNotFound = 53,
+    PathFileAccess = 75,
+};
+std::string loadErrorText(LoadError e);
+
+// Reads the file named by store.CurrentFilePath into the store.
+void readGedcom(RecordStore& store, LoadListener& listener);
+
+}  // namespace tovel

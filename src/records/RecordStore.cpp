@@ -1,0 +1,123 @@
+#include "records/RecordStore.h"
+
+#include <limits>
+
+namespace tovel {
+
+void RecordStore::resetStore() {
+    individuals.clear();
+    families.clear();
+    sources.clear();
+    notes.clear();
+    individualLimitWarned = familyLimitWarned = sourceLimitWarned = noteLimitWarned = false;
+    GedcomVersion.clear();
+    HeaderDate.clear();
+    CharacterSet.clear();
+    surnameTally.clear();
+    firstNameTally.clear();
+    secondNameTally.clear();
+    indIndex_ = NumberIndex{};
+    famIndex_ = NumberIndex{};
+}
+
+template <typename Coll>
+int32_t RecordStore::lookup(const Coll& coll, int32_t count, NumberIndex& index, int32_t number) {
+    if (number == kNoPointer) return 0;
+    if (count <= 0) return 0;
+    if (count > coll.filled()) count = coll.filled();
+    if (count <= 0) return 0;
+    // The bisection's answer stands whenever it finds the number, so files
+    // whose numbers ascend behave exactly as they always did.
+    int32_t lo = 1, hi = count;
+    for (;;) {
+        int32_t m = lo + (hi - lo) / 2;
+        int32_t mv = coll[m].number;
+        if (mv == number) return m;
+        if (hi - lo <= 1) {
+            if (coll[hi].number == number) return hi;
+            break;
+        }
+        if (mv < number)
+            lo = m;
+        else
+            hi = m;
+    }
+    // Files numbered out of order: answer from the first record in file order.
+    if (!index.valid || index.builtFor != count) {
+        index.first.clear();
+        index.first.reserve(static_cast<size_t>(count) * 2);
+        for (int32_t i = 1; i <= count; ++i) index.first.emplace(coll[i].number, i);
+        index.builtFor = count;
+        index.valid = true;
+    }
+    auto it = index.first.find(number);
+    return it == index.first.end() ? 0 : it->second;
+}
+
+int32_t RecordStore::lookupInd(int32_t number) const {
+    return lookup(individuals, IndividualCount, indIndex_, number);
+}
+
+int32_t RecordStore::lookupFam(int32_t number) const {
+    return lookup(families, FamilyCount, famIndex_, number);
+}
+
+IndividualRecord& RecordStore::addIndividual(int32_t number) {
+    IndividualRecord& r = individuals.append();
+    r.number = number;
+    IndividualCount = individuals.filled();
+    indIndex_.valid = false;
+    return r;
+}
+
+FamilyRecord& RecordStore::addFamily(int32_t number) {
+    FamilyRecord& r = families.append();
+    r.number = number;
+    FamilyCount = families.filled();
+    famIndex_.valid = false;
+    return r;
+}
+
+SourceRecord& RecordStore::addSource(int32_t number) {
+    SourceRecord& r = sources.append();
+    r.number = number;
+    SourceCount = sources.filled();
+    return r;
+}
+
+NoteRecord& RecordStore::addNote(int32_t number) {
+    NoteRecord& r = notes.append();
+    r.number = number;
+    NoteCount = notes.filled();
+    return r;
+}
+
+void RecordStore::resolvePointers() {
+    indIndex_.valid = false;
+    famIndex_.valid = false;
+    for (int32_t i = 1; i <= IndividualCount; ++i) {
+        IndividualRecord& r = individuals.at(i);
+        for (int k = 1; k <= r.spouseFamilyCount && k <= IndividualRecord::kMaxSpouseFamilies; ++k)
+            r.spouseFamilyIndexes[k] = lookupFam(r.spouseFamilyNumbers[k]);
+        r.parentFamilyIndex = lookupFam(r.parentFamilyNumber);
+    }
+    for (int32_t i = 1; i <= FamilyCount; ++i) {
+        FamilyRecord& f = families.at(i);
+        f.husbandIndex = lookupInd(f.husbandNumber);
+        f.wifeIndex = lookupInd(f.wifeNumber);
+        for (int k = 1; k <= f.childCount && k <= FamilyRecord::kMaxChildren; ++k)
+            f.childIndexes[k] = lookupInd(f.childNumbers[k]);
+    }
+}
+
+int32_t digitsToNumber(const std::string& text) {
+    int64_t n = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') continue;
+        n = n * 10 + (c - '0');
+        if (n > std::numeric_limits<int32_t>::max()) return std::numeric_limits<int32_t>::max();
+    }
+    return static_cast<int32_t>(n);
+}
+
+}  // namespace tovel

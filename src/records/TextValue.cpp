@@ -1,0 +1,91 @@
+#include "records/TextValue.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+
+namespace tovel {
+
+namespace {
+bool skippable(char c) { return c == ' ' || c == '\t' || c == '\n'; }
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+}  // namespace
+
+double textValue(std::string_view text) {
+    // Gather the number's characters without the skippable ones, then let
+    // strtod do the arithmetic so rounding matches the C library exactly.
+    std::string number;
+    size_t i = 0;
+    auto next = [&]() -> int {
+        while (i < text.size() && skippable(text[i])) ++i;
+        return i < text.size() ? static_cast<unsigned char>(text[i]) : -1;
+    };
+    int c = next();
+    if (c == '+' || c == '-') {
+        number.push_back(static_cast<char>(c));
+        ++i;
+        c = next();
+    }
+    bool anyDigit = false;
+    while (c >= 0 && isDigit(static_cast<char>(c))) {
+        number.push_back(static_cast<char>(c));
+        anyDigit = true;
+        ++i;
+        c = next();
+    }
+    if (c == '.') {
+        number.push_back('.');
+        ++i;
+        c = next();
+        while (c >= 0 && isDigit(static_cast<char>(c))) {
+            number.push_back(static_cast<char>(c));
+            anyDigit = true;
+            ++i;
+            c = next();
+        }
+    }
+    if (!anyDigit) return 0.0;
+    if (c == 'E' || c == 'e') {
+        size_t save = i;
+        std::string exp = "e";
+        ++i;
+        c = next();
+        if (c == '+' || c == '-') {
+            exp.push_back(static_cast<char>(c));
+            ++i;
+            c = next();
+        }
+        bool expDigit = false;
+        while (c >= 0 && isDigit(static_cast<char>(c))) {
+            exp.push_back(static_cast<char>(c));
+            expDigit = true;
+            ++i;
+            c = next();
+        }
+        if (expDigit)
+            number += exp;
+        else
+            i = save;
+    }
+    return std::strtod(number.c_str(), nullptr);
+}
+
+std::optional<int32_t> roundToInt32(double value) {
+    if (!std::isfinite(value)) return std::nullopt;
+    double r = std::nearbyint(value);  // default rounding mode: halves to even
+    if (r < static_cast<double>(std::numeric_limits<int32_t>::min()) ||
+        r > static_cast<double>(std::numeric_limits<int32_t>::max()))
+        return std::nullopt;
+    return static_cast<int32_t>(r);
+}
+
+std::optional<int32_t> wholeTextValue(std::string_view text) { return roundToInt32(textValue(text)); }
+
+std::string_view trimBlanks(std::string_view text) {
+    size_t b = 0, e = text.size();
+    while (b < e && text[b] == ' ') ++b;
+    while (e > b && text[e - 1] == ' ') --e;
+    return text.substr(b, e - b);
+}
+
+}  // namespace tovel

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+namespace tovel {
+
+// Where the system's message boxes go: real boxes in the desktop program,
+// stderr in tovel-cli, a list in tests.
+class MessageSink {
+public:
+    virtual ~MessageSink() = default;
+    // A box with an OK button and the application's name as title.
+    virtual void message(const std::string& text) = 0;
+    // A Yes/No question; true for Yes.
+    virtual bool question(const std::string& text) = 0;
+};
+
+}  // namespace tovel

@@ -1,0 +1,320 @@
+#include "records/GedcomReader.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <functional>
+#include <random>
+
+#include "TempGedcom.h"
+
+using namespace tovel;
+using tovel::test::loadInto;
+using tovel::test::loadText;
+using tovel::test::TempGedcom;
+
+namespace {
+
+struct ReaderCase {
+    const char* name;
+    std::vector<std::string> lines;
+    std::function<void(const RecordStore&, const std::vector<std::string>& messages)> check;
+};
+
+const std::string kCrLf = "\r\n";
+
+const ReaderCase kReaderCases[] = {
+    {"header values",
+     {"0 HEAD", "1 CHAR ANSEL", "1 GEDC", "2 VERS 5.5", "1 DATE 1 JAN 2001"},
+     [](const RecordStore& s, auto&) {
+         EXPECT_EQ(s.CharacterSet, "ANSEL");
+         EXPECT_EQ(s.GedcomVersion, "5.5");
+         EXPECT_EQ(s.HeaderDate, "1 JAN 2001");
+     }},
+    {"VERS outside GEDC is not the version",
+     {"0 HEAD", "1 SOUR X", "2 VERS 3.0"},
+     [](const RecordStore& s, auto&) { EXPECT_EQ(s.GedcomVersion, ""); }},
+    {"name trimmed, number from the cross-reference",
+     {"0 @I12@ INDI", "1 NAME John /Smith/ "},
+     [](const RecordStore& s, auto&) {
+         ASSERT_EQ(s.IndividualCount, 1);
+         EXPECT_EQ(s.ind(1).number, 12);
+         EXPECT_EQ(s.ind(1).name, "John /Smith/");
+     }},
+    {"unknown level-0 record skips its lines",
+     {"0 @I1@ INDI", "1 NAME Bob", "0 @P1@ INDI", "1 NAME Ann"},
+     [](const RecordStore& s, auto&) {
+         EXPECT_EQ(s.IndividualCount, 1);
+         EXPECT_EQ(s.ind(1).name, "Bob");
+     }},
+    {"custom note records do not extend the last real note",
+     {"0 @N1@ NOTE", "1 CONC real", "0 @X1@ NOTE", "1 CONC custom", "0 TRLR", "1 CONC after"},
+     [](const RecordStore& s, auto&) {
+         EXPECT_EQ(s.NoteCount, 1);
+         EXPECT_EQ(s.note(1).text, "real");
+     }},
+    {"submitter skipped",
+     {"0 @SUBM@ SUBM", "1 NAME Ann"},
+     [](const RecordStore& s, auto&) {
+         EXPECT_EQ(s.SourceCount, 0);
+         EXPECT_EQ(s.IndividualCount, 0);
+     }},
+    {"source",
+     {"0 @S3@ SOUR", "1 TITL Parish register", "1 AUTH  Vicar ", "1 PUBL 1850", "1 NOTE @N3@"},
+     [](const RecordStore& s, auto&) {
+         ASSERT_EQ(s.SourceCount, 1);
+         EXPECT_EQ(s.sou(1).number, 3);
+         EXPECT_EQ(s.sou(1).title, "Parish register");
+         EXPECT_EQ(s.sou(1).author, "Vicar");
+         EXPECT_EQ(s.sou(1).publication, "1850");
+         EXPECT_EQ(s.sou(1).note, "@N3@");
+     }},
+    {"the same child twice",
+     {"0 @F1@ FAM", "1 CHIL @I3@", "1 CHIL @I3@"},
+     [](const RecordStore& s, auto&) {
+         EXPECT_EQ(s.fam(1).childCount, 2);
+         EXPECT_EQ(s.fam(1).childNumbers[1], 3);
+         EXPECT_EQ(s.fam(1).childNumbers[2], 3);
+     }},
+    {"husband found, missing wife is 0",
+     {"0 @I1@ INDI", "0 @I2@ INDI", "0 @I3@ INDI", "0 @F1@ FAM", "1 HUSB @I2@", "1 WIFE @I9@", "1 DIV"},
+     [](const RecordStore& s, auto&) {
+         EXPECT_EQ(s.fam(1).husbandIndex, 2);
+         EXPECT_EQ(s.fam(1).wifeIndex, 0);
+         EXPECT_TRUE(s.fam(1).divorced);
+     }},
+    {"birth, christening, death",
+     {"0 @I1@ INDI", "1 BIRT", "2 DATE 12 MAR 1850", "2 PLAC York", "1 CHR", "2 DATE 1 APR 1850", "1 DEAT",
+      "2 PLAC Leeds", "1 SEX M", "1 OCCU  Weaver"},
+     [](const RecordStore& s, auto&) {
+         EXPECT_EQ(s.ind(1).birthDate, "12 MAR 1850");
+         EXPECT_EQ(s.ind(1).birthPlace, "York");
+         EXPECT_EQ(s.ind(1).deathDate, "");
+         EXPECT_EQ(s.ind(1).deathPlace, "Leeds");
+         EXPECT_EQ(s.ind(1).sex, "M");
+         EXPECT_EQ(s.ind(1).occupation, "Weaver");
+     }},
+    {"individual note with continuations, also under NAME",
+     {"0 @I1@ INDI", "1 NOTE Born at sea", "2 CONT on the voyage", "2 CONC  home", "1 NAME A", "2 CONT x"},
+     [](const RecordStore& s, auto&) { EXPECT_EQ(s.ind(1).note, "Born at sea\r\non the voyage home\r\nx"); }},
+    {"note record: level-0 text dropped, CONC keeps blanks",
+     {"0 @N1@ NOTE First", "1 CONT Second", "1 CONC  half"},
+     [](const RecordStore& s, auto&) {
+         EXPECT_EQ(s.note(1).number, 1);
+         EXPECT_EQ(s.note(1).text, "\r\nSecond half");
+     }},
+    {"two leading blanks make level 0 and are ignored",
+     {"0 @I1@ INDI", "1 NAME Bob", "  1 NAME x"},
+     [](const RecordStore& s, auto& m) {
+         EXPECT_EQ(s.ind(1).name, "Bob");
+         EXPECT_TRUE(m.empty());
+     }},
+    {"marriage",
+     {"0 @F7@ FAM", "1 MARR", "2 DATE 1 JUN 1875", "2 PLAC  Hull "},
+     [](const RecordStore& s, auto&) {
+         EXPECT_EQ(s.fam(1).number, 7);
+         EXPECT_EQ(s.fam(1).marriageDate, "1 JUN 1875");
+         EXPECT_EQ(s.fam(1).marriagePlace, "Hull");
+     }},
+    {"pointer forms: @F0012@ 12, @FAM12@ none",
+     {"0 @I1@ INDI", "1 FAMS @F0012@", "1 FAMS @FAM12@", "1 FAMC @F7@", "1 FAMC @F8@"},
+     [](const RecordStore& s, auto& m) {
+         EXPECT_TRUE(m.empty());
+         EXPECT_EQ(s.ind(1).spouseFamilyNumbers[1], 12);
+         EXPECT_EQ(s.ind(1).spouseFamilyNumbers[2], kNoPointer);
+         EXPECT_EQ(s.ind(1).parentFamilyNumber, 8);
+     }},
+    {"pointer without an @ pair fails and keeps the slot empty",
+     {"0 @I1@ INDI", "1 FAMS F12", "0 @F12@ FAM"},
+     [](const RecordStore& s, auto& m) {
+         ASSERT_EQ(m.size(), 1u);
+         EXPECT_EQ(m[0], "Error no:  5 Invalid procedure call or argument");
+         EXPECT_EQ(s.ind(1).spouseFamilyCount, 1);
+         EXPECT_EQ(s.ind(1).spouseFamilyIndexes[1], 0);
+     }},
+    {"failing FAMC keeps the earlier pointer",
+     {"0 @I1@ INDI", "1 FAMC @F3@", "1 FAMC F4"},
+     [](const RecordStore& s, auto& m) {
+         EXPECT_EQ(m.size(), 1u);
+         EXPECT_EQ(s.ind(1).parentFamilyNumber, 3);
+     }},
+    {"record number that cannot be cut",
+     {"0 @I INDI", "1 NAME Ann"},
+     [](const RecordStore& s, auto& m) {
+         ASSERT_EQ(m.size(), 1u);
+         EXPECT_EQ(m[0], "Error no:  5 Invalid procedure call or argument");
+         EXPECT_EQ(s.IndividualCount, 1);
+         EXPECT_EQ(s.ind(1).number, 0);
+         EXPECT_EQ(s.ind(1).name, "Ann");
+     }},
+    {"record number beyond 32 bits",
+     {"0 @I99999999999@ INDI"},
+     [](const RecordStore& s, auto& m) {
+         ASSERT_EQ(m.size(), 1u);
+         EXPECT_EQ(m[0], "Error no:  6 Overflow");
+         EXPECT_EQ(s.ind(1).number, 0);
+     }},
+    {"tags are case-sensitive, deeper levels ignored",
+     {"0 @I1@ INDI", "1 name x", "1 BIRT", "2 DATE 1850", "3 DATE 1900", "-1 NAME y"},
+     [](const RecordStore& s, auto&) {
+         EXPECT_EQ(s.ind(1).name, "");
+         EXPECT_EQ(s.ind(1).birthDate, "1850");
+     }},
+};
+
+void PrintTo(const ReaderCase& c, std::ostream* os) { *os << c.name; }
+
+class ReaderCases : public ::testing::TestWithParam<ReaderCase> {};
+
+TEST_P(ReaderCases, Load) {
+    RecordStore store;
+    auto l = loadText(store, TempGedcom::lines(GetParam().lines));
+    EXPECT_EQ(l.begins, 1);
+    EXPECT_EQ(l.ends, 1);
+    EXPECT_EQ(store.CurrentIndividual, 1);
+    GetParam().check(store, l.messages);
+}
+
+INSTANTIATE_TEST_SUITE_P(Gedcom, ReaderCases, ::testing::ValuesIn(kReaderCases),
+                         [](const auto& info) {
+                             std::string n;
+                             for (char c : std::string(info.param.name)) n += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+                             return n;
+                         });
+
+TEST(GedcomReader, LineEndsCrLfCrAndLfAlike) {
+    for (std::string eol : {"\r\n", "\r", "\n"}) {
+        RecordStore store;
+        loadText(store, TempGedcom::lines({"0 @I1@ INDI", "1 NAME Ann /Lee/", "0 @I2@ INDI", "1 NAME Bo"}, eol));
+        ASSERT_EQ(store.IndividualCount, 2) << "eol size " << eol.size();
+        EXPECT_EQ(store.ind(1).name, "Ann /Lee/");
+        EXPECT_EQ(store.ind(2).name, "Bo");
+    }
+    // A missing line end on the last line, and a blank line in between.
+    RecordStore store;
+    loadText(store, "0 @I1@ INDI\r\n\r\n1 NAME Ann");
+    EXPECT_EQ(store.ind(1).name, "Ann");
+}
+
+TEST(GedcomReader, SlotLimits) {
+    std::vector<std::string> ls = {"0 @I1@ INDI"};
+    for (int i = 1; i <= 12; ++i) ls.push_back("1 FAMS @F" + std::to_string(i) + "@");
+    ls.push_back("0 @F1@ FAM");
+    for (int i = 1; i <= 21; ++i) ls.push_back("1 CHIL @I" + std::to_string(i) + "@");
+    RecordStore store;
+    auto l = loadText(store, TempGedcom::lines(ls));
+    EXPECT_EQ(store.ind(1).spouseFamilyCount, 10);
+    EXPECT_EQ(store.ind(1).spouseFamilyNumbers[10], 10);
+    EXPECT_EQ(store.fam(1).childCount, 20);
+    ASSERT_EQ(l.messages.size(), 3u);
+    for (const auto& m : l.messages) EXPECT_EQ(m, "Error no:  9 Subscript out of range");
+}
+
+TEST(GedcomReader, FileThatCannotBeOpened) {
+    RecordStore store;
+    store.addIndividual(1);
+    auto l = loadInto(store, "/nonexistent/dir/none.ged");
+    ASSERT_EQ(l.messages.size(), 1u);
+    EXPECT_EQ(l.messages[0], "Error no:  53 File not found");
+    EXPECT_EQ(store.IndividualCount, 0);
+    EXPECT_EQ(l.ends, 1);
+
+    auto d = loadInto(store, std::filesystem::temp_directory_path().string());
+    ASSERT_EQ(d.messages.size(), 1u);
+    EXPECT_EQ(d.messages[0], "Error no:  75 Path/File access error");
+
+    if (::geteuid() != 0) {  // root reads everything
+        TempGedcom f("0 @I1@ INDI\r\n");
+        ::chmod(f.path().c_str(), 0);
+        auto p = loadInto(store, f.path());
+        ASSERT_EQ(p.messages.size(), 1u);
+        EXPECT_EQ(p.messages[0], "Error no:  75 Path/File access error");
+    }
+}
+
+TEST(GedcomReader, EmptyFileGivesEmptyStoreSilently) {
+    RecordStore store;
+    auto l = loadText(store, "");
+    EXPECT_TRUE(l.messages.empty());
+    EXPECT_EQ(store.IndividualCount, 0);
+    EXPECT_EQ(store.FamilyCount, 0);
+    EXPECT_EQ(l.length, 0);
+}
+
+TEST(GedcomReader, BinaryGarbageAndHugeLines) {
+    std::mt19937 rng(7);
+    std::string junk;
+    for (int i = 0; i < 200000; ++i) junk.push_back(static_cast<char>(rng() & 0xFF));
+    RecordStore store;
+    loadText(store, junk);  // must simply end
+    EXPECT_EQ(store.CurrentIndividual, 1);
+
+    std::string big = "0 @I1@ INDI\r\n1 NAME " + std::string(1 << 20, 'x') + "\r\n1 SEX F\r\n";
+    loadText(store, big);
+    EXPECT_EQ(store.ind(1).name.size(), 1u << 20);
+    EXPECT_EQ(store.ind(1).sex, "F");
+}
+
+TEST(GedcomReader, IndividualLimit) {
+    std::string s;
+    for (int i = 1; i <= kMaxIndividuals + 1; ++i) s += "0 @I" + std::to_string(i) + "@ INDI\r\n1 NAME N" + std::to_string(i) + "\r\n";
+    RecordStore store;
+    auto l = loadText(store, s);
+    ASSERT_EQ(l.messages.size(), 1u);
+    EXPECT_EQ(l.messages[0], "Maximum no. of individuals (40000) has been exceeded. Truncating...");
+    EXPECT_EQ(store.IndividualCount, kMaxIndividuals);
+    EXPECT_EQ(store.ind(kMaxIndividuals).name, "N40000");
+    EXPECT_EQ(store.ind(kMaxIndividuals + 1).name, "");
+}
+
+TEST(GedcomReader, SourceLimitMessageOnce) {
+    std::string s;
+    for (int i = 1; i <= kMaxSources + 3; ++i) s += "0 @S" + std::to_string(i) + "@ SOUR\r\n";
+    RecordStore store;
+    auto l = loadText(store, s);
+    ASSERT_EQ(l.messages.size(), 1u);
+    EXPECT_EQ(l.messages[0], "Maximum no. of sources (4000) has been exceeded. Truncating...");
+    EXPECT_EQ(store.SourceCount, kMaxSources);
+}
+
+TEST(GedcomReader, ProgressEveryEightiethLevel0Line) {
+    std::string s;
+    for (int i = 1; i <= 200; ++i) s += "0 @I" + std::to_string(i) + "@ INDI\r\n";
+    RecordStore store;
+    auto l = loadText(store, s);
+    EXPECT_EQ(l.length, static_cast<int64_t>(s.size()));
+    ASSERT_EQ(l.progressReports.size(), 2u);
+    EXPECT_LE(l.progressReports[0], l.progressReports[1]);
+    EXPECT_LE(l.progressReports[1], static_cast<int64_t>(s.size()));
+}
+
+TEST(GedcomReader, RecordsNumberedZero) {
+    // A pointer written with digits reaches the record numbered 0; a family
+    // without WIFE, a child without FAMC, and @FAM1@ reach nothing.
+    RecordStore store;
+    loadText(store, TempGedcom::lines({"0 @I0000@ INDI", "1 FAMS @F0000@", "0 @I1@ INDI", "1 FAMC @F0000@",
+                                       "0 @I2@ INDI", "1 FAMC @FAM1@", "0 @F0000@ FAM", "1 HUSB @I0000@",
+                                       "1 CHIL @I1@", "0 @F1@ FAM", "1 HUSB @I1@"}));
+    EXPECT_EQ(store.ind(1).spouseFamilyIndexes[1], 1);
+    EXPECT_EQ(store.ind(2).parentFamilyIndex, 1);
+    EXPECT_TRUE(store.ind(2).hasParentFamily());
+    EXPECT_EQ(store.ind(1).parentFamilyIndex, 0);
+    EXPECT_FALSE(store.ind(1).hasParentFamily());
+    EXPECT_EQ(store.ind(3).parentFamilyIndex, 0);
+    EXPECT_FALSE(store.ind(3).hasParentFamily());
+    EXPECT_EQ(store.fam(1).husbandIndex, 1);
+    EXPECT_EQ(store.fam(2).wifeIndex, 0);
+    EXPECT_FALSE(store.fam(2).hasWife());
+}
+
+TEST(GedcomReader, SecondLoadReplacesHeader) {
+    RecordStore store;
+    loadText(store, TempGedcom::lines({"0 HEAD", "1 DATE 1 JAN 2001", "1 CHAR UTF-8"}));
+    EXPECT_EQ(store.HeaderDate, "1 JAN 2001");
+    loadText(store, TempGedcom::lines({"0 HEAD", "1 GEDC", "2 VERS 5.5"}));
+    EXPECT_EQ(store.HeaderDate, "");
+    EXPECT_EQ(store.CharacterSet, "");
+    EXPECT_EQ(store.GedcomVersion, "5.5");
+}
+
+}  // namespace
