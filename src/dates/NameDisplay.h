@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace tovel {
+
+// Flag bits saying which parts of a name to show.
+enum NameParts : int32_t {
+    npSurname = 1,
+    npFirstGiven = 2,
+    npSecondGiven = 4,
+    npFirstInitial = 8,
+    npSecondInitial = 16,
+    npAllGiven = 32,
+};
+
+// The display form of a stored NAME value under the two surname settings.
+std::string nameDisplay(const std::string& name, int32_t flags, int32_t surnameStyle, int32_t surnamePosn);
+
+}  // namespace tovel
