@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <cerrno>
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -144,6 +145,7 @@ public:
         }
         if (file) {
             listener.fileLength(static_cast<int64_t>(st.st_size));
+            reserveFor(static_cast<int64_t>(st.st_size));
             LineSource lines(file.get());
             sv line;
             while (lines.next(line)) readLine(line, lines.offset());
@@ -160,6 +162,16 @@ public:
     }
 
 private:
+    // Growing the collections record by record would move every record many
+    // times over; a typical record takes a few hundred bytes of file.
+    void reserveFor(int64_t bytes) {
+        auto guess = [bytes](int64_t perRecord, int cap) {
+            return static_cast<size_t>(std::min<int64_t>(bytes / perRecord + 16, cap + 1));
+        };
+        store.individuals.reserve(guess(200, kMaxIndividuals));
+        store.families.reserve(guess(600, kMaxFamilies));
+    }
+
     void fail(LoadError e) { listener.message(loadErrorText(e)); }
 
     void limit(const char* what, int cap, bool& warned) {

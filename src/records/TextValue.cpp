@@ -12,6 +12,24 @@ bool isDigit(char c) { return c >= '0' && c <= '9'; }
 }  // namespace
 
 double textValue(std::string_view text) {
+    // Most texts are plain whole numbers ("2", "@I12@"'s 12): read those
+    // directly and leave the general rule to the slow path below.
+    {
+        size_t i = 0;
+        while (i < text.size() && skippable(text[i])) ++i;
+        bool negative = false;
+        if (i < text.size() && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
+        size_t start = i;
+        int64_t n = 0;
+        while (i < text.size() && isDigit(text[i]) && i - start < 15) n = n * 10 + (text[i++] - '0');
+        size_t digits = i - start;
+        while (i < text.size() && skippable(text[i])) ++i;
+        if (digits > 0 && digits < 15) {
+            char c = i < text.size() ? text[i] : '\0';
+            if (i == text.size() || !(isDigit(c) || c == '.' || c == 'E' || c == 'e'))
+                return negative ? -static_cast<double>(n) : static_cast<double>(n);
+        }
+    }
     // Gather the number's characters without the skippable ones, then let
     // strtod do the arithmetic so rounding matches the C library exactly.
     std::string number;

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace tovel::test {
+
+struct CliResult {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+inline std::string slurp(const std::string& path) {
+    std::ifstream f(path, std::ios::binary);
+    std::ostringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+// Runs the built tovel-cli with the given arguments, each quoted for the
+// shell, with an empty settings directory unless the caller names one.
+inline CliResult runCli(const std::vector<std::string>& args, const std::string& env = "") {
+    static int serial = 0;
+    auto dir = std::filesystem::temp_directory_path() /
+               ("tovel-cli-" + std::to_string(::getpid()) + "-" + std::to_string(++serial));
+    std::filesystem::create_directories(dir / "config");
+    std::string cmd = "XDG_CONFIG_HOME='" + (dir / "config").string() + "' " + env + " '" TOVEL_CLI "'";
+    for (const auto& a : args) {
+        std::string q;
+        for (char c : a) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+        cmd += " '" + q + "'";
+    }
+    cmd += " >'" + (dir / "out").string() + "' 2>'" + (dir / "err").string() + "' </dev/null";
+    int raw = std::system(cmd.c_str());
+    CliResult r;
+    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    r.out = slurp((dir / "out").string());
+    r.err = slurp((dir / "err").string());
+    std::filesystem::remove_all(dir);
+    return r;
+}
+
+}  // namespace tovel::test
