@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "browser/Browser.h"
 #include "records/GedcomReader.h"
 #include "records/TextValue.h"
 #include "shell/HeaderInfo.h"
@@ -51,7 +52,7 @@ struct Cli {
 };
 
 int usage(const std::string& why) {
-    std::fprintf(stderr, "tovel-cli: %s\nusage: tovel-cli COMMAND FILE [ARGS...]  (commands: info)\n", why.c_str());
+    std::fprintf(stderr, "tovel-cli: %s\nusage: tovel-cli COMMAND FILE [ARGS...]  (commands: info, list, page)\n", why.c_str());
     return 2;
 }
 
@@ -70,6 +71,50 @@ bool parseInt(const std::string& s, int32_t& v) {
     if (*end != '\0' || x < INT32_MIN || x > INT32_MAX) return false;
     v = static_cast<int32_t>(x);
     return true;
+}
+
+// The caption line, then every grid row, as the browser window holds them.
+void printBrowser(Cli& cli, const Browser& browser) {
+    cli.line(browser.caption());
+    for (const GridRow& row : browser.rows()) cli.line(row[0] + "\t" + row[1] + "\t" + row[2]);
+}
+
+int cmdList(Cli& cli) {
+    if (cli.args.size() != 2) return usage("list takes FILE KIND");
+    const std::string& kind = cli.args[1];
+    if (!isListKind(kind)) return usage("unknown list kind " + kind);
+    cli.load(cli.args[0]);
+    cli.state.BrowserRequest = kind;
+    cli.state.BrowserOpener = "frmTovel";
+    Browser browser(cli.state, cli.sink);
+    browser.gridLoad();
+    printBrowser(cli, browser);
+    return 0;
+}
+
+int cmdPage(Cli& cli) {
+    if (cli.args.size() != 3) return usage("page takes FILE KIND N");
+    const std::string& kind = cli.args[1];
+    if (!isPageKind(kind)) return usage("unknown page kind " + kind);
+    int32_t n = 0;
+    if (!parseInt(cli.args[2], n)) return usage("N must be a number");
+    cli.load(cli.args[0]);
+    RecordStore& s = cli.state.store;
+    const int32_t capacity = kind == "IND"   ? kMaxIndividuals
+                             : kind == "FAM" ? kMaxFamilies
+                             : kind == "SOU" ? kMaxSources
+                                             : kMaxNotes;
+    if (n < 0 || n > capacity) n = 0;
+    if (kind == "IND") s.CurrentIndividual = n;
+    if (kind == "FAM") s.CurrentFamily = n;
+    if (kind == "SOU") s.CurrentSource = n;
+    if (kind == "NOT") s.CurrentNote = n;
+    cli.state.BrowserRequest = kind;
+    cli.state.BrowserOpener = "frmTovel";
+    Browser browser(cli.state, cli.sink);
+    browser.gridLoad();
+    printBrowser(cli, browser);
+    return 0;
 }
 
 }  // namespace
@@ -98,6 +143,8 @@ int main(int argc, char** argv) {
 
     static const std::map<std::string, std::function<int(Cli&)>> commands = {
         {"info", cmdInfo},
+        {"list", cmdList},
+        {"page", cmdPage},
     };
     if (command.empty()) return usage("no command");
     auto it = commands.find(command);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -9,6 +10,15 @@
 #include "shell/SettingsValues.h"
 
 namespace tovel {
+
+// One list of search results: entries 1 to count; entry 0 unused.
+struct FoundList {
+    static constexpr int kCapacity = 200;
+    std::array<int32_t, kCapacity + 1> entries{};
+    int32_t count = 0;
+    // Entry i, or 0 (the empty record) outside the list's capacity.
+    int32_t at(int32_t i) const { return i >= 1 && i <= kCapacity ? entries[static_cast<size_t>(i)] : 0; }
+};
 
 // The shared state of one run: the record store and every value the windows
 // share. The application (or a test) makes one and passes it by reference.
@@ -21,6 +31,16 @@ struct Tovel1 {
     std::string BrowserRequest;
     std::string BrowserOpener;
     bool BrowserLoaded = false;
+    // The browser's keep-on-top switch; it outlives the window.
+    bool BrowserOnTop = false;
+
+    // Results of the last text search or record query, as RecordIndex values.
+    FoundList FoundIndividuals;
+    FoundList FoundFamilies;
+    FoundList FoundSources;
+    FoundList FoundNotes;
+    int32_t FoundTotal = 0;
+    int32_t FoundPosition = 0;
 
     // Text viewer.
     std::string TextWindowText;

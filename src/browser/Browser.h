@@ -1,0 +1,131 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "shell/MessageSink.h"
+#include "shell/Tovel1.h"
+
+namespace tovel {
+
+// One grid row: the label or record number, the text, and the hidden link.
+using GridRow = std::array<std::string, 3>;
+
+// The toolbar buttons whose enabled state follows the view; the others are
+// always enabled.
+struct BrowserArrows {
+    bool Back = false;
+    bool Forward = false;
+    bool FamTree = false;
+    bool Previous = false;
+    bool Next = false;
+};
+
+// The requests that name a summary list, and those that name a page.
+bool isListKind(const std::string& request);
+bool isPageKind(const std::string& request);
+
+// What the browser asks of the window that shows it. Every call has a
+// default that does nothing, so the CLI and tests listen only to what they need.
+class BrowserWindow {
+public:
+    virtual ~BrowserWindow() = default;
+    // Around every load, so a view over the rows can be reset safely.
+    virtual void gridAboutToLoad() {}
+    // The caption and the rows are final; the window fits its height.
+    virtual void gridLoaded() {}
+    virtual void arrowsChanged() {}
+    // TextWindowText has been set; the text viewer is to be shown.
+    virtual void showText() {}
+    virtual void showFind() {}
+    virtual void showTree() {}
+    virtual void hideWindow() {}
+    // Keep-on-top on or off, with the "Top" button pressed while on.
+    virtual void setTopmost(bool /*on*/) {}
+};
+
+// The record browser without its window: the lists and pages as rows, the
+// caption, the history and every navigation rule. The window owns one and
+// shows what it holds; tovel-cli drives the same object.
+class Browser {
+public:
+    static constexpr int kHistoryEntryLength = 9;
+    static constexpr int kLongValueLength = 101;  // shown in the text viewer from this length on
+
+    // Vb-style shift state bits of key events.
+    static constexpr int kShiftMask = 1;
+    static constexpr int kCtrlMask = 2;
+    static constexpr int kAltMask = 4;
+
+    Browser(Tovel1& state, MessageSink& sink, BrowserWindow* window = nullptr);
+
+    // Loads the request once per opening: openers clear BrowserLoaded.
+    void Form_Activate();
+
+    void gridLoad();
+    void gridLoadAllSomething(const std::string& title, const std::string& header, int32_t count);
+    void gridLoadInd();
+    void gridLoadFam();
+    void gridLoadSou();
+    void gridLoadNote();
+
+    void moveBackForward(const std::string& action);
+    void setArrows();
+    void Grid1_Click(int32_t row);
+    void Toolbar1_ButtonClick(const std::string& key);
+    void Form_KeyDown(int keyCode, int shift);
+
+    const std::string& caption() const { return caption_; }
+    const std::vector<GridRow>& rows() const { return rows_; }
+    const BrowserArrows& arrows() const { return arrows_; }
+
+    const std::string& currentEntry() const { return current_; }
+    const std::string& backList() const { return back_; }
+    const std::string& forwardList() const { return forward_; }
+
+private:
+    // The three history steps every load starts with.
+    void pushHistory(const std::string& entry);
+    void beginLoad(const std::string& entry);
+    void endLoad();
+    // Back and Forward share everything but the direction.
+    void moveThroughHistory(std::string& from, std::string& to);
+    void stepInStore(bool forward);
+    void stepInFound(bool forward);
+    void loadPage(const std::string& kind);
+    int32_t* currentValueOf(const std::string& kind);
+    const FoundList* foundListOf(const std::string& kind) const;
+    void showLongText(const std::string& text);
+    void individualNoteClicked();
+    std::string name(const std::string& stored, int32_t flags) const;
+
+    Tovel1& state_;
+    MessageSink& sink_;
+    BrowserWindow* window_;
+    BrowserWindow noWindow_;
+
+    std::string caption_;
+    std::vector<GridRow> rows_;
+    BrowserArrows arrows_;
+
+    std::string current_;
+    std::string back_;
+    std::string forward_;
+};
+
+// The window height, in twips, that fits a grid of the given rows: short
+// views shrink the window, long ones stop at the grid's own height.
+int32_t frmMinimizeSize(int32_t gridTop, int32_t gridHeight, int32_t rowHeight, int32_t rowCount);
+
+// The number forms of the pages.
+std::string plainNumber(int32_t n);
+std::string signPlaceNumber(int32_t n);
+std::string prefixedNumber(char letter, int32_t n);
+
+// The RecordNumber of the note a stored NOTE value points at, or -1 when the
+// value is note text rather than a pointer.
+int32_t notePointerNumber(const std::string& note);
+
+}  // namespace tovel
