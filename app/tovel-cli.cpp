@@ -73,6 +73,15 @@ bool parseInt(const std::string& s, int32_t& v) {
     return true;
 }
 
+// A record number on the command line: an optional sign and digits. A number
+// outside 0 to 2^31-1 is the empty record 0, like one beyond the capacity.
+bool parseRecordNumber(const std::string& s, int32_t& v) {
+    size_t i = s.size() > 1 && (s[0] == '-' || s[0] == '+') ? 1 : 0;
+    if (i == s.size() || s.find_first_not_of("0123456789", i) != std::string::npos) return false;
+    if (!parseInt(s, v) || v < 0) v = 0;
+    return true;
+}
+
 // The caption line, then every grid row, as the browser window holds them.
 void printBrowser(Cli& cli, const Browser& browser) {
     cli.line(browser.caption());
@@ -97,14 +106,14 @@ int cmdPage(Cli& cli) {
     const std::string& kind = cli.args[1];
     if (!isPageKind(kind)) return usage("unknown page kind " + kind);
     int32_t n = 0;
-    if (!parseInt(cli.args[2], n)) return usage("N must be a number");
+    if (!parseRecordNumber(cli.args[2], n)) return usage("N must be a number");
     cli.load(cli.args[0]);
     RecordStore& s = cli.state.store;
     const int32_t capacity = kind == "IND"   ? kMaxIndividuals
                              : kind == "FAM" ? kMaxFamilies
                              : kind == "SOU" ? kMaxSources
                                              : kMaxNotes;
-    if (n < 0 || n > capacity) n = 0;
+    if (n > capacity) n = 0;
     if (kind == "IND") s.CurrentIndividual = n;
     if (kind == "FAM") s.CurrentFamily = n;
     if (kind == "SOU") s.CurrentSource = n;

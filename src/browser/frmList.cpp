@@ -1,0 +1,274 @@
+#include "browser/frmList.h"
+
+#include <QAbstractTableModel>
+#include <QAction>
+#include <QApplication>
+#include <QEvent>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QScreen>
+#include <QStringDecoder>
+#include <QStyle>
+#include <QTableView>
+#include <QToolBar>
+
+namespace tovel {
+
+namespace {
+
+// Stored bytes as the grid shows them: UTF-8 when they are valid UTF-8,
+// otherwise one character per byte.
+QString displayText(const std::string& bytes) {
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString s = utf8(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
+    if (utf8.hasError()) return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    return s;
+}
+
+constexpr Qt::Alignment kLeftTop = Qt::AlignLeft | Qt::AlignTop;
+
+// The key codes and shift bits the browser's key table speaks.
+int vbKeyCode(int qtKey) {
+    switch (qtKey) {
+        case Qt::Key_Escape: return 27;
+        case Qt::Key_Left: return 37;
+        case Qt::Key_Right: return 39;
+        default: break;
+    }
+    if ((qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) || (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9)) return qtKey;
+    return 0;
+}
+
+int vbShift(Qt::KeyboardModifiers m) {
+    return (m & Qt::ShiftModifier ? Browser::kShiftMask : 0) | (m & Qt::ControlModifier ? Browser::kCtrlMask : 0) |
+           (m & Qt::AltModifier ? Browser::kAltMask : 0);
+}
+
+}  // namespace
+
+// Every row and column exactly as the browser holds them. Row 0 and column 0
+// are also given as header data, which the view shows as its frozen header
+// row and column.
+class BrowserGridModel : public QAbstractTableModel {
+public:
+    explicit BrowserGridModel(const Browser& b, QObject* parent) : QAbstractTableModel(parent), browser_(b) {}
+
+    int rowCount(const QModelIndex& parent = {}) const override {
+        return parent.isValid() ? 0 : static_cast<int>(browser_.rows().size());
+    }
+    int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : 3; }
+
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (!index.isValid() || index.row() >= rowCount()) return {};
+        if (role == Qt::DisplayRole) return cell(index.row(), index.column());
+        if (role == Qt::TextAlignmentRole) return static_cast<int>(kLeftTop);
+        return {};
+    }
+
+    QVariant headerData(int section, Qt::Orientation o, int role) const override {
+        if (role == Qt::TextAlignmentRole) return static_cast<int>(kLeftTop);
+        if (role != Qt::DisplayRole) return {};
+        if (o == Qt::Horizontal) return section < 3 && rowCount() > 0 ? cell(0, section) : QVariant();
+        return section < rowCount() ? cell(section, 0) : QVariant();
+    }
+
+    void aboutToLoad() { beginResetModel(); }
+    void loaded() { endResetModel(); }
+
+private:
+    QVariant cell(int row, int column) const {
+        return displayText(browser_.rows()[static_cast<size_t>(row)][static_cast<size_t>(column)]);
+    }
+    const Browser& browser_;
+};
+
+frmList::frmList(Tovel1& state, MessageSink& sink, QWidget* parent) : QWidget(parent, Qt::Window), state_(state) {
+    setObjectName("frmList");
+    setAttribute(Qt::WA_DeleteOnClose);
+    Form_Load(sink);
+}
+
+frmList::~frmList() = default;
+
+int frmList::pxX(int twips) const { return qRound(twips * logicalDpiX() / 1440.0); }
+int frmList::pxY(int twips) const { return qRound(twips * logicalDpiY() / 1440.0); }
+int frmList::twipsY(int pixels) const { return qRound(pixels * 1440.0 / logicalDpiY()); }
+
+void frmList::Form_Load(MessageSink& sink) {
+    resize(pxX(kDesignWidth), pxY(kDesignHeight));
+
+    toolbar_ = new QToolBar(this);
+    toolbar_->setObjectName("Toolbar1");
+    toolbar_->setMovable(false);
+    struct Button {
+        const char* key;
+        const char* tip;
+        QStyle::StandardPixmap icon;
+    } const buttons[] = {
+        {"Back", "Move back one view", QStyle::SP_ArrowBack},
+        {"Forward", "Move forward one view", QStyle::SP_ArrowForward},
+        {"Find", "Find an individual or family", QStyle::SP_FileDialogContentsView},
+        {"ListAll", "Cycle between all individuals and all families", QStyle::SP_FileDialogListView},
+        {"FamTree", "Display the family tree for individual", QStyle::SP_FileDialogDetailedView},
+        {"Previous", "Move back through list", QStyle::SP_ArrowUp},
+        {"Next", "Move forward through list", QStyle::SP_ArrowDown},
+        {"Top", "Keep this screen on the top all the time", QStyle::SP_TitleBarShadeButton},
+    };
+    for (const auto& b : buttons) {
+        QAction* a = toolbar_->addAction(style()->standardIcon(b.icon), QString::fromLatin1(b.key));
+        a->setObjectName(QString::fromLatin1(b.key));
+        a->setToolTip(QString::fromLatin1(b.tip));
+        const std::string key = b.key;
+        connect(a, &QAction::triggered, this, [this, key] { browser_->Toolbar1_ButtonClick(key); });
+        buttons_.insert(QString::fromLatin1(b.key), a);
+    }
+    // The pressed look follows the keep-on-top state, which the core toggles.
+    buttons_.value("Top")->setCheckable(true);
+    toolbar_->setGeometry(0, 0, width(), toolbar_->sizeHint().height());
+    browser_ = std::make_unique<Browser>(state_, sink, static_cast<BrowserWindow*>(this));
+    arrowsChanged();
+
+    grid1_ = new QTableView(this);
+    grid1_->setObjectName("grid1");
+    model_ = new BrowserGridModel(*browser_, this);
+    grid1_->setModel(model_);
+    grid1_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grid1_->setSelectionMode(QAbstractItemView::SingleSelection);
+    grid1_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid1_->setWordWrap(false);
+    grid1_->setCornerButtonEnabled(false);
+    QHeaderView* top = grid1_->horizontalHeader();
+    QHeaderView* left = grid1_->verticalHeader();
+    top->setSectionResizeMode(QHeaderView::Fixed);
+    top->setHighlightSections(false);
+    top->setDefaultAlignment(kLeftTop);
+    left->setSectionResizeMode(QHeaderView::Fixed);
+    left->setHighlightSections(false);
+    left->setDefaultAlignment(kLeftTop);
+    const int rowHeight = std::max(pxY(kRowHeight), fontMetrics().height() + 2);
+    left->setDefaultSectionSize(rowHeight);
+    left->setMinimumSectionSize(1);
+    top->setFixedHeight(rowHeight);
+
+    const int toolbarHeight = twipsY(toolbar_->height());
+    const int gridTop = toolbarHeight - 20;
+    const int gridWidth = kDesignWidth - 100;
+    gridHeightTwips_ = kDesignHeight - toolbarHeight - 400;
+    grid1_->setGeometry(0, pxY(gridTop), pxX(gridWidth), pxY(gridHeightTwips_));
+    left->setFixedWidth(pxX(kColumn0Width));
+    grid1_->setColumnWidth(1, pxX(gridWidth - kColumn1Margin));
+    grid1_->setColumnWidth(2, pxX(1));
+
+    connect(grid1_, &QTableView::clicked, this, [this](const QModelIndex& i) { browser_->Grid1_Click(i.row()); });
+    connect(left, &QHeaderView::sectionClicked, this, [this](int row) {
+        grid1_->selectRow(row);
+        browser_->Grid1_Click(row);
+    });
+    connect(top, &QHeaderView::sectionClicked, this, [this](int) { browser_->Grid1_Click(0); });
+    grid1_->installEventFilter(this);
+    toolbar_->installEventFilter(this);
+
+    showGrid();
+}
+
+void frmList::present() {
+    show();
+    raise();
+    activateWindow();
+    // The platform may activate later, or not at all; loading is guarded by
+    // BrowserLoaded, so a second activation does nothing.
+    browser_->Form_Activate();
+}
+
+bool frmList::event(QEvent* e) {
+    if (e->type() == QEvent::WindowActivate) browser_->Form_Activate();
+    if (e->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (int code = vbKeyCode(k->key())) {
+            browser_->Form_KeyDown(code, vbShift(k->modifiers()));
+            return true;
+        }
+    }
+    return QWidget::event(e);
+}
+
+bool frmList::eventFilter(QObject* watched, QEvent* e) {
+    // The window sees keys before its controls, as the key table expects;
+    // the keys it acts on do not also move the grid.
+    if (e->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        const int code = vbKeyCode(k->key());
+        const int shift = vbShift(k->modifiers());
+        const bool handled = code == 27 || code == 37 || code == 39 ||
+                             ((code == 70 || code == 76) && shift == Browser::kCtrlMask);
+        if (code) browser_->Form_KeyDown(code, shift);
+        if (handled) return true;
+    }
+    return QWidget::eventFilter(watched, e);
+}
+
+void frmList::gridAboutToLoad() { model_->aboutToLoad(); }
+
+void frmList::gridLoaded() {
+    model_->loaded();
+    showGrid();
+}
+
+void frmList::showGrid() {
+    // Row 0 and column 0 live in the headers; column 2 is the hidden link.
+    grid1_->setRowHidden(0, true);
+    grid1_->setColumnHidden(0, true);
+    grid1_->setColumnHidden(2, true);
+    setWindowTitle(displayText(browser_->caption()));
+
+    // frmMinimizeSize
+    const int rows = static_cast<int>(browser_->rows().size());
+    const int rowHeight = twipsY(rows > 1 ? grid1_->verticalHeader()->sectionSize(1)
+                                          : grid1_->verticalHeader()->defaultSectionSize());
+    const int gridTop = twipsY(grid1_->y());
+    setOuterHeight(pxY(frmMinimizeSize(gridTop, gridHeightTwips_, rowHeight, rows)));
+}
+
+void frmList::setOuterHeight(int pixels) {
+    // Heights are for the whole window, title bar and frame included.
+    const int frame = isVisible() ? frameGeometry().height() - geometry().height() : 0;
+    resize(width(), std::max(1, pixels - frame));
+}
+
+void frmList::arrowsChanged() {
+    if (!browser_) return;  // the core's constructor calls before it is in place
+    const BrowserArrows& a = browser_->arrows();
+    buttons_.value("Back")->setEnabled(a.Back);
+    buttons_.value("Forward")->setEnabled(a.Forward);
+    buttons_.value("FamTree")->setEnabled(a.FamTree);
+    buttons_.value("Previous")->setEnabled(a.Previous);
+    buttons_.value("Next")->setEnabled(a.Next);
+}
+
+void frmList::showText() {
+    if (showTextViewer) showTextViewer();
+}
+
+void frmList::showFind() {
+    if (showFindWindow) showFindWindow();
+}
+
+void frmList::showTree() {
+    if (showTreeWindow) showTreeWindow();
+}
+
+void frmList::hideWindow() { hide(); }
+
+void frmList::setTopmost(bool on) {
+    buttons_.value("Top")->setChecked(on);
+    // Changing a window flag hides the window; show it again where it was.
+    const QRect where = geometry();
+    const bool visible = isVisible();
+    setWindowFlag(Qt::WindowStaysOnTopHint, on);
+    if (visible) {
+        setGeometry(where);
+        show();
+    }
+}
+
+}  // namespace tovel

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <QHash>
+#include <QWidget>
+#include <functional>
+#include <memory>
+
+#include "browser/Browser.h"
+
+class QAction;
+class QTableView;
+class QToolBar;
+
+namespace tovel {
+
+class BrowserGridModel;
+
+// The record browser window: a toolbar and a grid over the rows of its
+// Browser. Closing it destroys it, so the next opening starts a fresh
+// history; Escape only hides it.
+class frmList : public QWidget, private BrowserWindow {
+    Q_OBJECT
+public:
+    frmList(Tovel1& state, MessageSink& sink, QWidget* parent = nullptr);
+    ~frmList() override;
+
+    // How openers show the browser once they have set the request: shown
+    // without waiting, brought to the front, and loaded if not yet loaded.
+    void present();
+
+    Browser& browser() { return *browser_; }
+    QTableView* grid1() const { return grid1_; }
+    QToolBar* Toolbar1() const { return toolbar_; }
+    // A toolbar button by its key ("Back", "Top" ...), or nullptr.
+    QAction* button(const QString& key) const { return buttons_.value(key); }
+
+    // Windows built elsewhere; the application wires them up.
+    std::function<void()> showTextViewer;
+    std::function<void()> showFindWindow;
+    std::function<void()> showTreeWindow;
+
+    // Window sizes in twips at the screen's logical resolution.
+    static constexpr int kDesignWidth = 7200;
+    static constexpr int kDesignHeight = 6600;
+    static constexpr int kColumn0Width = 1000;
+    static constexpr int kColumn1Margin = 1050;
+    static constexpr int kRowHeight = 240;
+
+protected:
+    bool event(QEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    void gridAboutToLoad() override;
+    void gridLoaded() override;
+    void arrowsChanged() override;
+    void showText() override;
+    void showFind() override;
+    void showTree() override;
+    void hideWindow() override;
+    void setTopmost(bool on) override;
+
+    void Form_Load(MessageSink& sink);
+    void showGrid();
+    void setOuterHeight(int pixels);
+    int pxX(int twips) const;
+    int pxY(int twips) const;
+    int twipsY(int pixels) const;
+
+    Tovel1& state_;
+    std::unique_ptr<Browser> browser_;
+    BrowserGridModel* model_ = nullptr;
+    QToolBar* toolbar_ = nullptr;
+    QTableView* grid1_ = nullptr;
+    QHash<QString, QAction*> buttons_;
+    int gridHeightTwips_ = 0;
+};
+
+}  // namespace tovel

@@ -1,0 +1,413 @@
+// History, stepping, links, toolbar and keys of the browser.
+#include <gtest/gtest.h>
+
+#include "BrowserTestSupport.h"
+
+using namespace tovel;
+using namespace tovel::test;
+
+namespace {
+
+// A browser opened by the main window on the small family.
+struct Session {
+    Tovel1 state;
+    RecordingSink sink;
+    RecordingWindow window;
+    Browser b{state, sink, &window};
+
+    explicit Session(bool family = true) {
+        if (family) loadFamily(state);
+    }
+    void open(const std::string& request, int32_t value = 0, const std::string& opener = "frmTovel") {
+        RecordStore& s = state.store;
+        if (request == "IND") s.CurrentIndividual = value;
+        if (request == "FAM") s.CurrentFamily = value;
+        if (request == "SOU") s.CurrentSource = value;
+        if (request == "NOT") s.CurrentNote = value;
+        state.BrowserRequest = request;
+        state.BrowserOpener = opener;
+        state.BrowserLoaded = false;
+        b.Form_Activate();
+    }
+    int rowOf(const std::string& label) const {
+        for (size_t i = 0; i < b.rows().size(); ++i)
+            if (b.rows()[i][0] == label) return static_cast<int>(i);
+        return -1;
+    }
+    void click(const std::string& label) { b.Grid1_Click(rowOf(label)); }
+};
+
+TEST(BrowserActivation, LoadsOncePerOpening) {
+    Session t;
+    t.open("IND", 1);
+    EXPECT_TRUE(t.state.BrowserLoaded);
+    EXPECT_EQ(t.b.caption(), "SMITH, J. W. (1)");
+    t.state.store.CurrentIndividual = 2;
+    t.b.Form_Activate();  // merely brought to the front
+    EXPECT_EQ(t.b.caption(), "SMITH, J. W. (1)");
+    EXPECT_EQ(t.window.loads, 1);
+}
+
+TEST(BrowserHistory, BackAndForwardOverALink) {
+    Session t;
+    t.open("IND", 1);
+    t.click("Fams 1");
+    EXPECT_EQ(t.b.caption(), "Family (1)");
+    EXPECT_EQ(t.b.backList(), "*IND00001");
+    EXPECT_EQ(t.b.currentEntry(), "*FAM00001");
+
+    t.b.Toolbar1_ButtonClick("Back");
+    EXPECT_EQ(t.b.caption(), "SMITH, J. W. (1)");
+    EXPECT_EQ(t.state.BrowserRequest, "IND");
+    EXPECT_EQ(t.b.backList(), "");
+    EXPECT_EQ(t.b.forwardList(), "*FAM00001");
+    EXPECT_FALSE(t.b.arrows().Back);
+    EXPECT_TRUE(t.b.arrows().Forward);
+
+    t.b.Toolbar1_ButtonClick("Forward");
+    EXPECT_EQ(t.b.caption(), "Family (1)");
+    EXPECT_EQ(t.state.store.CurrentFamily, 1);
+    EXPECT_EQ(t.b.backList(), "*IND00001");
+    EXPECT_EQ(t.b.forwardList(), "");
+    EXPECT_TRUE(t.b.arrows().Back);
+    EXPECT_FALSE(t.b.arrows().Forward);
+}
+
+TEST(BrowserHistory, ANewLinkAfterBackKeepsTheForwardList) {
+    Session t;
+    t.open("IND", 1);  // A
+    t.click("Fams 1");  // B
+    t.b.moveBackForward("Back");
+    t.click("Famc");  // C
+    EXPECT_EQ(t.b.caption(), "Family (2)");
+    EXPECT_TRUE(t.b.arrows().Forward);
+    t.b.moveBackForward("Forward");
+    EXPECT_EQ(t.b.caption(), "Family (1)");
+    EXPECT_EQ(t.b.backList(), "*IND00001*FAM00002");
+    t.b.moveBackForward("Back");
+    EXPECT_EQ(t.b.caption(), "Family (2)");
+}
+
+TEST(BrowserHistory, ListViewsComeBack) {
+    Session t;
+    t.open("IND", 2);
+    t.b.Toolbar1_ButtonClick("ListAll");
+    EXPECT_EQ(t.b.caption(), "All individuals");
+    t.b.Toolbar1_ButtonClick("ListAll");
+    EXPECT_EQ(t.b.caption(), "All families");
+    EXPECT_EQ(t.b.backList(), "*IND00002*ALLINDS ");
+
+    t.b.moveBackForward("Back");
+    EXPECT_EQ(t.b.caption(), "All individuals");
+    EXPECT_EQ(t.state.BrowserRequest, "ALLINDS");
+    EXPECT_EQ(t.b.rows().size(), 4u);
+    t.b.moveBackForward("Back");
+    EXPECT_EQ(t.b.caption(), "JONES, M. (2)");
+    t.b.moveBackForward("Forward");
+    t.b.moveBackForward("Forward");
+    EXPECT_EQ(t.b.caption(), "All families");
+    EXPECT_EQ(t.b.forwardList(), "");
+}
+
+TEST(BrowserHistory, FiveDigitIndexesSurvive) {
+    Session t(false);
+    for (int32_t i = 1; i <= kMaxIndividuals; ++i) t.state.store.addIndividual(i);
+    for (int32_t i : {1234, kMaxIndividuals}) {
+        t.open("IND", i);
+        t.open("ALLOCCU");
+        t.b.moveBackForward("Back");
+        EXPECT_EQ(t.state.store.CurrentIndividual, i);
+        EXPECT_EQ(t.b.caption(), "? (" + std::to_string(i) + ")");
+    }
+}
+
+TEST(BrowserHistory, BackWithNothingBehindKeepsTheView) {
+    Session t;
+    t.open("SOU", 1);
+    t.b.moveBackForward("Back");
+    t.b.moveBackForward("Forward");
+    EXPECT_EQ(t.b.caption(), "Source (S7)");
+    EXPECT_EQ(t.b.currentEntry(), "*SOU00001");
+    EXPECT_EQ(t.window.loads, 1);
+}
+
+TEST(BrowserStepping, MainWindowWalksTheStore) {
+    struct Case {
+        const char* kind;
+        int32_t from;
+        const char* action;
+        int32_t to;  // 0: nothing loaded
+    } cases[] = {
+        {"IND", 1, "Next", 2},      {"IND", 3, "Next", 3},      {"IND", 1, "Previous", 1},
+        {"IND", 3, "Previous", 2},  {"FAM", 2, "Next", 2},      {"FAM", 2, "Previous", 1},
+        {"SOU", 1, "Next", 1},      {"NOT", 1, "Previous", 1},  {"ALLINDS", 0, "Next", 0},
+        {"ALLFAMS", 0, "Previous", 0},
+    };
+    for (const auto& c : cases) {
+        Session t;
+        t.open(c.kind, c.from);
+        const std::string before = t.b.currentEntry();
+        t.b.moveBackForward(c.action);
+        if (c.to == 0) {
+            EXPECT_EQ(t.window.loads, 1) << c.kind << " " << c.action;
+            continue;
+        }
+        // The end of the store reloads the same page, and so pushes it again.
+        char entry[16];
+        std::snprintf(entry, sizeof entry, "*%s%05d", c.kind, c.to);
+        EXPECT_EQ(t.b.currentEntry(), entry) << c.kind << " " << c.from << " " << c.action;
+        EXPECT_EQ(t.b.backList(), before);
+    }
+}
+
+TEST(BrowserStepping, OtherOpenersDoNotStep) {
+    Session t;
+    t.open("IND", 1, "frmTree");
+    t.b.moveBackForward("Next");
+    t.b.Form_KeyDown(39, 0);
+    EXPECT_EQ(t.b.caption(), "SMITH, J. W. (1)");
+    EXPECT_EQ(t.window.loads, 1);
+}
+
+TEST(BrowserStepping, FindResultsAcrossKinds) {
+    Session t;
+    Tovel1& st = t.state;
+    st.FoundIndividuals.entries[1] = 3;
+    st.FoundIndividuals.count = 1;
+    st.FoundFamilies.entries[1] = 2;
+    st.FoundFamilies.count = 1;
+    st.FoundNotes.entries[1] = 1;
+    st.FoundNotes.count = 1;
+    st.FoundPosition = 1;
+    t.open("IND", 3, "frmFind");
+
+    t.b.moveBackForward("Next");
+    EXPECT_EQ(t.b.caption(), "Family (2)");
+    t.b.moveBackForward("Next");  // no sources found: straight to the note
+    EXPECT_EQ(t.b.caption(), "Note 1");
+    EXPECT_EQ(st.FoundPosition, 1);
+    t.b.moveBackForward("Next");  // past the end: the page stays
+    EXPECT_EQ(t.b.caption(), "Note 1");
+    EXPECT_EQ(st.BrowserRequest, "NOT");
+    EXPECT_EQ(st.FoundPosition, 1);
+    t.b.moveBackForward("Previous");
+    EXPECT_EQ(t.b.caption(), "Family (2)");
+    t.b.moveBackForward("Previous");
+    EXPECT_EQ(t.b.caption(), "SMITH, A. E. (3)");
+    t.b.moveBackForward("Previous");  // before the first: the page stays
+    EXPECT_EQ(t.b.caption(), "SMITH, A. E. (3)");
+    EXPECT_EQ(st.FoundPosition, 1);
+    EXPECT_EQ(t.window.loads, 5);
+}
+
+TEST(BrowserStepping, PastTheLastOfOnlyIndividuals) {
+    Session t;
+    Tovel1& st = t.state;
+    st.FoundIndividuals.entries[1] = 1;
+    st.FoundIndividuals.entries[2] = 2;
+    st.FoundIndividuals.count = 2;
+    st.FoundPosition = 2;
+    t.open("IND", 2, "frmFind");
+    t.b.moveBackForward("Next");
+    EXPECT_EQ(t.b.caption(), "JONES, M. (2)");
+    EXPECT_EQ(st.BrowserRequest, "NOT");
+    EXPECT_EQ(st.FoundPosition, 0);
+    EXPECT_FALSE(t.b.arrows().FamTree);
+    t.b.moveBackForward("Previous");
+    EXPECT_EQ(t.b.caption(), "JONES, M. (2)");
+    EXPECT_EQ(st.BrowserRequest, "IND");
+    EXPECT_EQ(st.FoundPosition, 2);
+    EXPECT_EQ(t.window.loads, 2);
+}
+
+TEST(BrowserLinks, RowClicks) {
+    struct Case {
+        const char* name;
+        const char* request;
+        int32_t value;
+        int row;              // -1: by label
+        const char* label;
+        const char* caption;  // after the click
+        const char* message;  // "" for none
+        int texts;            // text viewer showings
+    } cases[] = {
+        {"Fams opens the family", "IND", 1, -1, "Fams 1", "Family (1)", "", 0},
+        {"Famc opens the parents", "IND", 3, -1, "Famc", "Family (1)", "", 0},
+        {"unresolved Fams does nothing", "IND", 1, -1, "Fams 2", "SMITH, J. W. (1)", "", 0},
+        {"short value in a box", "IND", 1, -1, "Birth place", "SMITH, J. W. (1)", "York", 0},
+        {"header row in a box", "IND", 1, 0, "", "SMITH, J. W. (1)", "Details", 0},
+        {"note text in the viewer", "IND", 1, -1, "Note ", "SMITH, J. W. (1)", "", 1},
+        {"note pointer opens the note", "IND", 2, -1, "Note ", "Note 1", "", 0},
+        {"husband link", "FAM", 1, -1, "Husband", "SMITH, J. W. (1)", "", 0},
+        {"child link", "FAM", 1, -1, "Child 1", "SMITH, A. E. (3)", "", 0},
+        {"missing husband does nothing", "FAM", 2, -1, "Husband", "Family (2)", "", 0},
+        {"other family row in a box", "FAM", 1, -1, "Marr. place", "Family (1)", "York", 0},
+        {"source note in a box", "SOU", 1, -1, "Note", "Source (S7)", "Kept at York", 0},
+        {"other source row does nothing", "SOU", 1, -1, "Title", "Source (S7)", "", 0},
+        {"note text in a box", "NOT", 1, -1, "Note", "Note 1", "\r\nSecond", 0},
+        {"individual list row", "ALLBIRT", 0, 3, "", "SMITH, A. E. (3)", "", 0},
+        {"individual list header", "ALLINDS", 0, 0, "", "All individuals", "", 0},
+        {"family list row", "ALLMARR", 0, 2, "", "Family (2)", "", 0},
+        {"source list row", "ALLSOUR", 0, 1, "", "Source (S7)", "", 0},
+        {"source list header opens source 0", "ALLSOUR", 0, 0, "", "Source (S0)", "", 0},
+        {"note list row in a box", "ALLNOTS", 0, 1, "", "All notes", "\r\nSecond", 0},
+        {"row outside the grid", "ALLINDS", 0, 99, "", "All individuals", "", 0},
+    };
+    for (const auto& c : cases) {
+        Session t;
+        t.open(c.request, c.value);
+        t.b.Grid1_Click(c.row >= 0 ? c.row : t.rowOf(c.label));
+        EXPECT_EQ(t.b.caption(), c.caption) << c.name;
+        EXPECT_EQ(t.sink.messages, std::string(c.message).empty() ? std::vector<std::string>{}
+                                                                   : std::vector<std::string>{c.message})
+            << c.name;
+        EXPECT_EQ(t.window.texts, c.texts) << c.name;
+    }
+}
+
+TEST(BrowserLinks, LongValuesGoToTheTextViewer) {
+    struct Case {
+        const char* label;
+        size_t length;
+        bool viewer;
+    } cases[] = {
+        {"Occ", 100, false},
+        {"Occ", 101, true},
+        {"Note ", 1, true},
+    };
+    for (const auto& c : cases) {
+        Session t;
+        IndividualRecord& r = t.state.store.individuals.at(1);
+        r.occupation = std::string(c.length, 'o');
+        r.note = std::string(c.length, 'n');
+        t.state.TextWindowTitle = "earlier title";
+        t.open("IND", 1);
+        t.click(c.label);
+        const std::string value = c.label == std::string("Occ") ? r.occupation : r.note;
+        EXPECT_EQ(t.window.texts, c.viewer ? 1 : 0) << c.label << c.length;
+        EXPECT_EQ(t.sink.messages.size(), c.viewer ? 0u : 1u) << c.label << c.length;
+        if (c.viewer) EXPECT_EQ(t.state.TextWindowText, value);
+        EXPECT_EQ(t.state.TextWindowTitle, "earlier title");
+    }
+}
+
+TEST(BrowserLinks, NotePointerToAMissingNoteShowsNothing) {
+    Session t;
+    t.state.store.individuals.at(2).note = "@N99@";
+    t.open("IND", 2);
+    t.click("Note ");
+    EXPECT_EQ(t.b.caption(), "JONES, M. (2)");
+    EXPECT_EQ(t.window.texts + t.window.loads, 1);
+    EXPECT_TRUE(t.sink.messages.empty());
+}
+
+TEST(BrowserLinks, MissingPartnerClearsTheCurrentIndividual) {
+    Session t;
+    t.state.store.CurrentIndividual = 3;
+    t.open("FAM", 2);
+    t.click("Husband");
+    EXPECT_EQ(t.state.store.CurrentIndividual, 0);
+    EXPECT_EQ(t.state.BrowserRequest, "FAM");
+}
+
+TEST(BrowserToolbar, ArrowsFollowTheView) {
+    struct Case {
+        const char* request;
+        bool famTree, steps;
+    } cases[] = {
+        {"IND", true, true},       {"FAM", true, true},       {"SOU", false, true},
+        {"NOT", false, true},      {"ALLINDS", false, false}, {"ALLMARR", false, false},
+    };
+    for (const auto& c : cases) {
+        Session t;
+        t.open(c.request, 1);
+        EXPECT_EQ(t.b.arrows().FamTree, c.famTree) << c.request;
+        EXPECT_EQ(t.b.arrows().Previous, c.steps) << c.request;
+        EXPECT_EQ(t.b.arrows().Next, c.steps) << c.request;
+        EXPECT_FALSE(t.b.arrows().Back);
+        EXPECT_FALSE(t.b.arrows().Forward);
+    }
+}
+
+TEST(BrowserToolbar, FamTreeFindAndTop) {
+    Session t;
+    t.open("FAM", 1);
+    t.state.store.CurrentIndividual = 3;
+    t.b.Toolbar1_ButtonClick("FamTree");
+    EXPECT_EQ(t.state.store.CurrentIndividual, 1);  // the husband
+    EXPECT_EQ(t.window.trees, 1);
+
+    t.open("FAM", 2);  // no husband
+    t.b.Toolbar1_ButtonClick("FamTree");
+    EXPECT_EQ(t.state.store.CurrentIndividual, 0);
+    EXPECT_EQ(t.window.trees, 2);
+
+    t.open("IND", 2);
+    t.b.Toolbar1_ButtonClick("FamTree");
+    EXPECT_EQ(t.state.store.CurrentIndividual, 2);
+    EXPECT_EQ(t.window.trees, 3);
+
+    t.open("ALLINDS");
+    t.b.Toolbar1_ButtonClick("FamTree");
+    EXPECT_EQ(t.window.trees, 3);
+
+    t.b.Toolbar1_ButtonClick("Find");
+    t.b.Toolbar1_ButtonClick("NoSuchKey");
+    EXPECT_EQ(t.window.finds, 1);
+
+    t.b.Toolbar1_ButtonClick("Top");
+    t.b.Toolbar1_ButtonClick("Top");
+    t.b.Toolbar1_ButtonClick("Top");
+    EXPECT_EQ(t.window.topmost, (std::vector<bool>{true, false, true}));
+    EXPECT_TRUE(t.state.BrowserOnTop);
+}
+
+TEST(BrowserToolbar, ListAllCyclesAsTheMainWindow) {
+    Session t;
+    t.open("IND", 1, "frmFind");
+    t.b.Toolbar1_ButtonClick("ListAll");
+    EXPECT_EQ(t.state.BrowserRequest, "ALLINDS");
+    EXPECT_EQ(t.state.BrowserOpener, "frmTovel");
+    EXPECT_TRUE(t.state.BrowserLoaded);
+    for (const char* next : {"ALLFAMS", "ALLINDS"}) {
+        t.b.Toolbar1_ButtonClick("ListAll");
+        EXPECT_EQ(t.state.BrowserRequest, next);
+    }
+    t.open("ALLSOUR");
+    t.b.Toolbar1_ButtonClick("ListAll");
+    EXPECT_EQ(t.b.caption(), "All individuals");
+}
+
+TEST(BrowserKeys, KeyTable) {
+    constexpr int kCtrl = Browser::kCtrlMask, kShift = Browser::kShiftMask;
+    struct Case {
+        int key, shift;
+        const char* caption;
+        int hides, finds;
+    } cases[] = {
+        {27, 0, "SMITH, J. W. (1)", 1, 0},    {27, kShift, "SMITH, J. W. (1)", 1, 0},
+        {39, 0, "JONES, M. (2)", 0, 0},       {39, kCtrl, "JONES, M. (2)", 0, 0},
+        {37, 0, "SMITH, J. W. (1)", 0, 0},    {70, kCtrl, "SMITH, J. W. (1)", 0, 1},
+        {70, 0, "SMITH, J. W. (1)", 0, 0},    {70, kCtrl | kShift, "SMITH, J. W. (1)", 0, 0},
+        {76, kCtrl, "All individuals", 0, 0}, {76, kCtrl | kShift, "SMITH, J. W. (1)", 0, 0},
+        {65, kCtrl, "SMITH, J. W. (1)", 0, 0},
+    };
+    for (const auto& c : cases) {
+        Session t;
+        t.open("IND", 1);
+        t.b.Form_KeyDown(c.key, c.shift);
+        EXPECT_EQ(t.b.caption(), c.caption) << c.key << "/" << c.shift;
+        EXPECT_EQ(t.window.hides, c.hides) << c.key << "/" << c.shift;
+        EXPECT_EQ(t.window.finds, c.finds) << c.key << "/" << c.shift;
+    }
+}
+
+TEST(BrowserKeys, ArrowsIgnoreLists) {
+    Session t;
+    t.open("ALLINDS");
+    t.b.Form_KeyDown(39, 0);
+    t.b.Form_KeyDown(37, 0);
+    EXPECT_EQ(t.window.loads, 1);
+}
+
+}  // namespace

@@ -1,0 +1,94 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "TempGedcom.h"
+#include "browser/Browser.h"
+#include "shell/MessageSink.h"
+#include "shell/Tovel1.h"
+
+namespace tovel::test {
+
+struct RecordingSink : MessageSink {
+    std::vector<std::string> messages;
+    std::vector<std::string> questions;
+    bool answer = true;
+    void message(const std::string& text) override { messages.push_back(text); }
+    bool question(const std::string& text) override {
+        questions.push_back(text);
+        return answer;
+    }
+};
+
+struct RecordingWindow : BrowserWindow {
+    int loads = 0, texts = 0, finds = 0, trees = 0, hides = 0;
+    std::vector<bool> topmost;
+    void gridLoaded() override { ++loads; }
+    void showText() override { ++texts; }
+    void showFind() override { ++finds; }
+    void showTree() override { ++trees; }
+    void hideWindow() override { ++hides; }
+    void setTopmost(bool on) override { topmost.push_back(on); }
+};
+
+// The caption and rows as tovel-cli frames them.
+inline std::string render(const Browser& b) {
+    std::string s = b.caption() + "\n";
+    for (const auto& r : b.rows()) s += r[0] + "\t" + r[1] + "\t" + r[2] + "\n";
+    return s;
+}
+
+// A small family: John (I7) and Mary (I3) with their daughter Ann (I9) in
+// F3; Mary also in F5 without a husband; one source and one note.
+inline const std::vector<std::string> kFamilyLines = {
+    "0 HEAD",
+    "0 @I7@ INDI",
+    "1 NAME John William /Smith/",
+    "1 SEX M",
+    "1 OCCU Farmer",
+    "1 BIRT",
+    "2 DATE 10 MAR 1850",
+    "2 PLAC York",
+    "1 DEAT",
+    "2 DATE 9 MAR 1890",
+    "2 PLAC Leeds",
+    "1 FAMS @F3@",
+    "1 FAMS @F99@",
+    "1 FAMC @F5@",
+    "1 NOTE Born at sea",
+    "0 @I3@ INDI",
+    "1 NAME Mary /Jones/",
+    "1 SEX F",
+    "1 BIRT",
+    "2 DATE ABT 1850",
+    "1 NOTE @N12@",
+    "0 @I9@ INDI",
+    "1 NAME Ann Eliza /Smith/",
+    "1 FAMC @F3@",
+    "0 @F3@ FAM",
+    "1 HUSB @I7@",
+    "1 WIFE @I3@",
+    "1 CHIL @I9@",
+    "1 MARR",
+    "2 DATE 1875",
+    "2 PLAC York",
+    "0 @F5@ FAM",
+    "1 WIFE @I3@",
+    "1 DIV",
+    "0 @S7@ SOUR",
+    "1 TITL Parish register",
+    "1 AUTH Clerk",
+    "1 PUBL 1900",
+    "1 NOTE Kept at York",
+    "0 @N12@ NOTE First",
+    "1 CONT Second",
+    "0 TRLR",
+};
+
+inline void loadFamily(Tovel1& state) {
+    loadText(state.store, TempGedcom::lines(kFamilyLines));
+    state.todayOverride = DateParts{1, 7, 2024};
+}
+
+}  // namespace tovel::test

@@ -1,0 +1,180 @@
+// The lists and pages the browser builds, as tovel-cli prints them.
+#include <gtest/gtest.h>
+
+#include "BrowserTestSupport.h"
+
+using namespace tovel;
+using namespace tovel::test;
+
+namespace {
+
+std::string view(Tovel1& state, const std::string& request) {
+    RecordingSink sink;
+    Browser b(state, sink);
+    state.BrowserRequest = request;
+    b.gridLoad();
+    return render(b);
+}
+
+TEST(BrowserLists, EveryKindOnASmallFamily) {
+    struct Case {
+        const char* kind;
+        const char* expected;
+    } cases[] = {
+        {"ALLINDS",
+         "All individuals\nNumber\tIndividual\t\n1\tSMITH, John William\t\n2\tJONES, Mary\t\n3\tSMITH, Ann Eliza\t\n"},
+        // F5 has no husband: the empty record's name is "?".
+        {"ALLFAMS", "All families\nNumber\tFamily\t\n1\tSMITH, John & JONES, Mary\t\n2\t? & JONES, Mary\t\n"},
+        {"ALLSOUR", "All sources\nNumber\tSource\t\n1\tParish register\t\n"},
+        {"ALLNOTS", "All notes\nNumber\tNotes\t\n1\t\r\nSecond\t\n"},
+        {"ALLOCCU", "All occupations\nNumber\tOccupation\t\n1\tFarmer\t\n2\t\t\n3\t\t\n"},
+        {"ALLBIRT",
+         "All births and places\nNumber\tBirth and place\t\n1\t10 MAR 1850  York\t\n2\tABT 1850  \t\n3\t  \t\n"},
+        {"ALLDEAT", "All deaths and places\nNumber\tDeaths\t\n1\t9 MAR 1890  Leeds\t\n2\t  \t\n3\t  \t\n"},
+        {"ALLMARR", "All marriages and places\nNumber\tMarriage and place\t\n1\t1875  York\t\n2\t  \t\n"},
+    };
+    Tovel1 state;
+    loadFamily(state);
+    for (const auto& c : cases) EXPECT_EQ(view(state, c.kind), c.expected) << c.kind;
+}
+
+TEST(BrowserLists, EmptyStoreGivesTheHeaderOnly) {
+    Tovel1 state;
+    EXPECT_EQ(view(state, "ALLINDS"), "All individuals\nNumber\tIndividual\t\n");
+    EXPECT_EQ(view(state, "ALLMARR"), "All marriages and places\nNumber\tMarriage and place\t\n");
+}
+
+TEST(BrowserLists, UnknownRequestLeavesTheGrid) {
+    Tovel1 state;
+    loadFamily(state);
+    RecordingSink sink;
+    RecordingWindow window;
+    Browser b(state, sink, &window);
+    state.BrowserRequest = "ALLSOUR";
+    b.gridLoad();
+    for (const char* other : {"", "ALL", "ind", "ALLINDSX", "*IND0001"}) {
+        state.BrowserRequest = other;
+        b.gridLoad();
+    }
+    EXPECT_EQ(render(b), "All sources\nNumber\tSource\t\n1\tParish register\t\n");
+    EXPECT_EQ(b.currentEntry(), "*ALLSOUR ");
+    EXPECT_EQ(b.backList(), "");
+    EXPECT_EQ(window.loads, 1);
+}
+
+TEST(BrowserPages, IndividualFamilySourceNote) {
+    struct Case {
+        const char* kind;
+        int32_t value;
+        const char* expected;
+    } cases[] = {
+        // Every row kind: an unresolved FAMS shows 0, the FAMC the parent family.
+        {"IND", 1,
+         "SMITH, J. W. (1)\nItem\tDetails\t\nNo.\t 1\t\nName\tSMITH, John William\t\nSex\tM\t\nOcc\tFarmer\t\n"
+         "Birth date\t10 MAR 1850\t\nBirth place\tYork\t\nDeath date\t9 MAR 1890\t\nFams 1\t 1\t\nFams 2\t 0\t\n"
+         "Famc\t 2\t\nAge \t 39 at death\t\nNote \tBorn at sea\t\n"},
+        {"IND", 2,
+         "JONES, M. (2)\nItem\tDetails\t\nNo.\t 2\t\nName\tJONES, Mary\t\nSex\tF\t\nOcc\t\t\nBirth date\tABT 1850\t\n"
+         "Birth place\t\t\nDeath date\t\t\nAge \tCannot calculate\t\nNote \t@N12@\t\n"},
+        // Outside the store: the empty record, still a full page.
+        {"IND", 0,
+         "? (0)\nItem\tDetails\t\nNo.\t 0\t\nName\t?\t\nSex\t\t\nOcc\t\t\nBirth date\t\t\nBirth place\t\t\n"
+         "Death date\t\t\nAge \tCannot calculate\t\n"},
+        {"FAM", 1,
+         "Family (1)\nItem\tDetails\t\nNo.\t1\t\nHusband\tSMITH, John William\t1\nWife\tJONES, Mary\t2\n"
+         "Child 1\tAnn Eliza\t3\nMarr. date\t1875\t\nMarr. place\tYork\t\nDivorce?\tNo\t\n"},
+        {"FAM", 2,
+         "Family (2)\nItem\tDetails\t\nNo.\t2\t\nHusband\t?\t0\nWife\tJONES, Mary\t2\nMarr. date\t\t\n"
+         "Marr. place\t\t\nDivorce?\tYes\t\n"},
+        {"SOU", 1,
+         "Source (S7)\nItem\tDetails\t\nNo.\tS7\t\nTitle\tParish register\t\nAuthor\tClerk\t\nPubl\t1900\t\n"
+         "Note\tKept at York\t\n"},
+        {"NOT", 1, "Note 1\nItem\tDetails\t\nNo.\tN12\t\nNote\t\r\nSecond\t\n"},
+        {"NOT", 2, "Note 2\nItem\tDetails\t\nNo.\tN0\t\nNote\t\t\n"},
+    };
+    Tovel1 state;
+    loadFamily(state);
+    for (const auto& c : cases) {
+        RecordStore& s = state.store;
+        std::string k = c.kind;
+        (k == "IND" ? s.CurrentIndividual : k == "FAM" ? s.CurrentFamily : k == "SOU" ? s.CurrentSource : s.CurrentNote) =
+            c.value;
+        EXPECT_EQ(view(state, c.kind), c.expected) << c.kind << " " << c.value;
+    }
+}
+
+TEST(BrowserPages, FamilyRowsOfAnIndividual) {
+    Tovel1 state;
+    RecordStore& s = state.store;
+    IndividualRecord& ten = s.addIndividual(1);
+    for (int k = 1; k <= 10; ++k) s.addFamily(k * 10);
+    ten.spouseFamilyCount = 10;
+    for (int k = 1; k <= 10; ++k) ten.spouseFamilyNumbers[static_cast<size_t>(k)] = k * 10;
+    // A FAMC naming family 0 counts as a parent family even though none is found.
+    ten.parentFamilyNumber = 0;
+    s.addIndividual(2);  // no FAMS, no FAMC, no note
+    s.resolvePointers();
+    s.CurrentIndividual = 1;
+    RecordingSink sink;
+    Browser b(state, sink);
+    state.BrowserRequest = "IND";
+    b.gridLoad();
+    ASSERT_EQ(b.rows().size(), 20u);
+    EXPECT_EQ(b.rows()[17][0], "Fams 10");
+    EXPECT_EQ(b.rows()[17][1], " 10");
+    EXPECT_EQ(b.rows()[18][0], "Famc");
+    EXPECT_EQ(b.rows()[18][1], " 0");
+    s.CurrentIndividual = 2;
+    b.gridLoad();
+    EXPECT_EQ(b.rows().size(), 9u);
+    EXPECT_EQ(b.rows().back()[0], "Age ");
+}
+
+TEST(BrowserPages, AgeRow) {
+    struct Case {
+        const char* birth;
+        const char* death;
+        const char* expected;
+    } cases[] = {
+        {"10 MAR 1850", "10 MAR 1890", " 40 at death"},
+        {"1 JAN 1990", "", " 34 now"},
+        {"1850", "", " 174 if alive"},
+        {"ABT 1850", "", "Cannot calculate"},
+        {"1 JAN 1850", "ABT 1900", "Cannot calculate"},
+        {"1 JAN 1900", "1 JAN 1850", "-50 at death"},
+    };
+    for (const auto& c : cases) {
+        Tovel1 state;
+        state.todayOverride = DateParts{1, 7, 2024};
+        IndividualRecord& r = state.store.addIndividual(1);
+        r.birthDate = c.birth;
+        r.deathDate = c.death;
+        state.store.CurrentIndividual = 1;
+        RecordingSink sink;
+        Browser b(state, sink);
+        b.gridLoadInd();
+        EXPECT_EQ(b.rows().back()[1], c.expected) << c.birth << " / " << c.death;
+    }
+}
+
+TEST(BrowserSize, MinimizeFitsShortViewsAndStopsAtTheGrid) {
+    // gridTop 340, grid height 6000, rows 240 twips high.
+    EXPECT_EQ(frmMinimizeSize(340, 6000, 240, 1), 340 + 430 + 240);
+    EXPECT_EQ(frmMinimizeSize(340, 6000, 240, 21), 340 + 430 + 240 * 21);  // 5810
+    EXPECT_EQ(frmMinimizeSize(340, 6000, 240, 22), 340 + 380 + 6000);       // 6050 would not fit
+    EXPECT_EQ(frmMinimizeSize(340, 6000, 240, 40001), 340 + 380 + 6000);
+}
+
+TEST(BrowserNotes, PointerRule) {
+    struct Case {
+        const char* note;
+        int32_t number;
+    } cases[] = {
+        {"@N12@", 12},   {"see @N5@ here", 5}, {"@N123456@", 123456}, {"@N1234567@", -1},
+        {"@I12@", -1},   {"@N12", -1},         {"Born at sea", -1},     {"", -1},
+        {"@@N1@", -1},   {"@NX@", 0},
+    };
+    for (const auto& c : cases) EXPECT_EQ(notePointerNumber(c.note), c.number) << c.note;
+}
+
+}  // namespace
