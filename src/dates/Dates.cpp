@@ -18,21 +18,25 @@ constexpr int32_t kSmallestDatedYear = 100;
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
-// Month words are English abbreviations, so plain ASCII casing is all they need
-// (and keeps odd letters such as the dotless i from casing into a month).
-std::string asciiUpper(std::string_view s) {
-    std::string out(s);
-    for (char& c : out)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return out;
+// 1-based position of the word in the month table, 0 when absent. Month words
+// are English abbreviations, so plain ASCII casing is all they need (and keeps
+// odd letters such as the dotless i from casing into a month).
+int32_t monthPosition(std::string_view word) {
+    if (word.size() > kMonthTable.size()) return 0;
+    char upper[kMonthTable.size()];
+    for (size_t i = 0; i < word.size(); ++i) {
+        char c = word[i];
+        upper[i] = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+    }
+    size_t found = kMonthTable.find(std::string_view(upper, word.size()));
+    return found == std::string_view::npos ? 0 : static_cast<int32_t>(found) + 1;
 }
 
-// Position of the word in the month table, 1-based (0 when absent), made into
-// a month by rounding (position - 1) / 3 + 1. An absent word lands on January;
-// a word found at an odd position still gives the nearest month.
+// The position made into a month by rounding (position - 1) / 3 + 1: an absent
+// word lands on January, a word found off the three-letter grid still gives
+// the nearest month.
 int32_t monthNumber(std::string_view word) {
-    size_t found = kMonthTable.find(asciiUpper(word));
-    int32_t position = found == std::string_view::npos ? 0 : static_cast<int32_t>(found) + 1;
+    int32_t position = monthPosition(word);
     // (position - 1) / 3 never ends in a half, so the rounding rule does not matter.
     return static_cast<int32_t>(std::lround((position - 1) / 3.0 + 1));
 }
@@ -90,7 +94,7 @@ bool parseDayFirst(std::string_view text, int32_t& day, int32_t& month, int32_t&
 
 bool parseMonthFirst(std::string_view text, int32_t& month, int32_t& year) {
     std::string_view word = text.substr(0, 3);
-    if (kMonthTable.find(asciiUpper(word)) == std::string_view::npos) return false;
+    if (monthPosition(word) == 0) return false;
     month = monthNumber(word);
     std::optional<int32_t> y = wholeTextValue(text.size() > 3 ? text.substr(3) : std::string_view{});
     if (!y) return false;
