@@ -1,0 +1,95 @@
+#include "dates/NameDisplay.h"
+
+#include <string>
+#include <string_view>
+
+#include "records/Casing.h"
+#include "records/TextValue.h"
+
+namespace tovel {
+
+namespace {
+
+std::string trimTrailingBlanks(std::string s) {
+    size_t e = s.size();
+    while (e > 0 && s[e - 1] == ' ') --e;
+    s.resize(e);
+    return s;
+}
+
+// The surname part (from the first "/" on) written in the chosen style. The
+// styles that cut the slashes write nothing for a part of fewer than two
+// characters, such as the empty part of a name without "/".
+std::string styledSurname(std::string_view part, int32_t style, CharMode mode) {
+    switch (style) {
+        case 1:
+            return std::string(withoutFirstAndLast(part, mode));
+        case 2:
+            return upperCase(withoutFirstAndLast(part, mode), mode);
+        case 3:
+            return std::string(part);
+        case 4:
+            return upperCase(part, mode);
+        case 5: {
+            std::string_view bare = withoutFirstAndLast(part, mode);
+            return upperCase(firstChar(bare, mode), mode) + lowerCase(afterFirstChar(bare, mode), mode);
+        }
+        case 6: {
+            std::string_view rest = afterFirstChar(part, mode);
+            std::string out = "/";
+            out += upperCase(firstChar(rest, mode), mode);
+            out += lowerCase(afterFirstChar(rest, mode), mode);
+            return out;
+        }
+        default:
+            return std::string(part);
+    }
+}
+
+}  // namespace
+
+std::string nameDisplay(const std::string& name, int32_t flags, int32_t surnameStyle, int32_t surnamePosn) {
+    std::string_view text = trimBlanks(name);
+    if (text.empty()) return "?";
+    // One decision for the whole name keeps its pieces consistent.
+    CharMode mode = charModeOf(text);
+
+    size_t slash = text.find('/');
+    std::string_view given = slash == std::string_view::npos ? text : text.substr(0, slash);
+    std::string_view surname = slash == std::string_view::npos ? std::string_view{} : text.substr(slash);
+
+    std::string g;
+    if (flags & npAllGiven) {
+        g = given;
+    } else {
+        // p: 0-based offset of the first blank, or the length when there is none.
+        size_t p = given.find(' ');
+        if (p == std::string_view::npos) p = given.size();
+        std::string_view first = given.substr(0, p);
+        if (flags & npFirstGiven) {
+            g = first;
+        } else if ((flags & npFirstInitial) && !first.empty()) {
+            g = std::string(firstChar(first, mode)) + ".";
+        }
+        // The second name counts only when a blank ends it.
+        size_t p2 = p + 1 <= given.size() ? given.find(' ', p + 1) : std::string_view::npos;
+        if (flags & npSecondGiven) {
+            if (p2 != std::string_view::npos) {
+                g += ' ';
+                g += given.substr(p + 1, p2 - p - 1);
+            }
+        } else if (flags & npSecondInitial) {
+            if (p2 != std::string_view::npos && p2 > p + 1) {
+                g += ' ';
+                g += firstChar(given.substr(p + 1, p2 - p - 1), mode);
+                g += '.';
+            }
+        }
+    }
+
+    if (!(flags & npSurname)) return trimTrailingBlanks(std::move(g));
+    std::string s = styledSurname(surname, surnameStyle, mode);
+    return trimTrailingBlanks(surnamePosn == 1 ? g + " " + s : s + ", " + g);
+}
+
+}  // namespace tovel

@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "dates/Dates.h"
+
+using namespace tovel;
+
+namespace {
+
+struct ParseCase {
+    std::string text;
+    bool ok;
+    int32_t day, month, year;
+};
+void PrintTo(const ParseCase& c, std::ostream* os) { *os << '"' << c.text << '"'; }
+
+
+class DateParseTest : public ::testing::TestWithParam<ParseCase> {};
+
+TEST_P(DateParseTest, GivesPartsAsACallerSeesThem) {
+    const ParseCase& c = GetParam();
+    int32_t d = 0, m = 0, y = 0;
+    ASSERT_EQ(dateParse(c.text, d, m, y), c.ok) << '"' << c.text << '"';
+    if (!c.ok) return;
+    EXPECT_EQ(d, c.day) << c.text;
+    EXPECT_EQ(m, c.month) << c.text;
+    EXPECT_EQ(y, c.year) << c.text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WrittenForms, DateParseTest,
+    ::testing::Values(
+        ParseCase{"15 JUN 1850", true, 15, 6, 1850}, ParseCase{"15-JUN-1850", true, 15, 6, 1850},
+        ParseCase{"3 jul 1901", true, 3, 7, 1901}, ParseCase{"3 Dec 1901", true, 3, 12, 1901},
+        ParseCase{"JUN 1850", true, 0, 6, 1850}, ParseCase{"Jun1850", true, 0, 6, 1850},
+        ParseCase{"dec 1850", true, 0, 12, 1850}, ParseCase{"1850", true, 15, 6, 1850},
+        ParseCase{"50", true, 15, 6, 50}, ParseCase{" 1850 ", true, 15, 6, 1850},
+        ParseCase{"-44", true, 15, 6, -44}, ParseCase{"1850.5", true, 15, 6, 1850},
+        ParseCase{"1851.5", true, 15, 6, 1852}, ParseCase{"0", true, 15, 6, 0},
+        // Month table oddities: an unknown word, a full name or a number is January.
+        ParseCase{"15 JUNE 1850", true, 15, 1, 1850}, ParseCase{"15-06-1850", true, 15, 1, 1850},
+        ParseCase{"15 1850", true, 15, 1, 1850}, ParseCase{"15 XYZ 1850", true, 15, 1, 1850},
+        ParseCase{"15  1850", true, 15, 1, 1850},
+        // A word found off the three-letter grid still rounds to a month.
+        ParseCase{"15 ANF 1850", true, 15, 1, 1850}, ParseCase{"15 NFE 1850", true, 15, 2, 1850},
+        ParseCase{"NFE 1850", true, 0, 2, 1850},
+        // "-" is looked for before " ", so it decides the split when both occur.
+        ParseCase{"15 JUN-1850", true, 15, 1, 1850},
+        // Text after the year is ignored the way the leading-number rule ignores it.
+        ParseCase{"15 JUN 1850 (bapt.)", true, 15, 6, 1850}, ParseCase{"JUN 1850 approx", true, 0, 6, 1850},
+        ParseCase{"15 JUN 1850.5", true, 15, 6, 1850},
+        // Year floor of the dated forms.
+        ParseCase{"15 JUN 100", true, 15, 6, 100}, ParseCase{"JUN 100", true, 0, 6, 100},
+        ParseCase{"15 JUN 99", false, 0, 0, 0}, ParseCase{"JUN 99", false, 0, 0, 0},
+        ParseCase{"15 JUN 50", false, 0, 0, 0}, ParseCase{"15 JUN", false, 0, 0, 0},
+        ParseCase{"15", true, 15, 6, 15}, ParseCase{"15th", false, 0, 0, 0},
+        ParseCase{"JUNE 1850", false, 0, 0, 0}, ParseCase{"ABT 1850", false, 0, 0, 0},
+        ParseCase{"BEF 15 JUN 1850", false, 0, 0, 0}, ParseCase{"(about 1850)", false, 0, 0, 0},
+        ParseCase{"", false, 0, 0, 0}, ParseCase{"   ", false, 0, 0, 0}, ParseCase{"JU", false, 0, 0, 0},
+        ParseCase{" 15 JUN 1850", false, 0, 0, 0}));
+
+INSTANTIATE_TEST_SUITE_P(
+    NumbersBeyond32Bits, DateParseTest,
+    ::testing::Values(ParseCase{"99999999999", false, 0, 0, 0}, ParseCase{"-99999999999", false, 0, 0, 0},
+                      ParseCase{"15 JUN 99999999999", false, 0, 0, 0},
+                      ParseCase{"99999999999 JUN 1850", false, 0, 0, 0},
+                      ParseCase{"JUN 99999999999", false, 0, 0, 0}, ParseCase{"1 JUN 1e400", false, 0, 0, 0},
+                      ParseCase{"2147483647", true, 15, 6, 2147483647},
+                      ParseCase{"15 JUN 2147483648", false, 0, 0, 0}));
+
+TEST(DateParse, MonthFirstLeavesTheDayAsTheCallerSetIt) {
+    int32_t d = 7, m = 0, y = 0;
+    ASSERT_TRUE(dateParse("JUN 1850", d, m, y));
+    EXPECT_EQ(d, 7);
+}
+
+struct PairCase {
+    std::string a, b;
+    int32_t result;
+};
+void PrintTo(const PairCase& c, std::ostream* os) { *os << c.a << " | " << c.b; }
+
+
+class DateCompareTest : public ::testing::TestWithParam<PairCase> {};
+TEST_P(DateCompareTest, Orders) {
+    const PairCase& c = GetParam();
+    EXPECT_EQ(dateCompare(c.a, c.b), c.result) << c.a << " | " << c.b;
+}
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DateCompareTest,
+    ::testing::Values(PairCase{"1 JAN 1850", "1 JAN 1851", 0}, PairCase{"1 JAN 1851", "1 JAN 1850", 2},
+                      PairCase{"1 FEB 1850", "1 MAR 1850", 0}, PairCase{"1 MAR 1850", "1 FEB 1850", 2},
+                      PairCase{"1 MAR 1850", "2 MAR 1850", 0}, PairCase{"2 MAR 1850", "1 MAR 1850", 2},
+                      PairCase{"15 JUN 1850", "15 JUN 1850", 1}, PairCase{"1850", "15 JUN 1850", 1},
+                      PairCase{"JUN 1850", "1 JUN 1850", 0}, PairCase{"ABT 1850", "ABT 1850", -1},
+                      PairCase{"1850", "ABT 1850", -1}, PairCase{"", "1850", -1}));
+
+class YearsBetweenTest : public ::testing::TestWithParam<PairCase> {};
+TEST_P(YearsBetweenTest, CountsWholeYears) {
+    const PairCase& c = GetParam();
+    EXPECT_EQ(yearsBetween(c.a, c.b), c.result) << c.a << " | " << c.b;
+}
+INSTANTIATE_TEST_SUITE_P(
+    Cases, YearsBetweenTest,
+    ::testing::Values(PairCase{"10 JUN 1850", "1 JAN 1850", -1}, PairCase{"1 JAN 1850", "10 JUN 1850", 0},
+                      PairCase{"10 MAR 1850", "9 MAR 1890", 39}, PairCase{"9 MAR 1890", "10 MAR 1850", 39},
+                      PairCase{"10 MAR 1850", "10 MAR 1890", 40}, PairCase{"10 APR 1850", "10 MAR 1890", 39},
+                      PairCase{"JUN 1850", "1 JUN 1890", 40}, PairCase{"1850", "1890", 40},
+                      PairCase{"ABT 1850", "1890", -1}, PairCase{"1850", "", -1},
+                      // Unbounded bare years must not overflow.
+                      PairCase{"-2000000000", "2000000000", 2147483647}));
+
+}  // namespace
