@@ -286,7 +286,9 @@ TEST(BrowserLinks, LongValuesGoToTheTextViewer) {
         const std::string value = c.label == std::string("Occ") ? r.occupation : r.note;
         EXPECT_EQ(t.window.texts, c.viewer ? 1 : 0) << c.label << c.length;
         EXPECT_EQ(t.sink.messages.size(), c.viewer ? 0u : 1u) << c.label << c.length;
-        if (c.viewer) EXPECT_EQ(t.state.TextWindowText, value);
+        if (c.viewer) {
+            EXPECT_EQ(t.state.TextWindowText, value);
+        }
         EXPECT_EQ(t.state.TextWindowTitle, "earlier title");
     }
 }
