@@ -88,7 +88,12 @@ frmList::frmList(Tovel1& state, MessageSink& sink, QWidget* parent) : QWidget(pa
     Form_Load(sink);
 }
 
-frmList::~frmList() = default;
+frmList::~frmList() {
+    // The grid's model reads the browser's rows; both go before the browser
+    // does, as the base class would otherwise repaint them on its way out.
+    delete grid1_;
+    delete model_;
+}
 
 int frmList::pxX(int twips) const { return qRound(twips * logicalDpiX() / 1440.0); }
 int frmList::pxY(int twips) const { return qRound(twips * logicalDpiY() / 1440.0); }

@@ -1,0 +1,203 @@
+// The browser window driven through its real widgets on the offscreen platform.
+#include "browser/frmList.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QHeaderView>
+#include <QPointer>
+#include <QTableView>
+#include <QTest>
+#include <QToolBar>
+
+#include "../browser/BrowserTestSupport.h"
+#include "browser/ListChoice.h"
+
+using namespace tovel;
+using namespace tovel::test;
+
+namespace {
+
+struct Harness {
+    Tovel1 state;
+    RecordingSink sink;
+    QPointer<frmList> w;
+    int texts = 0;
+
+    Harness() { loadFamily(state); }
+    ~Harness() { delete w.data(); }
+
+    // What the main window does for a list choice.
+    frmList& choose(int position, const std::string& text1) {
+        if (chooseList(position, text1, state, sink)) {
+            if (!w) {
+                w = new frmList(state, sink);
+                w->showTextViewer = [this] { ++texts; };
+            }
+            w->present();
+        }
+        return *w;
+    }
+    QString cell(int row, int column) const {
+        return w->grid1()->model()->index(row, column).data().toString();
+    }
+    int rows() const { return w->grid1()->model()->rowCount(); }
+    int rowOf(const QString& label) const {
+        for (int r = 0; r < rows(); ++r)
+            if (cell(r, 0) == label) return r;
+        return -1;
+    }
+    void clickRow(int row) {
+        QTableView* g = w->grid1();
+        QRect cellRect = g->visualRect(g->model()->index(row, 1));
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, cellRect.center());
+    }
+    void clickLabel(int row) {
+        QHeaderView* h = w->grid1()->verticalHeader();
+        QTest::mouseClick(h->viewport(), Qt::LeftButton, {},
+                          QPoint(h->width() / 2, h->sectionViewportPosition(row) + h->sectionSize(row) / 2));
+    }
+    void press(const QString& key) {
+        QWidget* b = w->Toolbar1()->widgetForAction(w->button(key));
+        ASSERT_NE(b, nullptr) << key.toStdString();
+        QTest::mouseClick(b, Qt::LeftButton);
+    }
+    bool enabled(const QString& key) const { return w->button(key)->isEnabled(); }
+};
+
+int px(int twips, int dpi) { return qRound(twips * dpi / 1440.0); }
+
+TEST(frmList, PageLinkBackForwardEscapeAndReopen) {
+    Harness t;
+    frmList& w = t.choose(kCurrentIndividualChoice, " 1");
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(w.windowTitle(), "SMITH, J. W. (1)");
+    EXPECT_EQ(t.rows(), 13);
+    EXPECT_FALSE(t.enabled("Back"));
+
+    t.clickRow(t.rowOf("Fams 1"));
+    EXPECT_EQ(w.windowTitle(), "Family (1)");
+    EXPECT_EQ(t.cell(2, 1), "SMITH, John William");
+    EXPECT_TRUE(t.enabled("Back"));
+
+    t.press("Back");
+    EXPECT_EQ(w.windowTitle(), "SMITH, J. W. (1)");
+    EXPECT_FALSE(t.enabled("Back"));
+    EXPECT_TRUE(t.enabled("Forward"));
+    t.press("Forward");
+    EXPECT_EQ(w.windowTitle(), "Family (1)");
+
+    // A click on the frozen label column follows the row's link too.
+    t.clickLabel(t.rowOf("Child 1"));
+    EXPECT_EQ(w.windowTitle(), "SMITH, A. E. (3)");
+
+    QTest::keyClick(w.grid1(), Qt::Key_Escape);
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_TRUE(t.w);  // hidden, not closed
+
+    frmList& again = t.choose(3, "2");
+    EXPECT_EQ(&again, &w);
+    EXPECT_TRUE(again.isVisible());
+    EXPECT_EQ(again.windowTitle(), "Family (2)");
+    // The history survived the hiding.
+    EXPECT_EQ(again.browser().backList(), "*IND00001*FAM00001*IND00003");
+}
+
+TEST(frmList, ClosingStartsAFreshHistory) {
+    Harness t;
+    t.choose(kCurrentIndividualChoice, "1");
+    t.clickRow(t.rowOf("Fams 1"));
+    t.w->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(t.w);
+    frmList& w = t.choose(kCurrentIndividualChoice, "2");
+    EXPECT_EQ(w.windowTitle(), "JONES, M. (2)");
+    EXPECT_FALSE(t.enabled("Back"));
+}
+
+TEST(frmList, GridShowsRowZeroAndColumnZeroAsHeaders) {
+    Harness t;
+    frmList& w = t.choose(1, "1");
+    QTableView* g = w.grid1();
+    EXPECT_EQ(g->objectName(), "grid1");
+    EXPECT_EQ(g->model()->headerData(1, Qt::Horizontal).toString(), "Family");
+    EXPECT_EQ(g->model()->headerData(0, Qt::Horizontal).toString(), "Number");
+    EXPECT_EQ(g->model()->headerData(2, Qt::Vertical).toString(), "2");
+    EXPECT_EQ(t.cell(2, 1), "? & JONES, Mary");
+    EXPECT_TRUE(g->isRowHidden(0));
+    EXPECT_TRUE(g->isColumnHidden(0));
+    EXPECT_TRUE(g->isColumnHidden(2));
+    EXPECT_EQ(g->model()->index(1, 1).data(Qt::TextAlignmentRole).toInt(), int(Qt::AlignLeft | Qt::AlignTop));
+
+    const int dx = w.logicalDpiX(), dy = w.logicalDpiY();
+    EXPECT_EQ(g->verticalHeader()->width(), px(frmList::kColumn0Width, dx));
+    EXPECT_EQ(g->columnWidth(1), px(frmList::kDesignWidth - 100 - frmList::kColumn1Margin, dx));
+    // Three rows fit: the window shrinks to them.
+    const int rowTwips = qRound(g->verticalHeader()->sectionSize(1) * 1440.0 / dy);
+    const int topTwips = qRound(g->y() * 1440.0 / dy);
+    EXPECT_EQ(w.frameGeometry().height(), px(topTwips + 430 + rowTwips * 3, dy));
+}
+
+TEST(frmList, ToolbarButtons) {
+    Harness t;
+    frmList& w = t.choose(6, "1");
+    const char* keys[] = {"Back", "Forward", "Find", "ListAll", "FamTree", "Previous", "Next", "Top"};
+    QList<QAction*> actions = w.Toolbar1()->actions();
+    ASSERT_EQ(actions.size(), 8);
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(actions[i]->objectName(), keys[i]);
+    EXPECT_EQ(w.button("ListAll")->toolTip(), "Cycle between all individuals and all families");
+    EXPECT_EQ(w.button("Top")->toolTip(), "Keep this screen on the top all the time");
+    EXPECT_FALSE(t.enabled("FamTree"));
+    EXPECT_FALSE(t.enabled("Next"));
+
+    t.press("ListAll");
+    EXPECT_EQ(w.windowTitle(), "All individuals");
+    t.clickRow(2);
+    EXPECT_EQ(w.windowTitle(), "JONES, M. (2)");
+    EXPECT_TRUE(t.enabled("FamTree"));
+    EXPECT_TRUE(t.enabled("Next"));
+    t.press("Next");
+    EXPECT_EQ(w.windowTitle(), "SMITH, A. E. (3)");
+    QTest::keyClick(w.grid1(), Qt::Key_Left);
+    EXPECT_EQ(w.windowTitle(), "JONES, M. (2)");
+    QTest::keyClick(w.grid1(), Qt::Key_L, Qt::ControlModifier);
+    EXPECT_EQ(w.windowTitle(), "All individuals");
+
+    t.press("Top");
+    EXPECT_TRUE(w.button("Top")->isChecked());
+    EXPECT_TRUE(w.windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_TRUE(w.isVisible());
+    t.press("Top");
+    EXPECT_FALSE(w.button("Top")->isChecked());
+    EXPECT_FALSE(w.windowFlags() & Qt::WindowStaysOnTopHint);
+}
+
+TEST(frmList, MessagesAndTheTextViewer) {
+    Harness t;
+    t.state.store.individuals.at(1).occupation = std::string(150, 'x');
+    t.choose(kCurrentIndividualChoice, "1");
+    t.clickRow(t.rowOf("Birth place"));
+    EXPECT_EQ(t.sink.messages, std::vector<std::string>{"York"});
+    t.clickRow(t.rowOf("Occ"));
+    t.clickRow(t.rowOf("Note "));
+    EXPECT_EQ(t.texts, 2);
+    EXPECT_EQ(t.state.TextWindowText, "Born at sea");
+}
+
+TEST(frmList, LargeListIsAModelOverTheRows) {
+    Harness t;
+    t.state.store.resetStore();
+    t.state.store.IndividualCount = 0;
+    for (int32_t i = 1; i <= kMaxIndividuals; ++i) t.state.store.addIndividual(i).name = "Ann /Lee/";
+    t.sink.answer = true;
+    frmList& w = t.choose(0, "1");
+    EXPECT_EQ(t.sink.questions.size(), 1u);
+    EXPECT_EQ(t.rows(), kMaxIndividuals + 1);
+    EXPECT_EQ(t.cell(kMaxIndividuals, 0), "40000");
+    EXPECT_EQ(t.cell(kMaxIndividuals, 1), "LEE, Ann");
+    // Long lists stop at the grid's height.
+    EXPECT_GE(w.frameGeometry().height(), w.grid1()->geometry().bottom());
+}
+
+}  // namespace
