@@ -45,6 +45,8 @@ struct Tovel1 {
     // Text viewer.
     std::string TextWindowText;
     std::string TextWindowTitle;
+    // The viewer's keep-on-top switch; it outlives the window.
+    bool TextWindowTop = false;
 
     int32_t RelationshipMark = 0;
 

@@ -1,0 +1,270 @@
+#include "reports/frmText.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QFont>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <QScreen>
+#include <QTextCursor>
+#include <QToolBar>
+#include <algorithm>
+#include <cmath>
+
+#include "records/Casing.h"
+#include "shell/Tovel1.h"
+
+namespace tovel {
+
+namespace {
+
+constexpr int kTwipsPerInch = 1440;
+constexpr int kDesignWidth = 5790;
+constexpr int kDesignHeight = 4710;
+constexpr int kToolbarHeight = 360;
+constexpr int kScreenHeightMargin = 450;
+constexpr int kResizeWidthMargin = 80;
+constexpr int kResizeHeightMargin = 1300;
+
+// Stored texts are bytes: UTF-8 when they are valid UTF-8, otherwise taken as
+// Latin-1 until the shared text decoding is in place.
+QString displayText(const std::string& bytes) {
+    QString s = isValidUtf8(bytes) ? QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()))
+                                   : QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    s.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return s;
+}
+
+QAction* toolbarButton(QToolBar* bar, const QString& key, const QString& tip) {
+    QAction* a = bar->addAction(key);
+    a->setObjectName(key);
+    a->setData(key);
+    a->setToolTip(tip);
+    return a;
+}
+
+}  // namespace
+
+frmText::frmText(Tovel1& state, QWidget* parent) : QMainWindow(parent), state_(state) {
+    setObjectName(QStringLiteral("frmText"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("frmText"));
+
+    mnuEdit = menuBar()->addMenu(QStringLiteral("Edit"));
+    mnuEdit->setObjectName(QStringLiteral("mnuEdit"));
+    mnuEditCopy = mnuEdit->addAction(QStringLiteral("Copy to clipboard"));
+    mnuEditCopy->setObjectName(QStringLiteral("mnuEditCopy"));
+    mnuEditCopy->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
+    QAction* line = mnuEdit->addSeparator();
+    line->setObjectName(QStringLiteral("mnuEditLine1"));
+    mnuEditSelectAll = mnuEdit->addAction(QStringLiteral("Select All"));
+    mnuEditSelectAll->setObjectName(QStringLiteral("mnuEditSelectAll"));
+    mnuEditSelectAll->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
+    connect(mnuEditCopy, &QAction::triggered, this, &frmText::mnuEditCopy_Click);
+    connect(mnuEditSelectAll, &QAction::triggered, this, &frmText::mnuEditSelectAll_Click);
+
+    // Controls are placed by hand, as the window's resize rule says, rather than by a layout.
+    auto* client = new QWidget(this);
+    setCentralWidget(client);
+
+    Toolbar1 = new QToolBar(client);
+    Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
+    Toolbar1->setMovable(false);
+    Toolbar1->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    topButton_ = toolbarButton(Toolbar1, QStringLiteral("Top"), QStringLiteral("Keep this screen on top all the time"));
+    topButton_->setCheckable(true);
+    toolbarButton(Toolbar1, QStringLiteral("Select"), QStringLiteral("Select all"));
+    toolbarButton(Toolbar1, QStringLiteral("Copy"), QStringLiteral("Copy the selected text to the clipboard"));
+    connect(Toolbar1, &QToolBar::actionTriggered, this,
+            [this](QAction* a) { Toolbar1_ButtonClick(a->data().toString()); });
+
+    Command3 = new QPushButton(QStringLiteral("Close"), client);
+    Command3->setObjectName(QStringLiteral("Command3"));
+    connect(Command3, &QPushButton::clicked, this, &frmText::Command3_Click);
+
+    Text1 = new QPlainTextEdit(client);
+    Text1->setObjectName(QStringLiteral("Text1"));
+    Text1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Text1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Reports are laid out in columns, so the text needs a fixed-width face;
+    // Liberation Mono has the metrics of Courier New.
+    QFont font(QStringLiteral("Liberation Mono"));
+    font.setStyleHint(QFont::Monospace);
+    font.setFixedPitch(true);
+    font.setPointSizeF(9.75);
+    Text1->setFont(font);
+    Text1->installEventFilter(this);
+    Command3->installEventFilter(this);
+
+    Command3->raise();
+    Form_Load();
+}
+
+int frmText::twipsToPixelsX(int twips) const {
+    const QScreen* s = screen();
+    double dpi = s ? s->logicalDotsPerInchX() : 96.0;
+    return static_cast<int>(std::lround(twips * dpi / kTwipsPerInch));
+}
+
+int frmText::twipsToPixelsY(int twips) const {
+    const QScreen* s = screen();
+    double dpi = s ? s->logicalDotsPerInchY() : 96.0;
+    return static_cast<int>(std::lround(twips * dpi / kTwipsPerInch));
+}
+
+void frmText::Form_Load() {
+    Toolbar1->setGeometry(0, 0, twipsToPixelsX(kDesignWidth), twipsToPixelsY(kToolbarHeight));
+    Command3->setGeometry(twipsToPixelsX(4920), twipsToPixelsY(50), twipsToPixelsX(735), twipsToPixelsY(255));
+    Text1->move(0, Toolbar1->y() + Toolbar1->height());
+    resize(twipsToPixelsX(kDesignWidth), twipsToPixelsY(kDesignHeight));
+
+    placeOnScreen();
+}
+
+void frmText::placeOnScreen() {
+    // Against the right edge of the screen, from its top to just above the
+    // bottom. The measures are of the outer window, frame included; the frame
+    // is known only once the window is shown, when this runs again.
+    const QScreen* s = screen();
+    QRect screenRect = s ? s->geometry() : QRect(0, 0, 800, 600);
+    QSize frameExtra = frameGeometry().size() - geometry().size();
+    int outerHeight = std::max(0, screenRect.height() - twipsToPixelsY(kScreenHeightMargin));
+    resize(width(), std::max(0, outerHeight - frameExtra.height()));
+    move(screenRect.x() + screenRect.width() - (width() + frameExtra.width()), screenRect.y());
+}
+
+void frmText::Form_Resize() {
+    // The margins count the window's frame, as the window's outer size does.
+    QRect outer = frameGeometry();
+    Toolbar1->resize(std::max(0, centralWidget()->width()), Toolbar1->height());
+    Text1->resize(std::max(0, outer.width() - twipsToPixelsX(kResizeWidthMargin)),
+                  std::max(0, outer.height() - twipsToPixelsY(kResizeHeightMargin)));
+}
+
+void frmText::Form_Activate() {
+    if (!loaded_ || Text1->document()->isModified() || loadedText_ != state_.TextWindowText) {
+        Text1->setPlainText(displayText(state_.TextWindowText));
+        Text1->document()->setModified(false);
+        loadedText_ = state_.TextWindowText;
+        loaded_ = true;
+    }
+    setWindowTitle(displayText(state_.TextWindowTitle));
+}
+
+void frmText::Command3_Click() { close(); }
+
+void frmText::mnuEditCopy_Click() {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->clear();
+    QString selected = Text1->textCursor().selectedText();
+    // The cursor reports line ends as Unicode separators; the clipboard gets this platform's LF.
+    selected.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    selected.replace(QChar::LineSeparator, QLatin1Char('\n'));
+    clipboard->setText(selected);
+}
+
+void frmText::mnuEditSelectAll_Click() { Text1->selectAll(); }
+
+void frmText::Toolbar1_ButtonClick(const QString& key) {
+    if (key == QLatin1String("Top"))
+        toggleKeepOnTop();
+    else if (key == QLatin1String("Copy"))
+        mnuEditCopy_Click();
+    else if (key == QLatin1String("Select"))
+        mnuEditSelectAll_Click();
+}
+
+void frmText::toggleKeepOnTop() {
+    // The switch is inverted from what it says, not from what the window is:
+    // a window opened again while the switch is on is ordinary, so its first
+    // press makes it ordinary (again) and releases the button.
+    bool wasOn = state_.TextWindowTop;
+    setStaysOnTop(!wasOn);
+    topButton_->setChecked(!wasOn);
+    state_.TextWindowTop = !wasOn;
+}
+
+void frmText::setStaysOnTop(bool onTop) {
+    // Changing a window flag hides the window; show it again where it was.
+    QRect where = geometry();
+    bool visible = isVisible();
+    setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
+    setGeometry(where);
+    if (visible) show();
+}
+
+bool frmText::event(QEvent* e) {
+    if (e->type() == QEvent::WindowActivate) Form_Activate();
+    bool handled = QMainWindow::event(e);
+    if (e->type() == QEvent::Show && !placed_) {
+        placed_ = true;
+        placeOnScreen();
+    }
+    return handled;
+}
+
+bool frmText::eventFilter(QObject* watched, QEvent* e) {
+    if (e->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(e);
+        if (key->key() == Qt::Key_Escape) {
+            close();
+            return true;
+        }
+        // The box would copy rich text itself; the window's copy puts plain text only.
+        if (watched == Text1 && key->matches(QKeySequence::Copy)) {
+            mnuEditCopy_Click();
+            return true;
+        }
+        if (watched == Text1 && key->matches(QKeySequence::SelectAll)) {
+            mnuEditSelectAll_Click();
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, e);
+}
+
+void frmText::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Escape) {
+        close();
+        return;
+    }
+    QMainWindow::keyPressEvent(e);
+}
+
+void frmText::resizeEvent(QResizeEvent* e) {
+    QMainWindow::resizeEvent(e);
+    Form_Resize();
+}
+
+void frmText::closeEvent(QCloseEvent* e) {
+    QMainWindow::closeEvent(e);
+    if (e->isAccepted()) closing_ = true;
+}
+
+frmText* TextWindowHost::show() {
+    if (!window_ || window_->isClosing()) window_ = new frmText(state_);
+    bool alreadyActive = window_->isActiveWindow();
+    window_->show();
+    window_->raise();
+    window_->activateWindow();
+    // Showing the active window again brings no activation, yet the caller has
+    // just handed over a new text.
+    if (alreadyActive) window_->Form_Activate();
+    return window_;
+}
+
+frmText* TextWindowHost::window() const { return window_ && !window_->isClosing() ? window_.data() : nullptr; }
+
+void TextWindowHost::close() {
+    if (frmText* w = window()) w->close();
+}
+
+}  // namespace tovel

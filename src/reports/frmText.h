@@ -1,0 +1,85 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QPointer>
+#include <string>
+
+class QAction;
+class QMenu;
+class QPlainTextEdit;
+class QPushButton;
+class QToolBar;
+
+namespace tovel {
+
+struct Tovel1;
+
+// The text viewer: shows TextWindowText under the caption TextWindowTitle,
+// both read again whenever the window becomes active. Destroyed when closed.
+class frmText : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit frmText(Tovel1& state, QWidget* parent = nullptr);
+
+    // True once the window has been closed and is waiting to be destroyed.
+    bool isClosing() const { return closing_; }
+
+    void Form_Activate();
+    void Command3_Click();
+    void mnuEditCopy_Click();
+    void mnuEditSelectAll_Click();
+    void Toolbar1_ButtonClick(const QString& key);
+
+protected:
+    bool event(QEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    void Form_Load();
+    void Form_Resize();
+    void placeOnScreen();
+    void toggleKeepOnTop();
+    void setStaysOnTop(bool onTop);
+    int twipsToPixelsX(int twips) const;
+    int twipsToPixelsY(int twips) const;
+
+    Tovel1& state_;
+    QToolBar* Toolbar1 = nullptr;
+    QAction* topButton_ = nullptr;
+    QPushButton* Command3 = nullptr;
+    QPlainTextEdit* Text1 = nullptr;
+    QMenu* mnuEdit = nullptr;
+    QAction* mnuEditCopy = nullptr;
+    QAction* mnuEditSelectAll = nullptr;
+
+    // What the box was last filled with, so that an activation that would put
+    // the same text into an untouched box can leave it (and a long report) be.
+    std::string loadedText_;
+    bool loaded_ = false;
+    bool closing_ = false;
+    bool placed_ = false;
+};
+
+// Owns the "at most one" rule of the text viewer for the windows that show
+// texts: set TextWindowText (and TextWindowTitle), then call show().
+class TextWindowHost {
+public:
+    explicit TextWindowHost(Tovel1& state) : state_(state) {}
+    TextWindowHost(const TextWindowHost&) = delete;
+    TextWindowHost& operator=(const TextWindowHost&) = delete;
+
+    // Creates the viewer when none is open, shows it and brings it to the front.
+    frmText* show();
+    // The open viewer, or null.
+    frmText* window() const;
+    void close();
+
+private:
+    Tovel1& state_;
+    QPointer<frmText> window_;
+};
+
+}  // namespace tovel

@@ -1,0 +1,192 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <QToolBar>
+#include <QToolButton>
+
+#include "reports/frmText.h"
+#include "shell/Tovel1.h"
+
+using namespace tovel;
+
+namespace {
+
+class FrmTextTest : public ::testing::Test {
+protected:
+    void TearDown() override {
+        host.close();
+        flushDeletes();
+    }
+
+    static void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+    frmText* showText(const std::string& text, const std::string& title) {
+        state.TextWindowText = text;
+        state.TextWindowTitle = title;
+        frmText* w = host.show();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(w));
+        return w;
+    }
+
+    static QPlainTextEdit* box(frmText* w) { return w->findChild<QPlainTextEdit*>("Text1"); }
+    static QAction* top(frmText* w) { return w->findChild<QAction*>("Top"); }
+    static bool onTop(frmText* w) { return w->windowFlags().testFlag(Qt::WindowStaysOnTopHint); }
+    static void clickToolbar(frmText* w, const char* key) {
+        QToolBar* bar = w->findChild<QToolBar*>("Toolbar1");
+        QTest::mouseClick(bar->widgetForAction(w->findChild<QAction*>(key)), Qt::LeftButton);
+    }
+
+    Tovel1 state;
+    TextWindowHost host{state};
+};
+
+TEST_F(FrmTextTest, ShowsTheSharedTextAndTitleAndCopiesTheSelectionAsPlainText) {
+    frmText* w = showText("Line one\r\nLine two\r\n\r\nM\xC3\xBCller", "Basic statistics");
+    EXPECT_EQ(w->windowTitle(), "Basic statistics");
+    EXPECT_EQ(box(w)->toPlainText(), QString::fromUtf8("Line one\nLine two\n\nMüller"));
+    QGuiApplication::clipboard()->setText("stale");
+
+    clickToolbar(w, "Select");
+    clickToolbar(w, "Copy");
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QString::fromUtf8("Line one\nLine two\n\nMüller"));
+
+    // Part of the text, through the keys the Edit menu names.
+    QTextCursor c = box(w)->textCursor();
+    c.setPosition(5);
+    c.setPosition(13, QTextCursor::KeepAnchor);
+    box(w)->setTextCursor(c);
+    box(w)->setFocus();
+    QTest::keyClick(box(w), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "one\nLine");
+    EXPECT_TRUE(QGuiApplication::clipboard()->mimeData()->formats() == QStringList{"text/plain"})
+        << QGuiApplication::clipboard()->mimeData()->formats().join(",").toStdString();
+
+    QTest::keyClick(box(w), Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(box(w)->textCursor().selectionStart(), 0);
+    EXPECT_EQ(box(w)->textCursor().selectionEnd(), box(w)->toPlainText().size());
+
+    // Nothing selected puts the empty text on the clipboard.
+    c.clearSelection();
+    box(w)->setTextCursor(c);
+    w->findChild<QAction*>("mnuEditCopy")->trigger();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "");
+}
+
+TEST_F(FrmTextTest, EveryShowingReloadsTextAndTitleAndUndoesTyping) {
+    frmText* w = showText("first report", "First");
+    frmText* again = showText("second report", "Second");
+    EXPECT_EQ(again, w);  // one instance
+    EXPECT_EQ(box(w)->toPlainText(), "second report");
+    EXPECT_EQ(w->windowTitle(), "Second");
+
+    // A caller that sets only the text keeps the last title.
+    state.TextWindowText = "third";
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    host.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    EXPECT_EQ(box(w)->toPlainText(), "third");
+    EXPECT_EQ(w->windowTitle(), "Second");
+
+    // Typing is replaced when the window is activated again, even though the
+    // shared text has not changed.
+    QTest::keyClicks(box(w), "typed");
+    ASSERT_NE(box(w)->toPlainText(), "third");
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    EXPECT_EQ(box(w)->toPlainText(), "third");
+}
+
+TEST_F(FrmTextTest, EscapeInTheTextBoxAndTheCloseButtonCloseTheWindow) {
+    QPointer<frmText> w = showText("text", "Title");
+    box(w)->setFocus();
+    QTest::keyClick(box(w), Qt::Key_Escape);
+    flushDeletes();
+    EXPECT_TRUE(w.isNull());
+    EXPECT_EQ(host.window(), nullptr);
+    EXPECT_EQ(state.TextWindowText, "text");  // the shared values outlive it
+
+    w = showText("text", "Title");
+    QTest::mouseClick(w->findChild<QPushButton*>("Command3"), Qt::LeftButton);
+    flushDeletes();
+    EXPECT_TRUE(w.isNull());
+}
+
+TEST_F(FrmTextTest, TopTogglesAndItsSwitchOutlivesTheWindow) {
+    frmText* w = showText("text", "Title");
+    EXPECT_FALSE(onTop(w));
+    EXPECT_FALSE(top(w)->isChecked());
+
+    clickToolbar(w, "Top");
+    EXPECT_TRUE(onTop(w));
+    EXPECT_TRUE(top(w)->isChecked());
+    EXPECT_TRUE(w->isVisible());  // re-shown after the flag change
+    clickToolbar(w, "Top");
+    EXPECT_FALSE(onTop(w));
+    EXPECT_FALSE(top(w)->isChecked());
+
+    // Closed while on top, opened again: an ordinary window whose first press
+    // leaves it ordinary and the button released, and whose second press
+    // makes it topmost.
+    clickToolbar(w, "Top");
+    ASSERT_TRUE(onTop(w));
+    host.close();
+    flushDeletes();
+    EXPECT_TRUE(state.TextWindowTop);
+
+    w = showText("text", "Title");
+    EXPECT_FALSE(onTop(w));
+    EXPECT_FALSE(top(w)->isChecked());
+    clickToolbar(w, "Top");
+    EXPECT_FALSE(onTop(w));
+    EXPECT_FALSE(top(w)->isChecked());
+    clickToolbar(w, "Top");
+    EXPECT_TRUE(onTop(w));
+    EXPECT_TRUE(top(w)->isChecked());
+}
+
+TEST_F(FrmTextTest, StandsAgainstTheRightEdgeOfTheScreenAndNeverSizesTheBoxBelowZero) {
+    frmText* w = showText("text", "Title");
+    QRect screen = w->screen()->geometry();
+    QRect frame = w->frameGeometry();
+    EXPECT_EQ(frame.top(), screen.top());
+    EXPECT_EQ(frame.right(), screen.right());
+    double dpi = w->screen()->logicalDotsPerInchY();
+    EXPECT_EQ(screen.height() - frame.height(), qRound(450 * dpi / 1440));
+    EXPECT_GT(box(w)->width(), 0);
+    EXPECT_GT(box(w)->height(), 0);
+    EXPECT_EQ(w->findChild<QToolBar*>("Toolbar1")->geometry().bottom() + 1, box(w)->y());
+
+    // Lower than the margin the box keeps: the box is not given a negative height.
+    w->resize(w->width(), 40);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(box(w)->height(), 0);
+}
+
+TEST_F(FrmTextTest, ShowsATwoMegabyteReport) {
+    std::string report;
+    std::string row = "Smith                John William          1850  1910  Edinburgh\r\n";
+    while (report.size() < 2 * 1024 * 1024) report += row;
+    frmText* w = showText(report, "Report");
+    EXPECT_EQ(box(w)->document()->blockCount(), static_cast<int>(report.size() / row.size()) + 1);
+    // Activating it again with the same text keeps the loaded document.
+    const QTextDocument* doc = box(w)->document();
+    int revision = doc->revision();
+    host.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(box(w)->document()->revision(), revision);
+}
+
+}  // namespace
