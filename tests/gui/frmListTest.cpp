@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QHeaderView>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QTableView>
 #include <QTest>
@@ -13,6 +14,7 @@
 
 #include "../browser/BrowserTestSupport.h"
 #include "browser/ListChoice.h"
+#include "reports/frmText.h"
 
 using namespace tovel;
 using namespace tovel::test;
@@ -183,6 +185,21 @@ TEST(frmList, MessagesAndTheTextViewer) {
     t.clickRow(t.rowOf("Note "));
     EXPECT_EQ(t.texts, 2);
     EXPECT_EQ(t.state.TextWindowText, "Born at sea");
+}
+
+TEST(frmList, NotesOpenInTheRealTextViewer) {
+    Harness t;
+    TextWindowHost viewer(t.state);
+    t.choose(kCurrentIndividualChoice, "1");
+    t.w->showTextViewer = [&viewer] { viewer.show(); };
+    t.state.TextWindowTitle = "Notes";
+    t.clickRow(t.rowOf("Note "));
+    ASSERT_NE(viewer.window(), nullptr);
+    QApplication::processEvents();
+    EXPECT_EQ(viewer.window()->findChild<QPlainTextEdit*>("Text1")->toPlainText(), "Born at sea");
+    EXPECT_EQ(viewer.window()->windowTitle(), "Notes");
+    viewer.close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 TEST(frmList, LargeListIsAModelOverTheRows) {
