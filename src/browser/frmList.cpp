@@ -276,4 +276,26 @@ void frmList::setTopmost(bool on) {
     }
 }
 
+frmList* ListWindowHost::show() {
+    if (!window_) {
+        window_ = new frmList(state_, sink_);
+        // Through the host, so hooks set after the window was made still count.
+        window_->showTextViewer = [this] {
+            if (showTextViewer) showTextViewer();
+        };
+        window_->showFindWindow = [this] {
+            if (showFindWindow) showFindWindow();
+        };
+        window_->showTreeWindow = [this] {
+            if (showTreeWindow) showTreeWindow();
+        };
+    }
+    window_->present();
+    return window_;
+}
+
+void ListWindowHost::close() {
+    if (window_) window_->close();
+}
+
 }  // namespace tovel

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QHash>
+#include <QPointer>
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -74,6 +75,32 @@ private:
     QTableView* grid1_ = nullptr;
     QHash<QString, QAction*> buttons_;
     int gridHeightTwips_ = 0;
+};
+
+// Owns the "at most one" rule of the browser for the windows that open it:
+// set the request, BrowserOpener and a cleared BrowserLoaded, then show().
+class ListWindowHost {
+public:
+    ListWindowHost(Tovel1& state, MessageSink& sink) : state_(state), sink_(sink) {}
+    ~ListWindowHost() { delete window_.data(); }
+    ListWindowHost(const ListWindowHost&) = delete;
+    ListWindowHost& operator=(const ListWindowHost&) = delete;
+
+    // Creates the browser when none is open, shows it and lets it load.
+    frmList* show();
+    // The open browser (visible or hidden), or null.
+    frmList* window() const { return window_; }
+    void close();
+
+    // Handed to every browser this host creates.
+    std::function<void()> showTextViewer;
+    std::function<void()> showFindWindow;
+    std::function<void()> showTreeWindow;
+
+private:
+    Tovel1& state_;
+    MessageSink& sink_;
+    QPointer<frmList> window_;
 };
 
 }  // namespace tovel

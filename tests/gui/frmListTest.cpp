@@ -24,21 +24,18 @@ namespace {
 struct Harness {
     Tovel1 state;
     RecordingSink sink;
+    ListWindowHost host{state, sink};
     QPointer<frmList> w;
     int texts = 0;
 
-    Harness() { loadFamily(state); }
-    ~Harness() { delete w.data(); }
+    Harness() {
+        loadFamily(state);
+        host.showTextViewer = [this] { ++texts; };
+    }
 
     // What the main window does for a list choice.
     frmList& choose(int position, const std::string& text1) {
-        if (chooseList(position, text1, state, sink)) {
-            if (!w) {
-                w = new frmList(state, sink);
-                w->showTextViewer = [this] { ++texts; };
-            }
-            w->present();
-        }
+        if (chooseList(position, text1, state, sink)) w = host.show();
         return *w;
     }
     QString cell(int row, int column) const {
@@ -191,7 +188,7 @@ TEST(frmList, NotesOpenInTheRealTextViewer) {
     Harness t;
     TextWindowHost viewer(t.state);
     t.choose(kCurrentIndividualChoice, "1");
-    t.w->showTextViewer = [&viewer] { viewer.show(); };
+    t.host.showTextViewer = [&viewer] { viewer.show(); };
     t.state.TextWindowTitle = "Notes";
     t.clickRow(t.rowOf("Note "));
     ASSERT_NE(viewer.window(), nullptr);
