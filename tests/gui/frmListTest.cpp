@@ -172,6 +172,25 @@ TEST(frmList, ToolbarButtons) {
     EXPECT_FALSE(w.windowFlags() & Qt::WindowStaysOnTopHint);
 }
 
+TEST(frmList, KeepOnTopOutlivesTheWindow) {
+    Harness t;
+    t.choose(kCurrentIndividualChoice, "1");
+    t.press("Top");
+    t.w->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // A new window starts ordinary, while the switch still reads on: the
+    // first press therefore asks for the ordinary band.
+    frmList& w = t.choose(kCurrentIndividualChoice, "1");
+    EXPECT_FALSE(w.button("Top")->isChecked());
+    EXPECT_FALSE(w.windowFlags() & Qt::WindowStaysOnTopHint);
+    t.press("Top");
+    EXPECT_FALSE(w.button("Top")->isChecked());
+    EXPECT_FALSE(w.windowFlags() & Qt::WindowStaysOnTopHint);
+    t.press("Top");
+    EXPECT_TRUE(w.button("Top")->isChecked());
+    EXPECT_TRUE(w.windowFlags() & Qt::WindowStaysOnTopHint);
+}
+
 TEST(frmList, MessagesAndTheTextViewer) {
     Harness t;
     t.state.store.individuals.at(1).occupation = std::string(150, 'x');
