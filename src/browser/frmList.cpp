@@ -1,5 +1,6 @@
 #include "browser/frmList.h"
 
+#include <QAbstractButton>
 #include <QAbstractTableModel>
 #include <QAction>
 #include <QApplication>
@@ -9,6 +10,8 @@
 #include <QScreen>
 #include <QStringDecoder>
 #include <QStyle>
+#include <QStyleOptionHeader>
+#include <QStylePainter>
 #include <QTableView>
 #include <QToolBar>
 
@@ -141,7 +144,6 @@ void frmList::Form_Load(MessageSink& sink) {
     grid1_->setSelectionMode(QAbstractItemView::SingleSelection);
     grid1_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid1_->setWordWrap(false);
-    grid1_->setCornerButtonEnabled(false);
     QHeaderView* top = grid1_->horizontalHeader();
     QHeaderView* left = grid1_->verticalHeader();
     top->setSectionResizeMode(QHeaderView::Fixed);
@@ -172,6 +174,10 @@ void frmList::Form_Load(MessageSink& sink) {
     connect(top, &QHeaderView::sectionClicked, this, [this](int) { browser_->Grid1_Click(0); });
     grid1_->installEventFilter(this);
     toolbar_->installEventFilter(this);
+    // The corner is cell (0, 0): it shows that cell's text and clicks on it
+    // are clicks on row 0.
+    corner_ = grid1_->findChild<QAbstractButton*>();
+    if (corner_) corner_->installEventFilter(this);
 
     showGrid();
 }
@@ -198,6 +204,22 @@ bool frmList::event(QEvent* e) {
 }
 
 bool frmList::eventFilter(QObject* watched, QEvent* e) {
+    if (watched == corner_ && e->type() == QEvent::Paint) {
+        QStylePainter p(corner_);
+        QStyleOptionHeader opt;
+        opt.initFrom(corner_);
+        opt.rect = corner_->rect();
+        opt.position = QStyleOptionHeader::OnlyOneSection;
+        opt.orientation = Qt::Horizontal;
+        opt.textAlignment = kLeftTop;
+        opt.text = browser_->rows().empty() ? QString() : displayText(browser_->rows()[0][0]);
+        p.drawControl(QStyle::CE_Header, opt);
+        return true;
+    }
+    if (watched == corner_ && (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonRelease)) {
+        if (e->type() == QEvent::MouseButtonRelease) browser_->Grid1_Click(0);
+        return true;
+    }
     // The window sees keys before its controls, as the key table expects;
     // the keys it acts on do not also move the grid.
     if (e->type() == QEvent::KeyPress) {
@@ -225,6 +247,7 @@ void frmList::showGrid() {
     grid1_->setColumnHidden(0, true);
     grid1_->setColumnHidden(2, true);
     setWindowTitle(displayText(browser_->caption()));
+    if (corner_) corner_->update();
 
     // frmMinimizeSize
     const int rows = static_cast<int>(browser_->rows().size());

@@ -8,6 +8,7 @@
 
 #include "browser/Browser.h"
 
+class QAbstractButton;
 class QAction;
 class QTableView;
 class QToolBar;
@@ -73,6 +74,7 @@ private:
     BrowserGridModel* model_ = nullptr;
     QToolBar* toolbar_ = nullptr;
     QTableView* grid1_ = nullptr;
+    QAbstractButton* corner_ = nullptr;
     QHash<QString, QAction*> buttons_;
     int gridHeightTwips_ = 0;
 };

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QHeaderView>
@@ -196,7 +197,9 @@ TEST(frmList, MessagesAndTheTextViewer) {
     t.state.store.individuals.at(1).occupation = std::string(150, 'x');
     t.choose(kCurrentIndividualChoice, "1");
     t.clickRow(t.rowOf("Birth place"));
-    EXPECT_EQ(t.sink.messages, std::vector<std::string>{"York"});
+    // The corner cell belongs to the header row.
+    QTest::mouseClick(t.w->grid1()->findChild<QAbstractButton*>(), Qt::LeftButton);
+    EXPECT_EQ(t.sink.messages, (std::vector<std::string>{"York", "Details"}));
     t.clickRow(t.rowOf("Occ"));
     t.clickRow(t.rowOf("Note "));
     EXPECT_EQ(t.texts, 2);
