@@ -40,6 +40,7 @@ IniSettingsBackend::IniSettingsBackend(std::string path) : path_(std::move(path)
     QSettings ini(file, QSettings::IniFormat);
     if (ini.status() != QSettings::NoError) return;
     for (const QString& key : ini.allKeys()) {
+        if (key.isEmpty()) continue;
         const QVariant v = ini.value(key);
         StoredValue stored;
         if (v.typeId() == QMetaType::QString) {
