@@ -1,5 +1,7 @@
 // The desktop program.
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QWindow>
 #include <string>
 
 #include "platform/widgets/MessageBoxSink.h"
@@ -23,8 +25,11 @@ int main(int argc, char** argv) {
     tovel::frmTovel window(state, sink, commandLine);
     sink.setParent(&window);
     window.show();
-    // Let the window appear before a start-up load, so its progress shows.
-    QCoreApplication::processEvents();
+    // The window is on screen before a start-up load, so that its progress shows.
+    QElapsedTimer waited;
+    waited.start();
+    while (!(window.windowHandle() && window.windowHandle()->isExposed()) && waited.elapsed() < 2000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     window.Form_Load();
     // A close during one of the load's message boxes has already ended the run.
     if (!window.isVisible()) return 0;

@@ -9,6 +9,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -93,7 +94,7 @@ frmTovel::frmTovel(Tovel1& state, MessageSink& sink, std::string commandLine, QW
     };
     buildMenus();
     buildControls();
-    resize(470, 270);
+    resize(600, 250);
 }
 
 frmTovel::~frmTovel() = default;
@@ -199,6 +200,7 @@ void frmTovel::buildControls() {
     Text1 = new QLineEdit("1", central);
     Text1->setObjectName("Text1");
     Text1->installEventFilter(this);
+    Text1->setMaximumWidth(120);
     grid->addWidget(Label2, 0, 0);
     grid->addWidget(Combo3, 0, 1);
     grid->addWidget(Command10, 0, 2);
@@ -206,7 +208,7 @@ void frmTovel::buildControls() {
     grid->addWidget(Combo2, 1, 1);
     grid->addWidget(Command11, 1, 2);
     grid->addWidget(Label4, 2, 0);
-    grid->addWidget(Text1, 2, 1);
+    grid->addWidget(Text1, 2, 1, Qt::AlignLeft);
     grid->setColumnStretch(1, 1);
     outer->addLayout(grid);
     outer->addStretch();
@@ -289,6 +291,14 @@ void frmTovel::loadBegins() {
     setWindowTitle(qs(state_.store.CurrentFilePath));
 }
 
+// The load holds the event loop until it ends, so what it changes on screen
+// is laid out, painted and sent to the window system at once.
+void frmTovel::paintNow() {
+    if (QLayout* l = centralWidget()->layout()) l->activate();
+    repaint();
+    QGuiApplication::sync();
+}
+
 void frmTovel::fileLength(int64_t bytes) {
     const int64_t maximum = bytes + 200;
     progressShift_ = 0;
@@ -296,12 +306,18 @@ void frmTovel::fileLength(int64_t bytes) {
     ProgressBar1->setRange(0, static_cast<int>(maximum >> progressShift_));
     ProgressBar1->show();
     ProgressBar1->setValue(0);
+    paintNow();
+    sincePainted_.start();
 }
 
 void frmTovel::progress(int64_t bytePosition) {
     ProgressBar1->setValue(static_cast<int>(bytePosition >> progressShift_));
-    // The load holds the event loop until it ends, so the bar is painted now.
+    // A round trip to the window system per report would slow a long load
+    // down many times over; a few dozen frames a second show the movement.
+    if (sincePainted_.isValid() && sincePainted_.elapsed() < 30) return;
     ProgressBar1->repaint();
+    QGuiApplication::sync();
+    sincePainted_.start();
 }
 
 void frmTovel::message(const std::string& text) {

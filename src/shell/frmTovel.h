@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QMainWindow>
 #include <array>
 #include <functional>
@@ -60,6 +61,7 @@ private:
     void buildMenus();
     void buildControls();
     void showRecentFiles(bool numbered);
+    void paintNow();
 
     void loadBegins() override;
     void fileLength(int64_t bytes) override;
@@ -74,7 +76,8 @@ private:
     bool comboSuppression_ = false;
     std::optional<BusyPointer> busy_;
     LoadMessageCap cap_;
-    int progressShift_ = 0;  // QProgressBar counts in int; very long files are scaled down
+    int progressShift_ = 0;
+    QElapsedTimer sincePainted_;  // QProgressBar counts in int; very long files are scaled down
 
     QLabel* Label1 = nullptr;
     QLabel* Image1 = nullptr;
