@@ -11,6 +11,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QToolBar>
 #include <filesystem>
 #include <fstream>
@@ -282,20 +283,24 @@ TEST_F(frmTovelTest, RecentFilesFromTheSettings) {
 
 TEST_F(frmTovelTest, ClosingAndExitSaveTheSettings) {
     TempGedcom file(kSmallFile);
-    for (bool viaExit : {false, true}) {
+    for (const char* how : {"close", "File, Exit", "picture"}) {
         std::filesystem::remove(settingsFilePath());
         state_ = Tovel1{};
         start(file.path());
+        window_->show();
         state_.settings.ViewMainLine = true;
-        if (viaExit)
+        if (how == std::string("close"))
+            window_->close();
+        else if (how == std::string("File, Exit"))
             action("mnuFileExit")->trigger();
         else
-            window_->close();
+            QTest::mouseClick(control("Image1"), Qt::LeftButton);
+        EXPECT_FALSE(window_->isVisible()) << how;
         SettingsValues back;
         loadSettingsFile(back, "ALL");
-        EXPECT_EQ(back.recentFiles.count, 1) << viaExit;
-        EXPECT_EQ(back.recentFiles.paths[1], file.path()) << viaExit;
-        EXPECT_TRUE(back.ViewMainLine) << viaExit;
+        EXPECT_EQ(back.recentFiles.count, 1) << how;
+        EXPECT_EQ(back.recentFiles.paths[1], file.path()) << how;
+        EXPECT_TRUE(back.ViewMainLine) << how;
     }
 }
 
