@@ -15,7 +15,11 @@ std::string commandLinePath(const std::string& commandLine, const std::string& s
     return dir + path;
 }
 
-std::string numberBoxText(int32_t n) { return n >= 0 ? " " + std::to_string(n) : std::to_string(n); }
+std::string numberBoxText(int32_t n) {
+    std::string text = n >= 0 ? " " : "";
+    text += std::to_string(n);
+    return text;
+}
 
 int32_t text1Number(const std::string& text) {
     auto n = wholeTextValue(text);

@@ -107,7 +107,11 @@ void addRecentFile(RecentFiles& list, const std::string& path) {
 }
 
 std::string recentFileCaption(const RecentFiles& list, int place) {
-    return "&" + std::to_string(place - 1) + " " + splitPath(list.paths[place]).fileName;
+    std::string caption = "&";
+    caption += std::to_string(place - 1);
+    caption += ' ';
+    caption += splitPath(list.paths[place]).fileName;
+    return caption;
 }
 
 SplitPath splitPath(const std::string& path) {
