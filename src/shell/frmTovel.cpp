@@ -215,6 +215,7 @@ void frmTovel::buildControls() {
 
     ProgressBar1 = new QProgressBar(central);
     ProgressBar1->setObjectName("ProgressBar1");
+    ProgressBar1->hide();
     outer->addWidget(ProgressBar1);
     setCentralWidget(central);
 
