@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/IniSettings.h"
 #include "records/GedcomReader.h"
 #include "records/TextValue.h"
 #include "shell/HeaderInfo.h"
@@ -93,6 +94,7 @@ int main(int argc, char** argv) {
             cli.args.push_back(a);
         }
     }
+    loadSettingsFile(cli.state.settings, "ALL");
     if (surnameStyle) cli.state.settings.SurnameStyle = *surnameStyle;
     if (surnamePosn) cli.state.settings.SurnamePosn = *surnamePosn;
 
