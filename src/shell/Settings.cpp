@@ -1,5 +1,6 @@
 #include "shell/Settings.h"
 
+#include "records/Casing.h"
 #include "records/TextValue.h"
 
 namespace tovel {
@@ -54,14 +55,6 @@ void loadTree(SettingsValues& s, const SettingsBackend& store) {
     s.FontSize = r.number("FontSize", 2);
 }
 
-bool sameIgnoringCase(const std::string& a, const std::string& b) {
-    if (a.size() != b.size()) return false;
-    auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-    for (size_t i = 0; i < a.size(); ++i)
-        if (lower(a[i]) != lower(b[i])) return false;
-    return true;
-}
-
 }  // namespace
 
 std::string recentFileValueName(int place) { return "fPrev " + std::to_string(place); }
@@ -98,7 +91,7 @@ void addRecentFile(RecentFiles& list, const std::string& path) {
     bool stopped = false;
     for (int i = 1; i <= list.count + 1; ++i) {
         std::swap(carry, list.paths[i]);
-        if (sameIgnoringCase(list.paths[1], carry)) {
+        if (equalsIgnoreCase(list.paths[1], carry)) {
             stopped = true;
             break;
         }
