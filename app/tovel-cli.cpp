@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "browser/Browser.h"
+#include "platform/IniSettings.h"
 #include "records/GedcomReader.h"
 #include "records/TextValue.h"
 #include "shell/HeaderInfo.h"
@@ -147,6 +148,7 @@ int main(int argc, char** argv) {
             cli.args.push_back(a);
         }
     }
+    loadSettingsFile(cli.state.settings, "ALL");
     if (surnameStyle) cli.state.settings.SurnameStyle = *surnameStyle;
     if (surnamePosn) cli.state.settings.SurnamePosn = *surnamePosn;
 

@@ -1,7 +1,37 @@
-// The desktop program; its main window arrives with the shell.
+// The desktop program.
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QWindow>
+#include <string>
+
+#include "platform/widgets/MessageBoxSink.h"
+#include "shell/Tovel1.h"
+#include "shell/frmTovel.h"
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    return 0;
+    QApplication app(argc, argv);  // takes Qt's own options out of argv
+    tovel::Tovel1 state;
+    state.todayOverride = tovel::todayFromEnvironment();
+
+    // The arguments are one command line: a path with blanks arrives whole
+    // whether or not the shell kept it together.
+    std::string commandLine;
+    for (int i = 1; i < argc; ++i) {
+        if (i > 1) commandLine += ' ';
+        commandLine += argv[i];
+    }
+
+    tovel::MessageBoxSink sink;
+    tovel::frmTovel window(state, sink, commandLine);
+    sink.setParent(&window);
+    window.show();
+    // The window is on screen before a start-up load, so that its progress shows.
+    QElapsedTimer waited;
+    waited.start();
+    while (!(window.windowHandle() && window.windowHandle()->isExposed()) && waited.elapsed() < 2000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    window.Form_Load();
+    // A close during one of the load's message boxes has already ended the run.
+    if (!window.isVisible()) return 0;
+    return app.exec();
 }

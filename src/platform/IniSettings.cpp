@@ -1,0 +1,124 @@
+#include "platform/IniSettings.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+#include <QVariant>
+#include <QtGlobal>
+#include <cstdio>
+#include <unistd.h>
+
+#include "shell/Settings.h"
+
+namespace tovel {
+
+namespace {
+
+// QSettings reads "\" as its own separator, so the key path uses "/".
+std::string iniGroup(const std::string& keyPath) {
+    std::string g = keyPath;
+    for (char& c : g)
+        if (c == '\\') c = '/';
+    return g;
+}
+
+std::string iniKey(const std::string& keyPath, const std::string& name) { return iniGroup(keyPath) + "/" + name; }
+
+}  // namespace
+
+std::string settingsFilePath() {
+    QString base = qEnvironmentVariable("XDG_CONFIG_HOME");
+    if (base.isEmpty()) base = QDir::homePath() + "/.config";
+    return (base + "/Pellandor/Tovel.ini").toStdString();
+}
+
+IniSettingsBackend::IniSettingsBackend(std::string path) : path_(std::move(path)) {
+    const QString file = QString::fromStdString(path_);
+    if (!QFileInfo(file).isFile()) return;
+    QSettings ini(file, QSettings::IniFormat);
+    if (ini.status() != QSettings::NoError) return;
+    for (const QString& key : ini.allKeys()) {
+        if (key.isEmpty()) continue;
+        const QVariant v = ini.value(key);
+        StoredValue stored;
+        if (v.typeId() == QMetaType::QString) {
+            stored.bytes = v.toString().toStdString();
+        } else if (v.typeId() == QMetaType::QByteArray) {
+            const QByteArray b = v.toByteArray();
+            stored = StoredValue{true, std::string(b.constData(), static_cast<size_t>(b.size()))};
+        } else {
+            // A list or some other QSettings type, written by hand: kept as
+            // bytes that no kind accepts, so reading it gives the default.
+            stored = StoredValue{true, std::string()};
+        }
+        values_[key.toStdString()] = stored;
+    }
+}
+
+int IniSettingsBackend::openKey(Hive hive, const std::string& keyPath) const {
+    if (hive != Hive::CurrentUser) return kSettingMissing;
+    const std::string prefix = iniGroup(keyPath) + "/";
+    auto it = values_.lower_bound(prefix);
+    return it != values_.end() && it->first.compare(0, prefix.size(), prefix) == 0 ? kSettingDone : kSettingMissing;
+}
+
+std::optional<StoredValue> IniSettingsBackend::value(Hive hive, const std::string& keyPath,
+                                                     const std::string& name) const {
+    if (hive != Hive::CurrentUser) return std::nullopt;
+    auto it = values_.find(iniKey(keyPath, name));
+    if (it == values_.end()) return std::nullopt;
+    return it->second;
+}
+
+int IniSettingsBackend::setValue(Hive hive, const std::string& keyPath, const std::string& name,
+                                 const StoredValue& v) {
+    // Only the current user's store exists on this platform.
+    if (hive != Hive::CurrentUser) return kSettingMissing;
+    values_[iniKey(keyPath, name)] = v;
+    return kSettingDone;
+}
+
+bool IniSettingsBackend::commit() {
+    const QString target = QString::fromStdString(path_);
+    const QFileInfo info(target);
+    if (!QDir().mkpath(info.absolutePath())) return false;
+    const QString temp = target + ".tmp" + QString::number(::getpid());
+    QFile::remove(temp);
+    {
+        QSettings out(temp, QSettings::IniFormat);
+        for (const auto& [key, v] : values_) {
+            const QString k = QString::fromStdString(key);
+            if (v.binary)
+                out.setValue(k, QByteArray(v.bytes.data(), static_cast<qsizetype>(v.bytes.size())));
+            else
+                out.setValue(k, QString::fromStdString(v.bytes));
+        }
+        out.sync();
+        if (out.status() != QSettings::NoError || !QFileInfo::exists(temp)) {
+            QFile::remove(temp);
+            return false;
+        }
+    }
+    // rename() replaces the target in one step; QFile::rename would refuse
+    // an existing target.
+    if (std::rename(QFile::encodeName(temp).constData(), QFile::encodeName(target).constData()) != 0) {
+        QFile::remove(temp);
+        return false;
+    }
+    return true;
+}
+
+void loadSettingsFile(SettingsValues& settings, const std::string& group) {
+    IniSettingsBackend store(settingsFilePath());
+    loadSettings(settings, store, group);
+}
+
+bool saveSettingsFile(const SettingsValues& settings) {
+    IniSettingsBackend store(settingsFilePath());
+    saveSettings(settings, store);
+    return store.commit();
+}
+
+}  // namespace tovel

@@ -1,0 +1,40 @@
+#include "shell/MainWindow.h"
+
+#include "records/RecordStore.h"
+#include "records/TextValue.h"
+
+namespace tovel {
+
+std::string commandLinePath(const std::string& commandLine, const std::string& startDirectory) {
+    std::string path = commandLine;
+    if (!path.empty() && path.front() == '"') path.erase(0, 1);
+    if (!path.empty() && path.back() == '"') path.pop_back();
+    if (path.empty() || path.front() == '/') return path;
+    std::string dir = startDirectory;
+    if (dir.empty() || dir.back() != '/') dir += '/';
+    return dir + path;
+}
+
+std::string numberBoxText(int32_t n) {
+    std::string text = n >= 0 ? " " : "";
+    text += std::to_string(n);
+    return text;
+}
+
+int32_t text1Number(const std::string& text) {
+    auto n = wholeTextValue(text);
+    if (!n || *n < 0 || *n > kMaxIndividuals) return 0;
+    return *n;
+}
+
+bool LoadMessageCap::admit(const std::string& text) {
+    if (text.rfind("Error no: ", 0) != 0) return true;
+    return ++failures_ <= kShownFailures;
+}
+
+std::string LoadMessageCap::summary() const {
+    if (failures_ <= kShownFailures) return std::string();
+    return std::to_string(failures_ - kShownFailures) + " more errors were not shown.";
+}
+
+}  // namespace tovel

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace tovel {
+
+// Items of the main window's two choice lists, in their order.
+inline constexpr std::array<const char*, 10> kCombo2Items = {
+    "all individuals",    "all families", "current individual",        "current family",
+    "all notes",          "all sources",  "all occupations",           "all birthdates and places",
+    "all death dates and places", "all marriage dates and places"};
+inline constexpr std::array<const char*, 2> kCombo3Items = {"family tree from current", "family tree from top"};
+
+inline constexpr const char* kFileNotOpenCaption = "File not open!";
+inline constexpr const char* kFileNotFound = "File not found.";
+
+// The GEDCOM path named by the command line: one enclosing pair of double
+// quotes (or a lone leading one) removed, and a relative path made absolute
+// against startDirectory, since start-up moves the current directory before
+// the path is used. Empty stays empty.
+std::string commandLinePath(const std::string& commandLine, const std::string& startDirectory);
+
+// A number as a text box shows it: a leading blank when it is not negative.
+std::string numberBoxText(int32_t n);
+
+// The record index typed in Text1. A text that is not a number, or a number
+// outside 0 to the individuals' capacity (or beyond 32 bits), is 0.
+int32_t text1Number(const std::string& text);
+
+// Which of a load's messages the desktop program shows. A damaged file can
+// fail on every line; the first failures are shown one by one and the rest
+// only counted, for one closing box. Other messages (the capacity warnings,
+// at most one of each kind) are always shown.
+class LoadMessageCap {
+public:
+    static constexpr int kShownFailures = 10;
+
+    void begin() { failures_ = 0; }
+    // True when the message is to be shown.
+    bool admit(const std::string& text);
+    // The closing box's text; empty when nothing was held back.
+    std::string summary() const;
+
+private:
+    int64_t failures_ = 0;
+};
+
+}  // namespace tovel

@@ -1,0 +1,404 @@
+#include "shell/frmTovel.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPainter>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QStyle>
+#include <QTimer>
+#include <QToolBar>
+#include <QVBoxLayout>
+#include <climits>
+
+#include "platform/IniSettings.h"
+#include "records/TextValue.h"
+#include "shell/HeaderInfo.h"
+#include "shell/Settings.h"
+
+namespace tovel {
+
+namespace {
+
+QString qs(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+
+QAction* namedAction(QMenu* menu, const char* name, const char* caption,
+                     const QKeySequence& shortcut = QKeySequence()) {
+    QAction* a = menu->addAction(QString::fromUtf8(caption));
+    a->setObjectName(name);
+    if (!shortcut.isEmpty()) a->setShortcut(shortcut);
+    return a;
+}
+
+QMenu* namedMenu(QMenu* parent, QMenuBar* bar, const char* name, const char* caption) {
+    QMenu* m = parent ? parent->addMenu(QString::fromUtf8(caption)) : bar->addMenu(QString::fromUtf8(caption));
+    m->setObjectName(name);
+    m->menuAction()->setObjectName(name);
+    return m;
+}
+
+QAction* namedSeparator(QMenu* menu, const char* name) {
+    QAction* a = menu->addSeparator();
+    a->setObjectName(name);
+    return a;
+}
+
+// A small family tree: a couple above, three children below.
+QPixmap treePicture() {
+    QPixmap pm(56, 56);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(60, 60, 60), 2));
+    p.drawLine(16, 12, 40, 12);
+    p.drawLine(28, 12, 28, 30);
+    p.drawLine(10, 30, 46, 30);
+    for (int x : {10, 28, 46}) p.drawLine(x, 30, x, 40);
+    p.setBrush(QColor(88, 140, 200));
+    p.drawEllipse(QPoint(16, 12), 7, 7);
+    p.setBrush(QColor(200, 110, 110));
+    p.drawEllipse(QPoint(40, 12), 7, 7);
+    p.setBrush(QColor(120, 180, 110));
+    for (int x : {10, 28, 46}) p.drawEllipse(QPoint(x, 46), 6, 6);
+    return pm;
+}
+
+void changeDirectory(const std::string& dir) {
+    // A directory that does not exist is not an error: the load that follows
+    // reports the file it cannot open.
+    QDir::setCurrent(qs(dir));
+}
+
+}  // namespace
+
+frmTovel::frmTovel(Tovel1& state, MessageSink& sink, std::string commandLine, QWidget* parent)
+    : QMainWindow(parent), state_(state), sink_(sink), commandLine_(std::move(commandLine)) {
+    setObjectName("frmTovel");
+    chooser_ = [this](const std::string& startDirectory) -> std::optional<std::string> {
+        const QString f = QFileDialog::getOpenFileName(this, QString(), qs(startDirectory), "(*.ged)");
+        if (f.isEmpty()) return std::nullopt;
+        return f.toStdString();
+    };
+    buildMenus();
+    buildControls();
+    resize(600, 250);
+}
+
+frmTovel::~frmTovel() = default;
+
+void frmTovel::buildMenus() {
+    QMenuBar* bar = menuBar();
+    QMenu* file = namedMenu(nullptr, bar, "mnuFile", "&File");
+    mnuFileOpen = namedAction(file, "mnuFileOpen", "&Open", QKeySequence(Qt::CTRL | Qt::Key_O));
+    namedSeparator(file, "mnuFileLine1");
+    for (int k = 1; k <= RecentFiles::kPlaces; ++k) {
+        QAction* a = file->addAction(QString());
+        a->setObjectName(QString("mnufPrev%1").arg(k));
+        a->setVisible(false);
+        connect(a, &QAction::triggered, this, [this, k] { mnufPrev_Click(k); });
+        mnufPrev[k] = a;
+    }
+    mnuFileLine2 = namedSeparator(file, "mnuFileLine2");
+    mnuFileLine2->setVisible(false);
+    mnuFileExit = namedAction(file, "mnuFileExit", "E&xit", QKeySequence(Qt::CTRL | Qt::Key_Q));
+    connect(mnuFileOpen, &QAction::triggered, this, &frmTovel::mnuFileOpen_Click);
+    connect(mnuFileExit, &QAction::triggered, this, &frmTovel::mnuFileExit_Click);
+
+    QMenu* view = namedMenu(nullptr, bar, "mnuView", "&View");
+    mnuViewStatistics = namedAction(view, "mnuViewStatistics", "Statistics");
+    mnuViewMoreStatistics = namedMenu(view, nullptr, "mnuViewMoreStatistics", "More Statistics");
+    namedAction(mnuViewMoreStatistics, "mnuGiveNames", "Given Names");
+    namedAction(mnuViewMoreStatistics, "mnuViewChildNaming", "Child Naming");
+    namedAction(mnuViewMoreStatistics, "mnuGedcomIntegrity", "Gedcom Integrity");
+    mnuViewGedcomVersion = namedAction(view, "mnuViewGedcomVersion", "Gedcom version");
+    namedAction(view, "mnuFindRel", "Find relationship");
+    namedSeparator(view, "mnuViewLine1");
+    mnuViewFind = namedAction(view, "mnuViewFind", "Find", QKeySequence(Qt::CTRL | Qt::Key_F));
+    namedAction(view, "mnuViewOptions", "&Options");
+    connect(mnuViewFind, &QAction::triggered, this, &frmTovel::mnuViewFind_Click);
+
+    QMenu* help = namedMenu(nullptr, bar, "mnuHelp", "&Help");
+    namedAction(help, "mnuHelpQuickStart", "Quick start", QKeySequence(Qt::Key_F1));
+    QMenu* more = namedMenu(help, nullptr, "mnuHelpMore", "More");
+    namedAction(more, "mnuHelpTree", "Showing the family tree");
+    namedAction(more, "mnuHelpList", "Listing details of individuals and families");
+    namedAction(more, "mnuHelpFind", "Using find");
+    namedAction(more, "mnuHelpOptions", "Setting options");
+    namedSeparator(help, "mnuHelpLine1");
+    namedAction(help, "mnuViewAbout", "About");
+}
+
+void frmTovel::buildControls() {
+    Toolbar1 = addToolBar("Toolbar1");
+    Toolbar1->setObjectName("Toolbar1");
+    Toolbar1->setMovable(false);
+    toolbarOpen = Toolbar1->addAction(QIcon::fromTheme("document-open", style()->standardIcon(QStyle::SP_DialogOpenButton)),
+                                      "Open");
+    toolbarOpen->setObjectName("Open");
+    toolbarOpen->setToolTip("Open a gedcom file");
+    toolbarFind = Toolbar1->addAction(
+        QIcon::fromTheme("edit-find", style()->standardIcon(QStyle::SP_FileDialogContentsView)), "Find");
+    toolbarFind->setObjectName("Find");
+    toolbarFind->setToolTip("Find an individual or family");
+    connect(toolbarOpen, &QAction::triggered, this, &frmTovel::mnuFileOpen_Click);
+    connect(toolbarFind, &QAction::triggered, this, &frmTovel::mnuViewFind_Click);
+
+    auto* central = new QWidget(this);
+    auto* outer = new QVBoxLayout(central);
+
+    auto* top = new QHBoxLayout;
+    Image1 = new QLabel(central);
+    Image1->setObjectName("Image1");
+    Image1->setPixmap(treePicture());
+    Image1->setCursor(Qt::PointingHandCursor);
+    Image1->installEventFilter(this);
+    Label1 = new QLabel("Family Tree", central);
+    Label1->setObjectName("Label1");
+    QFont big = Label1->font();
+    big.setBold(true);
+    big.setPointSize(big.pointSize() * 2);
+    Label1->setFont(big);
+    top->addWidget(Image1);
+    top->addSpacing(8);
+    top->addWidget(Label1);
+    top->addStretch();
+    outer->addLayout(top);
+
+    auto* grid = new QGridLayout;
+    auto label = [central](const char* name, const char* caption) {
+        auto* l = new QLabel(caption, central);
+        l->setObjectName(name);
+        return l;
+    };
+    auto button = [central](const char* name) {
+        auto* b = new QPushButton("Go", central);
+        b->setObjectName(name);
+        return b;
+    };
+    Label2 = label("Label2", "Show");
+    Combo3 = new QComboBox(central);
+    Combo3->setObjectName("Combo3");
+    Command10 = button("Command10");
+    Label3 = label("Label3", "List");
+    Combo2 = new QComboBox(central);
+    Combo2->setObjectName("Combo2");
+    Command11 = button("Command11");
+    Label4 = label("Label4", "Current");
+    Text1 = new QLineEdit("1", central);
+    Text1->setObjectName("Text1");
+    Text1->installEventFilter(this);
+    Text1->setMaximumWidth(120);
+    grid->addWidget(Label2, 0, 0);
+    grid->addWidget(Combo3, 0, 1);
+    grid->addWidget(Command10, 0, 2);
+    grid->addWidget(Label3, 1, 0);
+    grid->addWidget(Combo2, 1, 1);
+    grid->addWidget(Command11, 1, 2);
+    grid->addWidget(Label4, 2, 0);
+    grid->addWidget(Text1, 2, 1, Qt::AlignLeft);
+    grid->setColumnStretch(1, 1);
+    outer->addLayout(grid);
+    outer->addStretch();
+
+    ProgressBar1 = new QProgressBar(central);
+    ProgressBar1->setObjectName("ProgressBar1");
+    ProgressBar1->hide();
+    outer->addWidget(ProgressBar1);
+    setCentralWidget(central);
+
+    for (QWidget* w : std::initializer_list<QWidget*>{Combo2, Combo3, Command10, Command11}) w->installEventFilter(this);
+    installEventFilter(this);
+
+    connect(Combo2, &QComboBox::currentIndexChanged, this, &frmTovel::Combo2_Click);
+    connect(Combo3, &QComboBox::currentIndexChanged, this, &frmTovel::Combo3_Click);
+    connect(Command10, &QPushButton::clicked, this, &frmTovel::Combo3_Click);
+}
+
+void frmTovel::showRecentFiles(bool numbered) {
+    const RecentFiles& rf = state_.settings.recentFiles;
+    for (int k = 1; k <= RecentFiles::kPlaces; ++k) {
+        const bool used = k <= rf.count;
+        mnufPrev[k]->setVisible(used);
+        if (used)
+            mnufPrev[k]->setText(qs(numbered ? recentFileCaption(rf, k) : splitPath(rf.paths[k]).fileName));
+    }
+    mnuFileLine2->setVisible(rf.count > 0);
+}
+
+void frmTovel::Form_Load() {
+    ProgressBar1->hide();
+    loadSettingsFile(state_.settings, "ALL");
+    showRecentFiles(false);
+    state_.LineBreak = "\r\n";
+
+    comboSuppression_ = true;
+    Combo2->clear();
+    for (const char* item : kCombo2Items) Combo2->addItem(item);
+    Combo2->setCurrentIndex(0);
+    Combo3->clear();
+    for (const char* item : kCombo3Items) Combo3->addItem(item);
+    Combo3->setCurrentIndex(1);
+    comboSuppression_ = false;
+
+    // Resolved before the current directory moves to the executable's.
+    const std::string path = commandLinePath(commandLine_, QDir::currentPath().toStdString());
+    changeDirectory(QCoreApplication::applicationDirPath().toStdString());
+
+    if (!commandLine_.empty()) {
+        const std::string dir = splitPath(path).directory;
+        if (!dir.empty()) changeDirectory(dir);
+        state_.store.CurrentFilePath = path;
+        readGedcom();
+    } else if (!state_.settings.AutoLoadFile.empty()) {
+        state_.store.CurrentFilePath = state_.settings.AutoLoadFile;
+        readGedcom();
+    } else {
+        setMenus(false);
+        setWindowTitle(kFileNotOpenCaption);
+    }
+}
+
+void frmTovel::setMenus(bool flag) {
+    for (QWidget* w : std::initializer_list<QWidget*>{Combo3, Combo2, Command10, Command11, Text1}) w->setEnabled(flag);
+    for (QAction* a : {mnuViewStatistics, mnuViewMoreStatistics->menuAction(), mnuViewGedcomVersion, mnuViewFind,
+                       toolbarFind})
+        a->setEnabled(flag);
+}
+
+void frmTovel::readGedcom() {
+    struct EndGuard {
+        frmTovel& w;
+        ~EndGuard() { w.busy_.reset(); }
+    } guard{*this};
+    tovel::readGedcom(state_.store, *this);
+}
+
+void frmTovel::loadBegins() {
+    cap_.begin();
+    busy_.emplace();
+    setWindowTitle(qs(state_.store.CurrentFilePath));
+}
+
+// The load holds the event loop until it ends, so what it changes on screen
+// is laid out, painted and sent to the window system at once.
+void frmTovel::paintNow() {
+    if (QLayout* l = centralWidget()->layout()) l->activate();
+    repaint();
+    QGuiApplication::sync();
+}
+
+void frmTovel::fileLength(int64_t bytes) {
+    const int64_t maximum = bytes + 200;
+    progressShift_ = 0;
+    while ((maximum >> progressShift_) > INT_MAX) ++progressShift_;
+    ProgressBar1->setRange(0, static_cast<int>(maximum >> progressShift_));
+    ProgressBar1->show();
+    ProgressBar1->setValue(0);
+    paintNow();
+    sincePainted_.start();
+}
+
+void frmTovel::progress(int64_t bytePosition) {
+    ProgressBar1->setValue(static_cast<int>(bytePosition >> progressShift_));
+    // A round trip to the window system per report would slow a long load
+    // down many times over; a few dozen frames a second show the movement.
+    if (sincePainted_.isValid() && sincePainted_.elapsed() < 30) return;
+    ProgressBar1->repaint();
+    QGuiApplication::sync();
+    sincePainted_.start();
+}
+
+void frmTovel::message(const std::string& text) {
+    if (cap_.admit(text)) sink_.message(text);
+}
+
+void frmTovel::loadEnded() {
+    const RecordStore& store = state_.store;
+    Text1->setText(qs(numberBoxText(store.CurrentIndividual)));
+    setWindowTitle(qs(loadedCaption(store)));
+    setMenus(true);
+    addRecentFile(state_.settings.recentFiles, store.CurrentFilePath);
+    showRecentFiles(true);
+    ProgressBar1->hide();
+    busy_.reset();
+    if (const std::string more = cap_.summary(); !more.empty()) sink_.message(more);
+}
+
+void frmTovel::mnuFileOpen_Click() {
+    const std::optional<std::string> chosen = chooser_(QDir::currentPath().toStdString());
+    if (!chosen) return;
+    state_.store.CurrentFilePath = *chosen;
+    setWindowTitle(qs(*chosen));
+    // The next dialog starts where this file was chosen.
+    changeDirectory(QFileInfo(qs(*chosen)).absolutePath().toStdString());
+    readGedcom();
+}
+
+void frmTovel::mnufPrev_Click(int place) {
+    const RecentFiles& rf = state_.settings.recentFiles;
+    if (place < 1 || place > RecentFiles::kPlaces) return;
+    const std::string path = rf.paths[place];
+    if (trimBlanks(path).empty() || !QFileInfo(qs(path)).isFile()) {
+        sink_.message(kFileNotFound);
+        return;
+    }
+    state_.store.CurrentFilePath = path;
+    readGedcom();
+}
+
+void frmTovel::mnuFileExit_Click() { close(); }
+
+void frmTovel::Image1_Click() { close(); }
+
+void frmTovel::mnuViewFind_Click() {}
+
+void frmTovel::Combo2_Click() {
+    if (comboSuppression_) return;
+}
+
+void frmTovel::Combo3_Click() {
+    if (comboSuppression_) return;
+}
+
+void frmTovel::closeEvent(QCloseEvent* event) {
+    saveSettingsFile(state_.settings);
+    // The other windows close first, in this order, whoever owns them.
+    for (const char* name : {"frmText", "frmFind", "frmList", "frmTree"})
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w != this && w->objectName() == name) w->close();
+    event->accept();
+}
+
+bool frmTovel::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_F && (key->modifiers() & Qt::ControlModifier)) {
+            mnuViewFind_Click();
+            return true;
+        }
+    }
+    if (watched == Text1 && event->type() == QEvent::FocusIn) {
+        // After the click that gave the focus, which would place the cursor.
+        QTimer::singleShot(0, Text1, &QLineEdit::selectAll);
+    }
+    if (watched == Image1 && event->type() == QEvent::MouseButtonRelease) {
+        Image1_Click();
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+}  // namespace tovel

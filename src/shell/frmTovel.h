@@ -1,0 +1,107 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QMainWindow>
+#include <array>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "platform/BusyPointer.h"
+#include "records/GedcomReader.h"
+#include "shell/MainWindow.h"
+#include "shell/MessageSink.h"
+#include "shell/Tovel1.h"
+
+class QAction;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QProgressBar;
+class QPushButton;
+class QToolBar;
+
+namespace tovel {
+
+// The main window: the first window of a run and the last to close. It
+// starts every load and shows its progress (it is the reader's listener).
+class frmTovel : public QMainWindow, private LoadListener {
+    Q_OBJECT
+public:
+    // Asked for a file to open, starting in the given directory; empty when
+    // the user cancels. Tests put their own in place of the dialog.
+    using FileChooser = std::function<std::optional<std::string>(const std::string& startDirectory)>;
+
+    frmTovel(Tovel1& state, MessageSink& sink, std::string commandLine, QWidget* parent = nullptr);
+    ~frmTovel() override;
+
+    void setFileChooser(FileChooser chooser) { chooser_ = std::move(chooser); }
+
+    // Start-up: settings, menus, choice lists, then the file of the command
+    // line or the autoload file.
+    void Form_Load();
+    void setMenus(bool flag);
+    // The load frame around one load of state.store.CurrentFilePath.
+    void readGedcom();
+
+    void mnuFileOpen_Click();
+    void mnufPrev_Click(int place);
+    void mnuFileExit_Click();
+    void mnuViewFind_Click();
+    void Image1_Click();
+    void Combo2_Click();
+    void Combo3_Click();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildMenus();
+    void buildControls();
+    void showRecentFiles(bool numbered);
+    void paintNow();
+
+    void loadBegins() override;
+    void fileLength(int64_t bytes) override;
+    void progress(int64_t bytePosition) override;
+    void message(const std::string& text) override;
+    void loadEnded() override;
+
+    Tovel1& state_;
+    MessageSink& sink_;
+    std::string commandLine_;
+    FileChooser chooser_;
+    bool comboSuppression_ = false;
+    std::optional<BusyPointer> busy_;
+    LoadMessageCap cap_;
+    int progressShift_ = 0;
+    QElapsedTimer sincePainted_;  // QProgressBar counts in int; very long files are scaled down
+
+    QLabel* Label1 = nullptr;
+    QLabel* Image1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QComboBox* Combo3 = nullptr;
+    QPushButton* Command10 = nullptr;
+    QLabel* Label3 = nullptr;
+    QComboBox* Combo2 = nullptr;
+    QPushButton* Command11 = nullptr;
+    QLabel* Label4 = nullptr;
+    QLineEdit* Text1 = nullptr;
+    QToolBar* Toolbar1 = nullptr;
+    QAction* toolbarOpen = nullptr;
+    QAction* toolbarFind = nullptr;
+    QProgressBar* ProgressBar1 = nullptr;
+
+    QAction* mnuFileOpen = nullptr;
+    std::array<QAction*, RecentFiles::kPlaces + 1> mnufPrev{};  // entry 0 unused
+    QAction* mnuFileLine2 = nullptr;
+    QAction* mnuFileExit = nullptr;
+    QAction* mnuViewStatistics = nullptr;
+    QMenu* mnuViewMoreStatistics = nullptr;
+    QAction* mnuViewGedcomVersion = nullptr;
+    QAction* mnuViewFind = nullptr;
+};
+
+}  // namespace tovel

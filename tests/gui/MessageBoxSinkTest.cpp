@@ -1,0 +1,51 @@
+#include "platform/widgets/MessageBoxSink.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
+
+using namespace tovel;
+
+namespace {
+
+struct SeenBox {
+    QString title, text;
+    QStringList buttons;
+};
+
+// Answers the next modal box with the button whose text is given, noting what it showed.
+void answerNextBox(SeenBox& seen, const QString& press) {
+    QTimer::singleShot(0, [&seen, press] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        seen.title = box->windowTitle();
+        seen.text = box->text();
+        for (QAbstractButton* b : box->buttons()) {
+            seen.buttons << b->text().remove('&');
+            if (b->text().remove('&') == press) b->click();
+        }
+    });
+}
+
+TEST(MessageBoxSink, BoxesAreTitledTovel) {
+    MessageBoxSink sink;
+    SeenBox seen;
+    answerNextBox(seen, "OK");
+    sink.message("Version: 5.5\r\nDate: Unknown\r\n");
+    EXPECT_EQ(seen.title, "Tovel");
+    EXPECT_EQ(seen.text, "Version: 5.5\nDate: Unknown\n");
+    EXPECT_EQ(seen.buttons, QStringList{"OK"});
+
+    SeenBox asked;
+    answerNextBox(asked, "No");
+    EXPECT_FALSE(sink.question("This may take some time. Do you wish to continue?"));
+    EXPECT_EQ(asked.title, "Tovel");
+    EXPECT_EQ(asked.buttons.size(), 2);
+    answerNextBox(asked, "Yes");
+    EXPECT_TRUE(sink.question("Again?"));
+}
+
+}  // namespace

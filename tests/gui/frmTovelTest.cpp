@@ -1,0 +1,316 @@
+#include "shell/frmTovel.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QMenu>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolBar>
+#include <filesystem>
+#include <fstream>
+
+#include "TempGedcom.h"
+#include "platform/IniSettings.h"
+#include "shell/Settings.h"
+
+using namespace tovel;
+using tovel::test::TempGedcom;
+
+namespace {
+
+struct RecordingSink : MessageSink {
+    std::vector<std::string> messages;
+    void message(const std::string& text) override { messages.push_back(text); }
+    bool question(const std::string& text) override {
+        messages.push_back(text);
+        return true;
+    }
+};
+
+const std::string kSmallFile = TempGedcom::lines({
+    "0 HEAD", "0 @I1@ INDI", "1 NAME Ann /Rook/", "1 FAMS @F1@", "0 @I2@ INDI", "1 NAME Bo /Rook/",
+    "0 @I3@ INDI", "0 @F1@ FAM", "1 WIFE @I1@", "0 TRLR"});
+
+// Each test has its own settings home and gets its current directory back.
+class frmTovelTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(home_.isValid());
+        setenv("XDG_CONFIG_HOME", home_.path().toLocal8Bit().constData(), 1);
+        cwd_ = QDir::currentPath();
+    }
+    void TearDown() override {
+        window_.reset();
+        QDir::setCurrent(cwd_);
+        unsetenv("XDG_CONFIG_HOME");
+    }
+    frmTovel& start(const std::string& commandLine) {
+        window_ = std::make_unique<frmTovel>(state_, sink_, commandLine);
+        window_->setFileChooser([this](const std::string& dir) {
+            chooserStartedIn_ = dir;
+            return chosen_;
+        });
+        window_->Form_Load();
+        return *window_;
+    }
+    template <typename T = QWidget>
+    T* control(const char* name) {
+        T* w = window_->findChild<T*>(name);
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+    QAction* action(const char* name) { return control<QAction>(name); }
+    std::string caption() const { return window_->windowTitle().toStdString(); }
+
+    // Every control that needs a file, and whether it is enabled.
+    std::vector<std::pair<std::string, bool>> fileDependent() {
+        std::vector<std::pair<std::string, bool>> v;
+        for (const char* n : {"Combo3", "Combo2", "Command10", "Command11", "Text1"})
+            v.emplace_back(n, control(n)->isEnabled());
+        for (const char* n : {"mnuViewStatistics", "mnuViewMoreStatistics", "mnuViewGedcomVersion", "mnuViewFind", "Find"})
+            v.emplace_back(n, action(n)->isEnabled());
+        return v;
+    }
+    bool allFileDependent(bool enabled) {
+        for (const auto& [name, on] : fileDependent())
+            if (on != enabled) return ADD_FAILURE() << name << " enabled=" << on, false;
+        return true;
+    }
+
+    QTemporaryDir home_;
+    QString cwd_;
+    Tovel1 state_;
+    RecordingSink sink_;
+    std::unique_ptr<frmTovel> window_;
+    std::optional<std::string> chosen_;
+    std::string chooserStartedIn_;
+};
+
+TEST_F(frmTovelTest, StartUpWithoutAFile) {
+    start("");
+    EXPECT_EQ(caption(), "File not open!");
+    EXPECT_TRUE(allFileDependent(false));
+    for (const char* n : {"mnuFileOpen", "mnuFindRel", "mnuViewOptions", "mnuHelpQuickStart", "mnuHelpMore",
+                          "mnuViewAbout", "mnuFileExit", "Open"})
+        EXPECT_TRUE(action(n)->isEnabled()) << n;
+    EXPECT_TRUE(control("ProgressBar1")->isHidden());
+    EXPECT_EQ(control<QLineEdit>("Text1")->text(), "1");
+    for (int k = 1; k <= 10; ++k) EXPECT_FALSE(action(("mnufPrev" + std::to_string(k)).c_str())->isVisible());
+    EXPECT_FALSE(action("mnuFileLine2")->isVisible());
+    EXPECT_TRUE(sink_.messages.empty());
+    EXPECT_EQ(QDir::currentPath(), QCoreApplication::applicationDirPath());
+}
+
+TEST_F(frmTovelTest, ControlsMenusAndLists) {
+    start("");
+    auto* combo2 = control<QComboBox>("Combo2");
+    auto* combo3 = control<QComboBox>("Combo3");
+    ASSERT_EQ(combo2->count(), 10);
+    EXPECT_EQ(combo2->itemText(0), "all individuals");
+    EXPECT_EQ(combo2->itemText(9), "all marriage dates and places");
+    EXPECT_EQ(combo2->currentIndex(), 0);
+    ASSERT_EQ(combo3->count(), 2);
+    EXPECT_EQ(combo3->itemText(0), "family tree from current");
+    EXPECT_EQ(combo3->currentIndex(), 1);
+    EXPECT_EQ(control<QPushButton>("Command10")->text(), "Go");
+
+    struct {
+        const char* name;
+        const char* caption;
+        const char* shortcut;
+    } menus[] = {
+        {"mnuFile", "&File", ""},          {"mnuFileOpen", "&Open", "Ctrl+O"},  {"mnuFileExit", "E&xit", "Ctrl+Q"},
+        {"mnuView", "&View", ""},          {"mnuViewStatistics", "Statistics", ""},
+        {"mnuViewMoreStatistics", "More Statistics", ""},                        {"mnuGiveNames", "Given Names", ""},
+        {"mnuViewChildNaming", "Child Naming", ""}, {"mnuGedcomIntegrity", "Gedcom Integrity", ""},
+        {"mnuViewGedcomVersion", "Gedcom version", ""}, {"mnuFindRel", "Find relationship", ""},
+        {"mnuViewFind", "Find", "Ctrl+F"}, {"mnuViewOptions", "&Options", ""},  {"mnuHelp", "&Help", ""},
+        {"mnuHelpQuickStart", "Quick start", "F1"}, {"mnuHelpMore", "More", ""},
+        {"mnuHelpTree", "Showing the family tree", ""},
+        {"mnuHelpList", "Listing details of individuals and families", ""}, {"mnuHelpFind", "Using find", ""},
+        {"mnuHelpOptions", "Setting options", ""}, {"mnuViewAbout", "About", ""},
+    };
+    for (const auto& m : menus) {
+        QAction* a = action(m.name);
+        if (!a) continue;
+        EXPECT_EQ(a->text().toStdString(), m.caption) << m.name;
+        EXPECT_EQ(a->shortcut().toString().toStdString(), m.shortcut) << m.name;
+    }
+    for (const char* sep : {"mnuFileLine1", "mnuFileLine2", "mnuViewLine1", "mnuHelpLine1"})
+        EXPECT_TRUE(action(sep)->isSeparator()) << sep;
+    EXPECT_EQ(action("Open")->toolTip(), "Open a gedcom file");
+    EXPECT_EQ(action("Find")->toolTip(), "Find an individual or family");
+}
+
+TEST_F(frmTovelTest, StartUpWithAQuotedPath) {
+    TempGedcom file(kSmallFile, " my family.ged");
+    start("\"" + file.path() + "\"");
+    EXPECT_EQ(state_.store.CurrentFilePath, file.path());
+    EXPECT_EQ(caption(), file.path() + " (3 individuals, 1 families)");
+    EXPECT_TRUE(allFileDependent(true));
+    EXPECT_EQ(control<QLineEdit>("Text1")->text(), " 1");
+    EXPECT_TRUE(control("ProgressBar1")->isHidden());
+    const std::string name = std::filesystem::path(file.path()).filename().string();
+    EXPECT_TRUE(action("mnufPrev1")->isVisible());
+    EXPECT_EQ(action("mnufPrev1")->text().toStdString(), "&0 " + name);
+    EXPECT_FALSE(action("mnufPrev2")->isVisible());
+    EXPECT_TRUE(action("mnuFileLine2")->isVisible());
+    EXPECT_EQ(QDir::currentPath().toStdString(), std::filesystem::path(file.path()).parent_path().string());
+    EXPECT_TRUE(sink_.messages.empty());
+}
+
+TEST_F(frmTovelTest, RelativePathIsTakenFromTheStartingDirectory) {
+    QTemporaryDir dir;
+    { std::ofstream(dir.filePath("family.ged").toStdString(), std::ios::binary) << kSmallFile; }
+    QDir::setCurrent(dir.path());
+    start("family.ged");
+    EXPECT_EQ(state_.store.CurrentFilePath, dir.filePath("family.ged").toStdString());
+    EXPECT_EQ(state_.store.IndividualCount, 3);
+    EXPECT_TRUE(sink_.messages.empty());
+}
+
+TEST_F(frmTovelTest, AutoloadFileWhenNoCommandLine) {
+    TempGedcom file(kSmallFile);
+    SettingsValues s;
+    s.AutoLoadFile = file.path();
+    ASSERT_TRUE(saveSettingsFile(s));
+    start("");
+    EXPECT_EQ(caption(), file.path() + " (3 individuals, 1 families)");
+    EXPECT_EQ(state_.settings.recentFiles.count, 1);
+}
+
+TEST_F(frmTovelTest, MissingFileStillEndsTheLoad) {
+    start("/nonexistent/dir/lost.ged");
+    EXPECT_EQ(caption(), "/nonexistent/dir/lost.ged (0 individuals, 0 families)");
+    ASSERT_FALSE(sink_.messages.empty());
+    EXPECT_EQ(sink_.messages[0].rfind("Error no: ", 0), 0u) << sink_.messages[0];
+    EXPECT_TRUE(allFileDependent(true));
+    EXPECT_EQ(action("mnufPrev1")->text(), "&0 lost.ged");
+}
+
+TEST_F(frmTovelTest, ManyFailingLinesAreCappedAndCounted) {
+    std::vector<std::string> lines = {"0 HEAD", "0 @I1@ INDI"};
+    for (int i = 0; i < 2500; ++i) lines.push_back("1 FAMS F" + std::to_string(i));
+    TempGedcom file(TempGedcom::lines(lines));
+    start(file.path());
+    ASSERT_EQ(sink_.messages.size(), 11u);
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(sink_.messages[i].rfind("Error no: ", 0), 0u) << sink_.messages[i];
+    EXPECT_EQ(sink_.messages[10], "2490 more errors were not shown.");
+    EXPECT_EQ(caption(), file.path() + " (1 individuals, 0 families)");
+
+    // The count starts again with every load.
+    sink_.messages.clear();
+    window_->readGedcom();
+    EXPECT_EQ(sink_.messages.size(), 11u);
+}
+
+TEST_F(frmTovelTest, ProgressBarFollowsTheLoad) {
+    std::vector<std::string> lines = {"0 HEAD"};
+    for (int i = 1; i <= 400; ++i) lines.push_back("0 @I" + std::to_string(i) + "@ INDI");
+    TempGedcom file(TempGedcom::lines(lines));
+    start("");
+    auto* bar = control<QProgressBar>("ProgressBar1");
+    std::vector<int> seen;
+    QObject::connect(bar, &QProgressBar::valueChanged, [&](int v) {
+        if (bar->isVisible() || !bar->isHidden()) seen.push_back(v);
+    });
+    chosen_ = file.path();
+    window_->mnuFileOpen_Click();
+    EXPECT_EQ(bar->maximum(), static_cast<int>(std::filesystem::file_size(file.path())) + 200);
+    ASSERT_GE(seen.size(), 5u);
+    EXPECT_EQ(seen.front(), 0);
+    EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()));
+    EXPECT_GT(seen.back(), bar->maximum() / 2);
+    EXPECT_TRUE(bar->isHidden());
+}
+
+TEST_F(frmTovelTest, FileOpenWithTheDialog) {
+    TempGedcom file(kSmallFile);
+    start("");
+    const std::string startDir = QDir::currentPath().toStdString();
+    window_->mnuFileOpen_Click();  // cancelled
+    EXPECT_EQ(chooserStartedIn_, startDir);
+    EXPECT_EQ(caption(), "File not open!");
+    EXPECT_TRUE(allFileDependent(false));
+
+    chosen_ = file.path();
+    action("Open")->trigger();
+    EXPECT_EQ(caption(), file.path() + " (3 individuals, 1 families)");
+    EXPECT_TRUE(allFileDependent(true));
+    const std::string fileDir = std::filesystem::path(file.path()).parent_path().string();
+    EXPECT_EQ(QDir::currentPath().toStdString(), fileDir);
+    window_->mnuFileOpen_Click();
+    EXPECT_EQ(chooserStartedIn_, fileDir);
+}
+
+TEST_F(frmTovelTest, RecentFilesFromTheSettings) {
+    TempGedcom there(kSmallFile);
+    SettingsValues s;
+    s.recentFiles.paths[1] = "/gone/away.ged";
+    s.recentFiles.paths[2] = there.path();
+    s.recentFiles.paths[3] = "  ";
+    s.recentFiles.count = 3;
+    ASSERT_TRUE(saveSettingsFile(s));
+    start("");
+    const std::string name = std::filesystem::path(there.path()).filename().string();
+    EXPECT_EQ(action("mnufPrev1")->text(), "away.ged");
+    EXPECT_EQ(action("mnufPrev2")->text().toStdString(), name);
+    EXPECT_TRUE(action("mnufPrev3")->isVisible());
+    EXPECT_FALSE(action("mnufPrev4")->isVisible());
+    EXPECT_TRUE(action("mnuFileLine2")->isVisible());
+
+    for (int k : {1, 3}) {
+        sink_.messages.clear();
+        window_->mnufPrev_Click(k);
+        EXPECT_EQ(sink_.messages, std::vector<std::string>{"File not found."}) << k;
+        EXPECT_EQ(caption(), "File not open!");
+    }
+    EXPECT_EQ(state_.settings.recentFiles.paths[1], "/gone/away.ged");
+
+    action("mnufPrev2")->trigger();
+    EXPECT_EQ(caption(), there.path() + " (3 individuals, 1 families)");
+    EXPECT_EQ(action("mnufPrev1")->text().toStdString(), "&0 " + name);
+    EXPECT_EQ(action("mnufPrev2")->text(), "&1 away.ged");
+    EXPECT_EQ(action("mnufPrev3")->text(), "&2   ");
+}
+
+TEST_F(frmTovelTest, ClosingAndExitSaveTheSettings) {
+    TempGedcom file(kSmallFile);
+    for (const char* how : {"close", "File, Exit", "picture"}) {
+        std::filesystem::remove(settingsFilePath());
+        state_ = Tovel1{};
+        start(file.path());
+        window_->show();
+        state_.settings.ViewMainLine = true;
+        if (how == std::string("close"))
+            window_->close();
+        else if (how == std::string("File, Exit"))
+            action("mnuFileExit")->trigger();
+        else
+            QTest::mouseClick(control("Image1"), Qt::LeftButton);
+        EXPECT_FALSE(window_->isVisible()) << how;
+        SettingsValues back;
+        loadSettingsFile(back, "ALL");
+        EXPECT_EQ(back.recentFiles.count, 1) << how;
+        EXPECT_EQ(back.recentFiles.paths[1], file.path()) << how;
+        EXPECT_TRUE(back.ViewMainLine) << how;
+    }
+}
+
+TEST_F(frmTovelTest, DamagedSettingsDoNotStopStartUp) {
+    std::filesystem::create_directories(std::filesystem::path(settingsFilePath()).parent_path());
+    std::ofstream(settingsFilePath(), std::ios::binary) << std::string("\0\xff[\n=\x01garbage", 14);
+    start("");
+    EXPECT_EQ(caption(), "File not open!");
+    EXPECT_EQ(state_.settings.SurnameStyle, 2);
+    EXPECT_EQ(state_.settings.recentFiles.count, 0);
+}
+
+}  // namespace

@@ -1,0 +1,169 @@
+#include "platform/IniSettings.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QTemporaryDir>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "shell/Settings.h"
+
+using namespace tovel;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// Every test gets its own configuration home; the real one is never touched.
+class IniSettingsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(home_.isValid());
+        setenv("XDG_CONFIG_HOME", home_.path().toLocal8Bit().constData(), 1);
+        file_ = home_.path().toStdString() + "/Pellandor/Tovel.ini";
+    }
+    void TearDown() override { unsetenv("XDG_CONFIG_HOME"); }
+    void writeRaw(const std::string& bytes) {
+        fs::create_directories(fs::path(file_).parent_path());
+        std::ofstream(file_, std::ios::binary) << bytes;
+    }
+    QTemporaryDir home_;
+    std::string file_;
+};
+
+TEST_F(IniSettingsTest, PathFollowsTheEnvironmentAtEveryCall) {
+    EXPECT_EQ(settingsFilePath(), file_);
+    QTemporaryDir other;
+    setenv("XDG_CONFIG_HOME", other.path().toLocal8Bit().constData(), 1);
+    EXPECT_EQ(settingsFilePath(), other.path().toStdString() + "/Pellandor/Tovel.ini");
+    unsetenv("XDG_CONFIG_HOME");
+    const char* oldHome = getenv("HOME");
+    const std::string saved = oldHome ? oldHome : "";
+    setenv("HOME", "/home/someone", 1);
+    EXPECT_EQ(settingsFilePath(), "/home/someone/.config/Pellandor/Tovel.ini");
+    setenv("HOME", saved.c_str(), 1);
+}
+
+TEST_F(IniSettingsTest, SaveAndLoadRoundTrip) {
+    SettingsValues s;
+    addRecentFile(s.recentFiles, "/data/a, b.ged");
+    addRecentFile(s.recentFiles, "/data/Zoë Müller.ged");
+    s.AutoLoadFile = "@weird = value;";
+    s.SurnameStyle = 5;
+    s.SurnamePosn = 1;
+    s.dirLast = "C:\\old\\dir";
+    s.ViewNoSpouse = true;
+    s.FontSize = 3;
+    ASSERT_TRUE(saveSettingsFile(s));
+
+    SettingsValues back;
+    loadSettingsFile(back, "ALL");
+    EXPECT_EQ(back.recentFiles.count, 2);
+    EXPECT_EQ(back.recentFiles.paths[1], "/data/Zoë Müller.ged");
+    EXPECT_EQ(back.recentFiles.paths[2], "/data/a, b.ged");
+    EXPECT_EQ(back.AutoLoadFile, "@weird = value;");
+    EXPECT_EQ(back.SurnameStyle, 5);
+    EXPECT_EQ(back.SurnamePosn, 1);
+    EXPECT_EQ(back.dirLast, "C:\\old\\dir");
+    EXPECT_TRUE(back.ViewNoSpouse);
+    EXPECT_FALSE(back.ViewDates);
+    EXPECT_EQ(back.FontSize, 3);
+}
+
+TEST_F(IniSettingsTest, StoredFormKeepsNamesAndKinds) {
+    SettingsValues s;
+    s.BackColour = true;
+    ASSERT_TRUE(saveSettingsFile(s));
+    const std::string ini = readFile(file_);
+    // Value names keep their blank; booleans are the two bytes FF FF or 00 00.
+    EXPECT_NE(ini.find("fPrev%201="), std::string::npos) << ini;
+    EXPECT_NE(ini.find("fPrev%2010="), std::string::npos) << ini;
+    EXPECT_NE(ini.find("BackColour=@ByteArray(\\xff\\xff)"), std::string::npos) << ini;
+    EXPECT_NE(ini.find("ViewDates=@ByteArray(\\0\\0)"), std::string::npos) << ini;
+    EXPECT_NE(ini.find("FontSize=2"), std::string::npos) << ini;
+
+    IniSettingsBackend store(file_);
+    SettingValue v;
+    EXPECT_EQ(readSetting(store, "HKCU", kTreeKey, "BackColour", "B", false, v), 0);
+    EXPECT_EQ(store.value(Hive::CurrentUser, kTreeKey, "BackColour"), (StoredValue{true, "\xff\xff"}));
+    EXPECT_EQ(readSetting(store, "HKCU", "Software\\Pellandor\\Nothing", "FontSize", "D", int32_t{2}, v), 2);
+    EXPECT_EQ(readSetting(store, "HKLM", kTreeKey, "FontSize", "D", int32_t{2}, v), 2);
+}
+
+TEST_F(IniSettingsTest, DamagedFilesGiveDefaults) {
+    const std::string cases[] = {
+        std::string("\x00\xff\xfe garbage \x01\x02[[[=\n\n", 20),
+        "[Software]\nPellandor\\Tovel\\General\\SurnameStyle=five\n"
+        "Pellandor\\Tovel\\Tree\\ViewDates=true\nPellandor\\Tovel\\Tree\\FontSize=a, b\n",
+        "[Software]\nPellandor\\Tovel\\Tree\\ViewDates=@ByteArray(\\xff)\n"
+        "Pellandor\\Tovel\\General\\fPrev%201=@ByteArray(/x.ged)\n",
+    };
+    for (const auto& bytes : cases) {
+        writeRaw(bytes);
+        SettingsValues s;
+        s.SurnameStyle = 9;
+        s.ViewDates = true;
+        s.FontSize = 9;
+        loadSettingsFile(s, "ALL");
+        EXPECT_EQ(s.SurnameStyle, 2);
+        EXPECT_FALSE(s.ViewDates);
+        EXPECT_EQ(s.FontSize, 2);
+        EXPECT_EQ(s.recentFiles.count, 0);
+    }
+}
+
+TEST_F(IniSettingsTest, SavingMendsADamagedFileAndKeepsForeignValues) {
+    writeRaw("[Software]\nPellandor\\Tovel\\General\\SurnameStyle=five\nPellandor\\Tovel\\Other\\Keep=me\n");
+    SettingsValues s;
+    s.SurnameStyle = 3;
+    ASSERT_TRUE(saveSettingsFile(s));
+    SettingsValues back;
+    loadSettingsFile(back, "ALL");
+    EXPECT_EQ(back.SurnameStyle, 3);
+    IniSettingsBackend store(file_);
+    EXPECT_EQ(store.value(Hive::CurrentUser, "Software\\Pellandor\\Tovel\\Other", "Keep"), (StoredValue{false, "me"}));
+}
+
+TEST_F(IniSettingsTest, FailedSaveLeavesTheOldFileWhole) {
+    SettingsValues s;
+    s.SurnameStyle = 4;
+    ASSERT_TRUE(saveSettingsFile(s));
+    const std::string before = readFile(file_);
+    // A directory where the temporary file would go makes the write fail
+    // (also for root, whom permissions would not stop).
+    const std::string blocker = file_ + ".tmp" + std::to_string(getpid());
+    fs::create_directories(blocker + "/inside");
+    s.SurnameStyle = 6;
+    EXPECT_FALSE(saveSettingsFile(s));
+    EXPECT_EQ(readFile(file_), before);
+    fs::remove_all(blocker);
+    SettingsValues back;
+    loadSettingsFile(back, "ALL");
+    EXPECT_EQ(back.SurnameStyle, 4);
+}
+
+TEST_F(IniSettingsTest, SaveReplacesTheFileInOneStep) {
+    SettingsValues s;
+    ASSERT_TRUE(saveSettingsFile(s));
+    struct stat first {};
+    stat(file_.c_str(), &first);
+    s.SurnameStyle = 5;
+    ASSERT_TRUE(saveSettingsFile(s));
+    struct stat second {};
+    stat(file_.c_str(), &second);
+    // A new file renamed over the old one, not the old one rewritten in place.
+    EXPECT_NE(first.st_ino, second.st_ino);
+    const std::string dir = fs::path(file_).parent_path().string();
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
+}
+
+}  // namespace
