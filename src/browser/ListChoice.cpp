@@ -1,43 +1,41 @@
 #include "browser/ListChoice.h"
 
-#include "records/TextValue.h"
+#include <iterator>
+
+#include "shell/MainWindow.h"
 
 namespace tovel {
-
-int32_t typedRecordIndex(const std::string& text, int32_t capacity) {
-    const int32_t n = wholeTextValue(text).value_or(0);
-    return n < 0 || n > capacity ? 0 : n;
-}
 
 bool chooseList(int32_t position, const std::string& text1, Tovel1& state, MessageSink& sink) {
     static constexpr const char* kRequests[] = {"ALLINDS", "ALLFAMS", "IND",     "FAM",     "ALLNOTS",
                                                 "ALLSOUR", "ALLOCCU", "ALLBIRT", "ALLDEAT", "ALLMARR"};
+    static_assert(std::size(kRequests) == kCombo2Items.size());
     static constexpr const char* kLongListQuestion = "This may take some time. Do you wish to continue?";
     constexpr int32_t kLongList = 10000;
-    if (position < 0 || position >= static_cast<int32_t>(kListChoiceItems.size())) return false;
+    if (position < 0 || position >= static_cast<int32_t>(kCombo2Items.size())) return false;
     RecordStore& s = state.store;
     switch (position) {
         case 0:
             if (s.IndividualCount > kLongList && !sink.question(kLongListQuestion)) return false;
             [[fallthrough]];
-        case 2: s.CurrentIndividual = typedRecordIndex(text1, kMaxIndividuals); break;
+        case 2: s.CurrentIndividual = text1Number(text1); break;
         case 1:
             if (s.FamilyCount > kLongList && !sink.question(kLongListQuestion)) return false;
             [[fallthrough]];
-        case 3: s.CurrentFamily = typedRecordIndex(text1, kMaxFamilies); break;
+        case 3: s.CurrentFamily = text1Number(text1); break;
         case 4:
             if (s.NoteCount == 0) {
                 sink.message("No notes.");
                 return false;
             }
-            s.CurrentNote = typedRecordIndex(text1, kMaxNotes);
+            s.CurrentNote = text1Number(text1);
             break;
         case 5:
             if (s.SourceCount == 0) {
                 sink.message("No sources.");
                 return false;
             }
-            s.CurrentSource = typedRecordIndex(text1, kMaxSources);
+            s.CurrentSource = text1Number(text1);
             break;
         default: break;
     }

@@ -24,6 +24,7 @@
 #include <QVBoxLayout>
 #include <climits>
 
+#include "browser/ListChoice.h"
 #include "platform/IniSettings.h"
 #include "records/TextValue.h"
 #include "shell/HeaderInfo.h"
@@ -225,6 +226,9 @@ void frmTovel::buildControls() {
     connect(Combo2, &QComboBox::currentIndexChanged, this, &frmTovel::Combo2_Click);
     connect(Combo3, &QComboBox::currentIndexChanged, this, &frmTovel::Combo3_Click);
     connect(Command10, &QPushButton::clicked, this, &frmTovel::Combo3_Click);
+    connect(Command11, &QPushButton::clicked, this, &frmTovel::Combo2_Click);
+    connect(Text1, &QLineEdit::returnPressed, this, [this] { Text1_KeyPress(13); });
+    listWindow_.showTextViewer = [this] { textWindow_.show(); };
 }
 
 void frmTovel::showRecentFiles(bool numbered) {
@@ -367,6 +371,16 @@ void frmTovel::mnuViewFind_Click() {}
 
 void frmTovel::Combo2_Click() {
     if (comboSuppression_) return;
+    if (chooseList(Combo2->currentIndex(), Text1->text().toStdString(), state_, sink_)) listWindow_.show();
+}
+
+void frmTovel::Text1_KeyPress(int keyAscii) {
+    if (keyAscii != 13) return;
+    // Choosing the entry already shown changes nothing, so it is opened here.
+    if (Combo2->currentIndex() == kCurrentIndividualChoice)
+        Combo2_Click();
+    else
+        Combo2->setCurrentIndex(kCurrentIndividualChoice);
 }
 
 void frmTovel::Combo3_Click() {

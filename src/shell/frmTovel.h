@@ -7,8 +7,10 @@
 #include <optional>
 #include <string>
 
+#include "browser/frmList.h"
 #include "platform/BusyPointer.h"
 #include "records/GedcomReader.h"
+#include "reports/frmText.h"
 #include "shell/MainWindow.h"
 #include "shell/MessageSink.h"
 #include "shell/Tovel1.h"
@@ -52,6 +54,12 @@ public:
     void Image1_Click();
     void Combo2_Click();
     void Combo3_Click();
+    // Enter (13) puts the list choice on "current individual" and opens it.
+    void Text1_KeyPress(int keyAscii);
+
+    // The browser and the text viewer, one of each, for every window that shows them.
+    ListWindowHost& listWindow() { return listWindow_; }
+    TextWindowHost& textWindow() { return textWindow_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -78,6 +86,8 @@ private:
     LoadMessageCap cap_;
     int progressShift_ = 0;
     QElapsedTimer sincePainted_;  // QProgressBar counts in int; very long files are scaled down
+    TextWindowHost textWindow_{state_};
+    ListWindowHost listWindow_{state_, sink_};
 
     QLabel* Label1 = nullptr;
     QLabel* Image1 = nullptr;

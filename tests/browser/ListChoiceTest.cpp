@@ -83,16 +83,4 @@ TEST(ListChoice, Guards) {
     }
 }
 
-TEST(ListChoice, TypedNumbers) {
-    struct Case {
-        const char* text;
-        int32_t capacity, expected;
-    } cases[] = {
-        {"7", 40000, 7},        {" 12", 40000, 12},  {"2.5", 40000, 2},        {"3.5", 40000, 4},
-        {"abc", 40000, 0},      {"", 40000, 0},      {"40000", 40000, 40000},  {"40001", 40000, 0},
-        {"-3", 40000, 0},       {"4001", 4000, 0},   {"99999999999", 40000, 0},
-    };
-    for (const auto& c : cases) EXPECT_EQ(typedRecordIndex(c.text, c.capacity), c.expected) << c.text;
-}
-
 }  // namespace

@@ -6,6 +6,11 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
 #include <QHeaderView>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -16,6 +21,7 @@
 #include "../browser/BrowserTestSupport.h"
 #include "browser/ListChoice.h"
 #include "reports/frmText.h"
+#include "shell/frmTovel.h"
 
 using namespace tovel;
 using namespace tovel::test;
@@ -234,6 +240,74 @@ TEST(frmList, LargeListIsAModelOverTheRows) {
     EXPECT_EQ(t.cell(kMaxIndividuals, 1), "LEE, Ann");
     // Long lists stop at the grid's height.
     EXPECT_GE(w.frameGeometry().height(), w.grid1()->geometry().bottom());
+}
+
+// The whole road from the main window: Enter in Text1, a family link, Back,
+// Forward, Escape, then the list choice and its "Go" button.
+TEST(frmList, OpenedFromTheMainWindow) {
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    setenv("XDG_CONFIG_HOME", home.path().toLocal8Bit().constData(), 1);
+    const QString cwd = QDir::currentPath();
+    {
+        Tovel1 state;
+        RecordingSink sink;
+        frmTovel main(state, sink, TOVEL_FIXTURES "/family.ged");
+        main.Form_Load();
+        main.show();
+        auto* text1 = main.findChild<QLineEdit*>("Text1");
+        auto* combo2 = main.findChild<QComboBox*>("Combo2");
+        ASSERT_NE(text1, nullptr);
+        ASSERT_NE(combo2, nullptr);
+        EXPECT_EQ(main.listWindow().window(), nullptr);  // filling the list opened nothing
+
+        text1->setText("1");
+        QTest::keyClick(text1, Qt::Key_Return);
+        frmList* w = main.listWindow().window();
+        ASSERT_NE(w, nullptr);
+        EXPECT_TRUE(w->isVisible());
+        EXPECT_EQ(combo2->currentIndex(), kCurrentIndividualChoice);
+        EXPECT_EQ(w->windowTitle(), "SMITH, J. W. (1)");
+
+        QTableView* g = w->grid1();
+        auto rowOf = [g](const QString& label) {
+            for (int r = 0; r < g->model()->rowCount(); ++r)
+                if (g->model()->index(r, 0).data().toString() == label) return r;
+            return -1;
+        };
+        auto clickRow = [g](int row) {
+            QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(g->model()->index(row, 1)).center());
+        };
+        auto press = [w](const char* key) {
+            QTest::mouseClick(w->Toolbar1()->widgetForAction(w->button(key)), Qt::LeftButton);
+        };
+        clickRow(rowOf("Fams 1"));
+        EXPECT_EQ(w->windowTitle(), "Family (1)");
+        press("Back");
+        EXPECT_EQ(w->windowTitle(), "SMITH, J. W. (1)");
+        press("Forward");
+        EXPECT_EQ(w->windowTitle(), "Family (1)");
+
+        QTest::keyClick(g, Qt::Key_Escape);
+        EXPECT_FALSE(w->isVisible());
+
+        // Enter again on the same entry reopens the browser on the number typed.
+        text1->setText("3");
+        QTest::keyClick(text1, Qt::Key_Return);
+        EXPECT_EQ(main.listWindow().window(), w);
+        EXPECT_TRUE(w->isVisible());
+        EXPECT_EQ(w->windowTitle(), "SMITH, A. E. (3)");
+
+        combo2->setCurrentIndex(1);
+        EXPECT_EQ(w->windowTitle(), "All families");
+        clickRow(2);
+        EXPECT_EQ(w->windowTitle(), "Family (2)");
+        QTest::mouseClick(main.findChild<QPushButton*>("Command11"), Qt::LeftButton);
+        EXPECT_EQ(w->windowTitle(), "All families");
+        EXPECT_TRUE(sink.messages.empty());
+    }
+    QDir::setCurrent(cwd);
+    unsetenv("XDG_CONFIG_HOME");
 }
 
 }  // namespace
