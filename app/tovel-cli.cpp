@@ -83,8 +83,13 @@ bool parseRecordNumber(const std::string& s, int32_t& v) {
     return true;
 }
 
-// The caption line, then every grid row, as the browser window holds them.
-void printBrowser(Cli& cli, const Browser& browser) {
+// Opens the browser on the request as the main window would, then prints the
+// caption line and every grid row as the window holds them.
+void showBrowser(Cli& cli, const std::string& request) {
+    cli.state.BrowserRequest = request;
+    cli.state.BrowserOpener = "frmTovel";
+    Browser browser(cli.state, cli.sink);
+    browser.gridLoad();
     cli.line(browser.caption());
     for (const GridRow& row : browser.rows()) cli.line(row[0] + "\t" + row[1] + "\t" + row[2]);
 }
@@ -94,11 +99,7 @@ int cmdList(Cli& cli) {
     const std::string& kind = cli.args[1];
     if (!isListKind(kind)) return usage("unknown list kind " + kind);
     cli.load(cli.args[0]);
-    cli.state.BrowserRequest = kind;
-    cli.state.BrowserOpener = "frmTovel";
-    Browser browser(cli.state, cli.sink);
-    browser.gridLoad();
-    printBrowser(cli, browser);
+    showBrowser(cli, kind);
     return 0;
 }
 
@@ -119,11 +120,7 @@ int cmdPage(Cli& cli) {
     if (kind == "FAM") s.CurrentFamily = n;
     if (kind == "SOU") s.CurrentSource = n;
     if (kind == "NOT") s.CurrentNote = n;
-    cli.state.BrowserRequest = kind;
-    cli.state.BrowserOpener = "frmTovel";
-    Browser browser(cli.state, cli.sink);
-    browser.gridLoad();
-    printBrowser(cli, browser);
+    showBrowser(cli, kind);
     return 0;
 }
 

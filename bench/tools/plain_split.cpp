@@ -1,40 +1,13 @@
-// The yardstick for a whole-process load: read the file and split every line
-// into level, tag and value, nothing more.
+// The whole-process yardstick for `tovel-cli info`: read and split, nothing more.
 #include <cstdio>
-#include <string>
-#include <string_view>
+
+#include "../PlainSplit.h"
 
 int main(int argc, char** argv) {
     if (argc < 2) return 2;
-    std::FILE* f = std::fopen(argv[1], "rb");
-    if (!f) return 1;
-    static char buf[1 << 18];
-    std::string line;
-    size_t fields = 0, lines = 0;
-    auto split = [&](std::string_view l) {
-        ++lines;
-        size_t a = l.find(' ');
-        if (a == std::string_view::npos) return;
-        size_t b = l.find(' ', a + 1);
-        std::string level(l.substr(0, a));
-        std::string tag(l.substr(a + 1, b == std::string_view::npos ? std::string_view::npos : b - a - 1));
-        std::string value(b == std::string_view::npos ? std::string_view{} : l.substr(b + 1));
-        fields += level.size() + tag.size() + value.size();
-    };
-    size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) {
-        for (size_t i = 0; i < n; ++i) {
-            char c = buf[i];
-            if (c == '\n' || c == '\r') {
-                if (!line.empty()) split(line);
-                line.clear();
-            } else {
-                line.push_back(c);
-            }
-        }
-    }
-    if (!line.empty()) split(line);
-    std::fclose(f);
-    std::printf("%zu lines, %zu field bytes\n", lines, fields);
+    size_t fields = 0;
+    long lines = plainSplit(argv[1], fields);
+    if (lines < 0) return 1;
+    std::printf("%ld lines, %zu field bytes\n", lines, fields);
     return 0;
 }

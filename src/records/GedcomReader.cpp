@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -74,7 +75,7 @@ public:
                 }
             }
             size_t start = pos_;
-            while (pos_ < len_ && buf_[pos_] != '\r' && buf_[pos_] != '\n') ++pos_;
+            pos_ = lineEnd(start);
             if (pos_ < len_) {
                 char end = buf_[pos_];
                 sv piece(buf_.data() + start, pos_ - start);
@@ -101,10 +102,25 @@ public:
 
 private:
     static constexpr size_t kBlock = 1 << 18;
+    // Offset of the next CR or LF at or after from, or len_. The next of each
+    // is remembered, so every byte is searched once for each of the two.
+    size_t lineEnd(size_t from) {
+        auto next = [&](char c, size_t& cache) {
+            if (cache == kUnknown || cache < from) {
+                const void* p = std::memchr(buf_.data() + from, c, len_ - from);
+                cache = p ? static_cast<size_t>(static_cast<const char*>(p) - buf_.data()) : len_;
+            }
+            return cache;
+        };
+        return std::min(next('\r', nextCr_), next('\n', nextLf_));
+    }
+    static constexpr size_t kUnknown = static_cast<size_t>(-1);
+    size_t nextCr_ = kUnknown, nextLf_ = kUnknown;
     bool fill() {
         if (eof_) return false;
         len_ = std::fread(buf_.data(), 1, buf_.size(), f_);
         pos_ = 0;
+        nextCr_ = nextLf_ = kUnknown;
         if (len_ < buf_.size()) {
             eof_ = true;
             if (std::ferror(f_)) failed_ = true;
@@ -218,9 +234,14 @@ private:
         int64_t len = static_cast<int64_t>(line.size());
         size_t f1 = line.find(' ');
         int64_t p1 = f1 == sv::npos ? 0 : static_cast<int64_t>(f1) + 1;
-        auto levelV = wholeTextValue(line.substr(0, static_cast<size_t>(p1)));
-        if (!levelV) return fail(LoadError::Overflow);
-        int32_t level = *levelV;
+        int32_t level;
+        if (p1 == 2 && line[0] >= '0' && line[0] <= '9') {
+            level = line[0] - '0';  // nearly every line: one digit and a blank
+        } else {
+            auto levelV = wholeTextValue(line.substr(0, static_cast<size_t>(p1)));
+            if (!levelV) return fail(LoadError::Overflow);
+            level = *levelV;
+        }
         size_t f2 = line.find(' ', static_cast<size_t>(p1));
         int64_t p2 = f2 == sv::npos ? len + 1 : static_cast<int64_t>(f2) + 1;
         sv word = line.substr(static_cast<size_t>(p1), static_cast<size_t>(p2 - p1 - 1));

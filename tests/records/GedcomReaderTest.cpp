@@ -190,6 +190,18 @@ TEST(GedcomReader, LineEndsCrLfCrAndLfAlike) {
         EXPECT_EQ(store.ind(1).name, "Ann /Lee/");
         EXPECT_EQ(store.ind(2).name, "Bo");
     }
+    // A CR LF split across the reader's 256 KiB blocks is still one line end.
+    {
+        const size_t block = 1 << 18;
+        std::string head = "0 @I1@ INDI\r\n1 NOTE ";
+        std::string s = head + std::string(block - 1 - head.size(), 'n') + "\r\n1 SEX F\r\n0 @I2@ INDI\r\n";
+        ASSERT_EQ(s[block - 1], '\r');
+        RecordStore store;
+        loadText(store, s);
+        EXPECT_EQ(store.IndividualCount, 2);
+        EXPECT_EQ(store.ind(1).note.size(), block - 1 - head.size());
+        EXPECT_EQ(store.ind(1).sex, "F");
+    }
     // A missing line end on the last line, and a blank line in between.
     RecordStore store;
     loadText(store, "0 @I1@ INDI\r\n\r\n1 NAME Ann");
