@@ -230,17 +230,29 @@ private:
         return *v;
     }
 
+    // The digits of a note's cross-reference form a number of 32 bits.
+    static bool noteNumberFits(sv word) {
+        int64_t n = 0;
+        for (char c : word) {
+            if (c < '0' || c > '9') continue;
+            n = n * 10 + (c - '0');
+            if (n > INT32_MAX) return false;
+        }
+        return true;
+    }
+
     void readLine(sv line, int64_t offset) {
         int64_t len = static_cast<int64_t>(line.size());
         size_t f1 = line.find(' ');
         int64_t p1 = f1 == sv::npos ? 0 : static_cast<int64_t>(f1) + 1;
-        int32_t level;
         if (p1 == 2 && line[0] >= '0' && line[0] <= '9') {
             level = line[0] - '0';  // nearly every line: one digit and a blank
-        } else {
-            auto levelV = wholeTextValue(line.substr(0, static_cast<size_t>(p1)));
-            if (!levelV) return fail(LoadError::Overflow);
+        } else if (auto levelV = wholeTextValue(line.substr(0, static_cast<size_t>(p1)))) {
             level = *levelV;
+        } else {
+            // Like every failing step: reported, and the line is read with
+            // the level that the line before it had.
+            fail(LoadError::Overflow);
         }
         size_t f2 = line.find(' ', static_cast<size_t>(p1));
         int64_t p2 = f2 == sv::npos ? len + 1 : static_cast<int64_t>(f2) + 1;
@@ -288,7 +300,11 @@ private:
             kind = Kind::Not;
             ++notCounter;
             sv word = line.substr(static_cast<size_t>(p1), static_cast<size_t>(p2 - p1 - 1));
-            store.notes.append().number = digitsToNumber(std::string(word));
+            NoteRecord& note = store.notes.append();
+            if (noteNumberFits(word))
+                note.number = digitsToNumber(std::string(word));
+            else
+                fail(LoadError::Overflow);
         } else if (p2 - p1 - 1 > 0) {
             // Repositories, objects, submitters, the trailer, and records whose
             // cross-reference starts with another letter: their lines are not
@@ -389,6 +405,7 @@ private:
     RecordStore& store;
     LoadListener& listener;
     Kind kind = Kind::None;
+    int32_t level = 0;
     std::string level1Tag, level2Tag;
     int32_t indCounter = 0, famCounter = 0, souCounter = 0, notCounter = 0;
     int64_t level0Counter = 0;

@@ -154,6 +154,26 @@ const ReaderCase kReaderCases[] = {
          EXPECT_EQ(m[0], "Error no:  6 Overflow");
          EXPECT_EQ(s.ind(1).number, 0);
      }},
+    {"level beyond 32 bits: the line is read at the level of the line before",
+     {"0 @I1@ INDI", "1 NAME Bob", "99999999999 SEX M", "0 @I2@ INDI", "2147483648 NAME Ann", "1 SEX F"},
+     [](const RecordStore& s, auto& m) {
+         ASSERT_EQ(m.size(), 2u);
+         EXPECT_EQ(m[0], "Error no:  6 Overflow");
+         EXPECT_EQ(s.ind(1).sex, "M");
+         EXPECT_EQ(s.IndividualCount, 2);
+         // Read as a level-0 line that opens no record, so the lines under it are skipped.
+         EXPECT_EQ(s.ind(2).name, "");
+         EXPECT_EQ(s.ind(2).sex, "");
+     }},
+    {"note number beyond 32 bits",
+     {"0 @N1@ NOTE", "0 @N99999999999@ NOTE", "1 CONC x"},
+     [](const RecordStore& s, auto& m) {
+         ASSERT_EQ(m.size(), 1u);
+         EXPECT_EQ(m[0], "Error no:  6 Overflow");
+         ASSERT_EQ(s.NoteCount, 2);
+         EXPECT_EQ(s.note(2).number, 0);
+         EXPECT_EQ(s.note(2).text, "x");
+     }},
     {"tags are case-sensitive, deeper levels ignored",
      {"0 @I1@ INDI", "1 name x", "1 BIRT", "2 DATE 1850", "3 DATE 1900", "-1 NAME y"},
      [](const RecordStore& s, auto&) {
