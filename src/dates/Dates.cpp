@@ -6,6 +6,7 @@
 #include <string_view>
 #include <utility>
 
+#include "records/Casing.h"
 #include "records/TextValue.h"
 
 namespace tovel {
@@ -18,25 +19,18 @@ constexpr int32_t kSmallestDatedYear = 100;
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
-// 1-based position of the word in the month table, 0 when absent. Month words
-// are English abbreviations, so plain ASCII casing is all they need (and keeps
-// odd letters such as the dotless i from casing into a month).
-int32_t monthPosition(std::string_view word) {
-    if (word.size() > kMonthTable.size()) return 0;
-    char upper[kMonthTable.size()];
-    for (size_t i = 0; i < word.size(); ++i) {
-        char c = word[i];
-        upper[i] = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-    }
-    size_t found = kMonthTable.find(std::string_view(upper, word.size()));
+// 1-based position of the word in the month table, 0 when absent. The word is
+// cased by the shared helper, so a letter such as the long s finds its month.
+int32_t monthPosition(std::string_view word, CharMode mode) {
+    size_t found = kMonthTable.find(upperCase(word, mode));
     return found == std::string_view::npos ? 0 : static_cast<int32_t>(found) + 1;
 }
 
 // The position made into a month by rounding (position - 1) / 3 + 1: an absent
 // word lands on January, a word found off the three-letter grid still gives
 // the nearest month.
-int32_t monthNumber(std::string_view word) {
-    int32_t position = monthPosition(word);
+int32_t monthNumber(std::string_view word, CharMode mode) {
+    int32_t position = monthPosition(word, mode);
     // (position - 1) / 3 never ends in a half, so the rounding rule does not matter.
     return static_cast<int32_t>(std::lround((position - 1) / 3.0 + 1));
 }
@@ -85,7 +79,7 @@ bool parseDayFirst(std::string_view text, int32_t& day, int32_t& month, int32_t&
         p1 = 0;
         if (p2 == 0) return false;
     }
-    month = monthNumber(text.substr(p1, p2 - p1 - 1));
+    month = monthNumber(text.substr(p1, p2 - p1 - 1), charModeOf(text));
     std::optional<int32_t> y = wholeTextValue(text.substr(p2));
     if (!y) return false;
     year = *y;
@@ -93,10 +87,13 @@ bool parseDayFirst(std::string_view text, int32_t& day, int32_t& month, int32_t&
 }
 
 bool parseMonthFirst(std::string_view text, int32_t& month, int32_t& year) {
-    std::string_view word = text.substr(0, 3);
-    if (monthPosition(word) == 0) return false;
-    month = monthNumber(word);
-    std::optional<int32_t> y = wholeTextValue(text.size() > 3 ? text.substr(3) : std::string_view{});
+    CharMode mode = charModeOf(text);
+    size_t wordEnd = 0;
+    for (int k = 0; k < 3; ++k) wordEnd += charLength(text, wordEnd, mode);
+    std::string_view word = text.substr(0, wordEnd);
+    if (monthPosition(word, mode) == 0) return false;
+    month = monthNumber(word, mode);
+    std::optional<int32_t> y = wholeTextValue(text.substr(wordEnd));
     if (!y) return false;
     year = *y;
     return year >= kSmallestDatedYear;

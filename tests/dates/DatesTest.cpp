@@ -58,7 +58,11 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"JUNE 1850", false, 0, 0, 0}, ParseCase{"ABT 1850", false, 0, 0, 0},
         ParseCase{"BEF 15 JUN 1850", false, 0, 0, 0}, ParseCase{"(about 1850)", false, 0, 0, 0},
         ParseCase{"", false, 0, 0, 0}, ParseCase{"   ", false, 0, 0, 0}, ParseCase{"JU", false, 0, 0, 0},
-        ParseCase{" 15 JUN 1850", false, 0, 0, 0}));
+        ParseCase{" 15 JUN 1850", false, 0, 0, 0},
+        // UTF-8 month words: three characters are three code points, cased as
+        // Unicode cases them (the long s upper-cases to S).
+        ParseCase{"\u017Fep1850", true, 0, 9, 1850}, ParseCase{"15 \u017Fep 1850", true, 15, 9, 1850},
+        ParseCase{"J\u00FCn 1850", false, 0, 0, 0}));
 
 INSTANTIATE_TEST_SUITE_P(
     NumbersBeyond32Bits, DateParseTest,
