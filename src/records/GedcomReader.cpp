@@ -245,19 +245,22 @@ private:
         int64_t len = static_cast<int64_t>(line.size());
         size_t f1 = line.find(' ');
         int64_t p1 = f1 == sv::npos ? 0 : static_cast<int64_t>(f1) + 1;
-        if (p1 == 2 && line[0] >= '0' && line[0] <= '9') {
-            level = line[0] - '0';  // nearly every line: one digit and a blank
-        } else if (auto levelV = wholeTextValue(line.substr(0, static_cast<size_t>(p1)))) {
-            level = *levelV;
-        } else {
-            // Like every failing step: reported, and the line is read with
-            // the level that the line before it had.
-            fail(LoadError::Overflow);
-        }
+        std::optional<int32_t> lineLevel;
+        if (p1 == 2 && line[0] >= '0' && line[0] <= '9')
+            lineLevel = line[0] - '0';  // nearly every line: one digit and a blank
+        else
+            lineLevel = wholeTextValue(line.substr(0, static_cast<size_t>(p1)));
+        // Like every failing step: reported, and the line is read with the
+        // level that the line before it had.
+        if (!lineLevel) fail(LoadError::Overflow);
         size_t f2 = line.find(' ', static_cast<size_t>(p1));
         int64_t p2 = f2 == sv::npos ? len + 1 : static_cast<int64_t>(f2) + 1;
         sv word = line.substr(static_cast<size_t>(p1), static_cast<size_t>(p2 - p1 - 1));
         sv value = p2 < len ? line.substr(static_cast<size_t>(p2)) : sv{};
+        // A blank line, one with no word after its level, changes nothing:
+        // not the level, not the remembered tags, not the record kind.
+        if (word.empty()) return;
+        if (lineLevel) level = *lineLevel;
 
         if (level == 0) {
             if (++level0Counter % 80 == 0) listener.progress(offset);
@@ -305,11 +308,10 @@ private:
                 note.number = digitsToNumber(std::string(word));
             else
                 fail(LoadError::Overflow);
-        } else if (p2 - p1 - 1 > 0) {
+        } else {
             // Repositories, objects, submitters, the trailer, and records whose
             // cross-reference starts with another letter: their lines are not
-            // ours and must not land in the record before them. A blank line
-            // (no word at all) opens nothing and changes nothing.
+            // ours and must not land in the record before them.
             kind = Kind::Skip;
         }
     }
