@@ -257,14 +257,13 @@ private:
         int64_t p2 = f2 == sv::npos ? len + 1 : static_cast<int64_t>(f2) + 1;
         sv word = line.substr(static_cast<size_t>(p1), static_cast<size_t>(p2 - p1 - 1));
         sv value = p2 < len ? line.substr(static_cast<size_t>(p2)) : sv{};
-        // A blank line, one with no word after its level, changes nothing:
-        // not the level, not the remembered tags, not the record kind.
-        if (word.empty()) return;
         if (lineLevel) level = *lineLevel;
 
         if (level == 0) {
             if (++level0Counter % 80 == 0) listener.progress(offset);
-            level0(line, p1, p2);
+            // A blank line, one with no word after its level, opens nothing
+            // and leaves the record kind as it was.
+            if (!word.empty()) level0(line, p1, p2);
         } else if (level == 1) {
             level1Tag.assign(word);
             level1(line, p2, word, value);

@@ -109,12 +109,14 @@ const ReaderCase kReaderCases[] = {
          EXPECT_EQ(s.ind(1).name, "Bob");
          EXPECT_TRUE(m.empty());
      }},
-    {"lines with no word after the level keep the remembered tag",
-     {"0 @I1@ INDI", "1 BIRT", "1 ", "2 DATE 1850", "1  NAME x", "2 PLAC York", "", "2 "},
+    {"blank lines leave the record open; an empty level-1 tag is still remembered",
+     {"0 @I1@ INDI", "1 BIRT", "2 DATE 1850", "", "   ", "2 PLAC York", "1 ", "2 DATE 1900", "1 DEAT", "1  NAME x",
+      "2 PLAC Hull"},
      [](const RecordStore& s, auto& m) {
          EXPECT_TRUE(m.empty());
          EXPECT_EQ(s.ind(1).birthDate, "1850");
          EXPECT_EQ(s.ind(1).birthPlace, "York");
+         EXPECT_EQ(s.ind(1).deathPlace, "");
          EXPECT_EQ(s.ind(1).name, "");
      }},
     {"marriage",
