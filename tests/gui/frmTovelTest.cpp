@@ -281,6 +281,19 @@ TEST_F(frmTovelTest, RecentFilesFromTheSettings) {
     EXPECT_EQ(action("mnufPrev3")->text(), "&2   ");
 }
 
+// File names are bytes; one in a single-byte code page opens from the recent
+// files as it opened from the command line.
+TEST_F(frmTovelTest, RecentFileNamedInASingleByteCodePage) {
+    TempGedcom file(kSmallFile, "-caf\xe9.ged");
+    start(file.path());
+    ASSERT_EQ(state_.store.IndividualCount, 3);
+    state_.store.resetStore();
+    state_.store.IndividualCount = 0;
+    window_->mnufPrev_Click(1);
+    EXPECT_TRUE(sink_.messages.empty()) << sink_.messages.front();
+    EXPECT_EQ(state_.store.IndividualCount, 3);
+}
+
 TEST_F(frmTovelTest, ClosingAndExitSaveTheSettings) {
     TempGedcom file(kSmallFile);
     for (const char* how : {"close", "File, Exit", "picture"}) {
