@@ -27,6 +27,7 @@
 
 #include "browser/ListChoice.h"
 #include "platform/IniSettings.h"
+#include "records/Casing.h"
 #include "records/TextValue.h"
 #include "shell/HeaderInfo.h"
 #include "shell/Settings.h"
@@ -35,7 +36,12 @@ namespace tovel {
 
 namespace {
 
-QString qs(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+// Paths and texts are bytes; those that are not UTF-8 show one character a
+// byte, as the browser shows record texts.
+QString qs(const std::string& s) {
+    const auto size = static_cast<qsizetype>(s.size());
+    return isValidUtf8(s) ? QString::fromUtf8(s.data(), size) : QString::fromLatin1(s.data(), size);
+}
 
 QAction* namedAction(QMenu* menu, const char* name, const char* caption,
                      const QKeySequence& shortcut = QKeySequence()) {
