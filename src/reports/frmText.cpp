@@ -251,13 +251,14 @@ void frmText::closeEvent(QCloseEvent* e) {
 
 frmText* TextWindowHost::show() {
     if (!window_ || window_->isClosing()) window_ = new frmText(state_);
-    bool alreadyActive = window_->isActiveWindow();
     window_->show();
     window_->raise();
     window_->activateWindow();
-    // Showing the active window again brings no activation, yet the caller has
-    // just handed over a new text.
-    if (alreadyActive) window_->Form_Activate();
+    // The window system reports the activation later, or not at all (the
+    // window already active, focus stealing refused), yet the caller has just
+    // handed over a new text and goes on at once. A later activation finds the
+    // same text and leaves the box alone.
+    window_->Form_Activate();
     return window_;
 }
 

@@ -7,7 +7,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -23,9 +22,12 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 #include <climits>
+#include <filesystem>
+#include <system_error>
 
 #include "browser/ListChoice.h"
 #include "platform/IniSettings.h"
+#include "records/Casing.h"
 #include "records/TextValue.h"
 #include "shell/HeaderInfo.h"
 #include "shell/Settings.h"
@@ -34,7 +36,12 @@ namespace tovel {
 
 namespace {
 
-QString qs(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+// Paths and texts are bytes; those that are not UTF-8 show one character a
+// byte, as the browser shows record texts.
+QString qs(const std::string& s) {
+    const auto size = static_cast<qsizetype>(s.size());
+    return isValidUtf8(s) ? QString::fromUtf8(s.data(), size) : QString::fromLatin1(s.data(), size);
+}
 
 QAction* namedAction(QMenu* menu, const char* name, const char* caption,
                      const QKeySequence& shortcut = QKeySequence()) {
@@ -77,10 +84,23 @@ QPixmap treePicture() {
     return pm;
 }
 
+// Paths are the bytes the system was given (the command line, the settings),
+// which need not be UTF-8; so they go to the file system as they are.
 void changeDirectory(const std::string& dir) {
     // A directory that does not exist is not an error: the load that follows
     // reports the file it cannot open.
-    QDir::setCurrent(qs(dir));
+    std::error_code ec;
+    std::filesystem::current_path(dir, ec);
+}
+
+std::string currentDirectory() {
+    std::error_code ec;
+    return std::filesystem::current_path(ec).string();
+}
+
+bool fileExists(const std::string& path) {
+    std::error_code ec;
+    return std::filesystem::is_regular_file(path, ec);
 }
 
 }  // namespace
@@ -258,7 +278,7 @@ void frmTovel::Form_Load() {
     comboSuppression_ = false;
 
     // Resolved before the current directory moves to the executable's.
-    const std::string path = commandLinePath(commandLine_, QDir::currentPath().toStdString());
+    const std::string path = commandLinePath(commandLine_, currentDirectory());
     changeDirectory(QCoreApplication::applicationDirPath().toStdString());
 
     if (!commandLine_.empty()) {
@@ -342,12 +362,13 @@ void frmTovel::loadEnded() {
 }
 
 void frmTovel::mnuFileOpen_Click() {
-    const std::optional<std::string> chosen = chooser_(QDir::currentPath().toStdString());
+    const std::optional<std::string> chosen = chooser_(currentDirectory());
     if (!chosen) return;
     state_.store.CurrentFilePath = *chosen;
     setWindowTitle(qs(*chosen));
     // The next dialog starts where this file was chosen.
-    changeDirectory(QFileInfo(qs(*chosen)).absolutePath().toStdString());
+    std::error_code ec;
+    changeDirectory(std::filesystem::absolute(*chosen, ec).parent_path().string());
     readGedcom();
 }
 
@@ -355,7 +376,7 @@ void frmTovel::mnufPrev_Click(int place) {
     const RecentFiles& rf = state_.settings.recentFiles;
     if (place < 1 || place > RecentFiles::kPlaces) return;
     const std::string path = rf.paths[place];
-    if (trimBlanks(path).empty() || !QFileInfo(qs(path)).isFile()) {
+    if (trimBlanks(path).empty() || !fileExists(path)) {
         sink_.message(kFileNotFound);
         return;
     }

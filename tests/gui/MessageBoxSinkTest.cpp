@@ -39,6 +39,11 @@ TEST(MessageBoxSink, BoxesAreTitledTovel) {
     EXPECT_EQ(seen.text, "Version: 5.5\nDate: Unknown\n");
     EXPECT_EQ(seen.buttons, QStringList{"OK"});
 
+    // A file in a single-byte code page: the box shows the letters, as the grid does.
+    answerNextBox(seen, "OK");
+    sink.message("M\xfcller, York");
+    EXPECT_EQ(seen.text, QString::fromUtf8("M\xc3\xbcller, York"));
+
     SeenBox asked;
     answerNextBox(asked, "No");
     EXPECT_FALSE(sink.question("This may take some time. Do you wish to continue?"));

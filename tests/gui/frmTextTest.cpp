@@ -190,3 +190,28 @@ TEST_F(FrmTextTest, ShowsATwoMegabyteReport) {
 }
 
 }  // namespace
+
+namespace {
+
+// Callers go on at once after showing the viewer; what it shows must not wait
+// for the window system to report the activation.
+TEST_F(FrmTextTest, ShowingFillsTheWindowAtOnce) {
+    state.TextWindowText = "a report";
+    state.TextWindowTitle = "Report";
+    frmText* w = host.show();
+    EXPECT_EQ(box(w)->toPlainText(), "a report");
+    EXPECT_EQ(w->windowTitle(), "Report");
+
+    // Another window holds the activation while the second text is handed over.
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    state.TextWindowText = "the next report";
+    state.TextWindowTitle = "Next";
+    EXPECT_EQ(host.show(), w);
+    EXPECT_EQ(box(w)->toPlainText(), "the next report");
+    EXPECT_EQ(w->windowTitle(), "Next");
+}
+
+}  // namespace

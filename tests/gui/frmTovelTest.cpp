@@ -281,6 +281,36 @@ TEST_F(frmTovelTest, RecentFilesFromTheSettings) {
     EXPECT_EQ(action("mnufPrev3")->text(), "&2   ");
 }
 
+// File names are bytes; one in a single-byte code page opens from the recent
+// files as it opened from the command line.
+TEST_F(frmTovelTest, RecentFileNamedInASingleByteCodePage) {
+    TempGedcom file(kSmallFile, "-caf\xe9.ged");
+    start(file.path());
+    ASSERT_EQ(state_.store.IndividualCount, 3);
+    EXPECT_EQ(window_->windowTitle(), QString::fromLatin1(file.path()) + " (3 individuals, 1 families)");
+    EXPECT_EQ(action("mnufPrev1")->text(),
+              "&0 " + QString::fromLatin1(std::filesystem::path(file.path()).filename().string()));
+    state_.store.resetStore();
+    state_.store.IndividualCount = 0;
+    window_->mnufPrev_Click(1);
+    EXPECT_TRUE(sink_.messages.empty()) << sink_.messages.front();
+    EXPECT_EQ(state_.store.IndividualCount, 3);
+}
+
+TEST_F(frmTovelTest, Text1SelectsItsTextOnFocus) {
+    TempGedcom file(kSmallFile);
+    start(file.path());
+    window_->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+    auto* text1 = control<QLineEdit>("Text1");
+    control("Combo2")->setFocus();
+    text1->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(text1->selectedText(), " 1");
+    QTest::keyClicks(text1, "7");
+    EXPECT_EQ(text1->text(), "7");
+}
+
 TEST_F(frmTovelTest, ClosingAndExitSaveTheSettings) {
     TempGedcom file(kSmallFile);
     for (const char* how : {"close", "File, Exit", "picture"}) {

@@ -3,6 +3,7 @@
 #include <QMessageBox>
 
 #include "platform/BusyPointer.h"
+#include "records/Casing.h"
 
 namespace tovel {
 
@@ -10,9 +11,12 @@ namespace {
 
 constexpr const char* kTitle = "Tovel";
 
-// Texts join their lines with CR LF; a label wants LF alone.
+// Texts join their lines with CR LF; a label wants LF alone. Stored bytes
+// that are not UTF-8 are one character a byte, as the grid and the text
+// viewer show them.
 QString boxText(const std::string& text) {
-    QString s = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    const auto size = static_cast<qsizetype>(text.size());
+    QString s = isValidUtf8(text) ? QString::fromUtf8(text.data(), size) : QString::fromLatin1(text.data(), size);
     s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     return s;
 }
