@@ -1,5 +1,7 @@
 #include "shell/frmTovel.h"
 
+#include <memory>
+
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -243,8 +245,24 @@ void frmTovel::buildControls() {
     for (QWidget* w : std::initializer_list<QWidget*>{Combo2, Combo3, Command10, Command11}) w->installEventFilter(this);
     installEventFilter(this);
 
-    connect(Combo2, &QComboBox::currentIndexChanged, this, &frmTovel::Combo2_Click);
-    connect(Combo3, &QComboBox::currentIndexChanged, this, &frmTovel::Combo3_Click);
+    // An entry counts as chosen whenever the user picks it, also the one
+    // already shown, which changes no index; a changed index that the user
+    // did not pick (set by code) counts too. When the user picks a new entry
+    // both signals come, one right after the other, and only one may act.
+    auto chooseOn = [this](QComboBox* combo, void (frmTovel::*click)()) {
+        auto changed = std::make_shared<bool>(false);
+        connect(combo, &QComboBox::currentIndexChanged, this, [this, changed, click] {
+            *changed = true;
+            QTimer::singleShot(0, this, [changed] { *changed = false; });
+            (this->*click)();
+        });
+        connect(combo, &QComboBox::activated, this, [this, changed, click] {
+            if (!*changed) (this->*click)();
+            *changed = false;
+        });
+    };
+    chooseOn(Combo2, &frmTovel::Combo2_Click);
+    chooseOn(Combo3, &frmTovel::Combo3_Click);
     connect(Command10, &QPushButton::clicked, this, &frmTovel::Combo3_Click);
     connect(Command11, &QPushButton::clicked, this, &frmTovel::Combo2_Click);
     connect(Text1, &QLineEdit::returnPressed, this, [this] { Text1_KeyPress(13); });

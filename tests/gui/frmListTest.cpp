@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
@@ -304,6 +305,18 @@ TEST(frmList, OpenedFromTheMainWindow) {
         EXPECT_EQ(w->windowTitle(), "Family (2)");
         QTest::mouseClick(main.findChild<QPushButton*>("Command11"), Qt::LeftButton);
         EXPECT_EQ(w->windowTitle(), "All families");
+        // Picking the entry already shown from the drop-down opens it again,
+        // once; picking another entry opens that one once.
+        clickRow(2);
+        QCoreApplication::processEvents();  // the user picks after the loop has run
+        emit combo2->activated(1);
+        EXPECT_EQ(w->windowTitle(), "All families");
+        int loads = 0;
+        QObject::connect(w, &QWidget::windowTitleChanged, [&loads] { ++loads; });
+        combo2->setCurrentIndex(0);
+        emit combo2->activated(0);
+        EXPECT_EQ(w->windowTitle(), "All individuals");
+        EXPECT_EQ(loads, 1);
         EXPECT_TRUE(sink.messages.empty());
     }
     QDir::setCurrent(cwd);
