@@ -8,25 +8,17 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QScreen>
-#include <QStringDecoder>
 #include <QStyle>
 #include <QStyleOptionHeader>
 #include <QStylePainter>
 #include <QTableView>
 #include <QToolBar>
 
+#include "platform/StoredText.h"
+
 namespace tovel {
 
 namespace {
-
-// Stored bytes as the grid shows them: UTF-8 when they are valid UTF-8,
-// otherwise one character per byte.
-QString displayText(const std::string& bytes) {
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString s = utf8(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
-    if (utf8.hasError()) return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
-    return s;
-}
 
 constexpr Qt::Alignment kLeftTop = Qt::AlignLeft | Qt::AlignTop;
 
@@ -80,7 +72,7 @@ public:
 
 private:
     QVariant cell(int row, int column) const {
-        return displayText(browser_.rows()[static_cast<size_t>(row)][static_cast<size_t>(column)]);
+        return storedText(browser_.rows()[static_cast<size_t>(row)][static_cast<size_t>(column)]);
     }
     const Browser& browser_;
 };
@@ -212,7 +204,7 @@ bool frmList::eventFilter(QObject* watched, QEvent* e) {
         opt.position = QStyleOptionHeader::OnlyOneSection;
         opt.orientation = Qt::Horizontal;
         opt.textAlignment = kLeftTop;
-        opt.text = browser_->rows().empty() ? QString() : displayText(browser_->rows()[0][0]);
+        opt.text = browser_->rows().empty() ? QString() : storedText(browser_->rows()[0][0]);
         p.drawControl(QStyle::CE_Header, opt);
         return true;
     }
@@ -246,7 +238,7 @@ void frmList::showGrid() {
     grid1_->setRowHidden(0, true);
     grid1_->setColumnHidden(0, true);
     grid1_->setColumnHidden(2, true);
-    setWindowTitle(displayText(browser_->caption()));
+    setWindowTitle(storedText(browser_->caption()));
     if (corner_) corner_->update();
 
     // frmMinimizeSize

@@ -17,7 +17,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "records/Casing.h"
+#include "platform/StoredText.h"
 #include "shell/Tovel1.h"
 
 namespace tovel {
@@ -32,15 +32,6 @@ constexpr int kScreenHeightMargin = 450;
 constexpr int kResizeWidthMargin = 80;
 constexpr int kResizeHeightMargin = 1300;
 
-// Stored texts are bytes: UTF-8 when they are valid UTF-8, otherwise taken as
-// Latin-1 until the shared text decoding is in place.
-QString displayText(const std::string& bytes) {
-    QString s = isValidUtf8(bytes) ? QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()))
-                                   : QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
-    s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    s.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    return s;
-}
 
 QAction* toolbarButton(QToolBar* bar, const QString& key, const QString& tip) {
     QAction* a = bar->addAction(key);
@@ -151,12 +142,12 @@ void frmText::Form_Resize() {
 
 void frmText::Form_Activate() {
     if (!loaded_ || Text1->document()->isModified() || loadedText_ != state_.TextWindowText) {
-        Text1->setPlainText(displayText(state_.TextWindowText));
+        Text1->setPlainText(storedLines(state_.TextWindowText));
         Text1->document()->setModified(false);
         loadedText_ = state_.TextWindowText;
         loaded_ = true;
     }
-    setWindowTitle(displayText(state_.TextWindowTitle));
+    setWindowTitle(storedText(state_.TextWindowTitle));
 }
 
 void frmText::Command3_Click() { close(); }

@@ -29,7 +29,7 @@
 
 #include "browser/ListChoice.h"
 #include "platform/IniSettings.h"
-#include "records/Casing.h"
+#include "platform/StoredText.h"
 #include "records/TextValue.h"
 #include "shell/HeaderInfo.h"
 #include "shell/Settings.h"
@@ -37,13 +37,6 @@
 namespace tovel {
 
 namespace {
-
-// Paths and texts are bytes; those that are not UTF-8 show one character a
-// byte, as the browser shows record texts.
-QString qs(const std::string& s) {
-    const auto size = static_cast<qsizetype>(s.size());
-    return isValidUtf8(s) ? QString::fromUtf8(s.data(), size) : QString::fromLatin1(s.data(), size);
-}
 
 QAction* namedAction(QMenu* menu, const char* name, const char* caption,
                      const QKeySequence& shortcut = QKeySequence()) {
@@ -111,7 +104,7 @@ frmTovel::frmTovel(Tovel1& state, MessageSink& sink, std::string commandLine, QW
     : QMainWindow(parent), state_(state), sink_(sink), commandLine_(std::move(commandLine)) {
     setObjectName("frmTovel");
     chooser_ = [this](const std::string& startDirectory) -> std::optional<std::string> {
-        const QString f = QFileDialog::getOpenFileName(this, QString(), qs(startDirectory), "(*.ged)");
+        const QString f = QFileDialog::getOpenFileName(this, QString(), storedText(startDirectory), "(*.ged)");
         if (f.isEmpty()) return std::nullopt;
         return f.toStdString();
     };
@@ -275,7 +268,7 @@ void frmTovel::showRecentFiles(bool numbered) {
         const bool used = k <= rf.count;
         mnufPrev[k]->setVisible(used);
         if (used)
-            mnufPrev[k]->setText(qs(numbered ? recentFileCaption(rf, k) : splitPath(rf.paths[k]).fileName));
+            mnufPrev[k]->setText(storedText(numbered ? recentFileCaption(rf, k) : splitPath(rf.paths[k]).fileName));
     }
     mnuFileLine2->setVisible(rf.count > 0);
 }
@@ -331,7 +324,7 @@ void frmTovel::readGedcom() {
 void frmTovel::loadBegins() {
     cap_.begin();
     busy_.emplace();
-    setWindowTitle(qs(state_.store.CurrentFilePath));
+    setWindowTitle(storedText(state_.store.CurrentFilePath));
 }
 
 // The load holds the event loop until it ends, so what it changes on screen
@@ -369,8 +362,8 @@ void frmTovel::message(const std::string& text) {
 
 void frmTovel::loadEnded() {
     const RecordStore& store = state_.store;
-    Text1->setText(qs(numberBoxText(store.CurrentIndividual)));
-    setWindowTitle(qs(loadedCaption(store)));
+    Text1->setText(storedText(numberBoxText(store.CurrentIndividual)));
+    setWindowTitle(storedText(loadedCaption(store)));
     setMenus(true);
     addRecentFile(state_.settings.recentFiles, store.CurrentFilePath);
     showRecentFiles(true);
@@ -383,7 +376,7 @@ void frmTovel::mnuFileOpen_Click() {
     const std::optional<std::string> chosen = chooser_(currentDirectory());
     if (!chosen) return;
     state_.store.CurrentFilePath = *chosen;
-    setWindowTitle(qs(*chosen));
+    setWindowTitle(storedText(*chosen));
     // The next dialog starts where this file was chosen.
     std::error_code ec;
     changeDirectory(std::filesystem::absolute(*chosen, ec).parent_path().string());
