@@ -4,9 +4,9 @@
 #include <QWindow>
 #include <string>
 
-#include "platform/widgets/MessageBoxSink.h"
-#include "shell/Tovel1.h"
-#include "shell/frmTovel.h"
+#include "platform/ui/MessageBoxSink.h"
+#include "session/Tovel1.h"
+#include "shell/ui/frmTovel.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);  // takes Qt's own options out of argv

@@ -8,7 +8,7 @@
 
 #include "BenchFile.h"
 #include "browser/ListChoice.h"
-#include "browser/frmList.h"
+#include "browser/ui/frmList.h"
 #include "records/GedcomReader.h"
 
 namespace {

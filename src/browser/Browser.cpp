@@ -61,8 +61,13 @@ std::string joinDateAndPlace(const std::string& date, const std::string& place) 
 
 bool isListKind(const std::string& request) { return findListKind(request) != nullptr; }
 
-bool isPageKind(const std::string& request) {
-    return request == "IND" || request == "FAM" || request == "SOU" || request == "NOT";
+bool isPageKind(const std::string& request) { return pageKindOf(request).has_value(); }
+
+void setPageRecord(RecordStore& store, const std::string& request, int32_t n) {
+    const auto kind = pageKindOf(request);
+    if (!kind) return;
+    const RecordKindInfo& k = kindInfo(*kind);
+    store.*k.current = n >= 0 && n <= k.capacity ? n : 0;
 }
 
 std::string plainNumber(int32_t n) { return std::to_string(n); }
@@ -107,10 +112,7 @@ void Browser::Form_Activate() {
 void Browser::gridLoad() {
     const std::string& r = state_.BrowserRequest;
     const RecordStore& s = state_.store;
-    if (r == "IND") return gridLoadInd();
-    if (r == "FAM") return gridLoadFam();
-    if (r == "SOU") return gridLoadSou();
-    if (r == "NOT") return gridLoadNote();
+    if (auto kind = pageKindOf(r)) return loadPage(*kind);
     const ListKind* k = findListKind(r);
     if (!k) return;
     int32_t count = 0;
@@ -267,28 +269,13 @@ void Browser::setArrows() {
     window_->arrowsChanged();
 }
 
-int32_t* Browser::currentValueOf(const std::string& kind) {
-    RecordStore& s = state_.store;
-    if (kind == "IND") return &s.CurrentIndividual;
-    if (kind == "FAM") return &s.CurrentFamily;
-    if (kind == "SOU") return &s.CurrentSource;
-    if (kind == "NOT") return &s.CurrentNote;
-    return nullptr;
-}
-
-const FoundList* Browser::foundListOf(const std::string& kind) const {
-    if (kind == "IND") return &state_.FoundIndividuals;
-    if (kind == "FAM") return &state_.FoundFamilies;
-    if (kind == "SOU") return &state_.FoundSources;
-    if (kind == "NOT") return &state_.FoundNotes;
-    return nullptr;
-}
-
-void Browser::loadPage(const std::string& kind) {
-    if (kind == "IND") gridLoadInd();
-    else if (kind == "FAM") gridLoadFam();
-    else if (kind == "SOU") gridLoadSou();
-    else if (kind == "NOT") gridLoadNote();
+void Browser::loadPage(RecordKind kind) {
+    switch (kind) {
+        case RecordKind::Individual: return gridLoadInd();
+        case RecordKind::Family: return gridLoadFam();
+        case RecordKind::Source: return gridLoadSou();
+        case RecordKind::Note: return gridLoadNote();
+    }
 }
 
 void Browser::moveThroughHistory(std::string& from, std::string& to) {
@@ -298,13 +285,13 @@ void Browser::moveThroughHistory(std::string& from, std::string& to) {
     to += current_;
     current_.clear();
     const std::string entry = from.substr(from.size() - kHistoryEntryLength);
-    const std::string kind = entry.substr(1, 3);
-    state_.BrowserRequest = kind;
-    if (int32_t* value = currentValueOf(kind)) {
-        *value = wholeOrZero(entry.substr(4, 5));
+    const std::string request = entry.substr(1, 3);
+    state_.BrowserRequest = request;
+    if (auto kind = pageKindOf(request)) {
+        state_.store.*kindInfo(*kind).current = wholeOrZero(entry.substr(4, 5));
         from.erase(from.size() - kHistoryEntryLength);
-        loadPage(kind);
-    } else if (kind == "ALL") {
+        loadPage(*kind);
+    } else if (request == "ALL") {
         state_.BrowserRequest = entry.substr(1, 7);
         from.erase(from.size() - kHistoryEntryLength);
         gridLoad();
@@ -312,54 +299,52 @@ void Browser::moveThroughHistory(std::string& from, std::string& to) {
 }
 
 void Browser::stepInStore(bool forward) {
-    const RecordStore& s = state_.store;
-    const std::string kind = state_.BrowserRequest;
-    int32_t* value = currentValueOf(kind);
-    if (!value) return;
-    int32_t count = kind == "IND" ? s.IndividualCount
-                    : kind == "FAM" ? s.FamilyCount
-                    : kind == "SOU" ? s.SourceCount
-                                    : s.NoteCount;
+    RecordStore& s = state_.store;
+    const auto kind = pageKindOf(state_.BrowserRequest);
+    if (!kind) return;
+    int32_t* value = &(s.*kindInfo(*kind).current);
+    const int32_t count = s.*kindInfo(*kind).count;
     if (forward)
         *value = *value >= count ? count : *value + 1;
     else
         *value = *value <= 1 ? 1 : *value - 1;
-    loadPage(kind);
+    loadPage(*kind);
 }
 
 void Browser::stepInFound(bool forward) {
-    static const char* const kOrder[] = {"IND", "FAM", "SOU", "NOT"};
     int32_t& pos = state_.FoundPosition;
     for (;;) {
-        const std::string kind = state_.BrowserRequest;
-        const FoundList* list = foundListOf(kind);
-        if (!list) return;
-        const size_t k = static_cast<size_t>(std::find(std::begin(kOrder), std::end(kOrder), kind) - kOrder);
-        const int32_t count = std::clamp(list->count, 0, FoundList::kCapacity);
+        const auto kind = pageKindOf(state_.BrowserRequest);
+        if (!kind) return;
+        const RecordKindInfo& info = kindInfo(*kind);
+        const size_t k = static_cast<size_t>(*kind);
+        const FoundList& list = state_.*info.found;
+        const int32_t count = std::clamp(list.count, 0, FoundList::kCapacity);
         if (forward) {
             pos = pos < count ? pos + 1 : count + 1;
             if (pos <= count) {
-                *currentValueOf(kind) = list->at(pos);
-                return loadPage(kind);
+                state_.store.*info.current = list.at(pos);
+                return loadPage(*kind);
             }
-            if (kind == "NOT") {
+            if (*kind == RecordKind::Note) {
                 pos = state_.FoundNotes.count;
                 return;
             }
             pos = 0;
-            state_.BrowserRequest = kOrder[k + 1];
+            state_.BrowserRequest = kRecordKindTable[k + 1].request;
         } else {
             pos = pos > 1 ? pos - 1 : 0;
             if (pos >= 1) {
-                *currentValueOf(kind) = list->at(pos);
-                return loadPage(kind);
+                state_.store.*info.current = list.at(pos);
+                return loadPage(*kind);
             }
-            if (kind == "IND") {
+            if (*kind == RecordKind::Individual) {
                 pos = 1;
                 return;
             }
-            state_.BrowserRequest = kOrder[k - 1];
-            pos = std::clamp(foundListOf(kOrder[k - 1])->count, 0, FoundList::kCapacity) + 1;
+            const RecordKindInfo& before = kRecordKindTable[k - 1];
+            state_.BrowserRequest = before.request;
+            pos = std::clamp((state_.*before.found).count, 0, FoundList::kCapacity) + 1;
         }
     }
 }

@@ -5,8 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "shell/MessageSink.h"
-#include "shell/Tovel1.h"
+#include "session/MessageSink.h"
+#include "session/RecordKinds.h"
+#include "session/Tovel1.h"
 
 namespace tovel {
 
@@ -26,6 +27,10 @@ struct BrowserArrows {
 // The requests that name a summary list, and those that name a page.
 bool isListKind(const std::string& request);
 bool isPageKind(const std::string& request);
+
+// Makes record n of the page kind current as an opener does: a number outside
+// 0 to the kind's capacity is the empty record 0.
+void setPageRecord(RecordStore& store, const std::string& request, int32_t n);
 
 // What the browser asks of the window that shows it. Every call has a
 // default that does nothing, so the CLI and tests listen only to what they need.
@@ -94,9 +99,7 @@ private:
     void moveThroughHistory(std::string& from, std::string& to);
     void stepInStore(bool forward);
     void stepInFound(bool forward);
-    void loadPage(const std::string& kind);
-    int32_t* currentValueOf(const std::string& kind);
-    const FoundList* foundListOf(const std::string& kind) const;
+    void loadPage(RecordKind kind);
     void showLongText(const std::string& text);
     void individualNoteClicked();
     std::string name(const std::string& stored, int32_t flags) const;

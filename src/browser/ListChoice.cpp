@@ -2,9 +2,15 @@
 
 #include <iterator>
 
-#include "shell/MainWindow.h"
+#include "records/TextValue.h"
 
 namespace tovel {
+
+int32_t text1Number(const std::string& text) {
+    auto n = wholeTextValue(text);
+    if (!n || *n < 0 || *n > kMaxIndividuals) return 0;
+    return *n;
+}
 
 bool chooseList(int32_t position, const std::string& text1, Tovel1& state, MessageSink& sink) {
     static constexpr const char* kRequests[] = {"ALLINDS", "ALLFAMS", "IND",     "FAM",     "ALLNOTS",

@@ -10,7 +10,7 @@
 #include <cstdio>
 #include <unistd.h>
 
-#include "shell/Settings.h"
+#include "session/Settings.h"
 
 namespace tovel {
 

@@ -3,8 +3,8 @@
 #include <map>
 #include <string>
 
-#include "shell/SettingsValues.h"
-#include "shell/modRegistry.h"
+#include "session/SettingsValues.h"
+#include "session/modRegistry.h"
 
 namespace tovel {
 

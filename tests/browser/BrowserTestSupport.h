@@ -5,8 +5,8 @@
 
 #include "TempGedcom.h"
 #include "browser/Browser.h"
-#include "shell/MessageSink.h"
-#include "shell/Tovel1.h"
+#include "session/MessageSink.h"
+#include "session/Tovel1.h"
 
 namespace tovel::test {
 

@@ -12,6 +12,18 @@ namespace {
 
 constexpr const char* kQuestion = "This may take some time. Do you wish to continue?";
 
+TEST(text1Number, NumbersOutsideTheIndividualsAreTheEmptyRecord) {
+    struct {
+        const char* text;
+        int32_t n;
+    } cases[] = {
+        {"12", 12},      {" 7", 7},       {"7 (Ann)", 7}, {"2.5", 2},          {"3.5", 4},
+        {"abc", 0},      {"", 0},         {"-3", 0},      {"40000", 40000},    {"40001", 0},
+        {"2147483648", 0}, {"1e300", 0},
+    };
+    for (const auto& c : cases) EXPECT_EQ(text1Number(c.text), c.n) << c.text;
+}
+
 TEST(ListChoice, RequestsAndCurrentValues) {
     struct Case {
         int position;

@@ -1,4 +1,4 @@
-#include "platform/widgets/MessageBoxSink.h"
+#include "platform/ui/MessageBoxSink.h"
 
 #include <gtest/gtest.h>
 

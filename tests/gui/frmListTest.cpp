@@ -1,5 +1,5 @@
 // The browser window driven through its real widgets on the offscreen platform.
-#include "browser/frmList.h"
+#include "browser/ui/frmList.h"
 
 #include <gtest/gtest.h>
 
@@ -21,8 +21,8 @@
 
 #include "../browser/BrowserTestSupport.h"
 #include "browser/ListChoice.h"
-#include "reports/frmText.h"
-#include "shell/frmTovel.h"
+#include "reports/ui/frmText.h"
+#include "shell/ui/frmTovel.h"
 
 using namespace tovel;
 using namespace tovel::test;

@@ -12,8 +12,8 @@
 #include <QToolBar>
 #include <QToolButton>
 
-#include "reports/frmText.h"
-#include "shell/Tovel1.h"
+#include "reports/ui/frmText.h"
+#include "session/Tovel1.h"
 
 using namespace tovel;
 

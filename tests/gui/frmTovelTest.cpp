@@ -1,4 +1,4 @@
-#include "shell/frmTovel.h"
+#include "shell/ui/frmTovel.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +18,7 @@
 
 #include "TempGedcom.h"
 #include "platform/IniSettings.h"
-#include "shell/Settings.h"
+#include "session/Settings.h"
 
 using namespace tovel;
 using tovel::test::TempGedcom;

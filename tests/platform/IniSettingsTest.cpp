@@ -9,7 +9,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "shell/Settings.h"
+#include "session/Settings.h"
 
 using namespace tovel;
 namespace fs = std::filesystem;

@@ -1,4 +1,4 @@
-#include "shell/HeaderInfo.h"
+#include "session/HeaderInfo.h"
 
 namespace tovel {
 

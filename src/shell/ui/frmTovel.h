@@ -7,13 +7,13 @@
 #include <optional>
 #include <string>
 
-#include "browser/frmList.h"
+#include "browser/ui/frmList.h"
 #include "platform/BusyPointer.h"
 #include "records/GedcomReader.h"
-#include "reports/frmText.h"
-#include "shell/MainWindow.h"
-#include "shell/MessageSink.h"
-#include "shell/Tovel1.h"
+#include "reports/ui/frmText.h"
+#include "shell/MainWindowLogic.h"
+#include "session/MessageSink.h"
+#include "session/Tovel1.h"
 
 class QAction;
 class QComboBox;

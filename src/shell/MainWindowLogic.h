@@ -6,11 +6,7 @@
 
 namespace tovel {
 
-// Items of the main window's two choice lists, in their order.
-inline constexpr std::array<const char*, 10> kCombo2Items = {
-    "all individuals",    "all families", "current individual",        "current family",
-    "all notes",          "all sources",  "all occupations",           "all birthdates and places",
-    "all death dates and places", "all marriage dates and places"};
+// Items of the main window's tree choice, in their order.
 inline constexpr std::array<const char*, 2> kCombo3Items = {"family tree from current", "family tree from top"};
 
 inline constexpr const char* kFileNotOpenCaption = "File not open!";
@@ -24,10 +20,6 @@ std::string commandLinePath(const std::string& commandLine, const std::string& s
 
 // A number as a text box shows it: a leading blank when it is not negative.
 std::string numberBoxText(int32_t n);
-
-// The record index typed in Text1. A text that is not a number, or a number
-// outside 0 to the individuals' capacity (or beyond 32 bits), is 0.
-int32_t text1Number(const std::string& text);
 
 // Which of a load's messages the desktop program shows. A damaged file can
 // fail on every line; the first failures are shown one by one and the rest

@@ -1,4 +1,4 @@
-#include "browser/frmList.h"
+#include "browser/ui/frmList.h"
 
 #include <QAbstractButton>
 #include <QAbstractTableModel>

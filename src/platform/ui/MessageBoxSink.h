@@ -3,7 +3,7 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "shell/MessageSink.h"
+#include "session/MessageSink.h"
 
 namespace tovel {
 

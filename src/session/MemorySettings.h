@@ -3,7 +3,7 @@
 #include <map>
 #include <utility>
 
-#include "shell/modRegistry.h"
+#include "session/modRegistry.h"
 
 namespace tovel {
 

@@ -1,8 +1,8 @@
-#include "shell/Settings.h"
+#include "session/Settings.h"
 
 #include <gtest/gtest.h>
 
-#include "shell/MemorySettings.h"
+#include "session/MemorySettings.h"
 
 using namespace tovel;
 

@@ -1,7 +1,5 @@
-#include "shell/MainWindow.h"
+#include "shell/MainWindowLogic.h"
 
-#include "records/RecordStore.h"
-#include "records/TextValue.h"
 
 namespace tovel {
 
@@ -19,12 +17,6 @@ std::string numberBoxText(int32_t n) {
     std::string text = n >= 0 ? " " : "";
     text += std::to_string(n);
     return text;
-}
-
-int32_t text1Number(const std::string& text) {
-    auto n = wholeTextValue(text);
-    if (!n || *n < 0 || *n > kMaxIndividuals) return 0;
-    return *n;
 }
 
 bool LoadMessageCap::admit(const std::string& text) {

@@ -1,4 +1,4 @@
-#include "shell/Tovel1.h"
+#include "session/Tovel1.h"
 
 #include <cstdio>
 #include <cstdlib>

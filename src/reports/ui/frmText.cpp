@@ -1,4 +1,4 @@
-#include "reports/frmText.h"
+#include "reports/ui/frmText.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -18,7 +18,7 @@
 #include <cmath>
 
 #include "platform/StoredText.h"
-#include "shell/Tovel1.h"
+#include "session/Tovel1.h"
 
 namespace tovel {
 

@@ -1,4 +1,4 @@
-#include "shell/modRegistry.h"
+#include "session/modRegistry.h"
 
 #include <charconv>
 

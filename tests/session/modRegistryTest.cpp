@@ -1,8 +1,8 @@
-#include "shell/modRegistry.h"
+#include "session/modRegistry.h"
 
 #include <gtest/gtest.h>
 
-#include "shell/MemorySettings.h"
+#include "session/MemorySettings.h"
 
 using namespace tovel;
 

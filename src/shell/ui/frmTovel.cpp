@@ -1,4 +1,4 @@
-#include "shell/frmTovel.h"
+#include "shell/ui/frmTovel.h"
 
 #include <memory>
 
@@ -31,8 +31,8 @@
 #include "platform/IniSettings.h"
 #include "platform/StoredText.h"
 #include "records/TextValue.h"
-#include "shell/HeaderInfo.h"
-#include "shell/Settings.h"
+#include "session/HeaderInfo.h"
+#include "session/Settings.h"
 
 namespace tovel {
 

@@ -7,7 +7,7 @@
 
 #include "dates/Dates.h"
 #include "records/RecordStore.h"
-#include "shell/SettingsValues.h"
+#include "session/SettingsValues.h"
 
 namespace tovel {
 

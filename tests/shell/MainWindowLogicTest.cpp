@@ -1,4 +1,4 @@
-#include "shell/MainWindow.h"
+#include "shell/MainWindowLogic.h"
 
 #include <gtest/gtest.h>
 
@@ -22,18 +22,6 @@ TEST(commandLinePath, QuotesRemovedAndMadeAbsolute) {
     };
     for (const auto& c : cases) EXPECT_EQ(commandLinePath(c.line, "/start"), c.path) << c.line;
     EXPECT_EQ(commandLinePath("x.ged", "/"), "/x.ged");
-}
-
-TEST(text1Number, NumbersOutsideTheIndividualsAreTheEmptyRecord) {
-    struct {
-        const char* text;
-        int32_t n;
-    } cases[] = {
-        {"12", 12},      {" 7", 7},       {"7 (Ann)", 7}, {"2.5", 2},          {"3.5", 4},
-        {"abc", 0},      {"", 0},         {"-3", 0},      {"40000", 40000},    {"40001", 0},
-        {"2147483648", 0}, {"1e300", 0},
-    };
-    for (const auto& c : cases) EXPECT_EQ(text1Number(c.text), c.n) << c.text;
 }
 
 TEST(numberBoxText, LeadingBlankUnlessNegative) {

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "shell/SettingsValues.h"
-#include "shell/modRegistry.h"
+#include "session/SettingsValues.h"
+#include "session/modRegistry.h"
 
 namespace tovel {
 

@@ -1,0 +1,14 @@
+#include "cli/Commands.h"
+
+namespace tovel::cli {
+
+const std::vector<Command>& commands() {
+    static const std::vector<Command> table = {
+        {"info", "info FILE", runInfo},
+        {"list", "list FILE ALLINDS|ALLFAMS|ALLSOUR|ALLNOTS|ALLOCCU|ALLBIRT|ALLDEAT|ALLMARR", runList},
+        {"page", "page FILE IND|FAM|SOU|NOT N", runPage},
+    };
+    return table;
+}
+
+}  // namespace tovel::cli

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "cli/Cli.h"
+
+namespace tovel::cli {
+
+// One function a command, each in its own file.
+int runInfo(Cli& cli);
+int runList(Cli& cli);
+int runPage(Cli& cli);
+
+}  // namespace tovel::cli

@@ -1,0 +1,14 @@
+#include "cli/Commands.h"
+#include "session/HeaderInfo.h"
+
+namespace tovel::cli {
+
+int runInfo(Cli& cli) {
+    if (cli.args.size() != 1) return cli.usage("info takes one FILE");
+    cli.load(cli.args[0]);
+    cli.line(loadedCaption(cli.state.store));
+    cli.out(headerInformationText(cli.state.store));
+    return 0;
+}
+
+}  // namespace tovel::cli
