@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <numeric>
 #include <unordered_map>
 
 #include "dates/NameDisplay.h"
@@ -18,34 +20,75 @@ namespace tovel {
 
 namespace {
 
-// One entry of a tally being sorted: the value it is ordered by and where it
-// came from. The champion of a pass is held apart from the array, which keeps
-// the quadratic inner loop to a load, a compare and a rare exchange.
-struct SortItem {
-    int32_t key;
-    int32_t id;
-};
-
-// The exchange sort the reports' orders are defined by: for each position,
-// every later entry is compared with the entry now at that position and the
-// two exchanged when exchange(at i, at j) holds. Its treatment of equal keys
-// is part of what the reports show, so no other sort may stand in for it.
-template <typename Exchange>
-void exchangeSort(std::vector<SortItem>& items, Exchange exchange) {
-    const size_t n = items.size();
-    for (size_t i = 0; i < n; ++i) {
-        SortItem champion = items[i];
-        for (size_t j = i + 1; j < n; ++j)
-            if (exchange(champion, items[j])) std::swap(champion, items[j]);
-        items[i] = champion;
+// The exchange sort the reports' orders are defined by: for each position i,
+// every later entry j is compared with the entry now at i and the two are
+// exchanged when the one at j has the smaller key. Its treatment of equal
+// keys is part of what the reports show, so no other sort may stand in for
+// it where keys are equal. Most of its comparisons find nothing to do, and
+// those are skipped a block at a time: a bound below every key of a block
+// stays a bound, since an exchange only ever puts a larger key where it takes
+// one out, and the place a pass fills last is never looked at again.
+void exchangeSort(std::vector<int32_t>& keys, std::vector<int32_t>& ids) {
+    constexpr size_t kBlock = 64;
+    const size_t n = keys.size();
+    // Where no two keys are equal, the outcome is simply the ascending order,
+    // found far faster than by the many exchanges the sort makes on the way.
+    std::vector<size_t> byKey(n);
+    std::iota(byKey.begin(), byKey.end(), size_t{0});
+    std::sort(byKey.begin(), byKey.end(), [&](size_t a, size_t b) { return keys[a] < keys[b]; });
+    bool distinct = true;
+    for (size_t p = 1; p < n && distinct; ++p) distinct = keys[byKey[p - 1]] != keys[byKey[p]];
+    if (distinct) {
+        std::vector<int32_t> k(n), d(n);
+        for (size_t p = 0; p < n; ++p) k[p] = keys[byKey[p]], d[p] = ids[byKey[p]];
+        keys = std::move(k);
+        ids = std::move(d);
+        return;
     }
+
+    std::vector<int32_t> low((n + kBlock - 1) / kBlock, INT32_MAX);
+    for (size_t p = 0; p < n; ++p) low[p / kBlock] = std::min(low[p / kBlock], keys[p]);
+    for (size_t i = 0; i < n; ++i) {
+        int32_t key = keys[i], id = ids[i];
+        for (size_t j = i + 1; j < n;) {
+            const size_t b = j / kBlock;
+            const size_t end = std::min(n, (b + 1) * kBlock);
+            if (low[b] >= key) {
+                j = end;
+                continue;
+            }
+            const bool whole = j == b * kBlock;
+            int32_t least = INT32_MAX;
+            for (; j < end; ++j) {
+                if (keys[j] < key) {
+                    std::swap(key, keys[j]);
+                    std::swap(id, ids[j]);
+                }
+                least = std::min(least, keys[j]);
+            }
+            if (whole) low[b] = least;
+        }
+        keys[i] = key;
+        ids[i] = id;
+    }
+}
+
+// The same sort for an order that has no keys: exchange(a, b) says whether
+// entry a, at the earlier position, and entry b are to be exchanged.
+template <typename Exchange>
+void exchangeSortBy(std::vector<int32_t>& ids, Exchange exchange) {
+    const size_t n = ids.size();
+    for (size_t i = 0; i < n; ++i)
+        for (size_t j = i + 1; j < n; ++j)
+            if (exchange(ids[i], ids[j])) std::swap(ids[i], ids[j]);
 }
 
 // Sorts a tally ascending by name, ignoring case, by the exchange sort.
 void sortTally(NameTally& tally) {
     const int32_t n = tally.count;
     if (n < 2) return;
-    std::vector<SortItem> items(static_cast<size_t>(n));
+    std::vector<int32_t> ids(static_cast<size_t>(n));
+    for (int32_t k = 1; k <= n; ++k) ids[static_cast<size_t>(k - 1)] = k;
     std::vector<char> utf8(static_cast<size_t>(n) + 1);
     bool allUtf8 = true, noUtf8 = true;
     for (int32_t k = 1; k <= n; ++k) {
@@ -70,8 +113,9 @@ void sortTally(NameTally& tally) {
             if (p > 0 && folded[static_cast<size_t>(byName[p])] != folded[static_cast<size_t>(byName[p - 1])]) ++r;
             rank[static_cast<size_t>(byName[p])] = r;
         }
-        for (int32_t k = 1; k <= n; ++k) items[static_cast<size_t>(k - 1)] = {rank[static_cast<size_t>(k)], k};
-        exchangeSort(items, [](const SortItem& a, const SortItem& b) { return a.key > b.key; });
+        std::vector<int32_t> keys(static_cast<size_t>(n));
+        for (int32_t k = 1; k <= n; ++k) keys[static_cast<size_t>(k - 1)] = rank[static_cast<size_t>(k)];
+        exchangeSort(keys, ids);
     } else {
         // A pair is folded as UTF-8 only when both names are UTF-8, so the
         // order depends on the pair: compare pair by pair.
@@ -80,16 +124,15 @@ void sortTally(NameTally& tally) {
             const std::string& name = tally.entries[static_cast<size_t>(k)].name;
             if (utf8[static_cast<size_t>(k)]) asUtf8[static_cast<size_t>(k)] = foldCase(name, CharMode::Utf8);
             asBytes[static_cast<size_t>(k)] = foldCase(name, CharMode::Bytes);
-            items[static_cast<size_t>(k - 1)] = {0, k};
         }
-        exchangeSort(items, [&](const SortItem& a, const SortItem& b) {
-            const size_t x = static_cast<size_t>(a.id), y = static_cast<size_t>(b.id);
+        exchangeSortBy(ids, [&](int32_t a, int32_t b) {
+            const size_t x = static_cast<size_t>(a), y = static_cast<size_t>(b);
             return utf8[x] && utf8[y] ? asUtf8[x] > asUtf8[y] : asBytes[x] > asBytes[y];
         });
     }
     std::vector<NameTallyEntry> sorted(static_cast<size_t>(n) + 1);
     for (int32_t k = 1; k <= n; ++k)
-        sorted[static_cast<size_t>(k)] = std::move(tally.entries[static_cast<size_t>(items[static_cast<size_t>(k - 1)].id)]);
+        sorted[static_cast<size_t>(k)] = std::move(tally.entries[static_cast<size_t>(ids[static_cast<size_t>(k - 1)])]);
     tally.entries = std::move(sorted);
 }
 
@@ -235,12 +278,17 @@ std::string bareSurname(const std::string& name) {
 
 std::vector<const NameTallyEntry*> frequencyOrder(const NameTally& tally) {
     const int32_t n = std::min<int32_t>(tally.count, static_cast<int32_t>(tally.entries.size()) - 1);
-    std::vector<SortItem> items;
-    for (int32_t k = 1; k <= n; ++k) items.push_back({tally.entries[static_cast<size_t>(k)].count, k});
-    exchangeSort(items, [](const SortItem& a, const SortItem& b) { return a.key < b.key; });
+    // Descending by count: the larger count is the smaller key (counts are
+    // positive, so they negate safely).
+    std::vector<int32_t> keys, ids;
+    for (int32_t k = 1; k <= n; ++k) {
+        keys.push_back(-std::max(tally.entries[static_cast<size_t>(k)].count, -INT32_MAX));
+        ids.push_back(k);
+    }
+    exchangeSort(keys, ids);
     std::vector<const NameTallyEntry*> order;
-    order.reserve(items.size());
-    for (const SortItem& item : items) order.push_back(&tally.entries[static_cast<size_t>(item.id)]);
+    order.reserve(ids.size());
+    for (int32_t id : ids) order.push_back(&tally.entries[static_cast<size_t>(id)]);
     return order;
 }
 

@@ -3,6 +3,7 @@
 
 #include "ReportTestSupport.h"
 #include "TempGedcom.h"
+#include "records/Casing.h"
 #include "reports/Statistics.h"
 
 using namespace tovel;
@@ -257,6 +258,47 @@ TEST(SurnameTally, CaseDistinctNamesSideBySideInCaseInsensitiveOrder) {
         std::string list;
         for (int32_t k = 1; k <= state.store.surnameTally.count; ++k) list += state.store.surnameTally.entries[k].name + ", ";
         EXPECT_EQ(list, c.list) << c.names[0];
+    }
+}
+
+// The orders written out as the plain exchange sorts, against which the
+// tallies of a larger file (many blocks of entries, many equal keys) are held.
+TEST(SurnameTally, LargeTalliesInTheExchangeSortsOrder) {
+    for (unsigned seed : {1u, 2u, 3u}) {
+        Tovel1 state;
+        std::vector<NameTallyEntry> expected;
+        unsigned r = seed;
+        for (int i = 0; i < 3000; ++i) {
+            r = r * 1103515245u + 12345u;
+            const unsigned pick = (r >> 8) % 400;
+            std::string surname = "N" + std::to_string(pick % 200 * 37 % 211);
+            if (pick >= 200) surname = lowerCase(surname);
+            addPerson(state, std::string("A /").append(surname).append("/"), "F");
+            auto it = std::find_if(expected.begin(), expected.end(), [&](const auto& e) { return e.name == surname; });
+            if (it == expected.end())
+                expected.push_back({surname, 1});
+            else
+                ++it->count;
+        }
+        auto exchange = [](std::vector<NameTallyEntry>& v, auto greater) {
+            for (size_t i = 0; i < v.size(); ++i)
+                for (size_t j = i + 1; j < v.size(); ++j)
+                    if (greater(v[i], v[j])) std::swap(v[i], v[j]);
+        };
+        exchange(expected, [](const auto& a, const auto& b) { return compareIgnoreCase(a.name, b.name) > 0; });
+        ReportSink sink;
+        namesCount("Surnames", state, sink);
+        const NameTally& tally = state.store.surnameTally;
+        ASSERT_EQ(tally.count, static_cast<int32_t>(expected.size()));
+        for (size_t k = 0; k < expected.size(); ++k) EXPECT_EQ(tally.entries[k + 1].name, expected[k].name) << k;
+
+        exchange(expected, [](const auto& a, const auto& b) { return a.count < b.count; });
+        const auto order = frequencyOrder(tally);
+        ASSERT_EQ(order.size(), expected.size());
+        for (size_t k = 0; k < expected.size(); ++k) {
+            EXPECT_EQ(order[k]->name, expected[k].name) << k;
+            EXPECT_EQ(order[k]->count, expected[k].count) << k;
+        }
     }
 }
 
