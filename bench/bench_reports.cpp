@@ -60,6 +60,20 @@ tovel::Tovel1& allDistinct() {
     return state;
 }
 
+// Case pairs are equal to the sort, so its exchanges cannot be skipped: 5000
+// surnames written twice, once in capitals.
+tovel::Tovel1& casePairs() {
+    static tovel::Tovel1 state;
+    if (state.store.IndividualCount == 0) {
+        for (int i = 1; i <= tovel::kNamesCountLimit; ++i) {
+            const std::string key = std::to_string((i / 2 * 7919) % 100003);
+            tovel::IndividualRecord& r = state.store.addIndividual(i);
+            r.name.append("A /").append(i % 2 ? "Name" : "NAME").append(key).append("/");
+        }
+    }
+    return state;
+}
+
 void runReport(benchmark::State& st, tovel::Tovel1& state, const char* kind) {
     QuietSink sink;
     tovel::ReportWindow window;
@@ -82,6 +96,7 @@ void BM_GedcomIntegrity10000(benchmark::State& st) { runReport(st, loaded(10000)
 void BM_GedcomIntegrity40000(benchmark::State& st) { runReport(st, loaded(40000), "GedcomIntegrity"); }
 void BM_BasicAllDistinct10000(benchmark::State& st) { runReport(st, allDistinct(), "Basic"); }
 void BM_GivenNamesAllDistinct10000(benchmark::State& st) { runReport(st, allDistinct(), "GivenNames"); }
+void BM_BasicCasePairs10000(benchmark::State& st) { runReport(st, casePairs(), "Basic"); }
 BENCHMARK(BM_Basic10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GivenNames10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ChildNaming10000)->Unit(benchmark::kMillisecond);
@@ -89,6 +104,7 @@ BENCHMARK(BM_GedcomIntegrity10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GedcomIntegrity40000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BasicAllDistinct10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GivenNamesAllDistinct10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BasicCasePairs10000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -25,9 +25,10 @@ namespace {
 // exchanged when the one at j has the smaller key. Its treatment of equal
 // keys is part of what the reports show, so no other sort may stand in for
 // it where keys are equal. Most of its comparisons find nothing to do, and
-// those are skipped a block at a time: a bound below every key of a block
-// stays a bound, since an exchange only ever puts a larger key where it takes
-// one out, and the place a pass fills last is never looked at again.
+// those are skipped a block at a time. Each block keeps a bound below its
+// keys from the current position on; it stays a bound, since an exchange
+// only ever puts a larger key where it takes one out, and the places before
+// the current position are never looked at again.
 void exchangeSort(std::vector<int32_t>& keys, std::vector<int32_t>& ids) {
     constexpr size_t kBlock = 64;
     const size_t n = keys.size();
@@ -57,7 +58,6 @@ void exchangeSort(std::vector<int32_t>& keys, std::vector<int32_t>& ids) {
                 j = end;
                 continue;
             }
-            const bool whole = j == b * kBlock;
             int32_t least = INT32_MAX;
             for (; j < end; ++j) {
                 if (keys[j] < key) {
@@ -66,7 +66,7 @@ void exchangeSort(std::vector<int32_t>& keys, std::vector<int32_t>& ids) {
                 }
                 least = std::min(least, keys[j]);
             }
-            if (whole) low[b] = least;
+            low[b] = least;
         }
         keys[i] = key;
         ids[i] = id;
