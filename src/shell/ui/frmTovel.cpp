@@ -1,5 +1,7 @@
 #include "shell/ui/frmTovel.h"
 
+#include "shell/ui/WindowHub.h"
+
 #include <memory>
 
 #include <QAction>
@@ -101,7 +103,11 @@ bool fileExists(const std::string& path) {
 }  // namespace
 
 frmTovel::frmTovel(Tovel1& state, MessageSink& sink, std::string commandLine, QWidget* parent)
-    : QMainWindow(parent), state_(state), sink_(sink), commandLine_(std::move(commandLine)) {
+    : QMainWindow(parent),
+      state_(state),
+      sink_(sink),
+      commandLine_(std::move(commandLine)),
+      windows_(std::make_unique<WindowHub>(state, sink)) {
     setObjectName("frmTovel");
     chooser_ = [this](const std::string& startDirectory) -> std::optional<std::string> {
         const QString f = QFileDialog::getOpenFileName(this, QString(), storedText(startDirectory), "(*.ged)");
@@ -259,7 +265,6 @@ void frmTovel::buildControls() {
     connect(Command10, &QPushButton::clicked, this, &frmTovel::Combo3_Click);
     connect(Command11, &QPushButton::clicked, this, &frmTovel::Combo2_Click);
     connect(Text1, &QLineEdit::returnPressed, this, [this] { Text1_KeyPress(13); });
-    listWindow_.showTextViewer = [this] { textWindow_.show(); };
 }
 
 void frmTovel::showRecentFiles(bool numbered) {
@@ -403,7 +408,7 @@ void frmTovel::mnuViewFind_Click() {}
 
 void frmTovel::Combo2_Click() {
     if (comboSuppression_) return;
-    if (chooseList(Combo2->currentIndex(), Text1->text().toStdString(), state_, sink_)) listWindow_.show();
+    if (chooseList(Combo2->currentIndex(), Text1->text().toStdString(), state_, sink_)) windows_->list().show();
 }
 
 void frmTovel::Text1_KeyPress(int keyAscii) {
@@ -421,10 +426,8 @@ void frmTovel::Combo3_Click() {
 
 void frmTovel::closeEvent(QCloseEvent* event) {
     saveSettingsFile(state_.settings);
-    // The other windows close first, in this order, whoever owns them.
-    for (const char* name : {"frmText", "frmFind", "frmList", "frmTree"})
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w != this && w->objectName() == name) w->close();
+    // The other windows close first.
+    windows_->closeAll();
     event->accept();
 }
 
