@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <limits>
-#include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "records/Casing.h"
 #include "session/Tovel1.h"
@@ -41,8 +42,8 @@ bool marriedTo(const RecordStore& store, int32_t a, int32_t b) {
     const IndividualRecord& ra = store.ind(a);
     const int32_t families = std::clamp<int32_t>(ra.spouseFamilyCount, 0, IndividualRecord::kMaxSpouseFamilies);
     for (int32_t k = 1; k <= families; ++k) {
-        const FamilyRecord& f = store.fam(store.lookupFam(ra.spouseFamilyNumbers[static_cast<size_t>(k)]));
-        const int32_t spouse = store.lookupInd(isMale(ra) ? f.wifeNumber : f.husbandNumber);
+        const FamilyRecord& f = store.fam(ra.spouseFamilyIndexes[static_cast<size_t>(k)]);
+        const int32_t spouse = isMale(ra) ? f.wifeIndex : f.husbandIndex;
         if (spouse != 0 && spouse == b) return true;
     }
     return false;
@@ -50,6 +51,9 @@ bool marriedTo(const RecordStore& store, int32_t a, int32_t b) {
 
 }  // namespace
 
+// Links are followed through the indexes the load resolved (lookupInd and
+// lookupFam of each number, done once): a full list then costs a fraction of
+// a millisecond instead of some thirty thousand bisections.
 AncestorList AncestorList::of(const RecordStore& store, int32_t person) {
     AncestorList list;
     list.entries_.reserve(64);
@@ -62,10 +66,10 @@ AncestorList AncestorList::of(const RecordStore& store, int32_t person) {
     // Entries appended while the list is walked are walked in their turn.
     for (int32_t p = 1; p <= list.count() && list.count() < kCapacity; ++p) {
         const AncestorEntry e = list.entries_[static_cast<size_t>(p)];
-        const FamilyRecord& parents = store.fam(store.lookupFam(store.ind(e.individual).parentFamilyNumber));
+        const FamilyRecord& parents = store.fam(store.ind(e.individual).parentFamilyIndex);
         const int64_t n = e.pedigree;
-        append(store.lookupInd(parents.husbandNumber), 2 * n);
-        append(store.lookupInd(parents.wifeNumber), 2 * n + 1);
+        append(parents.husbandIndex, 2 * n);
+        append(parents.wifeIndex, 2 * n + 1);
     }
     return list;
 }
@@ -80,13 +84,18 @@ int32_t generationDistance(int32_t pedigree) {
 }
 
 CommonAncestor firstCommonAncestor(const AncestorList& a, const AncestorList& b) {
-    // Where each individual first stands in b, so that each entry of a is
-    // looked up once instead of compared with all of b.
-    std::unordered_map<int32_t, int32_t> firstInB;
-    firstInB.reserve(static_cast<size_t>(b.count()));
-    for (int32_t j = 1; j <= b.count(); ++j) firstInB.try_emplace(b[j].individual, j);
-    for (int32_t i = 1; i <= a.count(); ++i)
-        if (auto it = firstInB.find(a[i].individual); it != firstInB.end()) return {i, it->second};
+    // b's entries sorted by individual, then by place, so that each entry of
+    // a is looked up once instead of compared with all of b, and the first
+    // place of an individual standing in b more than once is the one found.
+    std::vector<std::pair<int32_t, int32_t>> inB;
+    inB.reserve(static_cast<size_t>(b.count()));
+    for (int32_t j = 1; j <= b.count(); ++j) inB.emplace_back(b[j].individual, j);
+    std::sort(inB.begin(), inB.end());
+    for (int32_t i = 1; i <= a.count(); ++i) {
+        const int32_t individual = a[i].individual;
+        auto it = std::lower_bound(inB.begin(), inB.end(), std::pair<int32_t, int32_t>{individual, 0});
+        if (it != inB.end() && it->first == individual) return {i, it->second};
+    }
     return {};
 }
 
