@@ -361,8 +361,8 @@ void frmTovel::progress(int64_t bytePosition) {
     sincePainted_.start();
 }
 
-void frmTovel::message(const std::string& text) {
-    if (cap_.admit(text)) sink_.message(text);
+void frmTovel::message(LoadMessageKind kind, const std::string& text) {
+    if (cap_.admit(kind)) sink_.message(text);
 }
 
 void frmTovel::loadEnded() {

@@ -75,7 +75,7 @@ private:
     void loadBegins() override;
     void fileLength(int64_t bytes) override;
     void progress(int64_t bytePosition) override;
-    void message(const std::string& text) override;
+    void message(LoadMessageKind kind, const std::string& text) override;
     void loadEnded() override;
 
     Tovel1& state_;
