@@ -36,8 +36,9 @@ std::string collateralWord(int32_t generations, const std::string& base) {
     return "the " + repeated("great ", generations - 3) + "grand " + base;
 }
 
-// The candidate spouse of each of a's spouse families, in order; a family that
-// cannot be found or names no partner has none.
+// True when one of a's spouse families names b as the wife (a being male) or
+// as the husband (otherwise). A family that cannot be found, or names no such
+// partner, marries a to nobody, not to the empty record.
 bool marriedTo(const RecordStore& store, int32_t a, int32_t b) {
     const IndividualRecord& ra = store.ind(a);
     const int32_t families = std::clamp<int32_t>(ra.spouseFamilyCount, 0, IndividualRecord::kMaxSpouseFamilies);
