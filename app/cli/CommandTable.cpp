@@ -7,6 +7,7 @@ const std::vector<Command>& commands() {
         {"info", "info FILE", runInfo},
         {"list", "list FILE ALLINDS|ALLFAMS|ALLSOUR|ALLNOTS|ALLOCCU|ALLBIRT|ALLDEAT|ALLMARR", runList},
         {"page", "page FILE IND|FAM|SOU|NOT N", runPage},
+        {"counts", "counts FILE N", runCounts},
     };
     return table;
 }

@@ -8,5 +8,6 @@ namespace tovel::cli {
 int runInfo(Cli& cli);
 int runList(Cli& cli);
 int runPage(Cli& cli);
+int runCounts(Cli& cli);
 
 }  // namespace tovel::cli
