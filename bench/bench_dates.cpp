@@ -23,7 +23,7 @@ namespace {
 std::vector<std::string> gDates;
 
 struct QuietListener : LoadListener {
-    void message(const std::string& text) override { std::fprintf(stderr, "load: %s\n", text.c_str()); }
+    void message(LoadMessageKind, const std::string& text) override { std::fprintf(stderr, "load: %s\n", text.c_str()); }
 };
 
 std::string benchFile(int argc, char** argv) {

@@ -23,7 +23,7 @@ namespace {
 class CliLoadListener : public LoadListener {
 public:
     explicit CliLoadListener(MessageSink& s) : sink(s) {}
-    void message(const std::string& text) override { sink.message(text); }
+    void message(LoadMessageKind, const std::string& text) override { sink.message(text); }
     MessageSink& sink;
 };
 

@@ -8,6 +8,8 @@ const std::vector<Command>& commands() {
         {"list", "list FILE ALLINDS|ALLFAMS|ALLSOUR|ALLNOTS|ALLOCCU|ALLBIRT|ALLDEAT|ALLMARR", runList},
         {"page", "page FILE IND|FAM|SOU|NOT N", runPage},
         {"report", "report Basic|GivenNames|ChildNaming|GedcomIntegrity FILE", runReport},
+        {"relationship", "relationship FILE A B", runRelationship},
+        {"counts", "counts FILE N", runCounts},
     };
     return table;
 }

@@ -9,5 +9,7 @@ int runInfo(Cli& cli);
 int runList(Cli& cli);
 int runPage(Cli& cli);
 int runReport(Cli& cli);
+int runRelationship(Cli& cli);
+int runCounts(Cli& cli);
 
 }  // namespace tovel::cli

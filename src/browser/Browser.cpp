@@ -462,19 +462,20 @@ void Browser::Toolbar1_ButtonClick(const std::string& key) {
     }
 }
 
-void Browser::Form_KeyDown(int keyCode, int shift) {
-    constexpr int kEscape = 27, kLeft = 37, kRight = 39, kF = 70, kL = 76;
+bool Browser::Form_KeyDown(int keyCode, int shift) {
     switch (keyCode) {
-        case kEscape: window_->hideWindow(); break;
-        case kLeft: Toolbar1_ButtonClick("Previous"); break;
-        case kRight: Toolbar1_ButtonClick("Next"); break;
-        case kF:
-            if (shift == kCtrlMask) window_->showFind();
-            break;
-        case kL:
-            if (shift == kCtrlMask) Toolbar1_ButtonClick("ListAll");
-            break;
-        default: break;
+        case keys::kEscape: window_->hideWindow(); return true;
+        case keys::kLeft: Toolbar1_ButtonClick("Previous"); return true;
+        case keys::kRight: Toolbar1_ButtonClick("Next"); return true;
+        case 'F':
+            if (shift != kCtrlMask) return false;
+            window_->showFind();
+            return true;
+        case 'L':
+            if (shift != kCtrlMask) return false;
+            Toolbar1_ButtonClick("ListAll");
+            return true;
+        default: return false;
     }
 }
 

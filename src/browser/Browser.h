@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "session/KeyCodes.h"
 #include "session/MessageSink.h"
 #include "session/RecordKinds.h"
 #include "session/Tovel1.h"
@@ -59,10 +60,10 @@ public:
     static constexpr int kHistoryEntryLength = 9;
     static constexpr int kLongValueLength = 101;  // shown in the text viewer from this length on
 
-    // Vb-style shift state bits of key events.
-    static constexpr int kShiftMask = 1;
-    static constexpr int kCtrlMask = 2;
-    static constexpr int kAltMask = 4;
+    // Shift state bits of key events (session/KeyCodes.h).
+    static constexpr int kShiftMask = keys::kShiftMask;
+    static constexpr int kCtrlMask = keys::kCtrlMask;
+    static constexpr int kAltMask = keys::kAltMask;
 
     Browser(Tovel1& state, MessageSink& sink, BrowserWindow* window = nullptr);
 
@@ -80,7 +81,8 @@ public:
     void setArrows();
     void Grid1_Click(int32_t row);
     void Toolbar1_ButtonClick(const std::string& key);
-    void Form_KeyDown(int keyCode, int shift);
+    // True when the key table acts on the key, so the window keeps it from its controls.
+    bool Form_KeyDown(int keyCode, int shift);
 
     const std::string& caption() const { return caption_; }
     const std::vector<GridRow>& rows() const { return rows_; }

@@ -188,11 +188,11 @@ private:
         store.families.reserve(guess(600, kMaxFamilies));
     }
 
-    void fail(LoadError e) { listener.message(loadErrorText(e)); }
+    void fail(LoadError e) { listener.message(LoadMessageKind::Failure, loadErrorText(e)); }
 
     void limit(const char* what, int cap, bool& warned) {
         if (!warned) {
-            listener.message(std::string("Maximum no. of ") + what + " (" + std::to_string(cap) +
+            listener.message(LoadMessageKind::Limit, std::string("Maximum no. of ") + what + " (" + std::to_string(cap) +
                              ") has been exceeded. Truncating...");
             warned = true;
         }

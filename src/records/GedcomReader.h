@@ -7,6 +7,10 @@
 
 namespace tovel {
 
+// What a load has to say: a step that failed (one per damaged line, so a
+// window may hold many back), or a capacity reached (once per kind).
+enum class LoadMessageKind { Failure, Limit };
+
 // What a load tells the window that shows it. Every notification has a
 // default that does nothing, so a caller listens only to what it shows.
 class LoadListener {
@@ -15,8 +19,8 @@ public:
     virtual void loadBegins() {}
     virtual void fileLength(int64_t /*bytes*/) {}
     virtual void progress(int64_t /*bytePosition*/) {}
-    // A failing step: the text of its "Error no: " box, or a limit message.
-    virtual void message(const std::string& /*text*/) {}
+    // A failing step (the text of its "Error no: " box) or a limit message.
+    virtual void message(LoadMessageKind /*kind*/, const std::string& /*text*/) {}
     virtual void loadEnded() {}
 };
 

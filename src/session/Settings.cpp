@@ -3,56 +3,79 @@
 #include "records/Casing.h"
 #include "records/TextValue.h"
 
+#include <type_traits>
+
 namespace tovel {
+
+const std::vector<SettingDeclaration>& settingsTable() {
+    static const std::vector<SettingDeclaration> table = {
+        {"General", "AutoLoadFile", &SettingsValues::AutoLoadFile, std::string()},
+        {"General", "SurnameStyle", &SettingsValues::SurnameStyle, int32_t{2}},
+        {"General", "SurnamePosn", &SettingsValues::SurnamePosn, int32_t{2}},
+        {"General", "dirLast", &SettingsValues::dirLast, std::string()},
+        {"Tree", "ViewDates", &SettingsValues::ViewDates, false},
+        {"Tree", "ViewSurnames", &SettingsValues::ViewSurnames, false},
+        {"Tree", "ViewDescendentMark", &SettingsValues::ViewDescendentMark, false},
+        {"Tree", "ViewMainLine", &SettingsValues::ViewMainLine, false},
+        {"Tree", "ViewNoSpouse", &SettingsValues::ViewNoSpouse, false},
+        {"Tree", "BackColour", &SettingsValues::BackColour, false},
+        {"Tree", "FontSize", &SettingsValues::FontSize, int32_t{2}},
+    };
+    return table;
+}
+
+SettingsValues::SettingsValues() {
+    for (const SettingDeclaration& d : settingsTable())
+        std::visit(
+            [this, &d](auto member) {
+                using T = std::remove_reference_t<decltype(this->*member)>;
+                this->*member = std::get<T>(d.byDefault);
+            },
+            d.member);
+}
 
 namespace {
 
-struct Reader {
-    const SettingsBackend& store;
-    const char* key;
-    std::string text(const std::string& name) const {
-        SettingValue v;
-        readSetting(store, kSettingsHive, key, name, "S", std::string(), v);
-        return std::get<std::string>(v);
-    }
-    int32_t number(const std::string& name, int32_t def) const {
-        SettingValue v;
-        readSetting(store, kSettingsHive, key, name, "D", def, v);
-        return std::get<int32_t>(v);
-    }
-    bool boolean(const std::string& name) const {
-        SettingValue v;
-        readSetting(store, kSettingsHive, key, name, "B", false, v);
-        return std::get<bool>(v);
-    }
-};
+const char* keyOfGroup(const std::string& group) { return group == "General" ? kGeneralKey : kTreeKey; }
 
-void loadGeneral(SettingsValues& s, const SettingsBackend& store) {
-    Reader r{store, kGeneralKey};
-    RecentFiles& rf = s.recentFiles;
+// The stored kind of a member's type.
+template <typename T>
+constexpr const char* kindOf() {
+    if constexpr (std::is_same_v<T, std::string>) return "S";
+    if constexpr (std::is_same_v<T, int32_t>) return "D";
+    return "B";
+}
+
+void loadRecentFiles(RecentFiles& rf, const SettingsBackend& store) {
+    auto text = [&store](const std::string& name) {
+        SettingValue v;
+        readSetting(store, kSettingsHive, kGeneralKey, name, "S", std::string(), v);
+        return std::get<std::string>(v);
+    };
     // The list ends at the first place that is blank; a place that is blank
     // but not empty still counts, as the list was always read that way.
     int i = 1;
     for (;; ++i) {
-        rf.paths[i] = r.text(recentFileValueName(i));
+        rf.paths[i] = text(recentFileValueName(i));
         if (trimBlanks(rf.paths[i]).empty() || i == RecentFiles::kPlaces) break;
     }
     rf.count = rf.paths[i].empty() ? i - 1 : i;
-    s.AutoLoadFile = r.text("AutoLoadFile");
-    s.SurnameStyle = r.number("SurnameStyle", 2);
-    s.SurnamePosn = r.number("SurnamePosn", 2);
-    s.dirLast = r.text("dirLast");
 }
 
-void loadTree(SettingsValues& s, const SettingsBackend& store) {
-    Reader r{store, kTreeKey};
-    s.ViewDates = r.boolean("ViewDates");
-    s.ViewSurnames = r.boolean("ViewSurnames");
-    s.ViewDescendentMark = r.boolean("ViewDescendentMark");
-    s.ViewMainLine = r.boolean("ViewMainLine");
-    s.ViewNoSpouse = r.boolean("ViewNoSpouse");
-    s.BackColour = r.boolean("BackColour");
-    s.FontSize = r.number("FontSize", 2);
+void loadGroup(SettingsValues& s, const SettingsBackend& store, const std::string& group) {
+    if (group == "General") loadRecentFiles(s.recentFiles, store);
+    for (const SettingDeclaration& d : settingsTable()) {
+        if (group != d.group) continue;
+        std::visit(
+            [&](auto member) {
+                using T = std::remove_reference_t<decltype(s.*member)>;
+                SettingValue v;
+                readSetting(store, kSettingsHive, keyOfGroup(d.group), d.name, kindOf<T>(), std::get<T>(d.byDefault),
+                            v);
+                s.*member = std::get<T>(v);
+            },
+            d.member);
+    }
 }
 
 }  // namespace
@@ -60,28 +83,23 @@ void loadTree(SettingsValues& s, const SettingsBackend& store) {
 std::string recentFileValueName(int place) { return "fPrev " + std::to_string(place); }
 
 void loadSettings(SettingsValues& settings, const SettingsBackend& store, const std::string& group) {
-    if (group == "General" || group == "ALL") loadGeneral(settings, store);
-    if (group == "Tree" || group == "ALL") loadTree(settings, store);
+    if (group == "General" || group == "ALL") loadGroup(settings, store, "General");
+    if (group == "Tree" || group == "ALL") loadGroup(settings, store, "Tree");
 }
 
 void saveSettings(const SettingsValues& s, SettingsBackend& store) {
-    auto put = [&store](const char* key, const std::string& name, const char* kind, const SettingValue& v) {
-        writeSetting(store, kSettingsHive, key, name, kind, v);
-    };
     const RecentFiles& rf = s.recentFiles;
     for (int i = 1; i <= RecentFiles::kPlaces; ++i)
-        put(kGeneralKey, recentFileValueName(i), "S", i <= rf.count ? rf.paths[i] : std::string());
-    put(kGeneralKey, "AutoLoadFile", "S", s.AutoLoadFile);
-    put(kGeneralKey, "SurnameStyle", "D", s.SurnameStyle);
-    put(kGeneralKey, "SurnamePosn", "D", s.SurnamePosn);
-    put(kGeneralKey, "dirLast", "S", s.dirLast);
-    put(kTreeKey, "ViewDates", "B", s.ViewDates);
-    put(kTreeKey, "ViewSurnames", "B", s.ViewSurnames);
-    put(kTreeKey, "ViewDescendentMark", "B", s.ViewDescendentMark);
-    put(kTreeKey, "ViewMainLine", "B", s.ViewMainLine);
-    put(kTreeKey, "ViewNoSpouse", "B", s.ViewNoSpouse);
-    put(kTreeKey, "BackColour", "B", s.BackColour);
-    put(kTreeKey, "FontSize", "D", s.FontSize);
+        writeSetting(store, kSettingsHive, kGeneralKey, recentFileValueName(i), "S",
+                     i <= rf.count ? rf.paths[i] : std::string());
+    for (const SettingDeclaration& d : settingsTable())
+        std::visit(
+            [&](auto member) {
+                using T = std::remove_reference_t<decltype(s.*member)>;
+                writeSetting(store, kSettingsHive, keyOfGroup(d.group), d.name, kindOf<std::remove_const_t<T>>(),
+                             s.*member);
+            },
+            d.member);
 }
 
 void addRecentFile(RecentFiles& list, const std::string& path) {

@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <variant>
+#include <vector>
 
 namespace tovel {
 
@@ -15,19 +17,38 @@ struct RecentFiles {
 };
 
 // The settings as the program holds them between loadSettings and saveSettings.
+// Their stored names, kinds and defaults are declared once, in kSettingsTable;
+// a new object starts with every default.
 struct SettingsValues {
+    SettingsValues();
+
     RecentFiles recentFiles;
     std::string AutoLoadFile;
-    int32_t SurnameStyle = 2;
-    int32_t SurnamePosn = 2;
+    int32_t SurnameStyle;
+    int32_t SurnamePosn;
     std::string dirLast;
-    bool ViewDates = false;
-    bool ViewSurnames = false;
-    bool ViewDescendentMark = false;
-    bool ViewMainLine = false;
-    bool ViewNoSpouse = false;
-    bool BackColour = false;
-    int32_t FontSize = 2;
+    bool ViewDates;
+    bool ViewSurnames;
+    bool ViewDescendentMark;
+    bool ViewMainLine;
+    bool ViewNoSpouse;
+    bool BackColour;
+    int32_t FontSize;
 };
+
+// One stored setting: its group ("General" or "Tree"), its value name, the
+// member that holds it (the member's type is the stored kind: text S, number
+// D, boolean B) and its default. loadSettings and saveSettings walk it.
+struct SettingDeclaration {
+    using Member = std::variant<std::string SettingsValues::*, int32_t SettingsValues::*, bool SettingsValues::*>;
+    using Default = std::variant<std::string, int32_t, bool>;
+    const char* group;
+    const char* name;
+    Member member;
+    Default byDefault;
+};
+
+// Every setting but the recent-files list, whose places are a list of their own.
+const std::vector<SettingDeclaration>& settingsTable();
 
 }  // namespace tovel

@@ -19,8 +19,8 @@ std::string numberBoxText(int32_t n) {
     return text;
 }
 
-bool LoadMessageCap::admit(const std::string& text) {
-    if (text.rfind("Error no: ", 0) != 0) return true;
+bool LoadMessageCap::admit(LoadMessageKind kind) {
+    if (kind != LoadMessageKind::Failure) return true;
     return ++failures_ <= kShownFailures;
 }
 

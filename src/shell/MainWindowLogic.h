@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "records/GedcomReader.h"
+
 namespace tovel {
 
 // Items of the main window's tree choice, in their order.
@@ -31,7 +33,7 @@ public:
 
     void begin() { failures_ = 0; }
     // True when the message is to be shown.
-    bool admit(const std::string& text);
+    bool admit(LoadMessageKind kind);
     // The closing box's text; empty when nothing was held back.
     std::string summary() const;
 

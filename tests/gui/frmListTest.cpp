@@ -22,6 +22,7 @@
 #include "../browser/BrowserTestSupport.h"
 #include "browser/ListChoice.h"
 #include "reports/ui/frmText.h"
+#include "shell/ui/WindowHub.h"
 #include "shell/ui/frmTovel.h"
 
 using namespace tovel;
@@ -260,11 +261,11 @@ TEST(frmList, OpenedFromTheMainWindow) {
         auto* combo2 = main.findChild<QComboBox*>("Combo2");
         ASSERT_NE(text1, nullptr);
         ASSERT_NE(combo2, nullptr);
-        EXPECT_EQ(main.listWindow().window(), nullptr);  // filling the list opened nothing
+        EXPECT_EQ(main.windows().list().window(), nullptr);  // filling the list opened nothing
 
         text1->setText("1");
         QTest::keyClick(text1, Qt::Key_Return);
-        frmList* w = main.listWindow().window();
+        frmList* w = main.windows().list().window();
         ASSERT_NE(w, nullptr);
         EXPECT_TRUE(w->isVisible());
         EXPECT_EQ(combo2->currentIndex(), kCurrentIndividualChoice);
@@ -295,7 +296,7 @@ TEST(frmList, OpenedFromTheMainWindow) {
         // Enter again on the same entry reopens the browser on the number typed.
         text1->setText("3");
         QTest::keyClick(text1, Qt::Key_Return);
-        EXPECT_EQ(main.listWindow().window(), w);
+        EXPECT_EQ(main.windows().list().window(), w);
         EXPECT_TRUE(w->isVisible());
         EXPECT_EQ(w->windowTitle(), "SMITH, A. E. (3)");
 

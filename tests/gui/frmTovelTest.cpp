@@ -222,7 +222,7 @@ TEST_F(frmTovelTest, ProgressBarFollowsTheLoad) {
         if (bar->isVisible() || !bar->isHidden()) seen.push_back(v);
     });
     chosen_ = file.path();
-    window_->mnuFileOpen_Click();
+    window_->findChild<QAction*>("mnuFileOpen")->trigger();
     EXPECT_EQ(bar->maximum(), static_cast<int>(std::filesystem::file_size(file.path())) + 200);
     ASSERT_GE(seen.size(), 5u);
     EXPECT_EQ(seen.front(), 0);
@@ -235,7 +235,7 @@ TEST_F(frmTovelTest, FileOpenWithTheDialog) {
     TempGedcom file(kSmallFile);
     start("");
     const std::string startDir = QDir::currentPath().toStdString();
-    window_->mnuFileOpen_Click();  // cancelled
+    window_->findChild<QAction*>("mnuFileOpen")->trigger();  // cancelled
     EXPECT_EQ(chooserStartedIn_, startDir);
     EXPECT_EQ(caption(), "File not open!");
     EXPECT_TRUE(allFileDependent(false));
@@ -246,7 +246,7 @@ TEST_F(frmTovelTest, FileOpenWithTheDialog) {
     EXPECT_TRUE(allFileDependent(true));
     const std::string fileDir = std::filesystem::path(file.path()).parent_path().string();
     EXPECT_EQ(QDir::currentPath().toStdString(), fileDir);
-    window_->mnuFileOpen_Click();
+    window_->findChild<QAction*>("mnuFileOpen")->trigger();
     EXPECT_EQ(chooserStartedIn_, fileDir);
 }
 
@@ -268,7 +268,7 @@ TEST_F(frmTovelTest, RecentFilesFromTheSettings) {
 
     for (int k : {1, 3}) {
         sink_.messages.clear();
-        window_->mnufPrev_Click(k);
+        window_->findChild<QAction*>(QString("mnufPrev%1").arg(k))->trigger();
         EXPECT_EQ(sink_.messages, std::vector<std::string>{"File not found."}) << k;
         EXPECT_EQ(caption(), "File not open!");
     }
@@ -292,7 +292,7 @@ TEST_F(frmTovelTest, RecentFileNamedInASingleByteCodePage) {
               "&0 " + QString::fromLatin1(std::filesystem::path(file.path()).filename().string()));
     state_.store.resetStore();
     state_.store.IndividualCount = 0;
-    window_->mnufPrev_Click(1);
+    window_->findChild<QAction*>(QString("mnufPrev%1").arg(1))->trigger();
     EXPECT_TRUE(sink_.messages.empty()) << sink_.messages.front();
     EXPECT_EQ(state_.store.IndividualCount, 3);
 }

@@ -34,13 +34,13 @@ TEST(LoadMessageCap, ShowsTenFailuresThenCounts) {
     LoadMessageCap cap;
     cap.begin();
     int shown = 0;
-    for (int i = 0; i < 25; ++i) shown += cap.admit("Error no:  5 Invalid procedure call or argument");
-    EXPECT_TRUE(cap.admit("Maximum no. of individuals (40000) has been exceeded. Truncating..."));
+    for (int i = 0; i < 25; ++i) shown += cap.admit(LoadMessageKind::Failure);
+    EXPECT_TRUE(cap.admit(LoadMessageKind::Limit));
     EXPECT_EQ(shown, 10);
     EXPECT_EQ(cap.summary(), "15 more errors were not shown.");
 
     cap.begin();
-    for (int i = 0; i < 10; ++i) EXPECT_TRUE(cap.admit("Error no:  53 File not found"));
+    for (int i = 0; i < 10; ++i) EXPECT_TRUE(cap.admit(LoadMessageKind::Failure));
     EXPECT_EQ(cap.summary(), "");
 }
 

@@ -45,7 +45,7 @@ struct RecordingListener : LoadListener {
     void loadBegins() override { ++begins; }
     void fileLength(int64_t b) override { length = b; }
     void progress(int64_t p) override { progressReports.push_back(p); }
-    void message(const std::string& t) override { messages.push_back(t); }
+    void message(LoadMessageKind, const std::string& t) override { messages.push_back(t); }
     void loadEnded() override { ++ends; }
 };
 

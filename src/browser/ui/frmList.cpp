@@ -14,6 +14,7 @@
 #include <QTableView>
 #include <QToolBar>
 
+#include "platform/KeyEvents.h"
 #include "platform/StoredText.h"
 
 namespace tovel {
@@ -21,23 +22,6 @@ namespace tovel {
 namespace {
 
 constexpr Qt::Alignment kLeftTop = Qt::AlignLeft | Qt::AlignTop;
-
-// The key codes and shift bits the browser's key table speaks.
-int vbKeyCode(int qtKey) {
-    switch (qtKey) {
-        case Qt::Key_Escape: return 27;
-        case Qt::Key_Left: return 37;
-        case Qt::Key_Right: return 39;
-        default: break;
-    }
-    if ((qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) || (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9)) return qtKey;
-    return 0;
-}
-
-int vbShift(Qt::KeyboardModifiers m) {
-    return (m & Qt::ShiftModifier ? Browser::kShiftMask : 0) | (m & Qt::ControlModifier ? Browser::kCtrlMask : 0) |
-           (m & Qt::AltModifier ? Browser::kAltMask : 0);
-}
 
 }  // namespace
 
@@ -187,10 +171,8 @@ bool frmList::event(QEvent* e) {
     if (e->type() == QEvent::WindowActivate) browser_->Form_Activate();
     if (e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
-        if (int code = vbKeyCode(k->key())) {
-            browser_->Form_KeyDown(code, vbShift(k->modifiers()));
-            return true;
-        }
+        const int code = vbKeyCode(k->key());
+        if (code && browser_->Form_KeyDown(code, vbShift(k->modifiers()))) return true;
     }
     return QWidget::event(e);
 }
@@ -217,11 +199,7 @@ bool frmList::eventFilter(QObject* watched, QEvent* e) {
     if (e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
         const int code = vbKeyCode(k->key());
-        const int shift = vbShift(k->modifiers());
-        const bool handled = code == 27 || code == 37 || code == 39 ||
-                             ((code == 70 || code == 76) && shift == Browser::kCtrlMask);
-        if (code) browser_->Form_KeyDown(code, shift);
-        if (handled) return true;
+        if (code && browser_->Form_KeyDown(code, vbShift(k->modifiers()))) return true;
     }
     return QWidget::eventFilter(watched, e);
 }

@@ -1,5 +1,7 @@
 #include "shell/ui/frmTovel.h"
 
+#include "shell/ui/WindowHub.h"
+
 #include <memory>
 
 #include <QAction>
@@ -101,7 +103,11 @@ bool fileExists(const std::string& path) {
 }  // namespace
 
 frmTovel::frmTovel(Tovel1& state, MessageSink& sink, std::string commandLine, QWidget* parent)
-    : QMainWindow(parent), state_(state), sink_(sink), commandLine_(std::move(commandLine)) {
+    : QMainWindow(parent),
+      state_(state),
+      sink_(sink),
+      commandLine_(std::move(commandLine)),
+      windows_(std::make_unique<WindowHub>(state, sink)) {
     setObjectName("frmTovel");
     chooser_ = [this](const std::string& startDirectory) -> std::optional<std::string> {
         const QString f = QFileDialog::getOpenFileName(this, QString(), storedText(startDirectory), "(*.ged)");
@@ -140,7 +146,9 @@ void frmTovel::buildMenus() {
     namedAction(mnuViewMoreStatistics, "mnuViewChildNaming", "Child Naming");
     namedAction(mnuViewMoreStatistics, "mnuGedcomIntegrity", "Gedcom Integrity");
     mnuViewGedcomVersion = namedAction(view, "mnuViewGedcomVersion", "Gedcom version");
-    namedAction(view, "mnuFindRel", "Find relationship");
+    mnuFindRel = namedAction(view, "mnuFindRel", "Find relationship");
+    mnuFindRel->setCheckable(true);
+    connect(mnuFindRel, &QAction::triggered, this, &frmTovel::mnuFindRel_Click);
     namedSeparator(view, "mnuViewLine1");
     mnuViewFind = namedAction(view, "mnuViewFind", "Find", QKeySequence(Qt::CTRL | Qt::Key_F));
     namedAction(view, "mnuViewOptions", "&Options");
@@ -259,7 +267,6 @@ void frmTovel::buildControls() {
     connect(Command10, &QPushButton::clicked, this, &frmTovel::Combo3_Click);
     connect(Command11, &QPushButton::clicked, this, &frmTovel::Combo2_Click);
     connect(Text1, &QLineEdit::returnPressed, this, [this] { Text1_KeyPress(13); });
-    listWindow_.showTextViewer = [this] { textWindow_.show(); };
 }
 
 void frmTovel::showRecentFiles(bool numbered) {
@@ -356,8 +363,8 @@ void frmTovel::progress(int64_t bytePosition) {
     sincePainted_.start();
 }
 
-void frmTovel::message(const std::string& text) {
-    if (cap_.admit(text)) sink_.message(text);
+void frmTovel::message(LoadMessageKind kind, const std::string& text) {
+    if (cap_.admit(kind)) sink_.message(text);
 }
 
 void frmTovel::loadEnded() {
@@ -401,9 +408,16 @@ void frmTovel::Image1_Click() { close(); }
 
 void frmTovel::mnuViewFind_Click() {}
 
+void frmTovel::mnuFindRel_Click() {
+    const bool answered = findRel_.mnuFindRel_Click(state_, state_.store.CurrentIndividual);
+    mnuFindRel->setChecked(findRel_.checked());
+    mnuFindRel->setText(QString::fromStdString(findRel_.caption()));
+    if (answered) windows_->text().show();
+}
+
 void frmTovel::Combo2_Click() {
     if (comboSuppression_) return;
-    if (chooseList(Combo2->currentIndex(), Text1->text().toStdString(), state_, sink_)) listWindow_.show();
+    if (chooseList(Combo2->currentIndex(), Text1->text().toStdString(), state_, sink_)) windows_->list().show();
 }
 
 void frmTovel::Text1_KeyPress(int keyAscii) {
@@ -421,10 +435,8 @@ void frmTovel::Combo3_Click() {
 
 void frmTovel::closeEvent(QCloseEvent* event) {
     saveSettingsFile(state_.settings);
-    // The other windows close first, in this order, whoever owns them.
-    for (const char* name : {"frmText", "frmFind", "frmList", "frmTree"})
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w != this && w->objectName() == name) w->close();
+    // The other windows close first.
+    windows_->closeAll();
     event->accept();
 }
 

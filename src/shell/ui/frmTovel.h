@@ -4,15 +4,16 @@
 #include <QMainWindow>
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
-#include "browser/ui/frmList.h"
 #include "platform/BusyPointer.h"
 #include "records/GedcomReader.h"
-#include "reports/ui/frmText.h"
+#include "relationship/Relationship.h"
 #include "shell/MainWindowLogic.h"
 #include "session/MessageSink.h"
+#include "session/Settings.h"
 #include "session/Tovel1.h"
 
 class QAction;
@@ -25,6 +26,8 @@ class QPushButton;
 class QToolBar;
 
 namespace tovel {
+
+class WindowHub;
 
 // The main window: the first window of a run and the last to close. It
 // starts every load and shows its progress (it is the reader's listener).
@@ -47,6 +50,18 @@ public:
     // The load frame around one load of state.store.CurrentFilePath.
     void readGedcom();
 
+    // Every other window, one of each kind, for every window that shows them.
+    WindowHub& windows() { return *windows_; }
+
+    // View, Find relationship: marks CurrentIndividual, or asks how it is
+    // related to the mark.
+    void mnuFindRel_Click();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
     void mnuFileOpen_Click();
     void mnufPrev_Click(int place);
     void mnuFileExit_Click();
@@ -57,15 +72,6 @@ public:
     // Enter (13) puts the list choice on "current individual" and opens it.
     void Text1_KeyPress(int keyAscii);
 
-    // The browser and the text viewer, one of each, for every window that shows them.
-    ListWindowHost& listWindow() { return listWindow_; }
-    TextWindowHost& textWindow() { return textWindow_; }
-
-protected:
-    void closeEvent(QCloseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
     void buildMenus();
     void buildControls();
     void showRecentFiles(bool numbered);
@@ -74,7 +80,7 @@ private:
     void loadBegins() override;
     void fileLength(int64_t bytes) override;
     void progress(int64_t bytePosition) override;
-    void message(const std::string& text) override;
+    void message(LoadMessageKind kind, const std::string& text) override;
     void loadEnded() override;
 
     Tovel1& state_;
@@ -86,8 +92,8 @@ private:
     LoadMessageCap cap_;
     int progressShift_ = 0;
     QElapsedTimer sincePainted_;  // QProgressBar counts in int; very long files are scaled down
-    TextWindowHost textWindow_{state_};
-    ListWindowHost listWindow_{state_, sink_};
+    std::unique_ptr<WindowHub> windows_;
+    FindRelationshipItem findRel_;
 
     QLabel* Label1 = nullptr;
     QLabel* Image1 = nullptr;
@@ -111,6 +117,7 @@ private:
     QAction* mnuViewStatistics = nullptr;
     QMenu* mnuViewMoreStatistics = nullptr;
     QAction* mnuViewGedcomVersion = nullptr;
+    QAction* mnuFindRel = nullptr;
     QAction* mnuViewFind = nullptr;
 };
 

@@ -1,0 +1,16 @@
+#include "shell/ui/WindowHub.h"
+
+namespace tovel {
+
+WindowHub::WindowHub(Tovel1& state, MessageSink& sink) : state_(state), sink_(sink), text_(state), list_(state, sink) {
+    list_.showTextViewer = [this] { text_.show(); };
+}
+
+WindowHub::~WindowHub() = default;
+
+void WindowHub::closeAll() {
+    text_.close();
+    list_.close();
+}
+
+}  // namespace tovel

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "browser/ui/frmList.h"
+#include "reports/ui/frmText.h"
+#include "session/MessageSink.h"
+#include "session/Tovel1.h"
+
+namespace tovel {
+
+// The one owner of every window the main window can open. Each window has
+// its host here (at most one window of a kind); the hub creates them on
+// demand, wires them to each other (the browser's "Find" opens the find
+// window, notes open the text viewer ...) and closes them in order at the end.
+// A new window kind is one host member, its wiring in the constructor and
+// its place in closeAll().
+class WindowHub {
+public:
+    WindowHub(Tovel1& state, MessageSink& sink);
+    ~WindowHub();
+    WindowHub(const WindowHub&) = delete;
+    WindowHub& operator=(const WindowHub&) = delete;
+
+    ListWindowHost& list() { return list_; }
+    TextWindowHost& text() { return text_; }
+
+    // The windows' own shutdown order: text viewer, find window, browser, tree.
+    void closeAll();
+
+private:
+    Tovel1& state_;
+    MessageSink& sink_;
+    TextWindowHost text_;
+    ListWindowHost list_;
+};
+
+}  // namespace tovel
