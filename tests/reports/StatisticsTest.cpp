@@ -271,8 +271,8 @@ TEST(SurnameTally, LargeTalliesInTheExchangeSortsOrder) {
         for (int i = 0; i < 3000; ++i) {
             r = r * 1103515245u + 12345u;
             const unsigned pick = (r >> 8) % 400;
-            std::string surname = "N" + std::to_string(pick % 200 * 37 % 211);
-            if (pick >= 200) surname = lowerCase(surname);
+            std::string surname(1, pick >= 200 ? 'n' : 'N');
+            surname += std::to_string(pick % 200 * 37 % 211);
             addPerson(state, std::string("A /").append(surname).append("/"), "F");
             auto it = std::find_if(expected.begin(), expected.end(), [&](const auto& e) { return e.name == surname; });
             if (it == expected.end())
