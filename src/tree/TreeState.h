@@ -58,6 +58,9 @@ struct TreeState {
     // Text sizes in tree units, from the font in use.
     int32_t lineHeight = 0;
     int32_t generationGap = 100;
+    // Height of the window's toolbar, in tree units; the top person stands
+    // just below it. The window sets it.
+    double toolbarHeight = 0;
 
     // The previous view: what "GoBack" restores.
     bool GoBackAvailable = false;
