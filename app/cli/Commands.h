@@ -11,5 +11,6 @@ int runPage(Cli& cli);
 int runReport(Cli& cli);
 int runRelationship(Cli& cli);
 int runCounts(Cli& cli);
+int runTree(Cli& cli);
 
 }  // namespace tovel::cli
