@@ -44,6 +44,16 @@ TEST(MessageBoxSink, BoxesAreTitledTovel) {
     sink.message("M\xfcller, York");
     EXPECT_EQ(seen.text, QString::fromUtf8("M\xc3\xbcller, York"));
 
+    // A box with a title of its own; the next plain box is titled Tovel again.
+    answerNextBox(seen, "OK");
+    sink.titledMessage("About", "Tovel.exe \r\nVersion 1.0");
+    EXPECT_EQ(seen.title, "About");
+    EXPECT_EQ(seen.text, "Tovel.exe \nVersion 1.0");
+    EXPECT_EQ(seen.buttons, QStringList{"OK"});
+    answerNextBox(seen, "OK");
+    sink.message("Cannot find autoload file!");
+    EXPECT_EQ(seen.title, "Tovel");
+
     SeenBox asked;
     answerNextBox(asked, "No");
     EXPECT_FALSE(sink.question("This may take some time. Do you wish to continue?"));

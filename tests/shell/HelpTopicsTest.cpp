@@ -109,3 +109,28 @@ TEST_F(HelpFileLookup, OneDirectoryIsLookedInOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+// The help file the program ships: every Help menu item finds its topic, and
+// the CR LF line ends the cut counts on have survived checkout.
+TEST(ShippedHelpFile, EveryTopicIsThereWithCrLfLineEnds) {
+    const std::filesystem::path data = std::filesystem::path(TOVEL_FIXTURES) / ".." / ".." / "data";
+    const std::optional<std::string> text = readHelpFile({data.string()});
+    ASSERT_TRUE(text.has_value());
+    for (size_t i = 0; i < text->size(); ++i) {
+        if ((*text)[i] == '\n') {
+            ASSERT_TRUE(i > 0 && (*text)[i - 1] == '\r') << "a bare line feed at byte " << i;
+        }
+    }
+    for (const HelpItem& item : kHelpItems) {
+        const std::string topic = helpTopic(*text, item.key);
+        EXPECT_GT(topic.size(), 200u) << item.key;
+        EXPECT_EQ(topic.rfind("\r\n", 0), 0u) << item.key;
+        // Cut cleanly: a whole last line, no half line break.
+        EXPECT_NE(topic.back(), '\r') << item.key;
+        EXPECT_NE(topic.back(), '\n') << item.key;
+    }
+}
+
+}  // namespace
