@@ -45,14 +45,15 @@ TEST(MessageBoxSink, BoxesAreTitledTovel) {
     EXPECT_EQ(seen.text, QString::fromUtf8("M\xc3\xbcller, York"));
 
     // A box with a title of its own; the next plain box is titled Tovel again.
-    answerNextBox(seen, "OK");
+    SeenBox titled;
+    answerNextBox(titled, "OK");
     sink.titledMessage("About", "Tovel.exe \r\nVersion 1.0");
-    EXPECT_EQ(seen.title, "About");
-    EXPECT_EQ(seen.text, "Tovel.exe \nVersion 1.0");
-    EXPECT_EQ(seen.buttons, QStringList{"OK"});
-    answerNextBox(seen, "OK");
+    EXPECT_EQ(titled.title, "About");
+    EXPECT_EQ(titled.text, "Tovel.exe \nVersion 1.0");
+    EXPECT_EQ(titled.buttons, QStringList{"OK"});
+    answerNextBox(titled, "OK");
     sink.message("Cannot find autoload file!");
-    EXPECT_EQ(seen.title, "Tovel");
+    EXPECT_EQ(titled.title, "Tovel");
 
     SeenBox asked;
     answerNextBox(asked, "No");
