@@ -10,7 +10,6 @@
 #include <optional>
 #include <string_view>
 
-#include "records/TextDecoding.h"
 #include "records/TextValue.h"
 
 namespace tovel {
@@ -169,7 +168,9 @@ private:
 
     // Reads the first block and tells the file's encoding by its first bytes.
     // False when the file is not UTF-16 (the block is then ready as it is).
-    bool firstBlock() {
+    // This and the conversion run once a block; out of line, they leave the
+    // per-line code small enough for the compiler to inline.
+    [[gnu::noinline]] bool firstBlock() {
         len_ = read(buf_.data(), buf_.size());
         auto at = [&](size_t i) { return i < len_ ? static_cast<unsigned char>(buf_[i]) : 0x100u; };
         size_t skip = 0;
@@ -204,44 +205,65 @@ private:
     // Converts the bytes into buf_ and returns the length written. A byte or a
     // leading surrogate at the end of the block waits for the next block; at
     // the end of the file, what is left unpaired becomes U+FFFD.
-    size_t utf16ToUtf8(const unsigned char* p, size_t n) {
-        std::string out;
-        out.reserve(n / 2 * 3 + 8);
-        auto unit = [&](unsigned a, unsigned b) -> unsigned {
-            return encoding_ == Encoding::Utf16Le ? a | (b << 8) : (a << 8) | b;
+    [[gnu::noinline]] size_t utf16ToUtf8(const unsigned char* p, size_t n) {
+        char* out = buf_.data();
+        size_t len = 0;
+        // Written straight into the block, which is sized for the worst case.
+        auto put = [&](char32_t c) {
+            if (c < 0x80) {
+                out[len++] = static_cast<char>(c);
+            } else if (c < 0x800) {
+                out[len++] = static_cast<char>(0xC0 | (c >> 6));
+                out[len++] = static_cast<char>(0x80 | (c & 0x3F));
+            } else if (c < 0x10000) {
+                out[len++] = static_cast<char>(0xE0 | (c >> 12));
+                out[len++] = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+                out[len++] = static_cast<char>(0x80 | (c & 0x3F));
+            } else {
+                out[len++] = static_cast<char>(0xF0 | (c >> 18));
+                out[len++] = static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+                out[len++] = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+                out[len++] = static_cast<char>(0x80 | (c & 0x3F));
+            }
         };
-        auto put = [&](unsigned u) {
+        auto unit = [&](char32_t u) {
             if (highSurrogate_) {
-                unsigned hi = highSurrogate_;
+                char32_t hi = highSurrogate_;
                 highSurrogate_ = 0;
-                if (u >= 0xDC00 && u <= 0xDFFF) {
-                    appendUtf8(0x10000 + ((hi - 0xD800) << 10) + (u - 0xDC00), out);
-                    return;
-                }
-                appendUtf8(0xFFFD, out);
+                if (u >= 0xDC00 && u <= 0xDFFF) return put(0x10000 + ((hi - 0xD800) << 10) + (u - 0xDC00));
+                put(kReplacementCharacter);
             }
             if (u >= 0xD800 && u <= 0xDBFF)
                 highSurrogate_ = u;
+            else if (u >= 0xDC00 && u <= 0xDFFF)
+                put(kReplacementCharacter);
             else
-                appendUtf8(u, out);  // a lone trailing surrogate becomes U+FFFD there
+                put(u);
         };
+        const bool little = encoding_ == Encoding::Utf16Le;
         size_t i = 0;
         if (oddByte_ && n > 0) {
-            put(unit(*oddByte_, p[0]));
+            unit(little ? *oddByte_ | (p[0] << 8) : (*oddByte_ << 8) | p[0]);
             oddByte_.reset();
             i = 1;
         }
-        for (; i + 1 < n; i += 2) put(unit(p[i], p[i + 1]));
+        for (; i + 1 < n; i += 2) {
+            const char32_t u = little ? p[i] | (p[i + 1] << 8) : (p[i] << 8) | p[i + 1];
+            if (u < 0x80 && !highSurrogate_)
+                out[len++] = static_cast<char>(u);
+            else
+                unit(u);
+        }
         if (i < n) oddByte_ = p[i];
         if (eof_) {
-            if (highSurrogate_ || oddByte_) appendUtf8(0xFFFD, out);
+            if (highSurrogate_ || oddByte_) put(kReplacementCharacter);
             highSurrogate_ = 0;
             oddByte_.reset();
         }
-        std::memcpy(buf_.data(), out.data(), out.size());
-        return out.size();
+        return len;
     }
 
+    static constexpr char32_t kReplacementCharacter = 0xFFFD;
     std::FILE* f_;
     std::vector<char> buf_;
     size_t len_ = 0, pos_ = 0;
@@ -253,7 +275,7 @@ private:
     std::vector<char> raw_;
     int64_t rawStart_ = 0, rawLen_ = 0;
     std::optional<unsigned char> oddByte_;
-    unsigned highSurrogate_ = 0;
+    char32_t highSurrogate_ = 0;
 };
 
 struct FileCloser {
@@ -369,8 +391,9 @@ private:
     // of blanks and tabs before the word as one delimiter. p1 and p2 keep
     // their meaning (the word lies strictly between them), so the value is
     // still everything after the blank that ends the word. A line with no word
-    // after its level is a blank line. Returns the level's text.
-    static sv splitPadded(sv line, int64_t& p1, int64_t& p2, sv& word) {
+    // after its level is a blank line. Returns the level's text. Kept out of
+    // line: it is rare, and the plain split stays small enough to inline.
+    [[gnu::cold, gnu::noinline]] static sv splitPadded(sv line, int64_t& p1, int64_t& p2, sv& word) {
         size_t i = 0;
         while (i < line.size() && blankOrTab(line[i])) ++i;
         size_t levelStart = i;
@@ -399,7 +422,11 @@ private:
             else
                 lineLevel = wholeTextValue(line.substr(0, static_cast<size_t>(p1)));
         } else {
-            lineLevel = wholeTextValue(splitPadded(line, p1, p2, word));
+            sv levelText = splitPadded(line, p1, p2, word);
+            if (levelText.size() == 1 && levelText[0] >= '0' && levelText[0] <= '9')
+                lineLevel = levelText[0] - '0';
+            else
+                lineLevel = wholeTextValue(levelText);
         }
         // Like every failing step: reported, and the line is read with the
         // level that the line before it had.
