@@ -384,7 +384,7 @@ void frmTovel::message(LoadMessageKind kind, const std::string& text) {
 void frmTovel::loadEnded() {
     const RecordStore& store = state_.store;
     Text1->setText(storedText(numberBoxText(store.CurrentIndividual)));
-    setWindowTitle(storedText(loadedCaption(store)));
+    setWindowTitle(storedText(loadedCaption(store), store.CharacterSet));
     setMenus(true);
     addRecentFile(state_.settings.recentFiles, store.CurrentFilePath);
     showRecentFiles(true);
