@@ -8,6 +8,7 @@ const std::vector<Command>& commands() {
         {"list", "list FILE ALLINDS|ALLFAMS|ALLSOUR|ALLNOTS|ALLOCCU|ALLBIRT|ALLDEAT|ALLMARR", runList},
         {"page", "page FILE IND|FAM|SOU|NOT N", runPage},
         {"counts", "counts FILE N", runCounts},
+        {"html", "html FILE N", runHtml},
     };
     return table;
 }

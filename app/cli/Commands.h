@@ -9,5 +9,6 @@ int runInfo(Cli& cli);
 int runList(Cli& cli);
 int runPage(Cli& cli);
 int runCounts(Cli& cli);
+int runHtml(Cli& cli);
 
 }  // namespace tovel::cli
