@@ -27,13 +27,14 @@ const FamilyRecord& spouseFamily(const RecordStore& store, const IndividualRecor
     return store.fam(r.spouseFamilyIndexes[static_cast<size_t>(k)]);
 }
 
-// The family's other partner. The sex text decides only for a person the
-// family does not name as husband or wife, so a woman whose sex is missing
-// or written "m" still gets her husband named, not herself.
-int32_t spouseIn(const FamilyRecord& f, const IndividualRecord& person) {
-    if (f.hasHusband() && f.husbandNumber == person.number) return f.wifeIndex;
-    if (f.hasWife() && f.wifeNumber == person.number) return f.husbandIndex;
-    return person.sex == "M" ? f.wifeIndex : f.husbandIndex;
+// The family's other partner, by the same rule as the tree's spouse boxes.
+// The sex text decides only for a person the family does not name as
+// husband or wife, so a woman whose sex is missing or written "m" still gets
+// her husband named, not herself.
+int32_t spouseIn(const RecordStore& store, const FamilyRecord& f, int32_t person) {
+    if (person == f.husbandIndex) return f.wifeIndex;
+    if (person == f.wifeIndex) return f.husbandIndex;
+    return store.ind(person).sex == "M" ? f.wifeIndex : f.husbandIndex;
 }
 
 // Collects the page. Markup and numbers go in as they are; every text taken
@@ -130,12 +131,12 @@ private:
         w_.markup("&nbsp;&nbsp;marr. ");
         const int32_t families = familyCountOf(p);
         if (families > 1) w_.markup("(1) ");
-        nameAndSpan(spouseIn(spouseFamily(store_, p, 1), p));
+        nameAndSpan(spouseIn(store_, spouseFamily(store_, p, 1), person));
         for (int32_t k = 2; k <= families; ++k) {
             w_.markup("&nbsp;&nbsp;(");
             w_.number(k);
             w_.markup(") ");
-            nameAndSpan(spouseIn(spouseFamily(store_, p, k), p));
+            nameAndSpan(spouseIn(store_, spouseFamily(store_, p, k), person));
         }
         w_.line("<p>");
     }

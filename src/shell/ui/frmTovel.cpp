@@ -33,6 +33,7 @@
 #include "platform/IniSettings.h"
 #include "platform/StoredText.h"
 #include "records/TextValue.h"
+#include "reports/Statistics.h"
 #include "session/HeaderInfo.h"
 #include "session/Settings.h"
 
@@ -142,11 +143,16 @@ void frmTovel::buildMenus() {
     QMenu* view = namedMenu(nullptr, bar, "mnuView", "&View");
     mnuViewStatistics = namedAction(view, "mnuViewStatistics", "Statistics");
     mnuViewMoreStatistics = namedMenu(view, nullptr, "mnuViewMoreStatistics", "More Statistics");
-    namedAction(mnuViewMoreStatistics, "mnuGiveNames", "Given Names");
-    namedAction(mnuViewMoreStatistics, "mnuViewChildNaming", "Child Naming");
-    namedAction(mnuViewMoreStatistics, "mnuGedcomIntegrity", "Gedcom Integrity");
+    QAction* mnuGiveNames = namedAction(mnuViewMoreStatistics, "mnuGiveNames", "Given Names");
+    QAction* mnuViewChildNaming = namedAction(mnuViewMoreStatistics, "mnuViewChildNaming", "Child Naming");
+    QAction* mnuGedcomIntegrity = namedAction(mnuViewMoreStatistics, "mnuGedcomIntegrity", "Gedcom Integrity");
+    for (auto [item, kind] : {std::pair{mnuViewStatistics, "Basic"}, std::pair{mnuGiveNames, "GivenNames"},
+                              std::pair{mnuViewChildNaming, "ChildNaming"}, std::pair{mnuGedcomIntegrity, "GedcomIntegrity"}})
+        connect(item, &QAction::triggered, this, [this, kind = kind] { statistics(kind); });
     mnuViewGedcomVersion = namedAction(view, "mnuViewGedcomVersion", "Gedcom version");
-    namedAction(view, "mnuFindRel", "Find relationship");
+    mnuFindRel = namedAction(view, "mnuFindRel", "Find relationship");
+    mnuFindRel->setCheckable(true);
+    connect(mnuFindRel, &QAction::triggered, this, &frmTovel::mnuFindRel_Click);
     namedSeparator(view, "mnuViewLine1");
     mnuViewFind = namedAction(view, "mnuViewFind", "Find", QKeySequence(Qt::CTRL | Qt::Key_F));
     namedAction(view, "mnuViewOptions", "&Options");
@@ -405,6 +411,29 @@ void frmTovel::mnuFileExit_Click() { close(); }
 void frmTovel::Image1_Click() { close(); }
 
 void frmTovel::mnuViewFind_Click() {}
+
+void frmTovel::mnuFindRel_Click() {
+    const bool answered = findRel_.mnuFindRel_Click(state_, state_.store.CurrentIndividual);
+    mnuFindRel->setChecked(findRel_.checked());
+    mnuFindRel->setText(QString::fromStdString(findRel_.caption()));
+    if (answered) windows_->text().show();
+}
+
+void frmTovel::statistics(const std::string& kind) {
+    struct Window : ReportWindow {
+        frmTovel& w;
+        std::optional<BusyPointer> busy;
+        explicit Window(frmTovel& window) : w(window) {}
+        void setBusyPointer(bool on) override {
+            if (on)
+                busy.emplace();
+            else
+                busy.reset();
+        }
+        void showText() override { w.windows_->text().show(); }
+    } window(*this);
+    tovel::statistics(kind, state_, sink_, window);
+}
 
 void frmTovel::Combo2_Click() {
     if (comboSuppression_) return;

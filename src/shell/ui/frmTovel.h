@@ -10,6 +10,7 @@
 
 #include "platform/BusyPointer.h"
 #include "records/GedcomReader.h"
+#include "relationship/Relationship.h"
 #include "shell/MainWindowLogic.h"
 #include "session/MessageSink.h"
 #include "session/Settings.h"
@@ -52,6 +53,14 @@ public:
     // Every other window, one of each kind, for every window that shows them.
     WindowHub& windows() { return *windows_; }
 
+    // View, Find relationship: marks CurrentIndividual, or asks how it is
+    // related to the mark.
+    void mnuFindRel_Click();
+
+    // Builds the report of the kind ("Basic", "GivenNames", "ChildNaming",
+    // "GedcomIntegrity") under the busy pointer and shows it in the text viewer.
+    void statistics(const std::string& kind);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -88,6 +97,7 @@ private:
     int progressShift_ = 0;
     QElapsedTimer sincePainted_;  // QProgressBar counts in int; very long files are scaled down
     std::unique_ptr<WindowHub> windows_;
+    FindRelationshipItem findRel_;
 
     QLabel* Label1 = nullptr;
     QLabel* Image1 = nullptr;
@@ -111,6 +121,7 @@ private:
     QAction* mnuViewStatistics = nullptr;
     QMenu* mnuViewMoreStatistics = nullptr;
     QAction* mnuViewGedcomVersion = nullptr;
+    QAction* mnuFindRel = nullptr;
     QAction* mnuViewFind = nullptr;
 };
 
