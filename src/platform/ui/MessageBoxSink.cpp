@@ -13,9 +13,11 @@ constexpr const char* kTitle = "Tovel";
 
 }  // namespace
 
-void MessageBoxSink::message(const std::string& text) {
+void MessageBoxSink::message(const std::string& text) { titledMessage(kTitle, text); }
+
+void MessageBoxSink::titledMessage(const std::string& title, const std::string& text) {
     ArrowPointer arrow;
-    QMessageBox box(QMessageBox::NoIcon, kTitle, storedLines(text), QMessageBox::Ok, parent_);
+    QMessageBox box(QMessageBox::NoIcon, storedText(title), storedLines(text), QMessageBox::Ok, parent_);
     box.setTextFormat(Qt::PlainText);
     box.exec();
 }

@@ -6,7 +6,7 @@ WindowHub::WindowHub(Tovel1& state, MessageSink& sink) : state_(state), sink_(si
     list_.showTextViewer = [this] { text_.show(); };
 }
 
-WindowHub::~WindowHub() = default;
+WindowHub::~WindowHub() { closeAll(); }
 
 void WindowHub::closeAll() {
     text_.close();
