@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <utility>
 
 #include "dates/Ages.h"
 #include "tree/DescendentCounts.h"
@@ -70,7 +71,7 @@ private:
 
 class PageBuilder {
 public:
-    PageBuilder(RecordStore& store, const DescendantList& list, const DateParts& today, MessageSink& sink)
+    PageBuilder(const RecordStore& store, const DescendantList& list, const DateParts& today, MessageSink& sink)
         : store_(store), list_(list), today_(today), sink_(sink) {
         int32_t highest = 0;
         for (int32_t n = 1; n <= list_.count; ++n) highest = std::max(highest, list_.at(n).person);
@@ -192,7 +193,7 @@ private:
         w_.line("<p>");
     }
 
-    RecordStore& store_;
+    const RecordStore& store_;
     const DescendantList& list_;
     const DateParts& today_;
     MessageSink& sink_;
