@@ -19,10 +19,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
-#include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QStyle>
 #include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -31,8 +29,10 @@
 #include <system_error>
 
 #include "browser/ListChoice.h"
+#include "platform/Icons.h"
 #include "platform/IniSettings.h"
 #include "platform/StoredText.h"
+#include "platform/ui/Toolbars.h"
 #include "records/TextValue.h"
 #include "reports/Statistics.h"
 #include "session/HeaderInfo.h"
@@ -43,6 +43,8 @@
 namespace tovel {
 
 namespace {
+
+constexpr int kImage1Size = 56;
 
 QAction* namedAction(QMenu* menu, const char* name, const char* caption,
                      const QKeySequence& shortcut = QKeySequence()) {
@@ -63,26 +65,6 @@ QAction* namedSeparator(QMenu* menu, const char* name) {
     QAction* a = menu->addSeparator();
     a->setObjectName(name);
     return a;
-}
-
-// A small family tree: a couple above, three children below.
-QPixmap treePicture() {
-    QPixmap pm(56, 56);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(60, 60, 60), 2));
-    p.drawLine(16, 12, 40, 12);
-    p.drawLine(28, 12, 28, 30);
-    p.drawLine(10, 30, 46, 30);
-    for (int x : {10, 28, 46}) p.drawLine(x, 30, x, 40);
-    p.setBrush(QColor(88, 140, 200));
-    p.drawEllipse(QPoint(16, 12), 7, 7);
-    p.setBrush(QColor(200, 110, 110));
-    p.drawEllipse(QPoint(40, 12), 7, 7);
-    p.setBrush(QColor(120, 180, 110));
-    for (int x : {10, 28, 46}) p.drawEllipse(QPoint(x, 46), 6, 6);
-    return pm;
 }
 
 // Paths are the bytes the system was given (the command line, the settings),
@@ -183,14 +165,13 @@ void frmTovel::buildControls() {
     Toolbar1 = addToolBar("Toolbar1");
     Toolbar1->setObjectName("Toolbar1");
     Toolbar1->setMovable(false);
-    toolbarOpen = Toolbar1->addAction(QIcon::fromTheme("document-open", style()->standardIcon(QStyle::SP_DialogOpenButton)),
-                                      "Open");
+    toolbarOpen = Toolbar1->addAction("Open");
     toolbarOpen->setObjectName("Open");
     toolbarOpen->setToolTip("Open a gedcom file");
-    toolbarFind = Toolbar1->addAction(
-        QIcon::fromTheme("edit-find", style()->standardIcon(QStyle::SP_FileDialogContentsView)), "Find");
+    toolbarFind = Toolbar1->addAction("Find");
     toolbarFind->setObjectName("Find");
     toolbarFind->setToolTip("Find an individual or family");
+    finishToolbar(Toolbar1, objectName());
     connect(toolbarOpen, &QAction::triggered, this, &frmTovel::mnuFileOpen_Click);
     connect(toolbarFind, &QAction::triggered, this, &frmTovel::mnuViewFind_Click);
 
@@ -200,7 +181,7 @@ void frmTovel::buildControls() {
     auto* top = new QHBoxLayout;
     Image1 = new QLabel(central);
     Image1->setObjectName("Image1");
-    Image1->setPixmap(treePicture());
+    Image1->setPixmap(familyTreePicture(kImage1Size, devicePixelRatioF()));
     Image1->setCursor(Qt::PointingHandCursor);
     Image1->installEventFilter(this);
     Label1 = new QLabel("Family Tree", central);
@@ -258,6 +239,8 @@ void frmTovel::buildControls() {
     setCentralWidget(central);
 
     for (QWidget* w : std::initializer_list<QWidget*>{Combo2, Combo3, Command10, Command11}) w->installEventFilter(this);
+    // The focus starts on the first control, not on the toolbar above it.
+    Combo3->setFocus();
     installEventFilter(this);
 
     // An entry counts as chosen whenever the user picks it, also the one
