@@ -25,6 +25,7 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 #include <climits>
+#include <unistd.h>
 #include <filesystem>
 #include <system_error>
 
@@ -39,6 +40,11 @@
 #include "session/Settings.h"
 #include "shell/HelpTopics.h"
 #include "shell/ui/frmOptions.h"
+
+// Where an installed program finds its data (help.txt), from its bin/.
+#ifndef TOVEL_DATA_FROM_BIN
+#define TOVEL_DATA_FROM_BIN "../share/tovel"
+#endif
 
 namespace tovel {
 
@@ -80,6 +86,8 @@ std::string currentDirectory() {
     std::error_code ec;
     return std::filesystem::current_path(ec).string();
 }
+
+std::string executableDirectory() { return QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString(); }
 
 bool fileExists(const std::string& path) {
     std::error_code ec;
@@ -294,7 +302,9 @@ void frmTovel::Form_Load() {
 
     // Resolved before the current directory moves to the executable's.
     const std::string path = commandLinePath(commandLine_, currentDirectory());
-    changeDirectory(QCoreApplication::applicationDirPath().toStdString());
+    changeDirectory(startDirectory(executableDirectory(), currentDirectory(),
+                                   QFile::encodeName(QDir::homePath()).toStdString(),
+                                   [](const std::string& d) { return ::access(d.c_str(), W_OK) == 0; }));
 
     if (!commandLine_.empty()) {
         const std::string dir = splitPath(path).directory;
@@ -414,8 +424,9 @@ void frmTovel::mnuViewOptions_Click() { frmOptions::run(state_, sink_, this); }
 void frmTovel::mnuViewAbout_Click() { sink_.titledMessage(kAboutTitle, aboutText(state_.LineBreak)); }
 
 void frmTovel::mnuHelp_Click(const HelpItem& item) {
-    const std::string executableDirectory = QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString();
-    helpMenuItem(state_, item, helpFilePlaces(currentDirectory(), executableDirectory));
+    const std::string exe = executableDirectory();
+    const std::string data = (std::filesystem::path(exe) / TOVEL_DATA_FROM_BIN).lexically_normal().string();
+    helpMenuItem(state_, item, helpFilePlaces(currentDirectory(), exe, data));
     windows_->text().show();
 }
 
