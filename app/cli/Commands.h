@@ -8,5 +8,7 @@ namespace tovel::cli {
 int runInfo(Cli& cli);
 int runList(Cli& cli);
 int runPage(Cli& cli);
+int runFind(Cli& cli);
+int runQuery(Cli& cli);
 
 }  // namespace tovel::cli

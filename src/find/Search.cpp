@@ -1,0 +1,291 @@
+#include "find/Search.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdio>
+
+#include "dates/NameDisplay.h"
+#include "records/Casing.h"
+#include "records/TextValue.h"
+
+namespace tovel {
+
+namespace {
+
+void appendNumber(std::string& out, int32_t n) {
+    char buf[16];
+    auto r = std::to_chars(buf, buf + sizeof buf, n);
+    out.append(buf, r.ptr);
+}
+
+void appendField(std::string& out, const std::string& field) {
+    out += ' ';
+    out += field;
+}
+
+// The search text of one record, built into a buffer that is reused from
+// record to record.
+void buildSearchText(std::string& out, const RecordStore& s, RecordKind kind, int32_t i) {
+    out.clear();
+    switch (kind) {
+        case RecordKind::Individual: {
+            const IndividualRecord& r = s.ind(i);
+            out += 'I';
+            appendNumber(out, r.number);
+            out += ' ';
+            out += r.name;
+            for (const std::string* f : {&r.sex, &r.occupation, &r.birthDate, &r.birthPlace, &r.deathDate,
+                                         &r.deathPlace, &r.note})
+                appendField(out, *f);
+            break;
+        }
+        case RecordKind::Family: {
+            const FamilyRecord& r = s.fam(i);
+            out += 'F';
+            appendNumber(out, r.number);
+            out += ' ';
+            out += s.ind(s.lookupInd(r.husbandNumber)).name;
+            appendField(out, s.ind(s.lookupInd(r.wifeNumber)).name);
+            appendField(out, r.marriageDate);
+            appendField(out, r.marriagePlace);
+            const int32_t children = std::clamp(r.childCount, 0, FamilyRecord::kMaxChildren);
+            for (int32_t j = 1; j <= children; ++j)
+                appendField(out, s.ind(s.lookupInd(r.childNumbers[static_cast<size_t>(j)])).name);
+            break;
+        }
+        case RecordKind::Source: {
+            const SourceRecord& r = s.sou(i);
+            out += 'S';
+            appendNumber(out, r.number);
+            out += ' ';
+            out += r.title;
+            appendField(out, r.author);
+            appendField(out, r.publication);
+            appendField(out, r.note);
+            break;
+        }
+        case RecordKind::Note: {
+            const NoteRecord& r = s.note(i);
+            out += 'N';
+            appendNumber(out, r.number);
+            out += ' ';
+            out += r.text;
+            break;
+        }
+    }
+}
+
+// A search word with its case-folded forms made once per search rather than
+// once per record. Folding both sides and searching bytes finds exactly what
+// findIgnoreCase finds: the mappings are one character to one, and a UTF-8
+// match can only start where a character starts.
+struct PreparedWord {
+    std::string bytes;
+    bool utf8 = true;
+    std::string foldedUtf8;
+    std::string foldedBytes;
+};
+
+class WordMatcher {
+public:
+    WordMatcher(const SearchWords& words, CompareMode mode) : mode_(mode) {
+        const int32_t n = std::clamp(words.count, 0, SearchWords::kMaxWords);
+        for (int32_t w = 1; w <= n; ++w) {
+            PreparedWord p;
+            p.bytes = words.entries[static_cast<size_t>(w)];
+            if (mode == CompareMode::Text) {
+                p.utf8 = isValidUtf8(p.bytes);
+                if (p.utf8) p.foldedUtf8 = foldCase(p.bytes, CharMode::Utf8);
+                p.foldedBytes = foldCase(p.bytes, CharMode::Bytes);
+            }
+            words_.push_back(std::move(p));
+        }
+    }
+
+    // Every word in order, stopping at the first that does not occur.
+    bool matches(const std::string& text) {
+        if (mode_ == CompareMode::Binary) {
+            for (const PreparedWord& w : words_)
+                if (text.find(w.bytes) == std::string::npos) return false;
+            return true;
+        }
+        const bool textUtf8 = isValidUtf8(text);
+        bool haveUtf8 = false, haveBytes = false;
+        for (const PreparedWord& w : words_) {
+            // Compared as UTF-8 only when both sides are valid UTF-8.
+            const bool asUtf8 = textUtf8 && w.utf8;
+            std::string& folded = asUtf8 ? foldedUtf8_ : foldedBytes_;
+            bool& have = asUtf8 ? haveUtf8 : haveBytes;
+            if (!have) {
+                folded = foldCase(text, asUtf8 ? CharMode::Utf8 : CharMode::Bytes);
+                have = true;
+            }
+            if (folded.find(asUtf8 ? w.foldedUtf8 : w.foldedBytes) == std::string::npos) return false;
+        }
+        return true;
+    }
+
+private:
+    CompareMode mode_;
+    std::vector<PreparedWord> words_;
+    std::string foldedUtf8_;
+    std::string foldedBytes_;
+};
+
+std::string zeroPadded3(int32_t n) {
+    char buf[24];
+    std::snprintf(buf, sizeof buf, "%03d", static_cast<int>(n));
+    return buf;
+}
+
+}  // namespace
+
+SearchWords splitFindText(std::string_view findText) {
+    SearchWords words;
+    std::string_view s = trimBlanks(findText);
+    for (int32_t w = 1; w <= SearchWords::kMaxWords; ++w) {
+        const size_t p = s.find(' ');
+        words.count = w;
+        if (p == std::string_view::npos) {
+            words.entries[static_cast<size_t>(w)] = std::string(s);
+            break;
+        }
+        words.entries[static_cast<size_t>(w)] = std::string(trimBlanks(s.substr(0, p)));
+        s = s.substr(p + 1);
+    }
+    return words;
+}
+
+std::string recordSearchText(const RecordStore& store, RecordKind kind, int32_t index) {
+    std::string text;
+    buildSearchText(text, store, kind, index);
+    return text;
+}
+
+void findKind(Tovel1& state, RecordKind kind, const SearchWords& words, CompareMode mode) {
+    const RecordKindInfo& info = kindInfo(kind);
+    FoundList& found = state.*info.found;
+    const RecordStore& s = state.store;
+    found.count = 0;
+    WordMatcher matcher(words, mode);
+    std::string text;
+    const int32_t records = std::min(s.*info.count, info.capacity);
+    for (int32_t i = 1; i <= records && found.count < FoundList::kCapacity; ++i) {
+        buildSearchText(text, s, kind, i);
+        if (!matcher.matches(text)) continue;
+        found.entries[static_cast<size_t>(++found.count)] = i;
+    }
+}
+
+int32_t foundSum(const Tovel1& state) {
+    int32_t total = 0;
+    for (const RecordKindInfo& k : kRecordKindTable)
+        total += std::clamp((state.*k.found).count, 0, FoundList::kCapacity);
+    return total;
+}
+
+void runSearch(Tovel1& state, std::string_view findText, const SearchKinds& kinds, CompareMode mode) {
+    state.FoundTotal = 0;
+    for (const RecordKindInfo& k : kRecordKindTable) (state.*k.found).count = 0;
+    const SearchWords words = splitFindText(findText);
+    for (const RecordKindInfo& k : kRecordKindTable)
+        if (kinds[static_cast<size_t>(k.kind)]) findKind(state, k.kind, words, mode);
+    state.FoundTotal = foundSum(state);
+}
+
+std::string resultsCaption(int32_t total) {
+    return "Results (" + std::to_string(total) + (total < 2 ? " item" : " items") + " found)";
+}
+
+FindResults showResults(const Tovel1& state) {
+    FindResults r;
+    r.caption = resultsCaption(state.FoundTotal);
+    const RecordStore& s = state.store;
+    const int32_t style = state.settings.SurnameStyle, posn = state.settings.SurnamePosn;
+    auto name = [&](int32_t individual, int32_t flags) { return nameDisplay(s.ind(individual).name, flags, style, posn); };
+    struct Section {
+        RecordKind kind;
+        const char* header;
+    } const sections[] = {
+        {RecordKind::Individual, "-------INDIVIDUALS-------"},
+        {RecordKind::Family, "-------FAMILIES-------"},
+        {RecordKind::Source, "-------SOURCES-------"},
+        {RecordKind::Note, "-------NOTES-------"},
+    };
+    for (const Section& section : sections) {
+        const FoundList& list = state.*kindInfo(section.kind).found;
+        const int32_t count = std::clamp(list.count, 0, FoundList::kCapacity);
+        if (count < 1) continue;
+        r.lines.emplace_back(section.header);
+        for (int32_t j = 1; j <= count; ++j) {
+            const int32_t i = list.at(j);
+            const std::string index = std::to_string(i);
+            switch (section.kind) {
+                case RecordKind::Individual:
+                    r.lines.push_back("I" + zeroPadded3(i) + ". " + name(i, npAllGiven | npSurname));
+                    break;
+                case RecordKind::Family: {
+                    const FamilyRecord& f = s.fam(i);
+                    const int32_t flags = npSurname | npFirstGiven | npSecondGiven;
+                    r.lines.push_back("F" + index + ". " + name(s.lookupInd(f.husbandNumber), flags) + " & " +
+                                      name(s.lookupInd(f.wifeNumber), flags));
+                    break;
+                }
+                case RecordKind::Source: r.lines.push_back("S" + index + ". " + s.sou(i).title); break;
+                case RecordKind::Note: r.lines.push_back("N" + index + ". " + s.note(i).text); break;
+            }
+        }
+    }
+    if (state.FoundTotal == 0) r.lines.assign(1, "-------NO RECORDS-------");
+    return r;
+}
+
+namespace {
+
+void openedByFind(Tovel1& state) {
+    state.BrowserOpener = "frmFind";
+    state.BrowserLoaded = false;
+}
+
+}  // namespace
+
+bool openResultLine(Tovel1& state, const std::vector<std::string>& lines, int32_t k) {
+    if (k < 0 || k >= static_cast<int32_t>(lines.size())) return false;
+    const std::string& line = lines[static_cast<size_t>(k)];
+    if (line.empty()) return false;
+    RecordKind kind;
+    switch (line[0]) {
+        case 'I': kind = RecordKind::Individual; break;
+        case 'F': kind = RecordKind::Family; break;
+        case 'S': kind = RecordKind::Source; break;
+        case 'N': kind = RecordKind::Note; break;
+        default: return false;
+    }
+    // The entry is the line's distance from its section's header, as the
+    // list on screen shows it.
+    int32_t header = k;
+    while (header >= 0 && lines[static_cast<size_t>(header)].compare(0, 1, "-") != 0) --header;
+    const int32_t j = k - header;
+    const RecordKindInfo& info = kindInfo(kind);
+    state.FoundPosition = j;
+    state.BrowserRequest = info.request;
+    state.store.*info.current = (state.*info.found).at(j);
+    openedByFind(state);
+    return true;
+}
+
+bool openOnlyResult(Tovel1& state) {
+    if (state.FoundTotal != 1) return false;
+    for (const RecordKindInfo& k : kRecordKindTable) {
+        const FoundList& list = state.*k.found;
+        if (list.count != 1) continue;
+        state.BrowserRequest = k.request;
+        state.store.*k.current = list.at(1);
+        state.FoundPosition = 1;
+        openedByFind(state);
+        return true;
+    }
+    return false;
+}
+
+}  // namespace tovel
