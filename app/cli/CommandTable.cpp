@@ -7,6 +7,8 @@ const std::vector<Command>& commands() {
         {"info", "info FILE", runInfo},
         {"list", "list FILE ALLINDS|ALLFAMS|ALLSOUR|ALLNOTS|ALLOCCU|ALLBIRT|ALLDEAT|ALLMARR", runList},
         {"page", "page FILE IND|FAM|SOU|NOT N", runPage},
+        {"relationship", "relationship FILE A B", runRelationship},
+        {"counts", "counts FILE N", runCounts},
         {"find", "find FILE [--in IFSN] [--case] TEXT...", runFind},
         {"query", "query FILE Q [N] [--current-individual I] [--current-family F]", runQuery},
     };

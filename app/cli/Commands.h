@@ -8,6 +8,8 @@ namespace tovel::cli {
 int runInfo(Cli& cli);
 int runList(Cli& cli);
 int runPage(Cli& cli);
+int runRelationship(Cli& cli);
+int runCounts(Cli& cli);
 int runFind(Cli& cli);
 int runQuery(Cli& cli);
 

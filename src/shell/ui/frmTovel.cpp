@@ -146,7 +146,9 @@ void frmTovel::buildMenus() {
     namedAction(mnuViewMoreStatistics, "mnuViewChildNaming", "Child Naming");
     namedAction(mnuViewMoreStatistics, "mnuGedcomIntegrity", "Gedcom Integrity");
     mnuViewGedcomVersion = namedAction(view, "mnuViewGedcomVersion", "Gedcom version");
-    namedAction(view, "mnuFindRel", "Find relationship");
+    mnuFindRel = namedAction(view, "mnuFindRel", "Find relationship");
+    mnuFindRel->setCheckable(true);
+    connect(mnuFindRel, &QAction::triggered, this, &frmTovel::mnuFindRel_Click);
     namedSeparator(view, "mnuViewLine1");
     mnuViewFind = namedAction(view, "mnuViewFind", "Find", QKeySequence(Qt::CTRL | Qt::Key_F));
     namedAction(view, "mnuViewOptions", "&Options");
@@ -405,6 +407,13 @@ void frmTovel::mnuFileExit_Click() { close(); }
 void frmTovel::Image1_Click() { close(); }
 
 void frmTovel::mnuViewFind_Click() {}
+
+void frmTovel::mnuFindRel_Click() {
+    const bool answered = findRel_.mnuFindRel_Click(state_, state_.store.CurrentIndividual);
+    mnuFindRel->setChecked(findRel_.checked());
+    mnuFindRel->setText(QString::fromStdString(findRel_.caption()));
+    if (answered) windows_->text().show();
+}
 
 void frmTovel::Combo2_Click() {
     if (comboSuppression_) return;

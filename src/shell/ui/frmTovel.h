@@ -10,6 +10,7 @@
 
 #include "platform/BusyPointer.h"
 #include "records/GedcomReader.h"
+#include "relationship/Relationship.h"
 #include "shell/MainWindowLogic.h"
 #include "session/MessageSink.h"
 #include "session/Settings.h"
@@ -52,6 +53,10 @@ public:
     // Every other window, one of each kind, for every window that shows them.
     WindowHub& windows() { return *windows_; }
 
+    // View, Find relationship: marks CurrentIndividual, or asks how it is
+    // related to the mark.
+    void mnuFindRel_Click();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -88,6 +93,7 @@ private:
     int progressShift_ = 0;
     QElapsedTimer sincePainted_;  // QProgressBar counts in int; very long files are scaled down
     std::unique_ptr<WindowHub> windows_;
+    FindRelationshipItem findRel_;
 
     QLabel* Label1 = nullptr;
     QLabel* Image1 = nullptr;
@@ -111,6 +117,7 @@ private:
     QAction* mnuViewStatistics = nullptr;
     QMenu* mnuViewMoreStatistics = nullptr;
     QAction* mnuViewGedcomVersion = nullptr;
+    QAction* mnuFindRel = nullptr;
     QAction* mnuViewFind = nullptr;
 };
 

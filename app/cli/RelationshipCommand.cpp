@@ -1,0 +1,22 @@
+// relationship: the answer the text viewer shows for the person in view (A)
+// and the marked person (B).
+#include "cli/Commands.h"
+#include "relationship/Relationship.h"
+
+namespace tovel::cli {
+
+int runRelationship(Cli& cli) {
+    if (cli.args.size() != 3) return cli.usage("relationship takes FILE A B");
+    int32_t a = 0, b = 0;
+    if (!parseRecordNumber(cli.args[1], a) || !parseRecordNumber(cli.args[2], b))
+        return cli.usage("A and B must be numbers");
+    // Beyond the capacity is the empty record, as everywhere on the command line.
+    if (a > kMaxIndividuals) a = 0;
+    if (b > kMaxIndividuals) b = 0;
+    cli.load(cli.args[0]);
+    findRelationship(cli.state, a, b);
+    cli.out(cli.state.TextWindowText);
+    return 0;
+}
+
+}  // namespace tovel::cli

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "records/RecordStore.h"
+
+namespace tovel {
+
+// What one walk below a person finds: descendants, spouse-family links of the
+// person and every expanded descendant, and generations below the person.
+struct DescendentCounts {
+    int32_t descendants = 0;
+    int32_t spouses = 0;
+    int32_t generations = 0;
+};
+
+// The walk keeps one row per level; the person asked about stands at level 1,
+// so a person is expanded at most kMaxDescentLevel - 1 generations below it.
+inline constexpr int kMaxDescentLevel = 100;
+
+// Walks the line of descent below `person` (a RecordIndex) without recursion
+// and stores nothing. A child already on the line being walked (a damaged file
+// in which someone is his or her own descendant) is counted as a child but not
+// expanded again, and so is a child that would stand below the last level row,
+// unless its counts are stored already.
+DescendentCounts countDescendents(const RecordStore& store, int32_t person);
+
+// The three getters answer from the person's stored counts, or walk once and
+// store all three together, whichever of them is asked first.
+int32_t getDescendentCount(RecordStore& store, int32_t person);
+int32_t getSpouseCount(RecordStore& store, int32_t person);
+int32_t getMaxGeneration(RecordStore& store, int32_t person);
+
+// The person's children over all spouse families; no walk, nothing stored.
+int32_t getChildCount(const RecordStore& store, int32_t person);
+
+// Ordinal (1 to 10) of the spouse family holding the child with the largest
+// value (the family's child count plus that child's descendants); ties keep
+// the earlier family; 0 when no family has a child. Stores each child's counts.
+int32_t getMostDescendedFamily(RecordStore& store, int32_t person);
+
+// The "Count descendents" message for a person: its three counts, each number
+// written as the classic Str() writes it (a leading blank unless negative).
+std::string countDescendentsMessage(RecordStore& store, int32_t person);
+
+}  // namespace tovel

@@ -1,0 +1,58 @@
+// tovel-cli relationship: the answer text as the viewer holds it, the arguments.
+#include <gtest/gtest.h>
+
+#include "../relationship/RelationshipFamily.h"
+#include "RunCli.h"
+#include "TempGedcom.h"
+
+using tovel::test::runCli;
+using tovel::test::TempGedcom;
+
+namespace {
+
+const std::string kNote = "\r\n\r\n(Blood relations only)";
+
+TEST(CliRelationship, AnswerForPositionsInTheFile) {
+    // Positions, not record numbers: Adam @I1@ is 1, Tom @I12@ is 11, Ann @I33@ is 24.
+    TempGedcom f(tovel::test::relationshipFamily());
+    struct Case {
+        std::vector<std::string> args;
+        std::string out;
+    } cases[] = {
+        {{"relationship", f.path(), "11", "24"},
+         "Tom /Hale/ is 1st cousin once removed of Ann /Hale/\r\n\r\nAnn /Hale/ is 1st cousin once removed of Tom /Hale/" +
+             kNote},
+        {{"relationship", f.path(), "1", "11"},
+         "Adam /Hale/ is the grand father of Tom /Hale/\r\n\r\nTom /Hale/ is the grand son of Adam /Hale/" + kNote},
+        {{"relationship", f.path(), "3", "3"}, "Cain /Stone/ is Cain /Stone/" + kNote},
+        {{"relationship", f.path(), "1", "3"}, "No relationship found" + kNote},
+        // Outside the capacity: the empty record, on both sides.
+        {{"relationship", f.path(), "40001", "-7"}, " is " + kNote},
+        {{"relationship", f.path(), "1", "99999999999"}, "No relationship found" + kNote},
+        {{"relationship", "/no/such/file.ged", "1", "1"}, " is " + kNote},
+    };
+    for (const auto& c : cases) {
+        auto r = runCli(c.args);
+        EXPECT_EQ(r.status, 0) << c.args[2] << " " << c.args[3];
+        EXPECT_EQ(r.out, c.out);
+        if (c.args[1] == f.path()) {
+            EXPECT_EQ(r.err, "");
+        }
+    }
+}
+
+TEST(CliRelationship, MalformedCommandLines) {
+    for (std::vector<std::string> args : std::vector<std::vector<std::string>>{
+             {"relationship", "f.ged", "1"},
+             {"relationship", "f.ged", "1", "2", "3"},
+             {"relationship", "f.ged", "one", "2"},
+             {"relationship", "f.ged", "1", "2x"},
+         }) {
+        auto r = runCli(args);
+        EXPECT_EQ(r.status, 2) << args.back();
+        EXPECT_EQ(r.out, "");
+        EXPECT_NE(r.err.find("usage: tovel-cli relationship FILE A B"), std::string::npos) << r.err;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,103 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace tovel::test {
+
+// Writes a GEDCOM text from people and families; each person's FAMS lines
+// follow the order in which the families are declared, FAMC its parents'.
+class GedcomBuilder {
+public:
+    void person(int id, const std::string& name, const std::string& sex, std::vector<std::string> extra = {}) {
+        people_[id] = {name, sex, std::move(extra), {}, 0};
+    }
+    void family(int id, int husband, int wife, const std::vector<int>& children) {
+        families_.push_back({id, husband, wife, children});
+        for (int spouse : {husband, wife})
+            if (spouse) people_[spouse].fams.push_back(id);
+        for (int c : children) people_[c].famc = id;
+    }
+    std::string text() const {
+        std::string s = "0 HEAD\r\n";
+        auto line = [&s](const std::string& l) { s += l + "\r\n"; };
+        for (const auto& [id, p] : people_) {
+            line("0 @I" + std::to_string(id) + "@ INDI");
+            line("1 NAME " + p.name);
+            if (!p.sex.empty()) line("1 SEX " + p.sex);
+            for (int f : p.fams) line("1 FAMS @F" + std::to_string(f) + "@");
+            if (p.famc) line("1 FAMC @F" + std::to_string(p.famc) + "@");
+            for (const auto& e : p.extra) line(e);
+        }
+        for (const auto& f : families_) {
+            line("0 @F" + std::to_string(f.id) + "@ FAM");
+            if (f.husband) line("1 HUSB @I" + std::to_string(f.husband) + "@");
+            if (f.wife) line("1 WIFE @I" + std::to_string(f.wife) + "@");
+            for (int c : f.children) line("1 CHIL @I" + std::to_string(c) + "@");
+        }
+        line("0 TRLR");
+        return s;
+    }
+
+private:
+    struct Person {
+        std::string name, sex;
+        std::vector<std::string> extra;
+        std::vector<int> fams;
+        int famc = 0;
+    };
+    struct Family {
+        int id, husband, wife;
+        std::vector<int> children;
+    };
+    std::map<int, Person> people_;
+    std::vector<Family> families_;
+};
+
+// One family with every kind of relationship, people known by their numbers:
+//  Adam (1) and Eve (2) have Tom (11), Ann (31), Max (5, sex "m") and Uli (6,
+//  sex U); Eve and Cain (3) have Hal (4), a half-brother.
+//  Two lines of descent, twelve generations each: the men 11-22 ("Tom /Hale/"
+//  from Tom), the women 31-42 ("Ann /Hale/" from Ann), so that the k-th of one
+//  and the m-th of the other are k and m generations below Adam.
+//  Tom 12 married his aunt Ann 31; their son Zed (9, "Tom /Hale/") has Adam and
+//  Eve as grandparents and as great-grandparents.
+//  Max and Wendy (7) have Uma (8, sex U). Ned (50) married Mia (51, sex "m");
+//  Olaf (52, M) is recorded as the wife of Pia (53, F). Rex (54) is nobody's
+//  relative and names a family that is not in the file.
+inline std::string relationshipFamily() {
+    GedcomBuilder g;
+    g.person(1, "Adam /Hale/", "M");
+    g.person(2, "Eve /Hale/", "F");
+    g.person(3, "Cain /Stone/", "M");
+    g.person(4, "Hal /Stone/", "M");
+    g.person(5, "Max /Hale/", "m");
+    g.person(6, "Uli /Hale/", "U");
+    g.person(7, "Wendy /Ross/", "F");
+    g.person(8, "Uma /Hale/", "U");
+    g.person(9, "Tom /Hale/", "M");
+    for (int k = 0; k < 12; ++k) {
+        g.person(11 + k, "Tom /Hale/", "M");
+        g.person(31 + k, "Ann /Hale/", "F");
+    }
+    g.person(50, "Ned /Frost/", "M");
+    g.person(51, "Mia /Frost/", "m");
+    g.person(52, "Olaf /Berg/", "M");
+    g.person(53, "Pia /Berg/", "F");
+    g.person(54, "Rex /Lone/", "M", {"1 FAMS @F999@"});
+
+    g.family(1, 1, 2, {11, 31, 5, 6});
+    g.family(2, 3, 2, {4});
+    for (int k = 0; k < 12; ++k) {
+        g.family(101 + k, 11 + k, 0, k < 11 ? std::vector<int>{12 + k} : std::vector<int>{});
+        g.family(201 + k, 0, 31 + k, k < 11 ? std::vector<int>{32 + k} : std::vector<int>{});
+    }
+    g.family(3, 5, 7, {8});
+    g.family(4, 12, 31, {9});
+    g.family(5, 50, 51, {});
+    g.family(6, 53, 52, {});
+    return g.text();
+}
+
+}  // namespace tovel::test

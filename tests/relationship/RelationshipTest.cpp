@@ -1,0 +1,260 @@
+#include "relationship/Relationship.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+
+#include "RelationshipFamily.h"
+#include "TempGedcom.h"
+#include "session/Tovel1.h"
+
+using namespace tovel;
+using tovel::test::loadText;
+using tovel::test::TempGedcom;
+
+namespace {
+
+const std::string kNote = "\r\n\r\n(Blood relations only)";
+
+std::string both(const std::string& line1, const std::string& line3) { return line1 + "\r\n\r\n" + line3 + kNote; }
+
+class RelationshipTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        state_ = new Tovel1;
+        loadText(state_->store, test::relationshipFamily());
+    }
+    static void TearDownTestSuite() {
+        delete state_;
+        state_ = nullptr;
+    }
+    // Record number to RecordIndex; 0 stays the empty record.
+    static int32_t at(int number) { return number == 0 ? 0 : state_->store.lookupInd(number); }
+    static std::string answer(int a, int b) { return relationshipText(state_->store, at(a), at(b), "\r\n"); }
+
+    static Tovel1* state_;
+};
+Tovel1* RelationshipTest::state_ = nullptr;
+
+// People by number (see RelationshipFamily.h): the men's line Tom 11..22 and
+// the women's line Ann 31..42 are k and m generations below Adam and Eve.
+TEST_F(RelationshipTest, WordingOfEveryRule) {
+    struct Case {
+        int a, b;
+        std::string text;
+    } cases[] = {
+        // Cousins, the phrase serving both sentences.
+        {12, 32, both("Tom /Hale/ is 1st cousin of Ann /Hale/", "Ann /Hale/ is 1st cousin of Tom /Hale/")},
+        {12, 33,
+         both("Tom /Hale/ is 1st cousin once removed of Ann /Hale/", "Ann /Hale/ is 1st cousin once removed of Tom /Hale/")},
+        {33, 12,
+         both("Ann /Hale/ is 1st cousin once removed of Tom /Hale/", "Tom /Hale/ is 1st cousin once removed of Ann /Hale/")},
+        {12, 34,
+         both("Tom /Hale/ is 1st cousin twice removed of Ann /Hale/", "Ann /Hale/ is 1st cousin twice removed of Tom /Hale/")},
+        {12, 35,
+         both("Tom /Hale/ is 1st cousin thrice removed of Ann /Hale/",
+              "Ann /Hale/ is 1st cousin thrice removed of Tom /Hale/")},
+        {12, 36,
+         both("Tom /Hale/ is 1st cousin 4 times removed of Ann /Hale/",
+              "Ann /Hale/ is 1st cousin 4 times removed of Tom /Hale/")},
+        {13, 35,
+         both("Tom /Hale/ is 2nd cousin twice removed of Ann /Hale/", "Ann /Hale/ is 2nd cousin twice removed of Tom /Hale/")},
+        {14, 38,
+         both("Tom /Hale/ is 3rd cousin 4 times removed of Ann /Hale/",
+              "Ann /Hale/ is 3rd cousin 4 times removed of Tom /Hale/")},
+        {21, 41, both("Tom /Hale/ is 10th cousin of Ann /Hale/", "Ann /Hale/ is 10th cousin of Tom /Hale/")},
+        {22, 42, both("Tom /Hale/ is 11th cousin of Ann /Hale/", "Ann /Hale/ is 11th cousin of Tom /Hale/")},
+        {22, 32,
+         both("Tom /Hale/ is 1st cousin 10 times removed of Ann /Hale/",
+              "Ann /Hale/ is 1st cousin 10 times removed of Tom /Hale/")},
+        // The same person: one sentence.
+        {13, 13, "Tom /Hale/ is Tom /Hale/" + kNote},
+        {54, 54, "Rex /Lone/ is Rex /Lone/" + kNote},
+        {0, 0, " is " + kNote},
+        // Siblings, half-siblings through the mother alone included; m and U take the female word.
+        {11, 31, both("Tom /Hale/ is the brother of Ann /Hale/", "Ann /Hale/ is the sister of Tom /Hale/")},
+        {31, 11, both("Ann /Hale/ is the sister of Tom /Hale/", "Tom /Hale/ is the brother of Ann /Hale/")},
+        {4, 31, both("Hal /Stone/ is the brother of Ann /Hale/", "Ann /Hale/ is the sister of Hal /Stone/")},
+        {5, 11, both("Max /Hale/ is the sister of Tom /Hale/", "Tom /Hale/ is the brother of Max /Hale/")},
+        {11, 6, both("Tom /Hale/ is the brother of Uli /Hale/", "Uli /Hale/ is the sister of Tom /Hale/")},
+        // Parent and child.
+        {31, 9, both("Ann /Hale/ is mother of Tom /Hale/", "Tom /Hale/ is son of Ann /Hale/")},
+        {11, 12, both("Tom /Hale/ is father of Tom /Hale/", "Tom /Hale/ is son of Tom /Hale/")},
+        {5, 8, both("Max /Hale/ is mother of Uma /Hale/", "Uma /Hale/ is daughter of Max /Hale/")},
+        {12, 11, both("Tom /Hale/ is son of Tom /Hale/", "Tom /Hale/ is father of Tom /Hale/")},
+        {8, 5, both("Uma /Hale/ is daughter of Max /Hale/", "Max /Hale/ is mother of Uma /Hale/")},
+        // Direct lines of two generations and more.
+        {1, 12, both("Adam /Hale/ is the grand father of Tom /Hale/", "Tom /Hale/ is the grand son of Adam /Hale/")},
+        {1, 33,
+         both("Adam /Hale/ is the great grand father of Ann /Hale/",
+              "Ann /Hale/ is the great grand daughter of Adam /Hale/")},
+        {33, 1,
+         both("Ann /Hale/ is the great grand daughter of Adam /Hale/",
+              "Adam /Hale/ is the great grand father of Ann /Hale/")},
+        {2, 14,
+         both("Eve /Hale/ is the great great grand mother of Tom /Hale/",
+              "Tom /Hale/ is the great great grand son of Eve /Hale/")},
+        {2, 8, both("Eve /Hale/ is the grand mother of Uma /Hale/", "Uma /Hale/ is the grand daughter of Eve /Hale/")},
+        // Through a sibling: uncle and aunt without "the ", then the grand forms.
+        {11, 32, both("Tom /Hale/ is uncle of Ann /Hale/", "Ann /Hale/ is niece of Tom /Hale/")},
+        {31, 8, both("Ann /Hale/ is aunt of Uma /Hale/", "Uma /Hale/ is niece of Ann /Hale/")},
+        {6, 12, both("Uli /Hale/ is aunt of Tom /Hale/", "Tom /Hale/ is nephew of Uli /Hale/")},
+        {5, 12, both("Max /Hale/ is aunt of Tom /Hale/", "Tom /Hale/ is nephew of Max /Hale/")},
+        {11, 8, both("Tom /Hale/ is uncle of Uma /Hale/", "Uma /Hale/ is niece of Tom /Hale/")},
+        {11, 33, both("Tom /Hale/ is the grand uncle of Ann /Hale/", "Ann /Hale/ is the grand niece of Tom /Hale/")},
+        {31, 13, both("Ann /Hale/ is the grand aunt of Tom /Hale/", "Tom /Hale/ is the grand nephew of Ann /Hale/")},
+        {11, 35,
+         both("Tom /Hale/ is the great great grand uncle of Ann /Hale/",
+              "Ann /Hale/ is the great great grand niece of Tom /Hale/")},
+        {35, 11,
+         both("Ann /Hale/ is the great great grand niece of Tom /Hale/",
+              "Tom /Hale/ is the great great grand uncle of Ann /Hale/")},
+        // Zed's grandmother Eve is also his great-grandmother: the nearer place counts.
+        {4, 9, both("Hal /Stone/ is uncle of Tom /Hale/", "Tom /Hale/ is nephew of Hal /Stone/")},
+        {9, 4, both("Tom /Hale/ is nephew of Hal /Stone/", "Hal /Stone/ is uncle of Tom /Hale/")},
+        // Spouses, also when they are blood relatives; found from the second spouse family too.
+        {12, 31, both("Tom /Hale/ is the husband of Ann /Hale/", "Ann /Hale/ is the wife of Tom /Hale/")},
+        {31, 12, both("Ann /Hale/ is the wife of Tom /Hale/", "Tom /Hale/ is the husband of Ann /Hale/")},
+        {50, 51, both("Ned /Frost/ is the husband of Mia /Frost/", "Mia /Frost/ is the wife of Ned /Frost/")},
+        {51, 50, both("Mia /Frost/ is the wife of Ned /Frost/", "Ned /Frost/ is the husband of Mia /Frost/")},
+        // Max (m) is recorded as husband: only Wendy finds the marriage.
+        {7, 5, both("Wendy /Ross/ is the wife of Max /Hale/", "Max /Hale/ is the wife of Wendy /Ross/")},
+        {5, 7, "No relationship found" + kNote},
+        // A man recorded as wife, a woman as husband: neither finds the other.
+        {52, 53, "No relationship found" + kNote},
+        {53, 52, "No relationship found" + kNote},
+        // Nobody in common, the empty record included.
+        {54, 11, "No relationship found" + kNote},
+        {11, 0, "No relationship found" + kNote},
+        {0, 11, "No relationship found" + kNote},
+        // A spouse family without a wife, or one not in the file, marries nobody, not the empty record.
+        {22, 0, "No relationship found" + kNote},
+        {54, 0, "No relationship found" + kNote},
+    };
+    for (const auto& c : cases) EXPECT_EQ(answer(c.a, c.b), c.text) << c.a << " and " << c.b;
+}
+
+TEST_F(RelationshipTest, AncestorListsInPedigreeOrder) {
+    // Zed: father Tom 12, mother Ann 31, then Tom 12's father, then Ann's parents,
+    // then Tom 11's parents: Adam and Eve a second time.
+    const AncestorList list = AncestorList::of(state_->store, at(9));
+    std::vector<std::pair<int32_t, int32_t>> got;
+    for (int32_t i = 1; i <= list.count(); ++i) got.emplace_back(state_->store.ind(list[i].individual).number, list[i].pedigree);
+    EXPECT_EQ(got, (std::vector<std::pair<int32_t, int32_t>>{{9, 1}, {12, 2}, {31, 3}, {11, 4}, {1, 6}, {2, 7}, {1, 8}, {2, 9}}));
+    EXPECT_EQ(list[0].individual, 0);
+    EXPECT_EQ(list[list.count() + 1].pedigree, 0);
+}
+
+TEST_F(RelationshipTest, IndexedSearchFindsTheNestedScansPair) {
+    const RecordStore& store = state_->store;
+    std::vector<AncestorList> lists;
+    for (int32_t p = 0; p <= store.IndividualCount; ++p) lists.push_back(AncestorList::of(store, p));
+    for (const AncestorList& a : lists)
+        for (const AncestorList& b : lists) {
+            CommonAncestor want;
+            for (int32_t i = 1; i <= a.count() && want.i == 0; ++i)
+                for (int32_t j = 1; j <= b.count(); ++j)
+                    if (a[i].individual == b[j].individual) {
+                        want = {i, j};
+                        break;
+                    }
+            const CommonAncestor got = firstCommonAncestor(a, b);
+            EXPECT_EQ(got.i, want.i) << a[1].individual << " " << b[1].individual;
+            EXPECT_EQ(got.j, want.j) << a[1].individual << " " << b[1].individual;
+        }
+}
+
+TEST(AncestorListLimits, PedigreesThatLoopEndWithinTheirLimits) {
+    Tovel1 state;
+    // Each his own father, her own mother; and a couple who are their own parents.
+    loadText(state.store, TempGedcom::lines({
+                              "0 @I1@ INDI", "1 NAME Ouro /Boros/", "1 SEX M", "1 FAMC @F1@",
+                              "0 @I2@ INDI", "1 NAME Mira /Boros/", "1 SEX F", "1 FAMC @F2@",
+                              "0 @I3@ INDI", "1 SEX M", "1 FAMC @F3@",
+                              "0 @I4@ INDI", "1 SEX F", "1 FAMC @F3@",
+                              "0 @F1@ FAM", "1 HUSB @I1@", "1 CHIL @I1@",
+                              "0 @F2@ FAM", "1 WIFE @I2@", "1 CHIL @I2@",
+                              "0 @F3@ FAM", "1 HUSB @I3@", "1 WIFE @I4@", "1 CHIL @I3@", "1 CHIL @I4@",
+                          }));
+    // 2^30 is the last father's number that doubles no more.
+    const AncestorList fathers = AncestorList::of(state.store, 1);
+    ASSERT_EQ(fathers.count(), 31);
+    EXPECT_EQ(fathers[31].pedigree, 1 << 30);
+    // The mothers' side ends on 2^31 - 1, which still fits.
+    const AncestorList mothers = AncestorList::of(state.store, 2);
+    ASSERT_EQ(mothers.count(), 31);
+    EXPECT_EQ(mothers[31].pedigree, INT32_MAX);
+    // Both parents of every entry: entry k is numbered k, up to the capacity.
+    const AncestorList couple = AncestorList::of(state.store, 3);
+    ASSERT_EQ(couple.count(), AncestorList::kCapacity);
+    EXPECT_EQ(couple[AncestorList::kCapacity].pedigree, AncestorList::kCapacity);
+    EXPECT_EQ(couple[AncestorList::kCapacity].individual, 3);  // an even number: a father
+
+    EXPECT_EQ(relationshipText(state.store, 1, 1, "\r\n"), "Ouro /Boros/ is Ouro /Boros/" + kNote);
+    EXPECT_EQ(relationshipText(state.store, 1, 2, "\r\n"), "No relationship found" + kNote);
+    // Each is a parent of the other: the first place in A's list decides.
+    EXPECT_EQ(relationshipText(state.store, 3, 4, "\r\n"), both(" is father of ", " is daughter of "));
+}
+
+TEST(AncestorListLimits, GenerationDistance) {
+    for (auto [pedigree, d] : std::vector<std::pair<int32_t, int32_t>>{
+             {1, 0}, {2, 1}, {3, 1}, {4, 2}, {7, 2}, {8, 3}, {1 << 30, 30}, {INT32_MAX, 30}})
+        EXPECT_EQ(generationDistance(pedigree), d) << pedigree;
+}
+
+TEST(NumberWord, OrdinalsAndMultiplicatives) {
+    struct Case {
+        int32_t n;
+        const char* style;
+        const char* word;
+    } cases[] = {
+        {1, "ST", "1st"},      {2, "ST", "2nd"},     {3, "ST", "3rd"},     {4, "ST", "4th"},
+        {11, "ST", "11th"},    {12, "ST", "12th"},   {13, "ST", "13th"},   {21, "ST", "21st"},
+        {22, "ST", "22nd"},    {23, "ST", "23rd"},   {101, "ST", "101st"}, {111, "ST", "111th"},
+        {112, "ST", "112th"},  {0, "ST", "0th"},     {-1, "ST", "-1st"},   {-11, "ST", "-11th"},
+        {-22, "ST", "-22nd"},  {INT32_MIN, "ST", "-2147483648th"},          {1, "st", "1st"},
+        {0, "ONCE", "zero times"}, {1, "ONCE", "once"}, {2, "ONCE", "twice"}, {3, "ONCE", "thrice"},
+        {4, "ONCE", "4 times"}, {12, "ONCE", "12 times"}, {-1, "ONCE", ""}, {2, "Once", "twice"},
+        {1, "", ""},           {1, "S", ""},         {1, "ST ", ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(numberWord(c.n, c.style), c.word) << c.n << " " << c.style;
+}
+
+// The command of either window: the first use marks, the second answers.
+TEST(FindRelationshipItem, MarksThenAnswersWithTheSharedMark) {
+    Tovel1 state;
+    loadText(state.store, test::relationshipFamily());
+    const int32_t tom = state.store.lookupInd(11), ann = state.store.lookupInd(31), hal = state.store.lookupInd(4);
+    FindRelationshipItem main, tree;
+    EXPECT_FALSE(main.checked());
+    EXPECT_EQ(main.caption(), "Find relationship");
+
+    EXPECT_FALSE(main.mnuFindRel_Click(state, tom));
+    EXPECT_TRUE(main.checked());
+    EXPECT_EQ(main.caption(), "Find relationship (" + std::to_string(tom) + ")");
+    EXPECT_EQ(state.RelationshipMark, tom);
+    EXPECT_EQ(state.TextWindowText, "");
+
+    // A mark in the other window replaces it; the first keeps its caption.
+    EXPECT_FALSE(tree.mnuFindRel_Click(state, hal));
+    EXPECT_EQ(state.RelationshipMark, hal);
+    EXPECT_EQ(main.caption(), "Find relationship (" + std::to_string(tom) + ")");
+
+    EXPECT_TRUE(main.mnuFindRel_Click(state, ann));
+    EXPECT_FALSE(main.checked());
+    EXPECT_EQ(main.caption(), "Find relationship");
+    EXPECT_EQ(state.TextWindowTitle, "Find relationship");
+    EXPECT_EQ(state.TextWindowText, both("Ann /Hale/ is the sister of Hal /Stone/", "Hal /Stone/ is the brother of Ann /Hale/"));
+    EXPECT_TRUE(tree.checked());
+    EXPECT_EQ(state.RelationshipMark, hal);
+
+    // Marked and found on the same person; before any file both are the empty record.
+    Tovel1 empty;
+    FindRelationshipItem item;
+    item.mnuFindRel_Click(empty, 0);
+    EXPECT_EQ(item.caption(), "Find relationship (0)");
+    EXPECT_TRUE(item.mnuFindRel_Click(empty, 0));
+    EXPECT_EQ(empty.TextWindowText, " is " + kNote);
+}
+
+}  // namespace

@@ -1,0 +1,170 @@
+#include "tree/DescendentCounts.h"
+
+#include <gtest/gtest.h>
+
+#include "TempGedcom.h"
+#include "TreeTestSupport.h"
+
+using namespace tovel;
+using tovel::test::StoreBuilder;
+
+namespace {
+
+void expectCounts(const DescendentCounts& c, int32_t d, int32_t s, int32_t g) {
+    EXPECT_EQ(c.descendants, d);
+    EXPECT_EQ(c.spouses, s);
+    EXPECT_EQ(c.generations, g);
+}
+
+// Individual numbers equal their record indexes in these stores.
+TEST(DescendentCounts, WalkEdgeCases) {
+    StoreBuilder b;
+    for (int i = 1; i <= 20; ++i) b.person(i);
+    b.family(1, 2, 0, {3, 4});       // 2: one family, two childless children
+    b.family(2, 5, 0, {});           // 5: one family, no children
+    b.family(3, 6, 0, {7, 8});       // 6: two families of two and three children,
+    b.family(4, 6, 0, {9, 10, 11});  //    child 9 with one family of one child
+    b.family(5, 9, 0, {12});
+    b.addFams(13, 99);  // 13: its only family is not in the file
+    b.addFams(14, 98);  // 14: first family missing, second has a child
+    b.family(6, 14, 0, {15});
+    b.family(7, 16, 0, {17, 999});  // 16: a child who is not in the file
+    RecordStore& s = b.done();
+
+    struct Case {
+        int32_t person, d, sp, g;
+    } cases[] = {{1, 0, 0, 0}, {2, 2, 1, 1}, {5, 0, 1, 0}, {6, 6, 3, 2},
+                 {13, 0, 0, 0}, {14, 1, 2, 1}, {16, 2, 1, 1}, {0, 0, 0, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.person);
+        expectCounts(countDescendents(s, c.person), c.d, c.sp, c.g);
+    }
+    EXPECT_EQ(getChildCount(s, 6), 5);
+    EXPECT_EQ(getChildCount(s, 14), 1);
+    EXPECT_EQ(getChildCount(s, 1), 0);
+}
+
+TEST(DescendentCounts, GettersWalkOnceAndStoreAllThree) {
+    StoreBuilder b;
+    for (int i = 1; i <= 4; ++i) b.person(i);
+    b.family(1, 1, 0, {2, 3});
+    b.family(2, 2, 0, {4});
+    RecordStore& s = b.done();
+
+    EXPECT_EQ(getSpouseCount(s, 1), 2);
+    const IndividualRecord& r = s.ind(1);
+    EXPECT_TRUE(r.countsCached);
+    EXPECT_EQ(r.descendentCount, 3);
+    EXPECT_EQ(r.maxGeneration, 2);
+    // Later answers come from the record, not from another walk.
+    s.individuals.at(1).descendentCount = 77;
+    EXPECT_EQ(getDescendentCount(s, 1), 77);
+    EXPECT_EQ(getMaxGeneration(s, 1), 2);
+    // Only the person asked about is stored.
+    EXPECT_FALSE(s.ind(2).countsCached);
+}
+
+TEST(DescendentCounts, StoredChildGivesTheSameTotals) {
+    // Four generations with pedigree collapse: 7 is listed under both 4 and 5.
+    StoreBuilder b;
+    for (int i = 1; i <= 9; ++i) b.person(i);
+    b.family(1, 1, 0, {2, 3});
+    b.family(2, 2, 0, {4, 5});
+    b.family(3, 3, 0, {6});
+    b.family(4, 4, 0, {7});
+    b.family(5, 5, 0, {7, 8});
+    b.family(6, 7, 0, {9});
+    RecordStore& s = b.done();
+
+    DescendentCounts full = countDescendents(s, 1);
+    expectCounts(full, 10, 7, 4);
+    for (int32_t stored : {2, 7, 5}) {
+        getDescendentCount(s, stored);
+        DescendentCounts again = countDescendents(s, 1);
+        expectCounts(again, full.descendants, full.spouses, full.generations);
+    }
+}
+
+TEST(DescendentCounts, MostDescendedFamily) {
+    StoreBuilder b;
+    for (int i = 1; i <= 20; ++i) b.person(i);
+    // 1: family A has two children, one with 1 descendant (value 2 + 1);
+    //    family B has one child with 2 descendants (value 1 + 2): a tie.
+    b.family(1, 1, 0, {2, 3});
+    b.family(2, 1, 0, {4});
+    b.family(3, 2, 0, {5});
+    b.family(4, 4, 0, {6, 7});
+    // 8: family A has three childless children (value 3 each, 9 summed);
+    //    family B one child with 3 descendants (value 4): B wins.
+    b.family(5, 8, 0, {9, 10, 11});
+    b.family(6, 8, 0, {12});
+    b.family(7, 12, 0, {13, 14, 15});
+    b.family(8, 16, 0, {});  // 16: families without children
+    b.family(9, 16, 0, {});
+    RecordStore& s = b.done();
+
+    EXPECT_EQ(getMostDescendedFamily(s, 1), 1);
+    EXPECT_EQ(getMostDescendedFamily(s, 8), 2);
+    EXPECT_EQ(getMostDescendedFamily(s, 16), 0);
+    EXPECT_EQ(getMostDescendedFamily(s, 17), 0);
+    // Each child's counts were stored on the way.
+    EXPECT_TRUE(s.ind(12).countsCached);
+}
+
+TEST(DescendentCounts, OwnDescendantEnds) {
+    StoreBuilder b;
+    for (int i = 1; i <= 4; ++i) b.person(i);
+    b.family(1, 1, 0, {2});  // 1 -> 2 -> 1
+    b.family(2, 2, 0, {1});
+    b.family(3, 3, 0, {3, 4});  // 3 is its own child
+    RecordStore& s = b.done();
+
+    // The person met again on the line counts as a child, and goes no deeper.
+    expectCounts(countDescendents(s, 1), 2, 2, 2);
+    expectCounts(countDescendents(s, 3), 2, 1, 1);
+    EXPECT_EQ(getDescendentCount(s, 2), 2);
+    // With 2 stored, 1's walk takes 2's numbers.
+    expectCounts(countDescendents(s, 1), 3, 3, 3);
+}
+
+TEST(DescendentCounts, LineDeeperThanTheRowsEnds) {
+    StoreBuilder b;
+    const int depth = 150;
+    for (int i = 1; i <= depth; ++i) b.person(i);
+    for (int i = 1; i < depth; ++i) b.family(i, i, 0, {i + 1});
+    RecordStore& s = b.done();
+
+    // Persons on levels 1 to 100 are expanded; the child below the last row
+    // counts, but is not expanded.
+    expectCounts(countDescendents(s, 1), 100, 100, 100);
+    // Stored counts below the last row are still taken.
+    getDescendentCount(s, 101);
+    expectCounts(countDescendents(s, 1), 149, 149, 149);
+}
+
+TEST(DescendentCounts, CountMessage) {
+    StoreBuilder b;
+    for (int i = 1; i <= 4; ++i) b.person(i);
+    b.family(1, 1, 0, {2, 3});
+    b.family(2, 2, 0, {4});
+    RecordStore& s = b.done();
+    EXPECT_EQ(countDescendentsMessage(s, 1), "Children: 3  Spouses: 2  maxGen: 2");
+    EXPECT_EQ(countDescendentsMessage(s, 4), "Children: 0  Spouses: 0  maxGen: 0");
+    s.individuals.at(3).countsCached = true;
+    s.individuals.at(3).descendentCount = -4;
+    EXPECT_EQ(countDescendentsMessage(s, 3), "Children:-4  Spouses: 0  maxGen: 0");
+}
+
+TEST(DescendentCounts, ReadingAnotherFileForgetsStoredCounts) {
+    using tovel::test::loadText;
+    using tovel::test::TempGedcom;
+    RecordStore s;
+    loadText(s, TempGedcom::lines({"0 @I1@ INDI", "1 FAMS @F1@", "0 @I2@ INDI", "0 @F1@ FAM", "1 HUSB @I1@",
+                                   "1 CHIL @I2@", "0 TRLR"}));
+    EXPECT_EQ(getDescendentCount(s, 1), 1);
+    loadText(s, TempGedcom::lines({"0 @I1@ INDI", "0 TRLR"}));
+    EXPECT_FALSE(s.ind(1).countsCached);
+    EXPECT_EQ(getDescendentCount(s, 1), 0);
+}
+
+}  // namespace
