@@ -115,6 +115,8 @@ void FindWindowLogic::Command5_Click() {
         case 4: familiesWithChildren(state_, n, true); break;
         case 5: familiesWithChildren(state_, n, false); break;
         case 6: peopleMarriedMoreThan(state_, n); break;
+        case 7: personWithMostDescendents(state_); break;
+        case 8: peopleWithMoreDescendents(state_, n); break;
         default: break;
     }
     showResults();

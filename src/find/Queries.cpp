@@ -8,6 +8,7 @@
 #include "dates/Ages.h"
 #include "find/Search.h"
 #include "records/TextValue.h"
+#include "tree/DescendentCounts.h"
 
 namespace tovel {
 
@@ -286,6 +287,35 @@ void peopleMarriedMoreThan(Tovel1& state, double n) {
     list.count = 0;
     for (int32_t i = 1; i <= s.IndividualCount && list.count < FoundList::kCapacity; ++i)
         if (static_cast<double>(s.ind(i).spouseFamilyCount) > n) append(list, i);
+    emptyAllBut(state, list);
+    state.FoundTotal = foundSum(state);
+}
+
+void personWithMostDescendents(Tovel1& state) {
+    RecordStore& s = state.store;
+    FoundList& list = state.FoundIndividuals;
+    list.count = 0;
+    int32_t best = -1;
+    for (int32_t i = 1; i <= s.IndividualCount; ++i) {
+        const int32_t d = getDescendentCount(s, i);
+        if (d > best) {
+            best = d;
+            list.count = 0;
+            append(list, i);
+        } else if (d == best) {
+            append(list, i);
+        }
+    }
+    emptyAllBut(state, list);
+    state.FoundTotal = foundSum(state);
+}
+
+void peopleWithMoreDescendents(Tovel1& state, double n) {
+    RecordStore& s = state.store;
+    FoundList& list = state.FoundIndividuals;
+    list.count = 0;
+    for (int32_t i = 1; i <= s.IndividualCount && list.count < FoundList::kCapacity; ++i)
+        if (static_cast<double>(getDescendentCount(s, i)) > n) append(list, i);
     emptyAllBut(state, list);
     state.FoundTotal = foundSum(state);
 }

@@ -58,5 +58,9 @@ void runQuestion(Tovel1& state, int32_t q);
 // and sets FoundTotal.
 void familiesWithChildren(Tovel1& state, double n, bool moreThan);
 void peopleMarriedMoreThan(Tovel1& state, double n);
+// Descendants are counted once per person and kept in the record, so the
+// first run over a store walks it and later runs only read.
+void personWithMostDescendents(Tovel1& state);
+void peopleWithMoreDescendents(Tovel1& state, double n);
 
 }  // namespace tovel

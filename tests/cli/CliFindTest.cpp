@@ -65,6 +65,11 @@ TEST(CliQuery, LabelAndLines) {
         // Not a number: "Go >>" does nothing, the fresh window shows no list.
         {{"query", kFamily, "6", "none"}, "Results\n"},
         {{"query", kFamily, "2", "7"}, john},
+        // Mary names no spouse family, so only John has a descendant.
+        {{"query", kFamily, "7"}, john},
+        {{"query", kFamily, "8", "0"}, john},
+        {{"query", kFamily, "8", "x"}, john},
+        {{"query", kFamily, "8", "1"}, none},
     });
 }
 

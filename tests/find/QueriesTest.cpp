@@ -267,3 +267,70 @@ TEST(QuestionLimits, TwoHundredPerList) {
 }
 
 }  // namespace
+
+namespace {
+
+// 1 and 2 have 3 and 4; 3 and 9 have 5 and 6; 7 and 8 have 10; 10 has 11.
+struct Descendants : Store {
+    Descendants() {
+        for (int32_t n = 1; n <= 11; ++n) b.person(n, "P" + std::to_string(n));
+        b.family(1, 1, 2, {3, 4});
+        b.family(2, 3, 9, {5, 6});
+        b.family(3, 7, 8, {10});
+        b.family(4, 10, 0, {11});
+        state.store.resolvePointers();
+    }
+};
+
+TEST(DescendantQuestions, MostAndMoreThanN) {
+    Descendants t;
+    personWithMostDescendents(t.state);
+    EXPECT_EQ(entries(t.state.FoundIndividuals), (Ids{1, 2}));
+    EXPECT_EQ(t.state.FoundTotal, 2);
+    EXPECT_TRUE(t.state.store.ind(11).countsCached);
+
+    t.state.FoundNotes.count = 4;
+    peopleWithMoreDescendents(t.state, 1);
+    EXPECT_EQ(entries(t.state.FoundIndividuals), (Ids{1, 2, 3, 7, 8, 9}));
+    EXPECT_EQ(t.state.FoundNotes.count, 0);
+    peopleWithMoreDescendents(t.state, 1);
+    EXPECT_EQ(entries(t.state.FoundIndividuals), (Ids{1, 2, 3, 7, 8, 9}));
+    peopleWithMoreDescendents(t.state, 2);
+    EXPECT_EQ(entries(t.state.FoundIndividuals), (Ids{1, 2}));
+    EXPECT_EQ(t.state.FoundTotal, 2);
+    peopleWithMoreDescendents(t.state, -1);
+    EXPECT_EQ(t.state.FoundTotal, 11);
+
+    // Nobody has descendants: everybody ties at 0.
+    Store u;
+    u.b.person(1, "A");
+    u.b.person(2, "B");
+    personWithMostDescendents(u.state);
+    EXPECT_EQ(entries(u.state.FoundIndividuals), (Ids{1, 2}));
+    Store empty;
+    personWithMostDescendents(empty.state);
+    EXPECT_EQ(empty.state.FoundTotal, 0);
+}
+
+TEST(DescendantQuestions, FromTheWindow) {
+    Descendants t;
+    FindWindowLogic f(t.state);
+    f.Form_Load();
+    f.Combo2ListIndex = 7;
+    f.Combo2_Click();
+    EXPECT_EQ(render(f), "Results (2 items found)\n-------INDIVIDUALS-------\nI001. , P1\nI002. , P2\n");
+    EXPECT_EQ(t.state.FoundPosition, 1);
+
+    f.Combo2ListIndex = 8;
+    f.Combo2_Click();
+    EXPECT_TRUE(f.Text2Enabled);
+    f.Text2 = "two";  // not a number: N is 0
+    f.Command5_Click();
+    EXPECT_EQ(t.state.FoundTotal, 7);
+    f.Text2 = "2.5";  // rounds to 2
+    f.Command5_Click();
+    f.Command5_Click();
+    EXPECT_EQ(render(f), "Results (2 items found)\n-------INDIVIDUALS-------\nI001. , P1\nI002. , P2\n");
+}
+
+}  // namespace
