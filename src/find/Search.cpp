@@ -40,17 +40,18 @@ void buildSearchText(std::string& out, const RecordStore& s, RecordKind kind, in
             break;
         }
         case RecordKind::Family: {
+            // The partners and children as the load looked them up (their
+            // resolved indexes), which saves a bisection per name.
             const FamilyRecord& r = s.fam(i);
             out += 'F';
             appendNumber(out, r.number);
             out += ' ';
-            out += s.ind(s.lookupInd(r.husbandNumber)).name;
-            appendField(out, s.ind(s.lookupInd(r.wifeNumber)).name);
+            out += s.ind(r.husbandIndex).name;
+            appendField(out, s.ind(r.wifeIndex).name);
             appendField(out, r.marriageDate);
             appendField(out, r.marriagePlace);
             const int32_t children = std::clamp(r.childCount, 0, FamilyRecord::kMaxChildren);
-            for (int32_t j = 1; j <= children; ++j)
-                appendField(out, s.ind(s.lookupInd(r.childNumbers[static_cast<size_t>(j)])).name);
+            for (int32_t j = 1; j <= children; ++j) appendField(out, s.ind(r.childIndexes[static_cast<size_t>(j)]).name);
             break;
         }
         case RecordKind::Source: {
@@ -86,6 +87,24 @@ struct PreparedWord {
     std::string foldedBytes;
 };
 
+// Lowers the letters of a text that is plain ASCII into out; false, leaving
+// out as it was, for any other text. Two plain passes, which the compiler
+// can vectorise, beat one that stops early.
+bool asciiFolded(const std::string& text, std::string& out) {
+    const size_t n = text.size();
+    const unsigned char* in = reinterpret_cast<const unsigned char*>(text.data());
+    unsigned char high = 0;
+    for (size_t i = 0; i < n; ++i) high |= in[i];
+    if (high & 0x80) return false;
+    out.resize(n);
+    unsigned char* __restrict o = reinterpret_cast<unsigned char*>(out.data());
+    for (size_t i = 0; i < n; ++i) {
+        const unsigned char c = in[i];
+        o[i] = static_cast<unsigned char>(c + (static_cast<unsigned char>(c - 'A') < 26 ? 'a' - 'A' : 0));
+    }
+    return true;
+}
+
 class WordMatcher {
 public:
     WordMatcher(const SearchWords& words, CompareMode mode) : mode_(mode) {
@@ -107,6 +126,12 @@ public:
         if (mode_ == CompareMode::Binary) {
             for (const PreparedWord& w : words_)
                 if (text.find(w.bytes) == std::string::npos) return false;
+            return true;
+        }
+        // Most texts are plain ASCII: valid UTF-8, folded alike either way.
+        if (asciiFolded(text, foldedBytes_)) {
+            for (const PreparedWord& w : words_)
+                if (foldedBytes_.find(w.utf8 ? w.foldedUtf8 : w.foldedBytes) == std::string::npos) return false;
             return true;
         }
         const bool textUtf8 = isValidUtf8(text);

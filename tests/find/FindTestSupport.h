@@ -22,7 +22,7 @@ struct StoreBuilder {
         return r;
     }
     // A family; 0 for a missing husband or wife. Its partners get it as
-    // their next spouse family.
+    // their next spouse family; every link is resolved, as a load ends.
     FamilyRecord& family(int32_t number, int32_t husband, int32_t wife, std::initializer_list<int32_t> children = {},
                          const std::string& marriage = "") {
         FamilyRecord& f = s.addFamily(number);
@@ -36,6 +36,7 @@ struct StoreBuilder {
             if (p.spouseFamilyCount < IndividualRecord::kMaxSpouseFamilies)
                 p.spouseFamilyNumbers[static_cast<size_t>(++p.spouseFamilyCount)] = number;
         }
+        s.resolvePointers();
         return f;
     }
 };
