@@ -205,6 +205,12 @@ void frmFind::setOuterHeight(int pixels) {
     resize(width(), std::max(1, pixels - frame));
 }
 
+void frmFind::showEvent(QShowEvent* e) {
+    QWidget::showEvent(e);
+    // The frame is known once the window is on screen.
+    setOuterHeight(pxY(appliedHeight_));
+}
+
 void frmFind::showBrowser() {
     if (showBrowserWindow) showBrowserWindow();
 }

@@ -410,7 +410,7 @@ void frmTovel::mnuFileExit_Click() { close(); }
 
 void frmTovel::Image1_Click() { close(); }
 
-void frmTovel::mnuViewFind_Click() {}
+void frmTovel::mnuViewFind_Click() { windows_->find().show(); }
 
 void frmTovel::mnuFindRel_Click() {
     const bool answered = findRel_.mnuFindRel_Click(state_, state_.store.CurrentIndividual);
