@@ -1,7 +1,6 @@
 #include "find/Queries.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <utility>
 

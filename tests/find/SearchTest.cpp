@@ -93,6 +93,12 @@ TEST(Search, LettersBeyondAsciiIgnoreCaseInUtf8) {
     EXPECT_EQ(search(state, "\xC9MILE"), (std::vector<int32_t>{3}));
     EXPECT_EQ(search(state, "\xE9mile"), (std::vector<int32_t>{}));
     EXPECT_EQ(search(state, "emile"), (std::vector<int32_t>{4}));
+    // Letters beyond ASCII that fold onto ASCII ones: the long s, the Kelvin sign.
+    Tovel1 more;
+    people(more, {"\xC5\xBFmith /Long/", "Kate /Plain/"});
+    EXPECT_EQ(search(more, "SMITH"), (std::vector<int32_t>{1}));
+    EXPECT_EQ(search(more, "\xE2\x84\xAA" "ate"), (std::vector<int32_t>{2}));
+    EXPECT_EQ(search(more, "\xE2\x84\xAA" "ate", CompareMode::Binary), (std::vector<int32_t>{}));
 }
 
 TEST(Search, TheNumberIsTheGedcomNumber) {

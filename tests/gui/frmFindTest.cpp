@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QGroupBox>
 #include <QLabel>
@@ -250,6 +251,11 @@ TEST(frmFind, QuestionsFromTheList) {
     EXPECT_EQ(QApplication::focusWidget(), t.control("Text2"));
     EXPECT_EQ(t.text("Label2"), "Results");
     t.type("Text2", "0");
+    // Each text box selects its whole text when it gets the focus.
+    t.control("Text1")->setFocus(Qt::TabFocusReason);
+    t.control("Text2")->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(t.control<QLineEdit>("Text2")->selectedText(), "0");
     t.click("Command5");
     EXPECT_EQ(t.text("Label2"), "Results (1 item found)");
     EXPECT_EQ(t.results(), (QStringList{"-------INDIVIDUALS-------", "I001. SMITH, John William"}));
