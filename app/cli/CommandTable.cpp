@@ -10,6 +10,7 @@ const std::vector<Command>& commands() {
         {"report", "report Basic|GivenNames|ChildNaming|GedcomIntegrity FILE", runReport},
         {"relationship", "relationship FILE A B", runRelationship},
         {"counts", "counts FILE N", runCounts},
+        {"tree", "tree FILE N [--eldest] [--png OUT]", runTree},
         {"find", "find FILE [--in IFSN] [--case] TEXT...", runFind},
         {"query", "query FILE Q [N] [--current-individual I] [--current-family F]", runQuery},
     };

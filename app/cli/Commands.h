@@ -11,6 +11,7 @@ int runPage(Cli& cli);
 int runReport(Cli& cli);
 int runRelationship(Cli& cli);
 int runCounts(Cli& cli);
+int runTree(Cli& cli);
 int runFind(Cli& cli);
 int runQuery(Cli& cli);
 

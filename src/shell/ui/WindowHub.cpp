@@ -8,7 +8,7 @@ WindowHub::WindowHub(Tovel1& state, MessageSink& sink) : state_(state), sink_(si
     find_.showBrowserWindow = [this] { list_.show(); };
 }
 
-WindowHub::~WindowHub() = default;
+WindowHub::~WindowHub() { closeAll(); }
 
 void WindowHub::closeAll() {
     text_.close();
