@@ -2,7 +2,8 @@
 
 namespace tovel {
 
-WindowHub::WindowHub(Tovel1& state, MessageSink& sink) : state_(state), sink_(sink), text_(state), find_(state), list_(state, sink) {
+WindowHub::WindowHub(Tovel1& state, MessageSink& sink)
+    : state_(state), sink_(sink), text_(state), find_(state), list_(state, sink) {
     list_.showTextViewer = [this] { text_.show(); };
     list_.showFindWindow = [this] { find_.show(); };
     find_.showBrowserWindow = [this] { list_.show(); };
