@@ -76,85 +76,64 @@ void buildSearchText(std::string& out, const RecordStore& s, RecordKind kind, in
     }
 }
 
-// A search word with its case-folded forms made once per search rather than
-// once per record. Folding both sides and searching bytes finds exactly what
-// findIgnoreCase finds: the mappings are one character to one, and a UTF-8
-// match can only start where a character starts.
-struct PreparedWord {
-    std::string bytes;
-    bool utf8 = true;
-    std::string foldedUtf8;
-    std::string foldedBytes;
-};
-
-// Lowers the letters of a text that is plain ASCII into out; false, leaving
-// out as it was, for any other text. Two plain passes, which the compiler
-// can vectorise, beat one that stops early.
-bool asciiFolded(const std::string& text, std::string& out) {
-    const size_t n = text.size();
-    const unsigned char* in = reinterpret_cast<const unsigned char*>(text.data());
+bool isAscii(const std::string& text) {
     unsigned char high = 0;
-    for (size_t i = 0; i < n; ++i) high |= in[i];
-    if (high & 0x80) return false;
+    for (unsigned char c : text) high |= c;
+    return (high & 0x80) == 0;
+}
+
+// Lowers the letters of a text that is plain ASCII into out. Two plain
+// passes (this and isAscii), which the compiler can vectorise, beat one that
+// stops early.
+void asciiFolded(const std::string& text, std::string& out) {
+    const size_t n = text.size();
     out.resize(n);
+    const unsigned char* in = reinterpret_cast<const unsigned char*>(text.data());
     unsigned char* __restrict o = reinterpret_cast<unsigned char*>(out.data());
     for (size_t i = 0; i < n; ++i) {
         const unsigned char c = in[i];
         o[i] = static_cast<unsigned char>(c + (static_cast<unsigned char>(c - 'A') < 26 ? 'a' - 'A' : 0));
     }
-    return true;
 }
 
+// Texts are compared as the user sees them, through the casing helper's
+// comparison form: decoded by the file's character set (an accented letter is
+// the same character in every encoding), and folded when case is ignored.
+// The words' forms are made once per search; a text's once per record, and
+// for the common plain ASCII text (already its own display form) without
+// the general decoder.
 class WordMatcher {
 public:
-    WordMatcher(const SearchWords& words, CompareMode mode) : mode_(mode) {
+    WordMatcher(const SearchWords& words, CompareMode mode, const std::string& characterSet)
+        : ignoreCase_(mode == CompareMode::Text), characterSet_(characterSet) {
         const int32_t n = std::clamp(words.count, 0, SearchWords::kMaxWords);
-        for (int32_t w = 1; w <= n; ++w) {
-            PreparedWord p;
-            p.bytes = words.entries[static_cast<size_t>(w)];
-            if (mode == CompareMode::Text) {
-                p.utf8 = isValidUtf8(p.bytes);
-                if (p.utf8) p.foldedUtf8 = foldCase(p.bytes, CharMode::Utf8);
-                p.foldedBytes = foldCase(p.bytes, CharMode::Bytes);
-            }
-            words_.push_back(std::move(p));
-        }
+        for (int32_t w = 1; w <= n; ++w)
+            words_.push_back(comparisonForm(words.entries[static_cast<size_t>(w)], characterSet_, ignoreCase_));
     }
 
     // Every word in order, stopping at the first that does not occur.
     bool matches(const std::string& text) {
-        if (mode_ == CompareMode::Binary) {
-            for (const PreparedWord& w : words_)
-                if (text.find(w.bytes) == std::string::npos) return false;
-            return true;
+        const std::string* form = &form_;
+        if (isAscii(text)) {
+            if (ignoreCase_)
+                asciiFolded(text, form_);
+            else
+                form = &text;
+        } else if (!ignoreCase_ && isValidUtf8(text)) {
+            form = &text;
+        } else {
+            form_ = comparisonForm(text, characterSet_, ignoreCase_);
         }
-        // Most texts are plain ASCII: valid UTF-8, folded alike either way.
-        if (asciiFolded(text, foldedBytes_)) {
-            for (const PreparedWord& w : words_)
-                if (foldedBytes_.find(w.utf8 ? w.foldedUtf8 : w.foldedBytes) == std::string::npos) return false;
-            return true;
-        }
-        const bool textUtf8 = isValidUtf8(text);
-        bool haveUtf8 = false, haveBytes = false;
-        for (const PreparedWord& w : words_) {
-            // Compared as UTF-8 only when both sides are valid UTF-8.
-            const bool asUtf8 = textUtf8 && w.utf8;
-            std::string& folded = asUtf8 ? foldedUtf8_ : foldedBytes_;
-            bool& have = asUtf8 ? haveUtf8 : haveBytes;
-            if (!have) {
-                folded = foldCase(text, asUtf8 ? CharMode::Utf8 : CharMode::Bytes);
-                have = true;
-            }
-            if (folded.find(asUtf8 ? w.foldedUtf8 : w.foldedBytes) == std::string::npos) return false;
-        }
+        for (const std::string& w : words_)
+            if (form->find(w) == std::string::npos) return false;
         return true;
     }
 
 private:
-    CompareMode mode_;
-    std::vector<PreparedWord> words_;
-    std::string foldedUtf8_;
-    std::string foldedBytes_;
+    bool ignoreCase_;
+    const std::string& characterSet_;
+    std::vector<std::string> words_;
+    std::string form_;
 };
 
 std::string zeroPadded3(int32_t n) {
@@ -192,7 +171,7 @@ void findKind(Tovel1& state, RecordKind kind, const SearchWords& words, CompareM
     FoundList& found = state.*info.found;
     const RecordStore& s = state.store;
     found.count = 0;
-    WordMatcher matcher(words, mode);
+    WordMatcher matcher(words, mode, s.CharacterSet);
     std::string text;
     const int32_t records = std::min(s.*info.count, info.capacity);
     for (int32_t i = 1; i <= records && found.count < FoundList::kCapacity; ++i) {

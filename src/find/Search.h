@@ -24,8 +24,9 @@ struct SearchWords {
 // contains; whatever follows the fourth word is dropped.
 SearchWords splitFindText(std::string_view findText);
 
-// Binary compares bytes as they are ("Match case"); Text ignores case by the
-// shared casing helper.
+// Binary matches case ("Match case"); Text ignores it by the shared casing
+// helper. Both compare the texts as shown, decoded by the file's character
+// set, so a typed letter finds its stored form in any encoding.
 enum class CompareMode { Binary, Text };
 
 // The text a record is searched in: its kind letter and GEDCOM number, then

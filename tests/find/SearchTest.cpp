@@ -81,17 +81,18 @@ TEST(Search, WordsAndCase) {
     EXPECT_EQ(state.FoundTotal, 5);
 }
 
-TEST(Search, LettersBeyondAsciiIgnoreCaseInUtf8) {
+TEST(Search, LettersBeyondAsciiAsTheUserSeesThem) {
     Tovel1 state;
     people(state, {"\xC3\x89mile /Zola/",  // Émile, UTF-8
                    "\xC3\xA9mile /Roux/",  // émile
-                   "\xC9mile /Byte/",      // Émile in a one-byte code page
+                   "\xC9mile /Byte/",       // Émile in Windows-1252, the character set when none is named
                    "EMILE /Plain/"});
-    EXPECT_EQ(search(state, "\xC3\xA9MILE"), (std::vector<int32_t>{1, 2}));
-    EXPECT_EQ(search(state, "\xC3\x89mile", CompareMode::Binary), (std::vector<int32_t>{1}));
-    // Texts that are not UTF-8 are cased byte by byte: only ASCII letters meet.
-    EXPECT_EQ(search(state, "\xC9MILE"), (std::vector<int32_t>{3}));
-    EXPECT_EQ(search(state, "\xE9mile"), (std::vector<int32_t>{}));
+    const std::vector<int32_t> accented = {1, 2, 3};
+    EXPECT_EQ(search(state, "\xC3\xA9MILE"), accented);
+    EXPECT_EQ(search(state, "\xC3\x89mile", CompareMode::Binary), (std::vector<int32_t>{1, 3}));
+    // A word that is not UTF-8 is read in the file's character set too.
+    EXPECT_EQ(search(state, "\xE9mile"), accented);
+    EXPECT_EQ(search(state, "\xC9mile", CompareMode::Binary), (std::vector<int32_t>{1, 3}));
     EXPECT_EQ(search(state, "emile"), (std::vector<int32_t>{4}));
     // Letters beyond ASCII that fold onto ASCII ones: the long s, the Kelvin sign.
     Tovel1 more;
@@ -99,6 +100,26 @@ TEST(Search, LettersBeyondAsciiIgnoreCaseInUtf8) {
     EXPECT_EQ(search(more, "SMITH"), (std::vector<int32_t>{1}));
     EXPECT_EQ(search(more, "\xE2\x84\xAA" "ate"), (std::vector<int32_t>{2}));
     EXPECT_EQ(search(more, "\xE2\x84\xAA" "ate", CompareMode::Binary), (std::vector<int32_t>{}));
+}
+
+TEST(Search, LegacyCharacterSets) {
+    struct Case {
+        const char* characterSet;
+        std::string stored;  // MÜLLER, Ü as the code page writes it
+    } const cases[] = {
+        {"ANSEL", "M\xE8ULLER"},
+        {"IBMPC", "M\x9ALLER"},
+        {"ANSI", "M\xDCLLER"},
+    };
+    for (const auto& c : cases) {
+        Tovel1 state;
+        state.store.CharacterSet = c.characterSet;
+        people(state, {"Hans", "Otto"});
+        state.store.individuals.at(2).name = c.stored;
+        EXPECT_EQ(search(state, "m\xC3\xBCller"), (std::vector<int32_t>{2})) << c.characterSet;
+        EXPECT_EQ(search(state, "M\xC3\x9C", CompareMode::Binary), (std::vector<int32_t>{2})) << c.characterSet;
+        EXPECT_EQ(search(state, "M\xC3\xBC", CompareMode::Binary), (std::vector<int32_t>{})) << c.characterSet;
+    }
 }
 
 TEST(Search, TheNumberIsTheGedcomNumber) {
