@@ -420,7 +420,7 @@ void frmTovel::mnuFileExit_Click() { close(); }
 
 void frmTovel::Image1_Click() { close(); }
 
-void frmTovel::mnuViewFind_Click() {}
+void frmTovel::mnuViewFind_Click() { windows_->find().show(); }
 
 void frmTovel::mnuViewGedcomVersion_Click() {
     sink_.titledMessage(kHeaderInfoTitle, headerInformationText(state_.store));
