@@ -9,6 +9,7 @@ const std::vector<Command>& commands() {
         {"page", "page FILE IND|FAM|SOU|NOT N", runPage},
         {"relationship", "relationship FILE A B", runRelationship},
         {"counts", "counts FILE N", runCounts},
+        {"tree", "tree FILE N [--eldest] [--png OUT]", runTree},
     };
     return table;
 }

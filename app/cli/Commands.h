@@ -10,5 +10,6 @@ int runList(Cli& cli);
 int runPage(Cli& cli);
 int runRelationship(Cli& cli);
 int runCounts(Cli& cli);
+int runTree(Cli& cli);
 
 }  // namespace tovel::cli

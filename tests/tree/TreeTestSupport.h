@@ -4,6 +4,7 @@
 #include <string>
 
 #include "records/RecordStore.h"
+#include "session/Tovel1.h"
 
 namespace tovel::test {
 
@@ -11,7 +12,8 @@ namespace tovel::test {
 // also enter themselves in their partners' FAMS and their children's FAMC
 // lists, in the order the families are made. Call done() before use.
 struct StoreBuilder {
-    RecordStore store;
+    Tovel1 state;
+    RecordStore& store = state.store;
 
     IndividualRecord& person(int32_t number, const std::string& name = "", const std::string& sex = "") {
         IndividualRecord& r = store.addIndividual(number);
