@@ -8,6 +8,7 @@ namespace tovel::cli {
 int runInfo(Cli& cli);
 int runList(Cli& cli);
 int runPage(Cli& cli);
+int runReport(Cli& cli);
 int runRelationship(Cli& cli);
 int runCounts(Cli& cli);
 int runTree(Cli& cli);

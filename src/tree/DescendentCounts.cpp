@@ -192,6 +192,18 @@ int32_t getMostDescendedFamily(RecordStore& store, int32_t person) {
     return result;
 }
 
+int32_t personWithMostDescendants(RecordStore& store) {
+    int32_t best = -1, result = 1;
+    for (int32_t i = 1; i <= store.IndividualCount; ++i) {
+        const int32_t count = getDescendentCount(store, i);
+        if (count > best) {
+            best = count;
+            result = i;
+        }
+    }
+    return result;
+}
+
 namespace {
 
 // The classic Str() of a whole number: a blank stands where a minus would.

@@ -40,6 +40,11 @@ int32_t getChildCount(const RecordStore& store, int32_t person);
 // the earlier family; 0 when no family has a child. Stores each child's counts.
 int32_t getMostDescendedFamily(RecordStore& store, int32_t person);
 
+// The individual with the most descendants, for "family tree from top": the
+// first of those with the largest count, 1 when nobody has descendants.
+// Stores the counts of everybody on the way.
+int32_t personWithMostDescendants(RecordStore& store);
+
 // The "Count descendents" message for a person: its three counts, each number
 // written as the classic Str() writes it (a leading blank unless negative).
 std::string countDescendentsMessage(RecordStore& store, int32_t person);

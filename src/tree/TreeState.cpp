@@ -259,6 +259,26 @@ void treeGetPrev(TreeState& t) {
         t.families[static_cast<size_t>(i)] = t.prevFamilies[static_cast<size_t>(i)];
 }
 
+int32_t personHit(const TreeState& t, double x, double y) {
+    const int32_t last = std::min(t.treePersonCount, TreeState::kMaxPersonNodes);
+    for (int32_t i = 1; i <= last; ++i) {
+        const PersonNode& n = t.person(i);
+        if (n.left <= x && x <= static_cast<double>(n.left) + n.width && n.top <= y && y <= static_cast<double>(n.top) + n.height) return i;
+    }
+    return 0;
+}
+
+int32_t familyHit(const TreeState& t, double x, double y) {
+    const int32_t last = std::min(t.treeFamilyCount, TreeState::kMaxFamilyNodes);
+    for (int32_t i = 1; i <= last; ++i) {
+        const FamilyNode& n = t.family(i);
+        if (n.rowLeft <= x && x <= static_cast<double>(n.rowLeft) + n.rowWidth && n.lineTop <= y &&
+            y <= static_cast<double>(n.lineTop) + n.bandHeight)
+            return i;
+    }
+    return 0;
+}
+
 std::vector<std::string> treeTableLines(const TreeState& t) {
     std::vector<std::string> lines;
     auto field = [](std::string& line, int32_t v) {

@@ -118,6 +118,11 @@ void prepareTree(TreeState& t, Tovel1& s, int32_t individual, bool eldest);
 void treeSavePrev(TreeState& t);
 void treeGetPrev(TreeState& t);
 
+// The first person entry whose box holds (x, y), edges included, or 0; and
+// likewise the first family whose band (row extent by band height) holds it.
+int32_t personHit(const TreeState& t, double x, double y);
+int32_t familyHit(const TreeState& t, double x, double y);
+
 // The entries in use as text lines, as tovel-cli prints them: per person
 // "P", index, individual, childOrdinal, label; then per family "F", index,
 // family, head, indStart, childCount, continuingChild; TAB-joined.

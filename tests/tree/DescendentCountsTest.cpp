@@ -142,6 +142,20 @@ TEST(DescendentCounts, LineDeeperThanTheRowsEnds) {
     expectCounts(countDescendents(s, 1), 149, 149, 149);
 }
 
+TEST(DescendentCounts, PersonWithMostDescendants) {
+    StoreBuilder b;
+    for (int i = 1; i <= 7; ++i) b.person(i);
+    b.family(1, 3, 0, {6});
+    b.family(2, 5, 0, {7});
+    RecordStore& s = b.done();
+    EXPECT_EQ(personWithMostDescendants(s), 3);  // 3 and 5 tie: the first wins
+    EXPECT_TRUE(s.ind(7).countsCached);
+
+    StoreBuilder none;
+    for (int i = 1; i <= 3; ++i) none.person(i);
+    EXPECT_EQ(personWithMostDescendants(none.done()), 1);
+}
+
 TEST(DescendentCounts, CountMessage) {
     StoreBuilder b;
     for (int i = 1; i <= 4; ++i) b.person(i);

@@ -164,4 +164,22 @@ TEST(TreeLayout, ChainOfFamiliesAndRepeatedLayout) {
     EXPECT_EQ(t.family(2).rowLeft, rowLeft2);
 }
 
+TEST(TreeLayout, HitsIncludeTheEdges) {
+    OneFamily o("w100", {"w190", "w190"});
+    const TreeState& t = o.t;
+    // Top (-50, 30) to (50, 50); spouse (-30, 57) to (30, 77); the children
+    // (-190, 130) to (0, 150) and (20, 130) to (210, 150); the band -190..210
+    // by 50..150. The top's bottom edge is also the band's top edge.
+    struct Case {
+        double x, y;
+        int32_t person, family;
+    } cases[] = {{50, 50, 1, 1},   {-50, 30, 1, 0},  {50.5, 40, 0, 0}, {0, 60, 2, 1},
+                 {-190, 150, 3, 1}, {20, 140, 4, 1}, {0, 140, 3, 1},   {10, 140, 0, 1},
+                 {210, 150, 4, 1},  {211, 150, 0, 0}, {0, 151, 0, 0}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(personHit(t, c.x, c.y), c.person) << c.x << "," << c.y;
+        EXPECT_EQ(familyHit(t, c.x, c.y), c.family) << c.x << "," << c.y;
+    }
+}
+
 }  // namespace

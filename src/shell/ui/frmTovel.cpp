@@ -33,6 +33,7 @@
 #include "platform/IniSettings.h"
 #include "platform/StoredText.h"
 #include "records/TextValue.h"
+#include "reports/Statistics.h"
 #include "session/HeaderInfo.h"
 #include "session/Settings.h"
 
@@ -142,9 +143,12 @@ void frmTovel::buildMenus() {
     QMenu* view = namedMenu(nullptr, bar, "mnuView", "&View");
     mnuViewStatistics = namedAction(view, "mnuViewStatistics", "Statistics");
     mnuViewMoreStatistics = namedMenu(view, nullptr, "mnuViewMoreStatistics", "More Statistics");
-    namedAction(mnuViewMoreStatistics, "mnuGiveNames", "Given Names");
-    namedAction(mnuViewMoreStatistics, "mnuViewChildNaming", "Child Naming");
-    namedAction(mnuViewMoreStatistics, "mnuGedcomIntegrity", "Gedcom Integrity");
+    QAction* mnuGiveNames = namedAction(mnuViewMoreStatistics, "mnuGiveNames", "Given Names");
+    QAction* mnuViewChildNaming = namedAction(mnuViewMoreStatistics, "mnuViewChildNaming", "Child Naming");
+    QAction* mnuGedcomIntegrity = namedAction(mnuViewMoreStatistics, "mnuGedcomIntegrity", "Gedcom Integrity");
+    for (auto [item, kind] : {std::pair{mnuViewStatistics, "Basic"}, std::pair{mnuGiveNames, "GivenNames"},
+                              std::pair{mnuViewChildNaming, "ChildNaming"}, std::pair{mnuGedcomIntegrity, "GedcomIntegrity"}})
+        connect(item, &QAction::triggered, this, [this, kind = kind] { statistics(kind); });
     mnuViewGedcomVersion = namedAction(view, "mnuViewGedcomVersion", "Gedcom version");
     mnuFindRel = namedAction(view, "mnuFindRel", "Find relationship");
     mnuFindRel->setCheckable(true);
@@ -413,6 +417,22 @@ void frmTovel::mnuFindRel_Click() {
     mnuFindRel->setChecked(findRel_.checked());
     mnuFindRel->setText(QString::fromStdString(findRel_.caption()));
     if (answered) windows_->text().show();
+}
+
+void frmTovel::statistics(const std::string& kind) {
+    struct Window : ReportWindow {
+        frmTovel& w;
+        std::optional<BusyPointer> busy;
+        explicit Window(frmTovel& window) : w(window) {}
+        void setBusyPointer(bool on) override {
+            if (on)
+                busy.emplace();
+            else
+                busy.reset();
+        }
+        void showText() override { w.windows_->text().show(); }
+    } window(*this);
+    tovel::statistics(kind, state_, sink_, window);
 }
 
 void frmTovel::Combo2_Click() {

@@ -57,6 +57,10 @@ public:
     // related to the mark.
     void mnuFindRel_Click();
 
+    // Builds the report of the kind ("Basic", "GivenNames", "ChildNaming",
+    // "GedcomIntegrity") under the busy pointer and shows it in the text viewer.
+    void statistics(const std::string& kind);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -1,0 +1,111 @@
+// The four reports of the main window, each built whole as the menu command
+// builds it: Basic and Given Names with their name tallies counted afresh on
+// a 10000-person file (the most namesCount takes), Child Naming on it too,
+// and the integrity report on a 40000-person file.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <memory>
+
+#include "BenchFile.h"
+#include "records/GedcomReader.h"
+#include "reports/Statistics.h"
+
+namespace {
+
+struct QuietSink : tovel::MessageSink {
+    void message(const std::string&) override {}
+    bool question(const std::string&) override { return true; }
+};
+
+std::string generated(int individuals) {
+    std::string path = (std::filesystem::temp_directory_path() /
+                        ("tovel-bench-" + std::to_string(individuals) + ".ged"))
+                           .string();
+    if (!std::filesystem::exists(path)) {
+        std::string cmd = "python3 " TOVEL_SHARED_TOOLS "/gen_gedcom.py --individuals " +
+                          std::to_string(individuals) + " --quiet --out " + path;
+        if (std::system(cmd.c_str()) != 0) return {};
+    }
+    return path;
+}
+
+tovel::Tovel1& loaded(int individuals) {
+    static std::map<int, std::unique_ptr<tovel::Tovel1>> states;
+    auto& s = states[individuals];
+    if (!s) {
+        s = std::make_unique<tovel::Tovel1>();
+        s->store.CurrentFilePath = individuals == 40000 ? benchGedcomFile() : generated(individuals);
+        tovel::LoadListener quiet;
+        tovel::readGedcom(s->store, quiet);
+    }
+    return *s;
+}
+
+// The largest tallies namesCount can make: 10000 people, each with a
+// surname and given names of their own.
+tovel::Tovel1& allDistinct() {
+    static tovel::Tovel1 state;
+    if (state.store.IndividualCount == 0) {
+        for (int i = 1; i <= tovel::kNamesCountLimit; ++i) {
+            // Spread over the alphabet so that the sorts have real work to do.
+            const std::string key = std::to_string((i * 7919) % 100003);
+            tovel::IndividualRecord& r = state.store.addIndividual(i);
+            r.name.append("G").append(key).append(" S").append(key).append(" /Name").append(key).append("/");
+            r.sex.assign(1, i % 2 ? 'M' : 'F');
+        }
+    }
+    return state;
+}
+
+// Case pairs are equal to the sort, so its exchanges cannot be skipped: 5000
+// surnames written twice, once in capitals.
+tovel::Tovel1& casePairs() {
+    static tovel::Tovel1 state;
+    if (state.store.IndividualCount == 0) {
+        for (int i = 1; i <= tovel::kNamesCountLimit; ++i) {
+            const std::string key = std::to_string((i / 2 * 7919) % 100003);
+            tovel::IndividualRecord& r = state.store.addIndividual(i);
+            r.name.append("A /").append(i % 2 ? "Name" : "NAME").append(key).append("/");
+        }
+    }
+    return state;
+}
+
+void runReport(benchmark::State& st, tovel::Tovel1& state, const char* kind) {
+    QuietSink sink;
+    tovel::ReportWindow window;
+    for (auto _ : st) {
+        // Every run counts the names again, as the first report after a load does.
+        state.store.surnameTally.clear();
+        state.store.firstNameTally.clear();
+        state.store.secondNameTally.clear();
+        tovel::statistics(kind, state, sink, window);
+        benchmark::DoNotOptimize(state.TextWindowText.data());
+    }
+    st.counters["individuals"] = state.store.IndividualCount;
+    st.counters["bytes"] = static_cast<double>(state.TextWindowText.size());
+}
+
+void BM_Basic10000(benchmark::State& st) { runReport(st, loaded(10000), "Basic"); }
+void BM_GivenNames10000(benchmark::State& st) { runReport(st, loaded(10000), "GivenNames"); }
+void BM_ChildNaming10000(benchmark::State& st) { runReport(st, loaded(10000), "ChildNaming"); }
+void BM_GedcomIntegrity10000(benchmark::State& st) { runReport(st, loaded(10000), "GedcomIntegrity"); }
+void BM_GedcomIntegrity40000(benchmark::State& st) { runReport(st, loaded(40000), "GedcomIntegrity"); }
+void BM_BasicAllDistinct10000(benchmark::State& st) { runReport(st, allDistinct(), "Basic"); }
+void BM_GivenNamesAllDistinct10000(benchmark::State& st) { runReport(st, allDistinct(), "GivenNames"); }
+void BM_BasicCasePairs10000(benchmark::State& st) { runReport(st, casePairs(), "Basic"); }
+BENCHMARK(BM_Basic10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GivenNames10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ChildNaming10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GedcomIntegrity10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GedcomIntegrity40000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BasicAllDistinct10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GivenNamesAllDistinct10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BasicCasePairs10000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,106 @@
+// tovel-cli report: the four texts as the text viewer would hold them.
+#include <gtest/gtest.h>
+
+#include "RunCli.h"
+#include "TempGedcom.h"
+
+using tovel::test::runCli;
+using tovel::test::TempGedcom;
+
+namespace {
+
+const std::string kFamily = TOVEL_FIXTURES "/family.ged";
+
+std::string crlf(const std::vector<std::string>& lines) {
+    std::string s;
+    for (const auto& l : lines) s += l + "\r\n";
+    return s;
+}
+
+TEST(CliReport, EveryKindOnTheFamilyFixture) {
+    const std::string bar(50, '=');
+    struct Case {
+        const char* kind;
+        std::string out;
+    } cases[] = {
+        {"Basic", crlf({"------Basic Statistics------------------------------------", "", "No. individuals: 3",
+                        "  males: 1 (33.3%)", "  females: 2 (66.7%)", "", "No. families: 2",
+                        "  ave. children /fam: .5", "  divorces: 1 (50.0%)", "", "",
+                        "------Children /family Chart------------------------------------", "",
+                        "0" + bar + " 1 (50%)", "1" + bar + " 1 (50.%)", "2 0 (.%)", "3 0 (.%)", "4 0 (.%)",
+                        "5 0 (.%)", "6 0 (.%)", "7 0 (.%)", "8 0 (.%)", "9 0 (.%)", "> 0 (.%)", "", "",
+                        "------Names------------------------------------------------------",
+                        "No. of different surnames: 2", "------Surnames------------------------", "Jones, Smith, ",
+                        "", "Smith (2)", "Jones (1)", "", "", ""})},
+        {"GivenNames", crlf({"------First Names------------------------", "No. of different first names: 3",
+                             "No. of different second names: 2", "", "Ann, John, Mary, ", "", "Ann (1)", "John (1)",
+                             "Mary (1)", "", "", "", "------Second Names------------------------",
+                             " Eliza,  William, ", "", " Eliza (1)", " William (1)", "", "", ""})},
+        {"ChildNaming", crlf({"------Child Naming------", "", "No. individuals: 3", "  males: 0 (.%)",
+                              "  females 1 (33.3%)", "", "  Son takes father's name: 0 (.0%)",
+                              "  Daughter takes mother's name: 0 (.0%)", "",
+                              "  Grandson takes grandfather's name: 0 (.0%)",
+                              "  Grandaughter takes grandmother's name: 0 (.0%)", "",
+                              "  (first and second names only)"})},
+        {"GedcomIntegrity", crlf({"------Gedcom Integrity------", "", "No. individuals: 3", "  without name: 0 (.0%)",
+                                  "  without surname: 0 (.0%)", "  without given name: 0 (.0%)", "",
+                                  "  without birth date: 2 (66.7%)", "  without death date: 2 (66.7%)", "", "",
+                                  "-------Warnings for individuals-----", "", "",
+                                  "-------Warnings for families-----"})},
+    };
+    for (const auto& c : cases) {
+        auto r = runCli({"report", c.kind, kFamily});
+        EXPECT_EQ(r.status, 0) << c.kind;
+        EXPECT_EQ(r.out, c.out) << c.kind;
+        EXPECT_EQ(r.err, "") << c.kind;
+    }
+}
+
+TEST(CliReport, IntegrityWarningsForAScript) {
+    auto r = runCli({"report", "GedcomIntegrity", TOVEL_FIXTURES "/integrity.ged"});
+    EXPECT_EQ(r.status, 0);
+    const std::string head = "-------Warnings for individuals-----\r\n";
+    ASSERT_NE(r.out.find(head), std::string::npos);
+    EXPECT_EQ(r.out.substr(r.out.find(head) + head.size()),
+              crlf({" 1 John /Smith/ b.1 JAN 1900  marr. ( 1) 5 MAY 1912(-18)", " 3 Old /Man/ b.1800  d.1901",
+                    " 4 Back /Wards/ b.1 MAR 1900  d.1 FEB 1900", " 5 Late /Wed/ b.1850  marr. ( 2) 1901(+50)",
+                    " 6 Ghost /Wed/ d.1890  marr. ( 1) 1891(d bef marr)",
+                    " 6 Ghost /Wed/ d.1890  marr. ( 2) 1900(d bef marr)", "", "",
+                    "-------Warnings for families-----", "1 John /Smith/ & Mary /Jones/ (child b. dates:1&2)",
+                    "1 John /Smith/ & Mary /Jones/ (child b. dates:4&5)", "3 Late /Wed/ &  (child b. dates:1&2)"}));
+}
+
+TEST(CliReport, TooManyIndividualsIsAMessageAndTheReportStillComes) {
+    std::vector<std::string> lines = {"0 HEAD"};
+    for (int i = 1; i <= 10001; ++i) {
+        lines.push_back("0 @I" + std::to_string(i) + "@ INDI");
+        lines.push_back("1 NAME Ann /Rook/");
+    }
+    TempGedcom f(TempGedcom::lines(lines));
+    for (const char* kind : {"Basic", "GivenNames"}) {
+        auto r = runCli({"report", kind, f.path()});
+        EXPECT_EQ(r.status, 0);
+        EXPECT_EQ(r.err, "message: Too many individuals\n") << kind;
+        EXPECT_NE(r.out.find(std::string(kind) == "Basic" ? "No. of different surnames: 0\r\n"
+                                                          : "No. of different first names: 0\r\n"),
+                  std::string::npos);
+    }
+}
+
+TEST(CliReport, MalformedCommandLines) {
+    for (std::vector<std::string> args : std::vector<std::vector<std::string>>{
+             {"report"},
+             {"report", "Basic"},
+             {"report", "basic", kFamily},
+             {"report", "Surnames", kFamily},
+             {"report", kFamily, "Basic"},
+             {"report", "Basic", kFamily, "extra"},
+         }) {
+        auto r = runCli(args);
+        EXPECT_EQ(r.status, 2) << args.back();
+        EXPECT_EQ(r.out, "");
+        EXPECT_NE(r.err.find("usage"), std::string::npos);
+    }
+}
+
+}  // namespace

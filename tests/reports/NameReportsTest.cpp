@@ -1,0 +1,169 @@
+// The Given Names and Child Naming reports.
+#include <gtest/gtest.h>
+
+#include "ReportTestSupport.h"
+#include "TempGedcom.h"
+#include "reports/Statistics.h"
+
+using namespace tovel;
+using tovel::test::crlfLines;
+using tovel::test::loadText;
+using tovel::test::ReportRecorder;
+using tovel::test::ReportSink;
+using tovel::test::TempGedcom;
+
+namespace {
+
+std::string report(Tovel1& state, const char* kind, ReportSink& sink) {
+    ReportRecorder window;
+    statistics(kind, state, sink, window);
+    return state.TextWindowText;
+}
+
+TEST(GivenNamesReport, WholeText) {
+    Tovel1 state;
+    for (const char* name : {"John William /Smith/", "john Paul /Smith/", "Mary Ann /Jones/", "John /Brown/",
+                             "?Fred Tom /X/", "Anna ? /Y/", "", "Ann William /Z/", "Mary /Q/", "/Nogiven/"})
+        state.store.addIndividual(state.store.IndividualCount + 1).name = name;
+    ReportSink sink;
+    EXPECT_EQ(report(state, "GivenNames", sink), crlfLines({
+                                                     "------First Names------------------------",
+                                                     "No. of different first names: 5",
+                                                     "No. of different second names: 3",
+                                                     "",
+                                                     "Ann, Anna, John, john, Mary, ",
+                                                     "",
+                                                     "John (2)",
+                                                     "Mary (2)",
+                                                     "Ann (1)",
+                                                     "john (1)",
+                                                     "Anna (1)",
+                                                     "",
+                                                     "",
+                                                     "",
+                                                     "------Second Names------------------------",
+                                                     " Ann,  Paul,  William, ",
+                                                     "",
+                                                     " William (2)",
+                                                     " Paul (1)",
+                                                     " Ann (1)",
+                                                     "",
+                                                     "",
+                                                     "",
+                                                 }));
+    EXPECT_EQ(state.TextWindowTitle, "Given Names");
+    EXPECT_TRUE(sink.messages.empty());
+}
+
+TEST(GivenNamesReport, TooManyIndividuals) {
+    Tovel1 state;
+    for (int i = 0; i < 10001; ++i) state.store.addIndividual(i + 1).name = "Ann /Rook/";
+    ReportSink sink;
+    EXPECT_EQ(report(state, "GivenNames", sink),
+              crlfLines({"------First Names------------------------", "No. of different first names: 0",
+                         "No. of different second names: 0", "", "", "", "", "", "",
+                         "------Second Names------------------------", "", "", "", "", ""}));
+    report(state, "GivenNames", sink);
+    EXPECT_EQ(sink.messages, (std::vector<std::string>{"Too many individuals", "Too many individuals"}));
+}
+
+// Grandparents 1 and 2 with four children in F1; son 3 with Kate has two
+// grandchildren in F2, daughter 5 with Zed two in F3, one of whom is not in
+// the file (the empty record: a girl without a name).
+const std::string kChildNaming = TempGedcom::lines({
+    "0 HEAD",
+    "0 @I1@ INDI", "1 NAME William John /A/", "1 SEX M", "1 FAMS @F1@",
+    "0 @I2@ INDI", "1 NAME Mary Ann /B/", "1 SEX F", "1 FAMS @F1@",
+    "0 @I3@ INDI", "1 NAME William /A/", "1 SEX M", "1 FAMS @F2@",
+    "0 @I4@ INDI", "1 NAME John William /A/", "1 SEX M",
+    "0 @I5@ INDI", "1 NAME MARY /A/", "1 SEX F", "1 FAMS @F3@",
+    "0 @I6@ INDI", "1 SEX M",
+    "0 @I7@ INDI", "1 NAME Kate /C/", "1 SEX F", "1 FAMS @F2@",
+    "0 @I8@ INDI", "1 NAME Tom John /A/", "1 SEX M",
+    "0 @I9@ INDI", "1 NAME Ann /A/", "1 SEX U",
+    "0 @I10@ INDI", "1 NAME Zed /D/", "1 SEX M", "1 FAMS @F3@",
+    "0 @I11@ INDI", "1 NAME Rose Ann /D/", "1 SEX F",
+    "0 @F1@ FAM", "1 HUSB @I1@", "1 WIFE @I2@", "1 CHIL @I3@", "1 CHIL @I4@", "1 CHIL @I5@", "1 CHIL @I6@",
+    "0 @F2@ FAM", "1 HUSB @I3@", "1 WIFE @I7@", "1 CHIL @I8@", "1 CHIL @I9@",
+    "0 @F3@ FAM", "1 HUSB @I10@", "1 WIFE @I5@", "1 CHIL @I11@", "1 CHIL @I99@",
+    "0 TRLR",
+});
+
+TEST(ChildNamingReport, WholeText) {
+    Tovel1 state;
+    loadText(state.store, kChildNaming);
+    ReportSink sink;
+    EXPECT_EQ(report(state, "ChildNaming", sink), crlfLines({
+                                                      "------Child Naming------",
+                                                      "",
+                                                      "No. individuals: 11",
+                                                      "  males: 4 (36.4%)",
+                                                      "  females 4 (36.4%)",
+                                                      "",
+                                                      "  Son takes father's name: 1 (25.0%)",
+                                                      "  Daughter takes mother's name: 1 (25.0%)",
+                                                      "",
+                                                      "  Grandson takes grandfather's name: 1 (100.0%)",
+                                                      "  Grandaughter takes grandmother's name: 1 (33.3%)",
+                                                      "",
+                                                      "  (first and second names only)",
+                                                  }));
+    EXPECT_EQ(state.TextWindowTitle, "Child Naming");
+}
+
+TEST(ChildNamingReport, NothingToDivideBy) {
+    Tovel1 state;
+    ReportSink sink;
+    EXPECT_EQ(report(state, "ChildNaming", sink), crlfLines({
+                                                      "------Child Naming------",
+                                                      "",
+                                                      "No. individuals: 0",
+                                                      "  males: 0 (.%)",
+                                                      "  females 0 (.%)",
+                                                      "",
+                                                      "  Son takes father's name: 0 (.0%)",
+                                                      "  Daughter takes mother's name: 0 (.0%)",
+                                                      "",
+                                                      "  Grandson takes grandfather's name: 0 (.0%)",
+                                                      "  Grandaughter takes grandmother's name: 0 (.0%)",
+                                                      "",
+                                                      "  (first and second names only)",
+                                                  }));
+}
+
+// One family, a father and a mother, one child: does the child match?
+TEST(ChildNamingReport, WhichNamesMatch) {
+    struct Case {
+        const char* father;
+        const char* mother;
+        const char* child;
+        const char* sex;
+        bool matches;
+    } cases[] = {
+        {"William John /A/", "", "William /A/", "M", true},
+        {"William John /A/", "", "Fred John /A/", "M", true},
+        {"William John /A/", "", "John William /A/", "M", false},
+        {"William /A/", "", "William /A/", "F", false},
+        {"", "Mary /B/", "mary /A/", "F", true},
+        {"", "Mary Ann /B/", "Ann /A/", "F", false},
+        // A missing name never matches, not even a missing one.
+        {"", "", "", "F", false},
+        {"/A/", "", "/A/", "M", false},
+        {"? /A/", "", "? /A/", "M", false},
+    };
+    for (const auto& c : cases) {
+        Tovel1 state;
+        std::vector<std::string> lines = {"0 @I1@ INDI", std::string("1 NAME ") + c.father, "0 @I2@ INDI",
+                                          std::string("1 NAME ") + c.mother, "0 @I3@ INDI",
+                                          std::string("1 NAME ") + c.child, std::string("1 SEX ") + c.sex,
+                                          "0 @F1@ FAM", "1 HUSB @I1@", "1 WIFE @I2@", "1 CHIL @I3@"};
+        loadText(state.store, TempGedcom::lines(lines));
+        ReportSink sink;
+        const std::string text = report(state, "ChildNaming", sink);
+        const bool son = std::string(c.sex) == "M";
+        const std::string line = son ? "  Son takes father's name:" : "  Daughter takes mother's name:";
+        EXPECT_NE(text.find(line + (c.matches ? " 1 (100.0%)" : " 0 (.0%)")), std::string::npos) << c.child;
+    }
+}
+
+}  // namespace

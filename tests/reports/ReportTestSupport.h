@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "reports/Statistics.h"
+#include "session/MessageSink.h"
+
+namespace tovel::test {
+
+struct ReportSink : MessageSink {
+    std::vector<std::string> messages;
+    void message(const std::string& text) override { messages.push_back(text); }
+    bool question(const std::string& text) override {
+        messages.push_back(text);
+        return true;
+    }
+};
+
+// Records what a report asks of its window, in order: "busy", "arrow", "show".
+struct ReportRecorder : ReportWindow {
+    std::vector<std::string> calls;
+    void setBusyPointer(bool busy) override { calls.push_back(busy ? "busy" : "arrow"); }
+    void showText() override { calls.push_back("show"); }
+};
+
+// Every line followed by CR LF, as the reports end each line.
+inline std::string crlfLines(const std::vector<std::string>& lines) {
+    std::string s;
+    for (const auto& l : lines) s += l + "\r\n";
+    return s;
+}
+
+}  // namespace tovel::test

@@ -1,0 +1,305 @@
+// The frame of every report, the Basic report and the name tallies it reads.
+#include <gtest/gtest.h>
+
+#include "ReportTestSupport.h"
+#include "TempGedcom.h"
+#include "records/Casing.h"
+#include "reports/Statistics.h"
+
+using namespace tovel;
+using tovel::test::crlfLines;
+using tovel::test::ReportRecorder;
+using tovel::test::ReportSink;
+
+namespace {
+
+void addPerson(Tovel1& state, const std::string& name, const std::string& sex) {
+    IndividualRecord& r = state.store.addIndividual(state.store.IndividualCount + 1);
+    r.name = name;
+    r.sex = sex;
+}
+
+void addFamily(Tovel1& state, int32_t children, bool divorced) {
+    FamilyRecord& f = state.store.addFamily(state.store.FamilyCount + 1);
+    f.childCount = children;
+    f.divorced = divorced;
+}
+
+// Nine people, three of them male by the exact test; eight families whose
+// shares are multiples of 12.5, where the bar and the "##" figure round
+// halves differently.
+void fillBasicSample(Tovel1& state) {
+    addPerson(state, "John /Smith/", "M");
+    addPerson(state, "Mary /SMITH/", "F");
+    addPerson(state, "Ann /Brown/", "F");
+    addPerson(state, "Bob /Smith/", "M");
+    addPerson(state, "Cy /?/", "U");
+    addPerson(state, "Dee /?Jones/", "F");
+    addPerson(state, "Eve", "F");
+    addPerson(state, "Fay /Adams/", "M");
+    addPerson(state, "Gus /", "m");
+    for (auto [children, divorced] : std::initializer_list<std::pair<int32_t, bool>>{
+             {0, false}, {1, true}, {2, false}, {2, false}, {2, true}, {3, false}, {3, false}, {12, false}})
+        addFamily(state, children, divorced);
+}
+
+std::string bar(size_t n) { return std::string(n, '='); }
+
+TEST(BasicReport, WholeText) {
+    Tovel1 state;
+    fillBasicSample(state);
+    ReportSink sink;
+    ReportRecorder window;
+    statistics("Basic", state, sink, window);
+    EXPECT_EQ(state.TextWindowTitle, "Basic Statistics");
+    EXPECT_EQ(window.calls, (std::vector<std::string>{"busy", "show", "arrow"}));
+    EXPECT_TRUE(sink.messages.empty());
+    EXPECT_EQ(state.TextWindowText, crlfLines({
+                                        "------Basic Statistics------------------------------------",
+                                        "",
+                                        "No. individuals: 9",
+                                        "  males: 3 (33.3%)",
+                                        "  females: 6 (66.7%)",
+                                        "",
+                                        "No. families: 8",
+                                        "  ave. children /fam: 3.13",
+                                        "  divorces: 2 (25.0%)",
+                                        "",
+                                        "",
+                                        "------Children /family Chart------------------------------------",
+                                        "",
+                                        "0" + bar(12) + " 1 (13%)",
+                                        "1" + bar(12) + " 1 (12.5%)",
+                                        "2" + bar(38) + " 3 (37.5%)",
+                                        "3" + bar(25) + " 2 (25.%)",
+                                        "4 0 (.%)",
+                                        "5 0 (.%)",
+                                        "6 0 (.%)",
+                                        "7 0 (.%)",
+                                        "8 0 (.%)",
+                                        "9 0 (.%)",
+                                        ">" + bar(12) + " 1 (12.5%)",
+                                        "",
+                                        "",
+                                        "------Names------------------------------------------------------",
+                                        "No. of different surnames: 4",
+                                        "------Surnames------------------------",
+                                        "Adams, Brown, Smith, SMITH, ",
+                                        "",
+                                        "Smith (2)",
+                                        "Brown (1)",
+                                        "Adams (1)",
+                                        "SMITH (1)",
+                                        "",
+                                        "",
+                                        "",
+                                    }));
+}
+
+TEST(BasicReport, EmptyFileWritesZeroForEveryDivision) {
+    Tovel1 state;
+    ReportSink sink;
+    ReportRecorder window;
+    statistics("Basic", state, sink, window);
+    std::vector<std::string> lines = {
+        "------Basic Statistics------------------------------------",
+        "",
+        "No. individuals: 0",
+        "  males: 0 (.%)",
+        "  females: 0 (.%)",
+        "",
+        "No. families: 0",
+        "  ave. children /fam: .",
+        "  divorces: 0 (.0%)",
+        "",
+        "",
+        "------Children /family Chart------------------------------------",
+        "",
+        "0 0 (%)",
+    };
+    for (const char* row : {"1", "2", "3", "4", "5", "6", "7", "8", "9", ">"}) lines.push_back(std::string(row) + " 0 (.%)");
+    for (const char* l : {"", "", "------Names------------------------------------------------------",
+                          "No. of different surnames: 0", "------Surnames------------------------", "", "", "", "", ""})
+        lines.push_back(l);
+    EXPECT_EQ(state.TextWindowText, crlfLines(lines));
+}
+
+TEST(BasicReport, AllInOneRowIsAFullBar) {
+    Tovel1 state;
+    addFamily(state, 10, false);
+    addFamily(state, 20, false);
+    ReportSink sink;
+    ReportRecorder window;
+    statistics("Basic", state, sink, window);
+    EXPECT_NE(state.TextWindowText.find("\r\n  ave. children /fam: 15.\r\n"), std::string::npos);
+    EXPECT_NE(state.TextWindowText.find("\r\n9 0 (.%)\r\n>" + bar(100) + " 2 (100.%)\r\n"), std::string::npos);
+}
+
+TEST(Statistics, OtherKindsOnlyTurnThePointer) {
+    Tovel1 state;
+    state.TextWindowText = "before";
+    state.TextWindowTitle = "title";
+    ReportSink sink;
+    ReportRecorder window;
+    for (const char* kind : {"basic", "", "Surnames", "GedcomIntegrity "}) statistics(kind, state, sink, window);
+    EXPECT_EQ(window.calls, (std::vector<std::string>{"busy", "arrow", "busy", "arrow", "busy", "arrow", "busy", "arrow"}));
+    EXPECT_EQ(state.TextWindowText, "before");
+    EXPECT_EQ(state.TextWindowTitle, "title");
+}
+
+TEST(Statistics, TitlesOfTheFourKinds) {
+    Tovel1 state;
+    ReportSink sink;
+    ReportRecorder window;
+    for (auto [kind, title] : std::initializer_list<std::pair<const char*, const char*>>{
+             {"Basic", "Basic Statistics"},
+             {"GivenNames", "Given Names"},
+             {"ChildNaming", "Child Naming"},
+             {"GedcomIntegrity", "Gedcom Integrity"}}) {
+        statistics(kind, state, sink, window);
+        EXPECT_EQ(state.TextWindowTitle, title);
+    }
+}
+
+std::string namesSection(const std::string& report) {
+    return report.substr(report.find("No. of different surnames:"));
+}
+
+TEST(NamesCount, TooManyIndividualsOnEveryReportAndNoNames) {
+    Tovel1 state;
+    for (int i = 0; i < 10001; ++i) addPerson(state, "Ann /Rook/", "F");
+    ReportSink sink;
+    ReportRecorder window;
+    statistics("Basic", state, sink, window);
+    statistics("Basic", state, sink, window);
+    EXPECT_EQ(sink.messages, (std::vector<std::string>{"Too many individuals", "Too many individuals"}));
+    EXPECT_EQ(namesSection(state.TextWindowText),
+              crlfLines({"No. of different surnames: 0", "------Surnames------------------------", "", "", "", "", ""}));
+    EXPECT_NE(state.TextWindowText.find("No. individuals: 10001\r\n"), std::string::npos);
+
+    // The limit leaves whatever the tallies held.
+    state.store.firstNameTally.entries = {{}, {"Ann", 3}};
+    state.store.firstNameTally.count = 1;
+    namesCount("Surnames", state, sink);
+    EXPECT_EQ(state.store.firstNameTally.count, 1);
+}
+
+TEST(NamesCount, TenThousandAreCounted) {
+    Tovel1 state;
+    for (int i = 0; i < 10000; ++i) addPerson(state, i % 2 ? "Ann /Rook/" : "Bo /Finch/", "F");
+    ReportSink sink;
+    namesCount("Surnames", state, sink);
+    EXPECT_TRUE(sink.messages.empty());
+    ASSERT_EQ(state.store.surnameTally.count, 2);
+    EXPECT_EQ(state.store.surnameTally.entries[1].name, "Finch");
+    EXPECT_EQ(state.store.surnameTally.entries[1].count, 5000);
+    EXPECT_EQ(state.store.surnameTally.entries[2].name, "Rook");
+}
+
+TEST(NamesCount, OneKindOfTallyAtATime) {
+    Tovel1 state;
+    addPerson(state, "John William /Smith/", "M");
+    ReportSink sink;
+    namesCount("Surnames", state, sink);
+    EXPECT_EQ(state.store.surnameTally.count, 1);
+    namesCount("GivenNames", state, sink);
+    EXPECT_EQ(state.store.surnameTally.count, 0);
+    EXPECT_EQ(state.store.firstNameTally.count, 1);
+    EXPECT_EQ(state.store.secondNameTally.count, 1);
+    namesCount("Other", state, sink);
+    EXPECT_EQ(state.store.firstNameTally.count, 0);
+    EXPECT_EQ(state.store.secondNameTally.count, 0);
+}
+
+TEST(BasicReport, ReusesTheSurnameTallyUntilAnotherKindIsCounted) {
+    Tovel1 state;
+    addPerson(state, "Ann /Rook/", "F");
+    ReportSink sink;
+    ReportRecorder window;
+    statistics("Basic", state, sink, window);
+    state.store.individuals.at(1).name = "Ann /Finch/";
+    statistics("Basic", state, sink, window);
+    EXPECT_NE(state.TextWindowText.find("\r\nRook, \r\n"), std::string::npos);
+    statistics("GivenNames", state, sink, window);
+    statistics("Basic", state, sink, window);
+    EXPECT_NE(state.TextWindowText.find("\r\nFinch, \r\n"), std::string::npos);
+}
+
+TEST(NamesCount, ReadingAFileEmptiesTheTallies) {
+    Tovel1 state;
+    tovel::test::loadText(state.store, tovel::test::TempGedcom::lines({"0 @I1@ INDI", "1 NAME Ann /Rook/"}));
+    ReportSink sink;
+    namesCount("Surnames", state, sink);
+    EXPECT_EQ(state.store.surnameTally.count, 1);
+    tovel::test::loadText(state.store, tovel::test::TempGedcom::lines({"0 @I1@ INDI", "1 NAME Bo /Finch/"}));
+    EXPECT_EQ(state.store.surnameTally.count, 0);
+    ReportRecorder window;
+    statistics("Basic", state, sink, window);
+    EXPECT_NE(state.TextWindowText.find("\r\nFinch, \r\n"), std::string::npos);
+}
+
+TEST(SurnameTally, CaseDistinctNamesSideBySideInCaseInsensitiveOrder) {
+    struct Case {
+        std::vector<const char*> names;
+        const char* list;
+    } cases[] = {
+        {{"smith", "Brown", "SMITH", "Smith", "brown"}, "Brown, brown, SMITH, Smith, smith, "},
+        {{"b", "A", "a", "B"}, "A, a, b, B, "},
+        // Not UTF-8 (Latin-1 bytes): only ASCII letters fold.
+        {{"\xC9ve", "eve", "Eve", "\xE9ve"}, "eve, Eve, \xC9ve, \xE9ve, "},
+        // UTF-8 letters fold as letters.
+        {{"\xC3\xA9ve", "Zed", "\xC3\x89ve"}, "Zed, \xC3\xA9ve, \xC3\x89ve, "},
+    };
+    for (const auto& c : cases) {
+        Tovel1 state;
+        for (const char* n : c.names) addPerson(state, std::string("X /") + n + "/", "F");
+        ReportSink sink;
+        namesCount("Surnames", state, sink);
+        std::string list;
+        for (int32_t k = 1; k <= state.store.surnameTally.count; ++k) list += state.store.surnameTally.entries[k].name + ", ";
+        EXPECT_EQ(list, c.list) << c.names[0];
+    }
+}
+
+// The orders written out as the plain exchange sorts, against which the
+// tallies of a larger file (many blocks of entries, many equal keys) are held.
+TEST(SurnameTally, LargeTalliesInTheExchangeSortsOrder) {
+    for (unsigned seed : {1u, 2u, 3u}) {
+        Tovel1 state;
+        std::vector<NameTallyEntry> expected;
+        unsigned r = seed;
+        for (int i = 0; i < 3000; ++i) {
+            r = r * 1103515245u + 12345u;
+            const unsigned pick = (r >> 8) % 400;
+            std::string surname(1, pick >= 200 ? 'n' : 'N');
+            surname += std::to_string(pick % 200 * 37 % 211);
+            addPerson(state, std::string("A /").append(surname).append("/"), "F");
+            auto it = std::find_if(expected.begin(), expected.end(), [&](const auto& e) { return e.name == surname; });
+            if (it == expected.end())
+                expected.push_back({surname, 1});
+            else
+                ++it->count;
+        }
+        auto exchange = [](std::vector<NameTallyEntry>& v, auto greater) {
+            for (size_t i = 0; i < v.size(); ++i)
+                for (size_t j = i + 1; j < v.size(); ++j)
+                    if (greater(v[i], v[j])) std::swap(v[i], v[j]);
+        };
+        exchange(expected, [](const auto& a, const auto& b) { return compareIgnoreCase(a.name, b.name) > 0; });
+        ReportSink sink;
+        namesCount("Surnames", state, sink);
+        const NameTally& tally = state.store.surnameTally;
+        ASSERT_EQ(tally.count, static_cast<int32_t>(expected.size()));
+        for (size_t k = 0; k < expected.size(); ++k) EXPECT_EQ(tally.entries[k + 1].name, expected[k].name) << k;
+
+        exchange(expected, [](const auto& a, const auto& b) { return a.count < b.count; });
+        const auto order = frequencyOrder(tally);
+        ASSERT_EQ(order.size(), expected.size());
+        for (size_t k = 0; k < expected.size(); ++k) {
+            EXPECT_EQ(order[k]->name, expected[k].name) << k;
+            EXPECT_EQ(order[k]->count, expected[k].count) << k;
+        }
+    }
+}
+
+}  // namespace
