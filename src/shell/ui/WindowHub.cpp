@@ -2,8 +2,12 @@
 
 namespace tovel {
 
-WindowHub::WindowHub(Tovel1& state, MessageSink& sink) : state_(state), sink_(sink), text_(state), list_(state, sink) {
+WindowHub::WindowHub(Tovel1& state, MessageSink& sink)
+    : state_(state), sink_(sink), text_(state), list_(state, sink), tree_(state, sink) {
     list_.showTextViewer = [this] { text_.show(); };
+    list_.showTreeWindow = [this] { tree_.show(); };
+    tree_.showBrowserWindow = [this] { list_.show(); };
+    tree_.showTextWindow = [this] { text_.show(); };
 }
 
 WindowHub::~WindowHub() = default;
@@ -11,6 +15,7 @@ WindowHub::~WindowHub() = default;
 void WindowHub::closeAll() {
     text_.close();
     list_.close();
+    tree_.close();
 }
 
 }  // namespace tovel

@@ -4,6 +4,7 @@
 #include "reports/ui/frmText.h"
 #include "session/MessageSink.h"
 #include "session/Tovel1.h"
+#include "tree/ui/frmTree.h"
 
 namespace tovel {
 
@@ -22,6 +23,7 @@ public:
 
     ListWindowHost& list() { return list_; }
     TextWindowHost& text() { return text_; }
+    TreeWindowHost& tree() { return tree_; }
 
     // The windows' own shutdown order: text viewer, find window, browser, tree.
     void closeAll();
@@ -31,6 +33,7 @@ private:
     MessageSink& sink_;
     TextWindowHost text_;
     ListWindowHost list_;
+    TreeWindowHost tree_;
 };
 
 }  // namespace tovel
