@@ -11,6 +11,7 @@ const std::vector<Command>& commands() {
         {"relationship", "relationship FILE A B", runRelationship},
         {"counts", "counts FILE N", runCounts},
         {"tree", "tree FILE N [--eldest] [--png OUT]", runTree},
+        {"html", "html FILE N", runHtml},
     };
     return table;
 }

@@ -12,5 +12,6 @@ int runReport(Cli& cli);
 int runRelationship(Cli& cli);
 int runCounts(Cli& cli);
 int runTree(Cli& cli);
+int runHtml(Cli& cli);
 
 }  // namespace tovel::cli

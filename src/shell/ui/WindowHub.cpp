@@ -10,7 +10,7 @@ WindowHub::WindowHub(Tovel1& state, MessageSink& sink)
     tree_.showTextWindow = [this] { text_.show(); };
 }
 
-WindowHub::~WindowHub() = default;
+WindowHub::~WindowHub() { closeAll(); }
 
 void WindowHub::closeAll() {
     text_.close();
