@@ -489,3 +489,52 @@ TEST(TreeReroot, Primitives) {
 }
 
 }  // namespace
+
+namespace {
+
+// A view saved from another file is read with the open file's records, so
+// its blocks need not fit the families it names. Every command on such
+// tables must stay inside them and leave counts that describe entries.
+TEST(TreeReroot, CommandsOnAViewThatDoesNotFitTheFile) {
+    StoreBuilder b = chainFixture();
+    Sink sink;
+    uint32_t seed = 12345;
+    auto next = [&](int32_t lo, int32_t hi) {
+        seed = seed * 1664525u + 1013904223u;
+        return lo + static_cast<int32_t>((seed >> 8) % static_cast<uint32_t>(hi - lo + 1));
+    };
+    for (int round = 0; round < 300; ++round) {
+        TreeState t;
+        t.treePersonCount = next(1, TreeState::kMaxPersonNodes);
+        t.treeFamilyCount = next(0, TreeState::kMaxFamilyNodes);
+        for (int32_t p = 1; p <= TreeState::kMaxPersonNodes; ++p) {
+            PersonNode& n = t.person(p);
+            n.individual = next(0, 22);
+            n.childOrdinal = next(0, 3);
+        }
+        for (int32_t f = 1; f <= TreeState::kMaxFamilyNodes; ++f) {
+            FamilyNode& n = t.family(f);
+            n.family = next(0, 9);
+            n.head = next(0, TreeState::kMaxPersonNodes);
+            n.indStart = next(0, TreeState::kMaxPersonNodes);
+            n.continuingChild = next(0, FamilyRecord::kMaxChildren);
+            n.childCount = std::clamp(b.store.fam(n.family).childCount, 0, FamilyRecord::kMaxChildren);
+        }
+        for (int step = 0; step < 6; ++step) {
+            t.selectedPerson = next(0, t.treePersonCount + 1);
+            t.selectedFamily = next(0, t.treeFamilyCount + 1);
+            switch (next(0, 3)) {
+                case 0: setTop(t, b.state); break;
+                case 1: showParents(t, b.state, sink); break;
+                case 2: upArrow(t, b.state, sink); break;
+                default: downArrow(t, b.state); break;
+            }
+            ASSERT_GE(t.treePersonCount, 1);
+            ASSERT_LE(t.treePersonCount, TreeState::kMaxPersonNodes);
+            ASSERT_GE(t.treeFamilyCount, 0);
+            ASSERT_LE(t.treeFamilyCount, TreeState::kMaxFamilyNodes);
+        }
+    }
+}
+
+}  // namespace
