@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "dates/Ages.h"
+#include "records/TextDecoding.h"
 #include "tree/DescendentCounts.h"
 
 namespace tovel {
@@ -40,9 +41,14 @@ int32_t spouseIn(const RecordStore& store, const FamilyRecord& f, int32_t person
 
 // Collects the page. Markup and numbers go in as they are; every text taken
 // from the records passes through text(), the one place where stored bytes
-// become page text.
+// become page text. A page with any text beyond ASCII is written as UTF-8
+// (texts of other character sets converted as the windows show them) and
+// says so in its head, so browsers show the names right; a page of plain
+// ASCII is left exactly as it always was.
 class PageWriter {
 public:
+    explicit PageWriter(std::string characterSet) : characterSet_(std::move(characterSet)) {}
+
     void markup(const std::string& s) { out_ += s; }
     void number(int32_t n) { out_ += std::to_string(n); }
     void endLine() { out_ += kLineEnd; }
@@ -53,7 +59,10 @@ public:
 
     // A name must not be able to change the page's markup.
     void text(const std::string& stored) {
-        for (char c : stored) {
+        const bool ascii =
+            std::all_of(stored.begin(), stored.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+        if (!ascii) beyondAscii_ = true;
+        for (char c : ascii ? stored : displayUtf8(stored, characterSet_)) {
             switch (c) {
                 case '&': out_ += "&amp;"; break;
                 case '<': out_ += "&lt;"; break;
@@ -63,16 +72,25 @@ public:
         }
     }
 
-    std::string take() { return std::move(out_); }
+    std::string take() {
+        if (beyondAscii_) {
+            const std::string head = std::string("<head>") + kLineEnd;
+            if (size_t at = out_.find(head); at != std::string::npos)
+                out_.insert(at + head.size(), std::string("<meta charset=utf-8>") + kLineEnd);
+        }
+        return std::move(out_);
+    }
 
 private:
+    std::string characterSet_;
     std::string out_;
+    bool beyondAscii_ = false;
 };
 
 class PageBuilder {
 public:
     PageBuilder(const RecordStore& store, const DescendantList& list, const DateParts& today, MessageSink& sink)
-        : store_(store), list_(list), today_(today), sink_(sink) {
+        : store_(store), list_(list), today_(today), sink_(sink), w_(store.CharacterSet) {
         int32_t highest = 0;
         for (int32_t n = 1; n <= list_.count; ++n) highest = std::max(highest, list_.at(n).person);
         numberOf_.assign(static_cast<size_t>(highest) + 1, 0);

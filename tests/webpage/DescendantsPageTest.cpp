@@ -263,6 +263,43 @@ TEST(DescendantsPage, RecordTextsCannotChangeTheMarkup) {
     EXPECT_EQ(lines[7], "<ul><i>Children:</i><br>&nbsp;&nbsp;&nbsp;2. i  &lt;/ul&gt;C  <font size=2></font><br></ul><p>");
 }
 
+// Names beyond ASCII make a UTF-8 page that says so; texts of a file in
+// another character set are converted on the way, as the windows show them.
+TEST(DescendantsPage, TextsBeyondAsciiMakeAUtf8Page) {
+    struct Case {
+        const char* characterSet;
+        const char* stored;
+        const char* shown;
+    } cases[] = {
+        {"UTF-8", "M\xc3\xbcller", "M\xc3\xbcller"},
+        {"ANSI", "M\xfcller", "M\xc3\xbcller"},
+        {"IBMPC", "M\x81ller", "M\xc3\xbcller"},
+    };
+    for (const Case& c : cases) {
+        StoreBuilder b;
+        b.person(1, std::string("Ida /") + c.stored + "/", "F");
+        RecordStore& s = b.done();
+        s.CharacterSet = c.characterSet;
+        Messages sink;
+        std::vector<std::string> lines = pageLines(s, 1, sink);
+        ASSERT_GE(lines.size(), 6u) << c.characterSet;
+        EXPECT_EQ(lines[1], "<head>");
+        EXPECT_EQ(lines[2], "<meta charset=utf-8>") << c.characterSet;
+        EXPECT_EQ(lines[6], std::string("<div align=center><h1><font face=arial><b>Descendants of Ida /") + c.shown +
+                                "/</b></font></h1></div>")
+            << c.characterSet;
+    }
+    // Plain ASCII keeps the page as it always was: no meta line.
+    StoreBuilder b;
+    b.person(1, "Ida /Berg/", "F");
+    RecordStore& s = b.done();
+    s.CharacterSet = "ANSI";
+    Messages sink;
+    std::vector<std::string> lines = pageLines(s, 1, sink);
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_EQ(lines[2], "</head>");
+}
+
 // A child whose first place in the list comes before its parent's (reached
 // through another line) cannot be numbered: one message per such child.
 TEST(DescendantsPage, ChildListedBeforeItsParent) {
