@@ -4,7 +4,6 @@
 #include <climits>
 #include <utility>
 
-#include "dates/NameDisplay.h"
 
 namespace tovel {
 
@@ -22,9 +21,7 @@ int32_t familiesInUse(const TreeState& t) { return std::clamp(t.treeFamilyCount,
 // A view read from a file may hold any numbers; sums must not wrap.
 void addTo(int32_t& v, int64_t d) { v = static_cast<int32_t>(std::clamp<int64_t>(v + d, INT32_MIN, INT32_MAX)); }
 
-std::string fullLabel(const Tovel1& s, int32_t individual) {
-    return nameDisplay(s.store.ind(individual).name, kFullLabelParts, s.settings.SurnameStyle, s.settings.SurnamePosn);
-}
+std::string fullLabel(const Tovel1& s, int32_t individual) { return labelOf(s, individual, kFullLabelParts); }
 
 int32_t childrenOf(const RecordStore& store, int32_t family) {
     return std::clamp(store.fam(family).childCount, 0, FamilyRecord::kMaxChildren);

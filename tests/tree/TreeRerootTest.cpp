@@ -37,8 +37,13 @@ std::string everything(const TreeState& t) {
 // The shape every command leaves: the top at entry 1, each family's block
 // (spouse, then its children in order) right after the one before, and each
 // family headed by the continuing child of the family above.
-void expectChainShape(const TreeState& t, const RecordStore& store) {
+// Labels are those a preparation gives: the top and spouses with the
+// surname, children without.
+void expectChainShape(const TreeState& t, const Tovel1& s) {
+    const RecordStore& store = s.store;
     ASSERT_GE(t.treePersonCount, 1);
+    EXPECT_EQ(t.person(1).childOrdinal, 0);
+    EXPECT_EQ(t.person(1).label, labelOf(s, t.person(1).individual, kFullLabelParts));
     int32_t start = 2, head = 1;
     for (int32_t f = 1; f <= t.treeFamilyCount; ++f) {
         SCOPED_TRACE("family entry " + std::to_string(f));
@@ -48,9 +53,12 @@ void expectChainShape(const TreeState& t, const RecordStore& store) {
         const FamilyRecord& fr = store.fam(fn.family);
         EXPECT_EQ(fn.childCount, fr.childCount);
         EXPECT_EQ(t.person(fn.indStart).childOrdinal, 0);
+        EXPECT_EQ(t.person(fn.indStart).label, labelOf(s, t.person(fn.indStart).individual, kFullLabelParts));
         for (int32_t c = 1; c <= fn.childCount; ++c) {
-            EXPECT_EQ(t.person(fn.indStart + c).childOrdinal, c);
-            EXPECT_EQ(t.person(fn.indStart + c).individual, fr.childIndexes[static_cast<size_t>(c)]);
+            const PersonNode& child = t.person(fn.indStart + c);
+            EXPECT_EQ(child.childOrdinal, c);
+            EXPECT_EQ(child.individual, fr.childIndexes[static_cast<size_t>(c)]);
+            EXPECT_EQ(child.label, labelOf(s, child.individual, kChildLabelParts));
         }
         head = fn.indStart + fn.continuingChild;
         start = fn.indStart + fn.childCount + 1;
@@ -68,7 +76,7 @@ enum : int32_t { Gus = 1, Gail, Amy, Alan, Ann, Beth, Carl, Cora, Cid, Dan, Eve,
 StoreBuilder chainFixture() {
     StoreBuilder b;
     const char* names[] = {"Gus /Top/",  "Gail /Gw/", "Amy /Top/", "Alan /Top/", "Ann /Top/", "Beth /Bw/", "Carl /Top/",
-                           "Cora /Top/", "Cid /Top/", "Dan /Dh/",  "Eve /Dh/",   "Ed /Dh/",   "Fay /Fw/",  "Gil /Dh/",
+                           "Cora /Top\xE9/", "Cid /Top/", "Dan /Dh/",  "Eve /Dh/",   "Ed /Dh/",   "Fay /Fw/",  "Gil /Dh/",
                            "Hal /Bw/",   "Hope /Hw/", "Ida /Dh/",  "Xav /Dh/",   "Kim /Kw/",  "Lou /Top/", "Joy /Jw/"};
     const char* sexes = "MFFMFFMFMMFMFMMFFMFMF";
     for (int i = 1; i <= 21; ++i) b.person(i, names[i - 1], std::string(1, sexes[i - 1]));
@@ -143,7 +151,7 @@ TEST(TreeReroot, SetTop) {
          "F\t3\t3\t8\t9\t1\t1\n"},
         {"spouse of family 2: the spouse on top, the head as its spouse with the spouse label", Alan, false, 6, 2,
          "P\t1\t10\t0\tDH, Dan\n"
-         "P\t2\t8\t0\tTOP, Cora\n"
+         "P\t2\t8\t0\tTOP\xC9, Cora\n"
          "P\t3\t11\t1\tEve\n"
          "P\t4\t12\t2\tEd\n"
          "P\t5\t13\t0\tFW, Fay\n"
@@ -152,7 +160,7 @@ TEST(TreeReroot, SetTop) {
          "F\t2\t3\t4\t5\t1\t1\n"},
         {"continuing child of family 1 of three: the old family 2 comes first, renumbered from entry 2", Alan, false, 4,
          1,
-         "P\t1\t8\t0\tTOP, Cora\n"
+         "P\t1\t8\t0\tTOP\xC9, Cora\n"
          "P\t2\t10\t0\tDH, Dan\n"
          "P\t3\t11\t1\tEve\n"
          "P\t4\t12\t2\tEd\n"
@@ -182,7 +190,7 @@ TEST(TreeReroot, SetTop) {
         x.select(c.person, c.family);
         EXPECT_TRUE(setTop(x.t, x.b.state));
         EXPECT_EQ(tables(x.t), c.expected);
-        expectChainShape(x.t, x.store());
+        expectChainShape(x.t, x.b.state);
         EXPECT_TRUE(x.t.GoBackAvailable);
         // The view before the command is the one "GoBack" gives.
         TreeState before;
@@ -266,7 +274,7 @@ TEST(TreeReroot, ShowParents) {
          "P\t2\t0\t0\t?\n"
          "P\t3\t18\t1\tXav\n"
          "P\t4\t10\t2\tDan\n"
-         "P\t5\t8\t0\tTOP, Cora\n"
+         "P\t5\t8\t0\tTOP\xC9, Cora\n"
          "P\t6\t11\t1\tEve\n"
          "P\t7\t12\t2\tEd\n"
          "P\t8\t13\t0\tFW, Fay\n"
@@ -282,7 +290,7 @@ TEST(TreeReroot, ShowParents) {
         EXPECT_TRUE(showParents(x.t, x.b.state, x.sink));
         EXPECT_TRUE(x.sink.messages.empty());
         EXPECT_EQ(tables(x.t), c.expected);
-        expectChainShape(x.t, x.store());
+        expectChainShape(x.t, x.b.state);
         EXPECT_EQ(x.t.selectedPerson, 1);
         EXPECT_TRUE(x.t.GoBackAvailable);
         treeGetPrev(x.t);
@@ -393,7 +401,7 @@ TEST(TreeReroot, ShowParentsRefusedWhenTheTablesAreFull) {
             EXPECT_TRUE(sink.messages.empty());
             EXPECT_LE(t.treePersonCount, TreeState::kMaxPersonNodes);
             EXPECT_EQ(t.treeFamilyCount, c.generations + 1);
-            expectChainShape(t, b.store);
+            expectChainShape(t, b.state);
         } else {
             EXPECT_EQ(sink.messages, std::vector<std::string>{kParentsDoNotFit});
             EXPECT_EQ(everything(t), before);
@@ -420,7 +428,7 @@ TEST(TreeReroot, DownArrow) {
     for (int32_t top : tops) {
         ASSERT_TRUE(downArrow(x.t, x.b.state));
         EXPECT_EQ(x.t.person(1).individual, top);
-        expectChainShape(x.t, x.store());
+        expectChainShape(x.t, x.b.state);
     }
     // The top alone: nothing happens, no view is saved over the last.
     const std::string before = everything(x.t);
