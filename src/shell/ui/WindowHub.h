@@ -5,6 +5,7 @@
 #include "reports/ui/frmText.h"
 #include "session/MessageSink.h"
 #include "session/Tovel1.h"
+#include "tree/ui/frmTree.h"
 
 namespace tovel {
 
@@ -24,6 +25,7 @@ public:
     ListWindowHost& list() { return list_; }
     TextWindowHost& text() { return text_; }
     FindWindowHost& find() { return find_; }
+    TreeWindowHost& tree() { return tree_; }
 
     // The windows' own shutdown order: text viewer, find window, browser, tree.
     void closeAll();
@@ -34,6 +36,7 @@ private:
     TextWindowHost text_;
     FindWindowHost find_;
     ListWindowHost list_;
+    TreeWindowHost tree_;
 };
 
 }  // namespace tovel
