@@ -19,6 +19,8 @@
 #include "TempGedcom.h"
 #include "browser/ListChoice.h"
 #include "browser/ui/frmList.h"
+#include "find/ui/frmFind.h"
+#include "tree/ui/frmTree.h"
 #include "reports/ui/frmText.h"
 #include "shell/ui/frmOptions.h"
 #include "shell/ui/WindowHub.h"
@@ -72,6 +74,14 @@ const std::map<std::pair<QString, QString>, QString> kTooltips = {
     {{"frmText", "Top"}, "Keep this screen on top all the time"},
     {{"frmText", "Select"}, "Select all"},
     {{"frmText", "Copy"}, "Copy the selected text to the clipboard"},
+    {{"frmFind", "Top"}, "Keeps this screen on top all the time"},
+    {{"frmTree", "Open"}, "Open the saved view"},
+    {{"frmTree", "Save"}, "Save this view"},
+    {{"frmTree", "Fonts"}, "Next font size"},
+    {{"frmTree", "Find"}, "Find an individual or family"},
+    {{"frmTree", "GoBack"}, "Go back to the previous view"},
+    {{"frmTree", "UpArrow"}, "Show the parents of the top person"},
+    {{"frmTree", "DownArrow"}, "Move one generation down"},
 };
 
 bool drawn(const QIcon& icon, QIcon::Mode mode) {
@@ -202,6 +212,38 @@ TEST_F(KeyboardTest, OptionsDialog) {
     QTest::keyClick(w.findChild<QWidget*>("TabStrip1"), Qt::Key_Right);
     expectRound(&w, {"TabStrip1", "Check1", "Check2", "Check3", "Check4", "Check5", "Combo1", "Check6", "Command1",
                      "Command2", "TabStrip1"});
+}
+
+TEST_F(KeyboardTest, FindWindow) {
+    Tovel1 state;
+    RecordingSink sink;
+    loadFamily(state);
+    WindowHub hub{state, sink};
+    frmFind* w = hub.find().show();
+    // Down the left, then the buttons on the right.
+    expectRound(w, {"Text1", "Command1", "Command2", "Check2", "Check3", "Check4", "Check5", "Check1", "Combo1",
+                    "Command4", "Top", "Text1"});
+    expectToolbarsDone(w, {"Top"});
+    // The questions, shown by "&More >>>".
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_M, Qt::AltModifier);
+    QTest::qWait(300);  // a mnemonic's click comes after the button is seen pressed
+    expectRound(w, {"Text1", "Command1", "Command2", "Check2", "Check3", "Check4", "Check5", "Check1", "Combo1",
+                    "Command4", "Combo2", "Command5", "Top", "Text1"});
+    hub.closeAll();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+TEST_F(KeyboardTest, TreeWindow) {
+    Tovel1 state;
+    RecordingSink sink;
+    loadFamily(state);
+    state.store.CurrentIndividual = 1;
+    WindowHub hub{state, sink};
+    frmTree* w = hub.tree().show();
+    expectRound(w, {"Picture", "Open", "Save", "Fonts", "Find", "UpArrow", "DownArrow", "Picture"});
+    expectToolbarsDone(w, {"Open", "Save", "Fonts", "Find", "GoBack", "UpArrow", "DownArrow"});
+    hub.closeAll();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 }  // namespace

@@ -9,12 +9,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStyle>
 #include <QTimer>
 #include <QToolBar>
 
 #include "find/Queries.h"
 #include "platform/StoredText.h"
+#include "platform/ui/Toolbars.h"
 
 namespace tovel {
 
@@ -57,10 +57,11 @@ void frmFind::buildControls() {
     Toolbar1_ = new QToolBar(this);
     Toolbar1_->setObjectName("Toolbar1");
     Toolbar1_->setMovable(false);
-    topButton_ = Toolbar1_->addAction(style()->standardIcon(QStyle::SP_TitleBarShadeButton), "Top");
+    topButton_ = Toolbar1_->addAction("Top");
     topButton_->setObjectName("Top");
     topButton_->setToolTip("Keeps this screen on top all the time");
     topButton_->setCheckable(true);
+    finishToolbar(Toolbar1_, objectName());
     connect(topButton_, &QAction::triggered, this, [this] {
         // The pressed look follows the switch, which the logic toggles.
         topButton_->setChecked(state_.FindOnTop);
@@ -152,6 +153,7 @@ void frmFind::buildControls() {
         logic_.Combo2_Click();
     });
 
+    Text1->setFocus();
     // The window sees every key before its controls.
     for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
     installEventFilter(this);
@@ -209,6 +211,14 @@ void frmFind::showEvent(QShowEvent* e) {
     QWidget::showEvent(e);
     // The frame is known once the window is on screen.
     setOuterHeight(pxY(appliedHeight_));
+}
+
+void frmFind::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    // "<<< &Less" cuts the questions off rather than removing them; cut off,
+    // they take no focus. A window the user made tall enough shows them.
+    for (QWidget* w : std::initializer_list<QWidget*>{Combo2, Text2, Command5})
+        w->setVisible(logic_.windowHeight != FindWindowLogic::kLessHeight || w->geometry().bottom() < height());
 }
 
 void frmFind::showBrowser() {

@@ -6,13 +6,12 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
-#include <QPixmap>
-#include <QStyle>
 #include <QToolBar>
 
 #include "platform/BusyPointer.h"
 #include "platform/KeyEvents.h"
 #include "platform/StoredText.h"
+#include "platform/ui/Toolbars.h"
 #include "tree/ui/TreeCanvasWidget.h"
 
 namespace tovel {
@@ -31,24 +30,6 @@ QAction* namedAction(QMenu* menu, const char* name, const char* caption, bool ch
     a->setObjectName(name);
     a->setCheckable(checkable);
     return a;
-}
-
-// The "Fonts" button: two sizes of a letter.
-QIcon fontsIcon() {
-    QPixmap pm(32, 32);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::TextAntialiasing);
-    p.setPen(QColor(40, 40, 40));
-    QFont f("Arial");
-    f.setPixelSize(26);
-    f.setBold(true);
-    p.setFont(f);
-    p.drawText(QRect(0, 0, 20, 30), Qt::AlignLeft | Qt::AlignBottom, "A");
-    f.setPixelSize(16);
-    p.setFont(f);
-    p.drawText(QRect(18, 0, 14, 28), Qt::AlignLeft | Qt::AlignBottom, "a");
-    return QIcon(pm);
 }
 
 QColor qColour(Rgb c) { return QColor(c.r, c.g, c.b); }
@@ -169,21 +150,25 @@ void frmTree::buildToolbar() {
     toolbar_->setIconSize(QSize(16, 16));
     struct Button {
         const char* key;
-        QStyle::StandardPixmap icon;
+        const char* tip;
     } const buttons[] = {
-        {"Open", QStyle::SP_DialogOpenButton}, {"Save", QStyle::SP_DialogSaveButton},
-        {"Fonts", QStyle::SP_CustomBase},      {"Find", QStyle::SP_FileDialogContentsView},
-        {"GoBack", QStyle::SP_ArrowBack},      {"UpArrow", QStyle::SP_ArrowUp},
-        {"DownArrow", QStyle::SP_ArrowDown},
+        {"Open", "Open the saved view"},
+        {"Save", "Save this view"},
+        {"Fonts", "Next font size"},
+        {"Find", "Find an individual or family"},
+        {"GoBack", "Go back to the previous view"},
+        {"UpArrow", "Show the parents of the top person"},
+        {"DownArrow", "Move one generation down"},
     };
     for (const auto& b : buttons) {
-        const QIcon icon = b.icon == QStyle::SP_CustomBase ? fontsIcon() : style()->standardIcon(b.icon);
-        QAction* a = toolbar_->addAction(icon, QString::fromLatin1(b.key));
+        QAction* a = toolbar_->addAction(QString::fromLatin1(b.key));
         a->setObjectName(QString::fromLatin1(b.key));
+        a->setToolTip(QString::fromLatin1(b.tip));
         const std::string key = b.key;
         connect(a, &QAction::triggered, this, [this, key] { commands_->Toolbar1_ButtonClick(key); });
         buttons_.insert(QString::fromLatin1(b.key), a);
     }
+    finishToolbar(toolbar_, objectName());
     toolbar_->setGeometry(0, 0, picture_->width(), toolbar_->height());
 }
 
