@@ -147,8 +147,7 @@ void frmList::Form_Load(MessageSink& sink) {
     const int gridWidth = kDesignWidth - 100;
     gridHeightTwips_ = kDesignHeight - toolbarHeight - 400;
     grid1_->setGeometry(0, pxY(gridTop), pxX(gridWidth), pxY(gridHeightTwips_));
-    left->setFixedWidth(pxX(kColumn0Width));
-    grid1_->setColumnWidth(1, pxX(gridWidth - kColumn1Margin));
+    fitColumns();
     grid1_->setColumnWidth(2, pxX(1));
 
     connect(grid1_, &QTableView::clicked, this, [this](const QModelIndex& i) { browser_->Grid1_Click(i.row()); });
@@ -234,6 +233,7 @@ void frmList::showGrid() {
     grid1_->setColumnHidden(2, true);
     setWindowTitle(storedText(browser_->caption(), state_.store.CharacterSet));
     if (corner_) corner_->update();
+    fitColumns();
 
     // frmMinimizeSize
     const int rows = static_cast<int>(browser_->rows().size());
@@ -241,6 +241,16 @@ void frmList::showGrid() {
                                           : grid1_->verticalHeader()->defaultSectionSize());
     const int gridTop = twipsY(grid1_->y());
     setOuterHeight(pxY(frmMinimizeSize(gridTop, gridHeightTwips_, rowHeight, rows)));
+}
+
+void frmList::fitColumns() {
+    // Column 0 keeps its design width unless a label is longer ("Birth
+    // place" in a larger font); column 1 gives up what column 0 takes.
+    QHeaderView* left = grid1_->verticalHeader();
+    const int design = pxX(kColumn0Width);
+    const int column0 = std::max(design, left->sizeHint().width());
+    left->setFixedWidth(column0);
+    grid1_->setColumnWidth(1, pxX(kDesignWidth - 100 - kColumn1Margin) - (column0 - design));
 }
 
 void frmList::setOuterHeight(int pixels) {

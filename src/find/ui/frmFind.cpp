@@ -153,10 +153,32 @@ void frmFind::buildControls() {
         logic_.Combo2_Click();
     });
 
+    fitFrames();
     Text1->setFocus();
     // The window sees every key before its controls.
     for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
     installEventFilter(this);
+}
+
+void frmFind::fitFrames() {
+    // This desktop's font can be larger than the one the places were made
+    // for: the boxes start below their frame's title, take the width of
+    // their captions, and the frames grow around them; the options frame
+    // moves left rather than under the buttons.
+    const int titleRoom = Frame1->fontMetrics().height() + pxY(60);
+    for (QGroupBox* frame : {Frame1, Frame3}) {
+        const int shift = std::max(0, titleRoom - pxY(240));
+        int right = 0, bottom = 0;
+        for (QCheckBox* c : frame->findChildren<QCheckBox*>()) {
+            c->setGeometry(c->x(), c->y() + shift, std::max(c->width(), c->sizeHint().width()), c->height());
+            right = std::max(right, c->geometry().right());
+            bottom = std::max(bottom, c->geometry().bottom());
+        }
+        frame->resize(std::max(frame->width(), right + pxX(120)), std::max(frame->height(), bottom + pxY(60)));
+    }
+    const int limit = Command1->x() - pxX(120);
+    if (Frame3->geometry().right() > limit)
+        Frame3->move(std::max(Frame1->geometry().right() + pxX(120), limit - Frame3->width()), Frame3->y());
 }
 
 void frmFind::Form_Load() {

@@ -45,6 +45,7 @@ protected:
 private:
     void Form_Load();
     void buildControls();
+    void fitFrames();
 
     void resultsChanged() override;
     void controlsChanged() override;
