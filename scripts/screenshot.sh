@@ -76,7 +76,7 @@ keys Escape
 point "$main"
 keys shift+Tab shift+Tab shift+Tab space
 newwin; tree=$win
-xdotool windowmove "$tree" $((640 * SCALE)) 40
+xdotool windowmove "$tree" 10 40
 point "$tree"
 shot "$tree" tree
 keys Escape

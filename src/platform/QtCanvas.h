@@ -33,6 +33,9 @@ public:
     void end();
 
     QSizeF area() const { return area_; }
+    // A larger (or smaller) area for a copy that draws more than the window
+    // shows; setScale maps the units onto it anew.
+    void setArea(QSizeF area) { area_ = area; }
 
     // From user units to logical pixels of the area, and back.
     QPointF toPixels(double x, double y) const;

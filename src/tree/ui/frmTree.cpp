@@ -2,6 +2,8 @@
 
 #include <QAction>
 #include <QEvent>
+#include <QFile>
+#include <QFileDialog>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
@@ -11,6 +13,7 @@
 #include "platform/BusyPointer.h"
 #include "platform/KeyEvents.h"
 #include "platform/StoredText.h"
+#include "platform/TreePicture.h"
 #include "platform/ui/Toolbars.h"
 #include "tree/ui/TreeCanvasWidget.h"
 
@@ -36,9 +39,20 @@ QColor qColour(Rgb c) { return QColor(c.r, c.g, c.b); }
 
 }  // namespace
 
-frmTree::frmTree(Tovel1& state, MessageSink& sink, QWidget* parent) : QMainWindow(parent, Qt::Window), state_(state) {
+frmTree::frmTree(Tovel1& state, MessageSink& sink, QWidget* parent)
+    : QMainWindow(parent, Qt::Window), state_(state), sink_(sink) {
     setObjectName("frmTree");
     setAttribute(Qt::WA_DeleteOnClose);
+    exportChooser_ = [this]() -> std::string {
+        QString filter;
+        QString f = QFileDialog::getSaveFileName(this, QStringLiteral("Export picture"), QString(),
+                                                 QStringLiteral("SVG drawing (*.svg);;PDF document (*.pdf)"), &filter);
+        if (f.isEmpty()) return {};
+        // A name without a known ending takes the chosen kind's.
+        if (pictureFormat(QFile::encodeName(f).toStdString()) == PictureFormat::Unknown)
+            f += filter.contains(QLatin1String("pdf")) ? QStringLiteral(".pdf") : QStringLiteral(".svg");
+        return QFile::encodeName(f).toStdString();
+    };
 
     picture_ = new TreeCanvasWidget(this);
     setCentralWidget(picture_);
@@ -76,11 +90,13 @@ void frmTree::buildMenus() {
     QAction* save = namedAction(file, "mnuFileSave", "Save view");
     file->addSeparator();
     QAction* print = namedAction(file, "mnuPrint", "Print");
+    QAction* exportPicture = namedAction(file, "mnuFileExport", "Export picture...");
     file->addSeparator();
     QAction* exit = namedAction(file, "mnuFileExit", "Exit");
     connect(open, &QAction::triggered, this, [this] { commands_->mnuFileOpen_Click(); });
     connect(save, &QAction::triggered, this, [this] { commands_->mnuFileSave_Click(); });
     connect(print, &QAction::triggered, this, &frmTree::mnuPrint_Click);
+    connect(exportPicture, &QAction::triggered, this, &frmTree::mnuFileExport_Click);
     connect(exit, &QAction::triggered, this, [this] { commands_->mnuFileExit_Click(); });
 
     QMenu* view = namedMenu(bar, "mnuView", "View");
@@ -224,6 +240,21 @@ void frmTree::mnuPrint_Click() {
             onPage.end();
         },
         windowTitle());
+}
+
+void frmTree::mnuFileExport_Click() {
+    const std::string path = exportChooser_();
+    if (path.empty()) return;
+    const PictureFormat format = pictureFormat(path);
+    if (format == PictureFormat::Unknown) {
+        sink_.message("Pictures are exported as .svg or .pdf files.");
+        return;
+    }
+    BusyPointer busy;
+    const bool written = exportTreePicture(
+        path, format, *canvas_, commands_->view().background(), [this](Canvas& c) { commands_->paint(c); },
+        windowTitle());
+    if (!written) sink_.message("The picture could not be saved in " + path + ".");
 }
 
 void frmTree::pictureChanged() { picture_->update(); }

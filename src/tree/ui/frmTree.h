@@ -51,6 +51,13 @@ public:
     PrintSeam& printSeam() { return printSeam_; }
     void mnuPrint_Click();
 
+    // File, "Export picture...": the whole tree as SVG or PDF, by the chosen
+    // file's ending. The chooser asks for the file (empty: cancelled); tests
+    // put their own in place of the dialog.
+    using ExportChooser = std::function<std::string()>;
+    void setExportChooser(ExportChooser chooser) { exportChooser_ = std::move(chooser); }
+    void mnuFileExport_Click();
+
     // Window sizes in twips at the screen's logical resolution.
     static constexpr int kDesignWidth = kTreeAreaWidthTwips;
     static constexpr int kDesignHeight = kTreeAreaHeightTwips;
@@ -79,6 +86,8 @@ private:
     int pxY(int twips) const;
 
     Tovel1& state_;
+    MessageSink& sink_;
+    ExportChooser exportChooser_;
     TreeCanvasWidget* picture_ = nullptr;
     std::unique_ptr<QtCanvas> canvas_;
     std::unique_ptr<TreeCommands> commands_;
