@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QTableView>
 #include <QImage>
+#include <QMenu>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
@@ -20,6 +21,7 @@
 #include "browser/ListChoice.h"
 #include "browser/ui/frmList.h"
 #include "find/ui/frmFind.h"
+#include "tree/ui/TreeCanvasWidget.h"
 #include "tree/ui/frmTree.h"
 #include "reports/ui/frmText.h"
 #include "shell/ui/frmOptions.h"
@@ -35,9 +37,12 @@ using namespace tovel::test;
 
 namespace {
 
-// A toolbar button is known by its key, the name of its action.
+// A toolbar button is known by its key, the name of its action; the tree's
+// picture by the person the keyboard is on.
 QString focusName(QWidget* w) {
     if (!w) return QStringLiteral("(none)");
+    if (auto* tree = qobject_cast<frmTree*>(w->window()); tree && w == tree->Picture() && tree->keyPerson())
+        return QStringLiteral("Picture:%1").arg(tree->keyPerson());
     if (auto* b = qobject_cast<QToolButton*>(w); b && b->defaultAction()) return b->defaultAction()->objectName();
     return w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
 }
@@ -240,8 +245,41 @@ TEST_F(KeyboardTest, TreeWindow) {
     state.store.CurrentIndividual = 1;
     WindowHub hub{state, sink};
     frmTree* w = hub.tree().show();
-    expectRound(w, {"Picture", "Open", "Save", "Fonts", "Find", "UpArrow", "DownArrow", "Picture"});
     expectToolbarsDone(w, {"Open", "Save", "Fonts", "Find", "GoBack", "UpArrow", "DownArrow"});
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    // Tab goes through the people of the picture, then the buttons.
+    const int32_t people = w->commands().tree().treePersonCount;
+    ASSERT_GE(people, 3);
+    QStringList round{"Picture"};
+    for (int p = 1; p <= people; ++p) round << QStringLiteral("Picture:%1").arg(p);
+    round << QStringList{"Open", "Save", "Fonts", "Find", "UpArrow", "DownArrow", "Picture:1"};
+    QStringList seen{focusName(QApplication::focusWidget())};
+    for (int i = 1; i < round.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        seen << focusName(QApplication::focusWidget());
+    }
+    EXPECT_EQ(seen, round);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(focusName(QApplication::focusWidget()), "DownArrow");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(focusName(QApplication::focusWidget()), "Picture:2");
+
+    // The menu key is a right click on the person, Enter a click.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Menu);
+    EXPECT_TRUE(w->mnuPopup()->isVisible());
+    w->mnuPopup()->hide();
+    QTest::keyClick(w->Picture(), Qt::Key_Return);
+    EXPECT_EQ(state.BrowserRequest, "IND");
+    EXPECT_EQ(state.store.CurrentIndividual, w->commands().tree().person(2).individual);
+    EXPECT_NE(hub.list().window(), nullptr);
+
+    // F10 opens the menu bar, whose captions have no mnemonics.
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    QTest::keyClick(w->Picture(), Qt::Key_F10);
+    EXPECT_TRUE(w->findChild<QMenu*>("mnuFile")->isVisible());
+    w->findChild<QMenu*>("mnuFile")->hide();
     hub.closeAll();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

@@ -18,6 +18,7 @@
 #include <cmath>
 
 #include "platform/StoredText.h"
+#include "platform/ui/MenuKey.h"
 #include "platform/ui/Toolbars.h"
 #include "session/Tovel1.h"
 
@@ -61,6 +62,7 @@ frmText::frmText(Tovel1& state, QWidget* parent) : QMainWindow(parent), state_(s
     mnuEditSelectAll->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
     connect(mnuEditCopy, &QAction::triggered, this, &frmText::mnuEditCopy_Click);
     connect(mnuEditSelectAll, &QAction::triggered, this, &frmText::mnuEditSelectAll_Click);
+    addMenuKey(this);
 
     // Controls are placed by hand, as the window's resize rule says, rather than by a layout.
     auto* client = new QWidget(this);

@@ -33,6 +33,7 @@
 #include "platform/Icons.h"
 #include "platform/IniSettings.h"
 #include "platform/StoredText.h"
+#include "platform/ui/MenuKey.h"
 #include "platform/ui/Toolbars.h"
 #include "records/TextValue.h"
 #include "reports/Statistics.h"
@@ -111,6 +112,7 @@ frmTovel::frmTovel(Tovel1& state, MessageSink& sink, std::string commandLine, QW
     };
     buildMenus();
     buildControls();
+    addMenuKey(this);
     resize(600, 250);
 }
 

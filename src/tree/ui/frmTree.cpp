@@ -8,12 +8,14 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
+#include <algorithm>
 #include <QToolBar>
 
 #include "platform/BusyPointer.h"
 #include "platform/KeyEvents.h"
 #include "platform/StoredText.h"
 #include "platform/TreePicture.h"
+#include "platform/ui/MenuKey.h"
 #include "platform/ui/Toolbars.h"
 #include "tree/ui/TreeCanvasWidget.h"
 
@@ -62,11 +64,19 @@ frmTree::frmTree(Tovel1& state, MessageSink& sink, QWidget* parent)
 
     buildMenus();
     buildToolbar();
+    addMenuKey(this);
     picture_->paintPicture = [this](QPainter& p) { paintPicture(p); };
     picture_->mouseDown = [this](int button, int shift, QPointF pixels, QPoint global) {
+        keyPerson_ = 0;
         popupAt_ = global;
         const QPointF u = canvas_->toUnits(pixels);
         commands_->Form_MouseDown(button, shift, u.x(), u.y());
+    };
+    picture_->stepFocus = [this](bool next) { return stepPerson(next); };
+    picture_->focusEntered = [this](Qt::FocusReason reason) {
+        const int32_t count = commands_->tree().treePersonCount;
+        if (reason == Qt::TabFocusReason) keyPerson_ = std::min(1, count);
+        if (reason == Qt::BacktabFocusReason) keyPerson_ = count;
     };
     picture_->installEventFilter(this);
     toolbar_->installEventFilter(this);
@@ -208,6 +218,32 @@ bool frmTree::keyDown(QEvent* e) {
     return code && commands_->Form_KeyDown(code, vbShift(k->modifiers()));
 }
 
+bool frmTree::stepPerson(bool next) {
+    const int32_t count = commands_->tree().treePersonCount;
+    const int32_t to = std::clamp(keyPerson_, 0, count) + (next ? 1 : -1);
+    // Shift+Tab from no person leaves at once, as Tab from the last does.
+    const bool inside = to >= 1 && to <= count && !(keyPerson_ == 0 && !next);
+    keyPerson_ = inside ? to : 0;
+    picture_->update();
+    return inside;
+}
+
+bool frmTree::keyPersonKeys(QEvent* e) {
+    if (e->type() != QEvent::KeyPress || keyPerson_ < 1 || keyPerson_ > commands_->tree().treePersonCount)
+        return false;
+    auto* k = static_cast<QKeyEvent*>(e);
+    const bool enter = (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter || k->key() == Qt::Key_Space) &&
+                       k->modifiers() == Qt::NoModifier;
+    const bool menu = k->key() == Qt::Key_Menu || (k->key() == Qt::Key_F10 && k->modifiers() == Qt::ShiftModifier);
+    if (!enter && !menu) return false;
+    // A click in the middle of the person's box, as the mouse would make it.
+    const PersonNode& n = commands_->tree().person(keyPerson_);
+    const double x = n.left + n.width / 2.0, y = n.top + n.height / 2.0;
+    popupAt_ = picture_->mapToGlobal(canvas_->toPixels(n.left, n.top + n.height).toPoint());
+    commands_->Form_MouseDown(enter ? kLeftButton : kRightButton, 0, x, y);
+    return true;
+}
+
 bool frmTree::event(QEvent* e) {
     if (keyDown(e)) return true;
     return QMainWindow::event(e);
@@ -216,6 +252,7 @@ bool frmTree::event(QEvent* e) {
 bool frmTree::eventFilter(QObject* watched, QEvent* e) {
     // The window sees keys before its controls, as the key table expects.
     if (keyDown(e)) return true;
+    if (watched == picture_ && picture_->hasFocus() && keyPersonKeys(e)) return true;
     if (watched == picture_ && e->type() == QEvent::Resize && toolbar_)
         toolbar_->setGeometry(0, 0, picture_->width(), toolbar_->height());
     return QMainWindow::eventFilter(watched, e);
@@ -227,6 +264,14 @@ void frmTree::paintPicture(QPainter& p) {
     canvas_->begin(&p);
     commands_->paint(*canvas_);
     canvas_->end();
+    // The keyboard's person, outside the picture proper (not printed or exported).
+    if (picture_->hasFocus() && keyPerson_ >= 1 && keyPerson_ <= commands_->tree().treePersonCount) {
+        const PersonNode& n = commands_->tree().person(keyPerson_);
+        const QRectF box(canvas_->toPixels(n.left, n.top), canvas_->toPixels(n.left + n.width, n.top + n.height));
+        p.setPen(QPen(palette().color(QPalette::Highlight), 1, Qt::DashLine));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(box.adjusted(-2, -1, 2, 1));
+    }
 }
 
 void frmTree::mnuPrint_Click() {

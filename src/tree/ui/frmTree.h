@@ -39,6 +39,9 @@ public:
     QMenu* mnuPopup() const { return mnuPopup_; }
     // The pixel of the drawing area at a point in tree units.
     QPoint pixelOf(double x, double y) const;
+    // The person entry the keyboard is on (Tab steps through the people;
+    // Enter is a click on it, the menu key or Shift+F10 a right click); 0 for none.
+    int32_t keyPerson() const { return keyPerson_; }
 
     // Windows built elsewhere; the window hub wires them up. showOptions is
     // modal: it returns when the dialog is closed.
@@ -82,6 +85,8 @@ private:
     void buildToolbar();
     void paintPicture(QPainter& p);
     bool keyDown(QEvent* e);
+    bool stepPerson(bool next);
+    bool keyPersonKeys(QEvent* e);
     int pxX(int twips) const;
     int pxY(int twips) const;
 
@@ -93,6 +98,7 @@ private:
     std::unique_ptr<TreeCommands> commands_;
     PrintSeam printSeam_;
     QPoint popupAt_;
+    int32_t keyPerson_ = 0;
 
     QToolBar* toolbar_ = nullptr;
     QHash<QString, QAction*> buttons_;
