@@ -23,6 +23,8 @@ int main(int argc, char** argv) {
             if (i + 1 >= raw.size() || !parseInt(raw[i + 1], v)) return cli.usage(a + " needs a number");
             (a == "--surname-style" ? surnameStyle : surnamePosn) = v;
             ++i;
+        } else if (a == "--utf8") {
+            cli.utf8 = true;
         } else if (command.empty()) {
             command = a;
         } else {

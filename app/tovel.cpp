@@ -22,6 +22,7 @@ int main(int argc, char** argv) {
     }
 
     tovel::MessageBoxSink sink;
+    sink.setCharacterSet(&state.store.CharacterSet);
     tovel::frmTovel window(state, sink, commandLine);
     sink.setParent(&window);
     window.show();

@@ -3,15 +3,22 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <system_error>
 
-// The generated file a benchmark reads: $TOVEL_BENCH_FILE, or a 40000-person
-// file made on first use in the build tree.
-inline std::string benchGedcomFile() {
-    if (const char* p = std::getenv("TOVEL_BENCH_FILE")) return p;
-    std::string path = (std::filesystem::temp_directory_path() / "tovel-bench-40000.ged").string();
-    if (!std::filesystem::exists(path)) {
-        std::string cmd = "python3 " TOVEL_SHARED_TOOLS "/gen_gedcom.py --individuals 40000 --quiet --out " + path;
-        if (std::system(cmd.c_str()) != 0) return {};
-    }
-    return path;
+// The file a benchmark reads: for 40000 people $TOVEL_BENCH_FILE when set,
+// otherwise a file of that many people that data/make_large.py writes to the
+// temporary directory on first use and again whenever the generator has
+// changed since. Empty when it cannot be made.
+inline std::string benchGedcomFile(int individuals = 40000) {
+    namespace fs = std::filesystem;
+    if (const char* p = std::getenv("TOVEL_BENCH_FILE"); p && individuals == 40000) return p;
+    const fs::path script = fs::path(TOVEL_SOURCE_DIR) / "data" / "make_large.py";
+    const fs::path path = fs::temp_directory_path() / ("tovel-make-large-" + std::to_string(individuals) + ".ged");
+    std::error_code made, changed;
+    const auto madeAt = fs::last_write_time(path, made);
+    const auto changedAt = fs::last_write_time(script, changed);
+    if (!made && (changed || madeAt >= changedAt)) return path.string();
+    std::string cmd = "python3 '" + script.string() + "' --individuals " + std::to_string(individuals) + " --quiet --out '" + path.string() + "'";
+    if (std::system(cmd.c_str()) != 0 || !fs::exists(path, made)) return {};
+    return path.string();
 }

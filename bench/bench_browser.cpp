@@ -11,7 +11,7 @@
 namespace {
 
 struct QuietSink : tovel::MessageSink {
-    void message(LoadMessageKind, const std::string&) override {}
+    void message(const std::string&) override {}
     bool question(const std::string&) override { return true; }
 };
 

@@ -2,16 +2,15 @@
 //
 //   bench_dates [benchmark flags] [FILE]
 //
-// FILE (or $TOVEL_BENCH_GEDCOM) is generated with the shared generator when
-// it does not exist; the default is a file in the temporary directory.
+// FILE defaults to the benchmarks' generated file (BenchFile.h).
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "BenchFile.h"
 #include "dates/Dates.h"
 #include "records/GedcomReader.h"
 #include "records/RecordStore.h"
@@ -25,20 +24,6 @@ std::vector<std::string> gDates;
 struct QuietListener : LoadListener {
     void message(LoadMessageKind, const std::string& text) override { std::fprintf(stderr, "load: %s\n", text.c_str()); }
 };
-
-std::string benchFile(int argc, char** argv) {
-    if (argc > 1) return argv[1];
-    if (const char* env = std::getenv("TOVEL_BENCH_GEDCOM")) return env;
-    return (std::filesystem::temp_directory_path() / "tovel-bench-40000.ged").string();
-}
-
-bool ensureFile(const std::string& path) {
-    if (std::filesystem::exists(path)) return true;
-    const char* gen = std::getenv("TOVEL_GEN_GEDCOM");
-    std::string tool = gen ? gen : "/work/shared/tools/gen_gedcom.py";
-    std::string cmd = "python3 '" + tool + "' --individuals 40000 --quiet --out '" + path + "'";
-    return std::system(cmd.c_str()) == 0 && std::filesystem::exists(path);
-}
 
 void BM_dateParseWholeFile(benchmark::State& state) {
     int64_t accepted = 0;
@@ -59,8 +44,8 @@ BENCHMARK(BM_dateParseWholeFile)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    std::string path = benchFile(argc, argv);
-    if (!ensureFile(path)) {
+    std::string path = argc > 1 ? argv[1] : benchGedcomFile();
+    if (path.empty() || !std::filesystem::exists(path)) {
         std::fprintf(stderr, "bench_dates: cannot find or generate %s\n", path.c_str());
         return 1;
     }

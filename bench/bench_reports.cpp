@@ -20,24 +20,12 @@ struct QuietSink : tovel::MessageSink {
     bool question(const std::string&) override { return true; }
 };
 
-std::string generated(int individuals) {
-    std::string path = (std::filesystem::temp_directory_path() /
-                        ("tovel-bench-" + std::to_string(individuals) + ".ged"))
-                           .string();
-    if (!std::filesystem::exists(path)) {
-        std::string cmd = "python3 " TOVEL_SHARED_TOOLS "/gen_gedcom.py --individuals " +
-                          std::to_string(individuals) + " --quiet --out " + path;
-        if (std::system(cmd.c_str()) != 0) return {};
-    }
-    return path;
-}
-
 tovel::Tovel1& loaded(int individuals) {
     static std::map<int, std::unique_ptr<tovel::Tovel1>> states;
     auto& s = states[individuals];
     if (!s) {
         s = std::make_unique<tovel::Tovel1>();
-        s->store.CurrentFilePath = individuals == 40000 ? benchGedcomFile() : generated(individuals);
+        s->store.CurrentFilePath = benchGedcomFile(individuals);
         tovel::LoadListener quiet;
         tovel::readGedcom(s->store, quiet);
     }

@@ -9,7 +9,8 @@ command -v hyperfine >/dev/null || { [ "$(id -u)" -eq 0 ] && apt-get install -y 
 scripts/build.sh build -DCMAKE_BUILD_TYPE=Release -DTOVEL_BUILD_BENCH=ON
 mkdir -p bench/out
 big=bench/out/big.ged
-[ -f "$big" ] || python3 ../shared/tools/gen_gedcom.py --individuals 40000 --out "$big" --quiet
+# Made again whenever the generator has changed since.
+[ "$big" -nt data/make_large.py ] || python3 data/make_large.py --individuals 40000 --out "$big" --quiet
 export TOVEL_BENCH_FILE=$PWD/$big
 export XDG_CONFIG_HOME=$PWD/bench/out/config
 for b in build/bench_*; do [ -x "$b" ] && "$b"; done

@@ -5,11 +5,12 @@
 #include <cstdlib>
 
 #include "records/GedcomReader.h"
+#include "records/TextDecoding.h"
 
 namespace tovel::cli {
 
 void StderrSink::message(const std::string& text) {
-    std::string line = "message: " + text + "\n";
+    std::string line = "message: " + cli_.shown(text) + "\n";
     std::fwrite(line.data(), 1, line.size(), stderr);
 }
 
@@ -35,7 +36,14 @@ void Cli::load(const std::string& path) {
     readGedcom(state.store, listener);
 }
 
-void Cli::out(const std::string& text) { std::fwrite(text.data(), 1, text.size(), stdout); }
+std::string Cli::shown(const std::string& text) const {
+    return utf8 ? displayUtf8(text, state.store.CharacterSet) : text;
+}
+
+void Cli::out(const std::string& text) {
+    const std::string s = shown(text);
+    std::fwrite(s.data(), 1, s.size(), stdout);
+}
 
 void Cli::line(const std::string& text) { out(text + "\n"); }
 

@@ -9,24 +9,37 @@
 
 namespace tovel::cli {
 
+struct Cli;
+
 // Every message box of the run goes to stderr; a question is answered Yes.
 class StderrSink : public MessageSink {
 public:
+    explicit StderrSink(const Cli& cli) : cli_(cli) {}
     void message(const std::string& text) override;
     bool question(const std::string& text) override;
+
+private:
+    const Cli& cli_;
 };
 
 // One run of tovel-cli: the shared state, its messages and the command's own
 // arguments (the options already taken off).
 struct Cli {
     Tovel1 state;
-    StderrSink sink;
+    StderrSink sink{*this};
     std::vector<std::string> args;
+    // --utf8: texts are printed as the windows show them, decoded to UTF-8,
+    // instead of as the stored bytes.
+    bool utf8 = false;
     // The usage line of the command being run, for its own errors.
     std::string commandUsage;
 
     // Reads FILE as the desktop program's load does.
     void load(const std::string& path);
+    // Every text the run prints passes here. A line holds at most one text of
+    // the file besides texts of the system, which are ASCII, so decoding it
+    // whole decodes that text as its window does.
+    std::string shown(const std::string& text) const;
     void out(const std::string& text);
     void line(const std::string& text);
     // A malformed command line: the reason and the usage line on stderr, status 2.

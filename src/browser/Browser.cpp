@@ -128,7 +128,8 @@ void Browser::gridLoad() {
 }
 
 std::string Browser::name(const std::string& stored, int32_t flags) const {
-    return nameDisplay(stored, flags, state_.settings.SurnameStyle, state_.settings.SurnamePosn);
+    return nameDisplay(stored, flags, state_.settings.SurnameStyle, state_.settings.SurnamePosn,
+                       state_.store.CharacterSet);
 }
 
 void Browser::pushHistory(const std::string& entry) {

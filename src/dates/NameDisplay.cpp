@@ -48,11 +48,13 @@ std::string styledSurname(std::string_view part, int32_t style, CharMode mode) {
 
 }  // namespace
 
-std::string nameDisplay(const std::string& name, int32_t flags, int32_t surnameStyle, int32_t surnamePosn) {
+// characterSet null: not known.
+static std::string nameDisplayIn(const std::string& name, int32_t flags, int32_t surnameStyle, int32_t surnamePosn,
+                                 const std::string_view* characterSet) {
     std::string_view text = trimBlanks(name);
     if (text.empty()) return "?";
     // One decision for the whole name keeps its pieces consistent.
-    CharMode mode = charModeOf(text);
+    CharMode mode = characterSet ? charModeOf(text, *characterSet) : charModeOf(text);
 
     size_t slash = text.find('/');
     std::string_view given = slash == std::string_view::npos ? text : text.substr(0, slash);
@@ -90,6 +92,15 @@ std::string nameDisplay(const std::string& name, int32_t flags, int32_t surnameS
     if (!(flags & npSurname)) return trimTrailingBlanks(std::move(g));
     std::string s = styledSurname(surname, surnameStyle, mode);
     return trimTrailingBlanks(surnamePosn == 1 ? g + " " + s : s + ", " + g);
+}
+
+std::string nameDisplay(const std::string& name, int32_t flags, int32_t surnameStyle, int32_t surnamePosn) {
+    return nameDisplayIn(name, flags, surnameStyle, surnamePosn, nullptr);
+}
+
+std::string nameDisplay(const std::string& name, int32_t flags, int32_t surnameStyle, int32_t surnamePosn,
+                        std::string_view characterSet) {
+    return nameDisplayIn(name, flags, surnameStyle, surnamePosn, &characterSet);
 }
 
 }  // namespace tovel

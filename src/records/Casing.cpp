@@ -1,8 +1,11 @@
 #include "records/Casing.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <iterator>
+
+#include "records/TextDecoding.h"
 
 namespace tovel {
 
@@ -81,41 +84,67 @@ char32_t decodeAt(std::string_view text, size_t at, size_t& len) {
     }
 }
 
-void encode(char32_t c, std::string& out) {
-    if (c < 0x80) {
-        out.push_back(static_cast<char>(c));
-    } else if (c < 0x800) {
-        out.push_back(static_cast<char>(0xC0 | (c >> 6)));
-        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    } else if (c < 0x10000) {
-        out.push_back(static_cast<char>(0xE0 | (c >> 12)));
-        out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    } else {
-        out.push_back(static_cast<char>(0xF0 | (c >> 18)));
-        out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+// Upper and lower case of every byte of a code page, within the code page: a
+// byte changes only when the character of its other case is in the same page.
+struct ByteCases {
+    std::array<unsigned char, 256> upper{}, lower{};
+};
+
+ByteCases makeByteCases(CodePage page) {
+    ByteCases t;
+    auto byteOf = [page](char32_t c, unsigned char fallback) {
+        for (int b = 0; b < 256; ++b)
+            if (byteCharacter(static_cast<unsigned char>(b), page) == c) return static_cast<unsigned char>(b);
+        return fallback;
+    };
+    for (int b = 0; b < 256; ++b) {
+        const auto byte = static_cast<unsigned char>(b);
+        const char32_t c = byteCharacter(byte, page);
+        t.upper[byte] = upperOf(c) == c ? byte : byteOf(upperOf(c), byte);
+        t.lower[byte] = lowerOf(c) == c ? byte : byteOf(lowerOf(c), byte);
+    }
+    return t;
+}
+
+// The code page tables; null for Bytes, which cases ASCII only.
+const ByteCases* byteCases(CharMode mode) {
+    static const ByteCases windows1252 = makeByteCases(CodePage::Windows1252);
+    static const ByteCases ibm437 = makeByteCases(CodePage::Ibm437);
+    static const ByteCases ansel = makeByteCases(CodePage::Ansel);
+    switch (mode) {
+        case CharMode::Windows1252: return &windows1252;
+        case CharMode::Ibm437: return &ibm437;
+        case CharMode::Ansel: return &ansel;
+        default: return nullptr;
     }
 }
+
+char byteUpper(char c, const ByteCases* t) {
+    return t ? static_cast<char>(t->upper[static_cast<unsigned char>(c)]) : asciiUpper(c);
+}
+char byteLower(char c, const ByteCases* t) {
+    return t ? static_cast<char>(t->lower[static_cast<unsigned char>(c)]) : asciiLower(c);
+}
+char byteFold(char c, const ByteCases* t) { return byteLower(byteUpper(c, t), t); }
 
 template <typename MapCode, typename MapByte>
 std::string mapText(std::string_view text, CharMode mode, MapCode mapCode, MapByte mapByte) {
     std::string out;
     out.reserve(text.size());
-    if (mode == CharMode::Bytes) {
-        for (char c : text) out.push_back(mapByte(c));
+    if (mode != CharMode::Utf8) {
+        const ByteCases* t = byteCases(mode);
+        for (char c : text) out.push_back(mapByte(c, t));
         return out;
     }
     for (size_t i = 0; i < text.size();) {
         if (static_cast<unsigned char>(text[i]) < 0x80) {
-            out.push_back(mapByte(text[i]));
+            out.push_back(mapByte(text[i], nullptr));
             ++i;
             continue;
         }
         size_t len = 0;
         char32_t c = decodeAt(text, i, len);
-        encode(mapCode(c), out);
+        appendUtf8(mapCode(c), out);
         i += len;
     }
     return out;
@@ -134,21 +163,36 @@ bool isValidUtf8(std::string_view text) {
 
 CharMode charModeOf(std::string_view text) { return isValidUtf8(text) ? CharMode::Utf8 : CharMode::Bytes; }
 
-std::string upperCase(std::string_view text, CharMode mode) { return mapText(text, mode, upperOf, asciiUpper); }
+CharMode charModeOf(std::string_view text, std::string_view characterSet) {
+    if (isValidUtf8(text)) return CharMode::Utf8;
+    switch (codePageOf(characterSet)) {
+        case CodePage::Ansel: return CharMode::Ansel;
+        case CodePage::Ibm437: return CharMode::Ibm437;
+        case CodePage::Windows1252: break;
+    }
+    return CharMode::Windows1252;
+}
 
-std::string lowerCase(std::string_view text, CharMode mode) { return mapText(text, mode, lowerOf, asciiLower); }
+std::string upperCase(std::string_view text, CharMode mode) { return mapText(text, mode, upperOf, byteUpper); }
 
-std::string foldCase(std::string_view text, CharMode mode) { return mapText(text, mode, foldOf, asciiLower); }
+std::string lowerCase(std::string_view text, CharMode mode) { return mapText(text, mode, lowerOf, byteLower); }
+
+std::string foldCase(std::string_view text, CharMode mode) { return mapText(text, mode, foldOf, byteFold); }
 
 size_t charLength(std::string_view text, size_t at, CharMode mode) {
     if (at >= text.size()) return 0;
-    if (mode == CharMode::Bytes) return 1;
+    if (mode == CharMode::Ansel) {
+        size_t end = at;
+        while (end < text.size() && isAnselDiacritic(static_cast<unsigned char>(text[end]))) ++end;
+        return end < text.size() ? end - at + 1 : end - at;
+    }
+    if (mode != CharMode::Utf8) return 1;
     size_t n = sequenceLength(text, at);
     return n == 0 ? 1 : n;
 }
 
 size_t charCount(std::string_view text, CharMode mode) {
-    if (mode == CharMode::Bytes) return text.size();
+    if (mode != CharMode::Utf8 && mode != CharMode::Ansel) return text.size();
     size_t count = 0;
     for (size_t i = 0; i < text.size(); i += charLength(text, i, mode)) ++count;
     return count;
@@ -164,6 +208,8 @@ std::string_view withoutFirstAndLast(std::string_view text, CharMode mode) {
     size_t last = rest.size() - 1;
     if (mode == CharMode::Utf8)
         while (last > 0 && (static_cast<unsigned char>(rest[last]) & 0xC0) == 0x80) --last;
+    if (mode == CharMode::Ansel)
+        for (size_t i = 0; i < rest.size(); i += charLength(rest, i, mode)) last = i;
     return rest.substr(0, last);
 }
 
@@ -181,7 +227,7 @@ size_t findIgnoreCase(std::string_view text, std::string_view word, size_t from)
     // Simple mappings fold one character to one character, so the two texts
     // can be walked side by side, character against character.
     auto foldedAt = [mode](std::string_view s, size_t at, size_t& len) -> char32_t {
-        if (mode == CharMode::Bytes) {
+        if (mode != CharMode::Utf8) {
             len = 1;
             return static_cast<unsigned char>(asciiLower(s[at]));
         }
@@ -198,6 +244,20 @@ size_t findIgnoreCase(std::string_view text, std::string_view word, size_t from)
         if (w == word.size()) return start;
     }
     return std::string_view::npos;
+}
+
+std::string comparisonForm(std::string_view text, std::string_view characterSet, bool ignoreCase) {
+    std::string shown = displayUtf8(text, characterSet);
+    return ignoreCase ? foldCase(shown, CharMode::Utf8) : shown;
+}
+
+bool containsText(std::string_view text, std::string_view word, std::string_view characterSet, bool ignoreCase) {
+    return comparisonForm(text, characterSet, ignoreCase).find(comparisonForm(word, characterSet, ignoreCase)) !=
+           std::string::npos;
+}
+
+int compareIgnoreCase(std::string_view a, std::string_view b, std::string_view characterSet) {
+    return comparisonForm(a, characterSet, true).compare(comparisonForm(b, characterSet, true));
 }
 
 }  // namespace tovel

@@ -10,8 +10,10 @@ namespace tovel {
 // character, a character being one code point (one whole UTF-8 sequence), and
 // is cased by Unicode's simple one-to-one mappings; a letter whose case form is
 // several letters (such as the sharp s) stays as it is. Any other text is taken
-// byte by byte and only ASCII letters change case. ASCII texts behave the same
-// either way.
+// byte by byte: in the code page of the file's character set when that is
+// known, where a letter changes case when its other case is in the same code
+// page, and otherwise only ASCII letters change case. ASCII texts behave the
+// same every way.
 
 // True when the text is well-formed UTF-8: shortest forms only, no surrogates,
 // nothing above U+10FFFF.
@@ -19,9 +21,13 @@ bool isValidUtf8(std::string_view text);
 
 // How a text is stepped through. Decide it once for a whole text and pass it
 // on to its pieces, so that a name is not cased one way in its given names and
-// another way in its surname.
-enum class CharMode { Utf8, Bytes };
+// another way in its surname. Bytes knows no code page and cases ASCII only.
+// In Ansel a character is its diacritics together with the letter after them.
+enum class CharMode { Utf8, Bytes, Windows1252, Ibm437, Ansel };
 CharMode charModeOf(std::string_view text);
+// The mode of a text of a file whose header names characterSet: Utf8 when the
+// text is valid UTF-8, otherwise its code page (see codePageOf).
+CharMode charModeOf(std::string_view text, std::string_view characterSet);
 
 std::string upperCase(std::string_view text, CharMode mode);
 std::string lowerCase(std::string_view text, CharMode mode);
@@ -63,5 +69,22 @@ inline bool equalsIgnoreCase(std::string_view a, std::string_view b) { return co
 // word occurs ignoring case, or std::string_view::npos. An empty word is found
 // at from. Offsets are those of the text as given, not of its folded form.
 size_t findIgnoreCase(std::string_view text, std::string_view word, size_t from = 0);
+
+// Comparing texts of the file as the user sees them. Each text is decoded for
+// display first (valid UTF-8 as it is, otherwise in the code page of the
+// file's character set), so that an accented letter is the same character
+// whatever the file's encoding: ANSEL e with its acute, Windows-1252 E9 and
+// UTF-8 C3 A9 all compare as the é a user types (a typed word is UTF-8 and
+// stays as it is). Case is then ignored as foldCase does.
+
+// The form such comparisons work on: the display text, folded when case is
+// ignored. A caller that tests many words against one text makes it once.
+std::string comparisonForm(std::string_view text, std::string_view characterSet, bool ignoreCase);
+
+// Whether word occurs in text (an empty word occurs in every text).
+bool containsText(std::string_view text, std::string_view word, std::string_view characterSet, bool ignoreCase);
+
+// compareIgnoreCase over the display texts.
+int compareIgnoreCase(std::string_view a, std::string_view b, std::string_view characterSet);
 
 }  // namespace tovel

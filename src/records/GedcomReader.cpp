@@ -50,6 +50,10 @@ int64_t inStr(sv s, int64_t start, char ch) {
 enum class Kind { None, Head, Ind, Fam, Sou, Not, Skip };
 
 // Streams the file in blocks and hands out lines ended by CR LF, CR or LF.
+// A UTF-8 byte-order mark at the start is skipped. A file that starts with a
+// UTF-16 byte-order mark, or with "0" and a blank each paired with a zero byte,
+// is UTF-16 and is handed out as UTF-8, so the rest of the reader sees the
+// texts as a UTF-8 file would give them.
 class LineSource {
 public:
     explicit LineSource(std::FILE* f) : f_(f), buf_(kBlock) {}
@@ -97,10 +101,18 @@ public:
             partial_ = true;
         }
     }
-    int64_t offset() const { return offset_; }
+    // Bytes of the file read so far, up to the end of the last line handed
+    // out. In a UTF-16 file a line's place in its block is scaled to the
+    // block's bytes in the file, which is exact enough for a progress bar.
+    int64_t offset() const {
+        if (encoding_ != Encoding::Utf16Le && encoding_ != Encoding::Utf16Be) return offset_;
+        if (len_ == 0) return rawStart_ + rawLen_;
+        return rawStart_ + static_cast<int64_t>(pos_) * rawLen_ / static_cast<int64_t>(len_);
+    }
     bool failed() const { return failed_; }
 
 private:
+    enum class Encoding { Unknown, Bytes, Utf16Le, Utf16Be };
     static constexpr size_t kBlock = 1 << 18;
     // Offset of the next CR or LF at or after from, or len_. The next of each
     // is remembered, so every byte is searched once for each of the two.
@@ -116,23 +128,154 @@ private:
     }
     static constexpr size_t kUnknown = static_cast<size_t>(-1);
     size_t nextCr_ = kUnknown, nextLf_ = kUnknown;
-    bool fill() {
-        if (eof_) return false;
-        len_ = std::fread(buf_.data(), 1, buf_.size(), f_);
-        pos_ = 0;
-        nextCr_ = nextLf_ = kUnknown;
-        if (len_ < buf_.size()) {
+
+    size_t read(char* into, size_t size) {
+        if (eof_) return 0;
+        size_t n = std::fread(into, 1, size, f_);
+        if (n < size) {
             eof_ = true;
             if (std::ferror(f_)) failed_ = true;
         }
-        return len_ > 0;
+        return n;
     }
+
+    // The next block with something in it; false at the end of the file.
+    bool fill() {
+        for (;;) {
+            pos_ = 0;
+            nextCr_ = nextLf_ = kUnknown;
+            if (encoding_ == Encoding::Bytes) {
+                len_ = read(buf_.data(), buf_.size());
+                return len_ > 0;
+            }
+            if (encoding_ == Encoding::Unknown) {
+                // A file of nothing but a byte-order mark has no line.
+                if (!firstBlock()) {
+                    if (pos_ < len_) return true;
+                    if (len_ == 0) return false;
+                    continue;
+                }
+            } else {
+                rawStart_ += rawLen_;
+                rawLen_ = static_cast<int64_t>(read(raw_.data(), raw_.size()));
+                if (rawLen_ == 0 && !eof_) return false;
+                len_ = utf16ToUtf8(reinterpret_cast<const unsigned char*>(raw_.data()), static_cast<size_t>(rawLen_));
+            }
+            if (pos_ < len_) return true;
+            if (eof_ && !oddByte_ && !highSurrogate_) return false;
+        }
+    }
+
+    // Reads the first block and tells the file's encoding by its first bytes.
+    // False when the file is not UTF-16 (the block is then ready as it is).
+    // This and the conversion run once a block; out of line, they leave the
+    // per-line code small enough for the compiler to inline.
+    [[gnu::noinline]] bool firstBlock() {
+        len_ = read(buf_.data(), buf_.size());
+        auto at = [&](size_t i) { return i < len_ ? static_cast<unsigned char>(buf_[i]) : 0x100u; };
+        size_t skip = 0;
+        if (at(0) == 0xEF && at(1) == 0xBB && at(2) == 0xBF) {
+            encoding_ = Encoding::Bytes;
+            pos_ = offset_ = 3;
+            return false;
+        }
+        if (at(0) == 0xFF && at(1) == 0xFE) {
+            encoding_ = Encoding::Utf16Le;
+            skip = 2;
+        } else if (at(0) == 0xFE && at(1) == 0xFF) {
+            encoding_ = Encoding::Utf16Be;
+            skip = 2;
+        } else if (at(0) == '0' && at(1) == 0 && at(2) == ' ' && at(3) == 0) {
+            encoding_ = Encoding::Utf16Le;
+        } else if (at(0) == 0 && at(1) == '0' && at(2) == 0 && at(3) == ' ') {
+            encoding_ = Encoding::Utf16Be;
+        } else {
+            encoding_ = Encoding::Bytes;
+            return false;
+        }
+        // A code unit of two bytes becomes at most three bytes of UTF-8.
+        raw_.swap(buf_);
+        buf_.assign(kBlock / 2 * 3 + 8, 0);
+        rawStart_ = 0;
+        rawLen_ = static_cast<int64_t>(len_);
+        len_ = utf16ToUtf8(reinterpret_cast<const unsigned char*>(raw_.data()) + skip, len_ - skip);
+        return true;
+    }
+
+    // Converts the bytes into buf_ and returns the length written. A byte or a
+    // leading surrogate at the end of the block waits for the next block; at
+    // the end of the file, what is left unpaired becomes U+FFFD.
+    [[gnu::noinline]] size_t utf16ToUtf8(const unsigned char* p, size_t n) {
+        char* out = buf_.data();
+        size_t len = 0;
+        // Written straight into the block, which is sized for the worst case.
+        auto put = [&](char32_t c) {
+            if (c < 0x80) {
+                out[len++] = static_cast<char>(c);
+            } else if (c < 0x800) {
+                out[len++] = static_cast<char>(0xC0 | (c >> 6));
+                out[len++] = static_cast<char>(0x80 | (c & 0x3F));
+            } else if (c < 0x10000) {
+                out[len++] = static_cast<char>(0xE0 | (c >> 12));
+                out[len++] = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+                out[len++] = static_cast<char>(0x80 | (c & 0x3F));
+            } else {
+                out[len++] = static_cast<char>(0xF0 | (c >> 18));
+                out[len++] = static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+                out[len++] = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+                out[len++] = static_cast<char>(0x80 | (c & 0x3F));
+            }
+        };
+        auto unit = [&](char32_t u) {
+            if (highSurrogate_) {
+                char32_t hi = highSurrogate_;
+                highSurrogate_ = 0;
+                if (u >= 0xDC00 && u <= 0xDFFF) return put(0x10000 + ((hi - 0xD800) << 10) + (u - 0xDC00));
+                put(kReplacementCharacter);
+            }
+            if (u >= 0xD800 && u <= 0xDBFF)
+                highSurrogate_ = u;
+            else if (u >= 0xDC00 && u <= 0xDFFF)
+                put(kReplacementCharacter);
+            else
+                put(u);
+        };
+        const bool little = encoding_ == Encoding::Utf16Le;
+        size_t i = 0;
+        if (oddByte_ && n > 0) {
+            unit(little ? *oddByte_ | (p[0] << 8) : (*oddByte_ << 8) | p[0]);
+            oddByte_.reset();
+            i = 1;
+        }
+        for (; i + 1 < n; i += 2) {
+            const char32_t u = little ? p[i] | (p[i + 1] << 8) : (p[i] << 8) | p[i + 1];
+            if (u < 0x80 && !highSurrogate_)
+                out[len++] = static_cast<char>(u);
+            else
+                unit(u);
+        }
+        if (i < n) oddByte_ = p[i];
+        if (eof_) {
+            if (highSurrogate_ || oddByte_) put(kReplacementCharacter);
+            highSurrogate_ = 0;
+            oddByte_.reset();
+        }
+        return len;
+    }
+
+    static constexpr char32_t kReplacementCharacter = 0xFFFD;
     std::FILE* f_;
     std::vector<char> buf_;
     size_t len_ = 0, pos_ = 0;
     int64_t offset_ = 0;
     std::string carry_;
     bool skipLf_ = false, eof_ = false, failed_ = false, partial_ = false;
+    Encoding encoding_ = Encoding::Unknown;
+    // UTF-16 only: the file's bytes of the current block and where it starts.
+    std::vector<char> raw_;
+    int64_t rawStart_ = 0, rawLen_ = 0;
+    std::optional<unsigned char> oddByte_;
+    char32_t highSurrogate_ = 0;
 };
 
 struct FileCloser {
@@ -241,21 +384,53 @@ private:
         return true;
     }
 
+    static bool blankOrTab(char c) { return c == ' ' || c == '\t'; }
+
+    // Padded and indented lines ("1   NAME x", "  2 DATE 1850"), which the
+    // plain split reads as lines without a word: split again, taking each run
+    // of blanks and tabs before the word as one delimiter. p1 and p2 keep
+    // their meaning (the word lies strictly between them), so the value is
+    // still everything after the blank that ends the word. A line with no word
+    // after its level is a blank line. Returns the level's text. Kept out of
+    // line: it is rare, and the plain split stays small enough to inline.
+    [[gnu::cold, gnu::noinline]] static sv splitPadded(sv line, int64_t& p1, int64_t& p2, sv& word) {
+        size_t i = 0;
+        while (i < line.size() && blankOrTab(line[i])) ++i;
+        size_t levelStart = i;
+        while (i < line.size() && !blankOrTab(line[i])) ++i;
+        sv levelText = line.substr(levelStart, i - levelStart);
+        while (i < line.size() && blankOrTab(line[i])) ++i;
+        p1 = static_cast<int64_t>(i);
+        size_t f2 = line.find(' ', i);
+        p2 = f2 == sv::npos ? static_cast<int64_t>(line.size()) + 1 : static_cast<int64_t>(f2) + 1;
+        word = line.substr(i, static_cast<size_t>(p2 - p1 - 1));
+        return levelText;
+    }
+
     void readLine(sv line, int64_t offset) {
         int64_t len = static_cast<int64_t>(line.size());
         size_t f1 = line.find(' ');
         int64_t p1 = f1 == sv::npos ? 0 : static_cast<int64_t>(f1) + 1;
-        std::optional<int32_t> lineLevel;
-        if (p1 == 2 && line[0] >= '0' && line[0] <= '9')
-            lineLevel = line[0] - '0';  // nearly every line: one digit and a blank
-        else
-            lineLevel = wholeTextValue(line.substr(0, static_cast<size_t>(p1)));
-        // Like every failing step: reported, and the line is read with the
-        // level that the line before it had.
-        if (!lineLevel) fail(LoadError::Overflow);
         size_t f2 = line.find(' ', static_cast<size_t>(p1));
         int64_t p2 = f2 == sv::npos ? len + 1 : static_cast<int64_t>(f2) + 1;
         sv word = line.substr(static_cast<size_t>(p1), static_cast<size_t>(p2 - p1 - 1));
+        std::optional<int32_t> lineLevel;
+        // A line with a word has a first character.
+        if (!word.empty() && !blankOrTab(line[0])) {
+            if (p1 == 2 && line[0] >= '0' && line[0] <= '9')
+                lineLevel = line[0] - '0';  // nearly every line: one digit and a blank
+            else
+                lineLevel = wholeTextValue(line.substr(0, static_cast<size_t>(p1)));
+        } else {
+            sv levelText = splitPadded(line, p1, p2, word);
+            if (levelText.size() == 1 && levelText[0] >= '0' && levelText[0] <= '9')
+                lineLevel = levelText[0] - '0';
+            else
+                lineLevel = wholeTextValue(levelText);
+        }
+        // Like every failing step: reported, and the line is read with the
+        // level that the line before it had.
+        if (!lineLevel) fail(LoadError::Overflow);
         sv value = p2 < len ? line.substr(static_cast<size_t>(p2)) : sv{};
         if (lineLevel) level = *lineLevel;
 

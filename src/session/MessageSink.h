@@ -11,6 +11,12 @@ public:
     virtual ~MessageSink() = default;
     // A box with an OK button and the application's name as title.
     virtual void message(const std::string& text) = 0;
+    // A box with an OK button under a title of its own (the about box, the
+    // header information). Where titles are not shown, only the text counts.
+    virtual void titledMessage(const std::string& title, const std::string& text) {
+        (void)title;
+        message(text);
+    }
     // A Yes/No question; true for Yes.
     virtual bool question(const std::string& text) = 0;
 };

@@ -36,7 +36,8 @@ const FamilyNode& TreeState::family(int32_t i) const {
 namespace {
 
 std::string labelOf(const Tovel1& s, int32_t individual, int32_t parts) {
-    return nameDisplay(s.store.ind(individual).name, parts, s.settings.SurnameStyle, s.settings.SurnamePosn);
+    return nameDisplay(s.store.ind(individual).name, parts, s.settings.SurnameStyle, s.settings.SurnamePosn,
+                       s.store.CharacterSet);
 }
 
 // RecordIndex of the k-th spouse family of an individual; 0 when none.

@@ -70,6 +70,69 @@ TEST(CliReport, IntegrityWarningsForAScript) {
                     "1 John /Smith/ & Mary /Jones/ (child b. dates:4&5)", "3 Late /Wed/ &  (child b. dates:1&2)"}));
 }
 
+// Whole texts, worked out by hand, on files made to hit the orders and
+// roundings that are easiest to get wrong: equal counts and case-equal names
+// in the exchange sorts' order, bars rounded halves to even beside percentages
+// rounded halves up, second names with their blank, grandchildren reached
+// through a family that loops back, warnings in the order they are found.
+TEST(CliReport, WholeTextsOnFilesMadeForTheTrickyOrders) {
+    auto bar = [](size_t n) { return std::string(n, '='); };
+    struct Case {
+        const char* kind;
+        const char* fixture;
+        std::vector<std::string> lines;
+    } cases[] = {
+        // 12 individuals, 5 of them with sex exactly M (m and U count as
+        // female); 8 families with 0, 2, 1, 3, 3, 3, 12 and 11 children.
+        // Surnames /?/, /?Jones/, none and a lone "/" are not counted.
+        {"Basic", "surnames.ged",
+         {"------Basic Statistics------------------------------------", "", "No. individuals: 12",
+          "  males: 5 (41.7%)", "  females: 7 (58.3%)", "", "No. families: 8", "  ave. children /fam: 4.38",
+          "  divorces: 1 (12.5%)", "", "", "------Children /family Chart------------------------------------", "",
+          "0" + bar(12) + " 1 (13%)", "1" + bar(12) + " 1 (12.5%)", "2" + bar(12) + " 1 (12.5%)",
+          "3" + bar(38) + " 3 (37.5%)", "4 0 (.%)", "5 0 (.%)", "6 0 (.%)", "7 0 (.%)", "8 0 (.%)", "9 0 (.%)",
+          ">" + bar(25) + " 2 (25.%)", "", "", "------Names------------------------------------------------------",
+          "No. of different surnames: 7", "------Surnames------------------------",
+          "Adams, Adams/ J, Brown, Cole, SMITH, Smith, smith, ", "", "Brown (2)", "Adams/ J (1)", "Adams (1)",
+          "Cole (1)", "SMITH (1)", "Smith (1)", "smith (1)", "", "", ""}},
+        {"GivenNames", "givennames.ged",
+         {"------First Names------------------------", "No. of different first names: 11",
+          "No. of different second names: 4", "", "Ann, Anna, John, Mary, mary, Peter, Tom, William, ZOE, Zoe, zoe, ",
+          "", "John (2)", "William (2)", "Ann (1)", "Mary (1)", "mary (1)", "Peter (1)", "Tom (1)", "Anna (1)",
+          "ZOE (1)", "Zoe (1)", "zoe (1)", "", "", "", "------Second Names------------------------",
+          " Ann,  John,  Mary,  William, ", "", " Ann (2)", " William (2)", " Mary (1)", " John (1)", "", "", ""}},
+        // Sons 8 (one listed in two families, one unnamed, one "?"), daughters
+        // 7 (one a child pointer to nobody); William matches William John,
+        // John William does not; a second name matches a second name.
+        {"ChildNaming", "givennames.ged",
+         {"------Child Naming------", "", "No. individuals: 17", "  males: 8 (47.1%)", "  females 7 (41.2%)", "",
+          "  Son takes father's name: 2 (25.0%)", "  Daughter takes mother's name: 1 (14.3%)", "",
+          "  Grandson takes grandfather's name: 2 (40.0%)", "  Grandaughter takes grandmother's name: 1 (33.3%)", "",
+          "  (first and second names only)"}},
+        // Of 16 individuals 3 have no given name: 18.75 per cent, halves up.
+        // Spouse-family slot 6 points at no family, so slot 7 is written 7.
+        {"GedcomIntegrity", "warnings.ged",
+         {"------Gedcom Integrity------", "", "No. individuals: 16", "  without name: 2 (12.5%)",
+          "  without surname: 4 (25.0%)", "  without given name: 3 (18.8%)", "", "  without birth date: 5 (31.3%)",
+          "  without death date: 9 (56.3%)", "", "", "-------Warnings for individuals-----",
+          " 1 John /Smith/ b.1 JAN 1900  marr. ( 1) 5 MAY 1912(-18)", " 1 John /Smith/ b.1 JAN 1900  marr. ( 3) 1951(+50)",
+          " 1 John /Smith/ b.1 JAN 1900  marr. ( 7) 1991(+50)",
+          " 1 John /Smith/ d.5 MAY 1990  marr. ( 7) 1991(d bef marr)",
+          " 2 Mary /Jones/ b.1900  marr. ( 1) 5 MAY 1912(-18)", " 3 Ann /Jones/ b.JUN 1900  d.2001",
+          " 4 Bob /Brown/ b.10 MAR 1950  d.9 MAR 1950", " 5 NoSurname d.1950  marr. ( 1) 1960(d bef marr)",
+          " 9 Eve /Adams/ b.1800  d.1950", "", "", "-------Warnings for families-----",
+          "1 John /Smith/ & Mary /Jones/ (child b. dates:1&2)", "1 John /Smith/ & Mary /Jones/ (child b. dates:4&5)",
+          "1 John /Smith/ & Mary /Jones/ (child b. dates:5&6)", "9  & Mary /Jones/ (child b. dates:1&2)",
+          "9  & Mary /Jones/ (child b. dates:2&3)"}},
+    };
+    for (const auto& c : cases) {
+        auto r = runCli({"report", c.kind, std::string(TOVEL_FIXTURES "/") + c.fixture});
+        EXPECT_EQ(r.status, 0) << c.kind;
+        EXPECT_EQ(r.out, crlf(c.lines)) << c.kind;
+        EXPECT_EQ(r.err, "") << c.kind;
+    }
+}
+
 TEST(CliReport, TooManyIndividualsIsAMessageAndTheReportStillComes) {
     std::vector<std::string> lines = {"0 HEAD"};
     for (int i = 1; i <= 10001; ++i) {

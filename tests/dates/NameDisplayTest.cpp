@@ -103,4 +103,35 @@ INSTANTIATE_TEST_SUITE_P(
                       NameCase{"\xC9mile /Dupont/", 9, 2, 1, "\xC9. DUPONT"},
                       NameCase{"\xC3\xA9mile /Dupont\xFF/", 9, 2, 1, "\xC3. DUPONT\xFF"}));
 
+// With the file's character set, a name that is not UTF-8 is cased in its own
+// code page, and an ANSEL letter keeps the diacritics written before it.
+TEST(NameDisplay, CasesInTheFilesCodePage) {
+    struct Case {
+        std::string name;
+        const char* characterSet;
+        int32_t flags, style;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {"Jos\xE9 /M\xFCller/", "ANSI", 33, 2, "M\xDCLLER, Jos\xE9"},
+        {"Jos\xE9 /M\xFCller/", "WINDOWS-1252", 33, 4, "/M\xDCLLER/, Jos\xE9"},
+        {"Jos\xE9 /\xDC" "BER/", "", 33, 5, "\xDC" "ber, Jos\xE9"},
+        {"Jos\xE9 /\xFC" "BER/", "CP1252", 33, 6, "/\xDC" "ber/, Jos\xE9"},
+        {"\xC9mile /\x9A\x9Cr\xFF/", "ANSI", 9, 2, "\x8A\x8CR\x9F, \xC9."},
+        {"Jos\x82 /M\x81ller/", "IBMPC", 33, 2, "M\x9ALLER, Jos\x82"},
+        {"Jos\x82 /\x90" "COLE/", "IBM-PC", 33, 5, "\x90" "cole, Jos\x82"},
+        {"Jos\xE2" "e /M\xE8uller/", "ANSEL", 33, 2, "M\xE8ULLER, Jos\xE2" "e"},
+        {"S\xB2ren /M\xB2ller/", "ANSEL", 33, 2, "M\xA2LLER, S\xB2ren"},
+        {"S\xB2ren /\xA2STER/", "ANSEL", 33, 5, "\xA2ster, S\xB2ren"},
+        // An ANSEL initial is the letter with its diacritics.
+        {"\xE2" "Emile \xE8\xE2Uta /X/", "ANSEL", 25, 2, "X, \xE2" "E. \xE8\xE2U."},
+        // UTF-8 stays UTF-8 whatever the header says.
+        {"Hans /M\xC3\xBCller/", "ANSEL", 3, 2, "M\xC3\x9CLLER, Hans"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(nameDisplay(c.name, c.flags, c.style, 2, c.characterSet), c.shown) << c.name << " " << c.characterSet;
+    // Without the character set: ASCII letters only.
+    EXPECT_EQ(nameDisplay("Hans /M\xFCller/", 3, 2, 2), "M\xFCLLER, Hans");
+}
+
 }  // namespace

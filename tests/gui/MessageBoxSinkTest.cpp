@@ -44,6 +44,17 @@ TEST(MessageBoxSink, BoxesAreTitledTovel) {
     sink.message("M\xfcller, York");
     EXPECT_EQ(seen.text, QString::fromUtf8("M\xc3\xbcller, York"));
 
+    // A box with a title of its own; the next plain box is titled Tovel again.
+    SeenBox titled;
+    answerNextBox(titled, "OK");
+    sink.titledMessage("About", "Tovel.exe \r\nVersion 1.0");
+    EXPECT_EQ(titled.title, "About");
+    EXPECT_EQ(titled.text, "Tovel.exe \nVersion 1.0");
+    EXPECT_EQ(titled.buttons, QStringList{"OK"});
+    answerNextBox(titled, "OK");
+    sink.message("Cannot find autoload file!");
+    EXPECT_EQ(titled.title, "Tovel");
+
     SeenBox asked;
     answerNextBox(asked, "No");
     EXPECT_FALSE(sink.question("This may take some time. Do you wish to continue?"));

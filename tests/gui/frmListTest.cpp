@@ -229,6 +229,25 @@ TEST(frmList, NotesOpenInTheRealTextViewer) {
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+TEST(frmList, TextsOfTheFileShowDecodedByItsCharacterSet) {
+    Harness t;
+    loadInto(t.state.store, TOVEL_FIXTURES "/ansel.ged");
+    TextWindowHost viewer(t.state);
+    t.host.showTextViewer = [&viewer] { viewer.show(); };
+    t.choose(kCurrentIndividualChoice, "1");
+    EXPECT_EQ(t.w->windowTitle(), QString::fromUtf8("M\xC3\x9CLLER, J. (1)"));
+    EXPECT_EQ(t.cell(t.rowOf("Name"), 1), QString::fromUtf8("M\xC3\x9CLLER, Jos\xC3\xA9"));
+    EXPECT_EQ(t.cell(t.rowOf("Birth place"), 1), QString::fromUtf8("Z\xC3\xBCrich"));
+    t.state.TextWindowText = "Z\xE8urich";
+    t.state.TextWindowTitle = "\xE2" "Etude";
+    viewer.show();
+    QApplication::processEvents();
+    EXPECT_EQ(viewer.window()->findChild<QPlainTextEdit*>("Text1")->toPlainText(), QString::fromUtf8("Z\xC3\xBCrich"));
+    EXPECT_EQ(viewer.window()->windowTitle(), QString::fromUtf8("\xC3\x89tude"));
+    viewer.close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 TEST(frmList, LargeListIsAModelOverTheRows) {
     Harness t;
     t.state.store.resetStore();

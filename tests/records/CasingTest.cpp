@@ -112,4 +112,66 @@ TEST(Casing, FindsIgnoringCaseAtOffsetsOfTheTextAsGiven) {
     EXPECT_EQ(find("ab", "abc"), std::string_view::npos);
 }
 
+TEST(Casing, LegacyCodePagesCaseWithinThemselves) {
+    EXPECT_EQ(charModeOf("M\xFCller", "ANSI"), CharMode::Windows1252);
+    EXPECT_EQ(charModeOf("M\xFCller", "NONSENSE"), CharMode::Windows1252);
+    EXPECT_EQ(charModeOf("M\x81ller", "IBMPC"), CharMode::Ibm437);
+    EXPECT_EQ(charModeOf("M\xE8uller", "ANSEL"), CharMode::Ansel);
+    EXPECT_EQ(charModeOf("M\xC3\xBCller", "ANSEL"), CharMode::Utf8);
+    struct Case {
+        CharMode mode;
+        std::string lower, upper;
+    };
+    // Pairs that go both ways.
+    const Case pairs[] = {
+        {CharMode::Windows1252, "m\xFCller \xE9\xE0\xFE \x9A\x9C\x9E\xFF", "M\xDCLLER \xC9\xC0\xDE \x8A\x8C\x8E\x9F"},
+        {CharMode::Ibm437, "m\x81ller \x82\x84\x86\x87\x91\x94\xA4 \xE5\xED", "M\x9ALLER \x90\x8E\x8F\x80\x92\x99\xA5 \xE4\xE8"},
+        {CharMode::Ansel, "m\xE8uller \xB1\xB2\xB3\xB4\xB5\xB6\xBC\xBD", "M\xE8ULLER \xA1\xA2\xA3\xA4\xA5\xA6\xAC\xAD"},
+    };
+    for (const Case& c : pairs) {
+        EXPECT_EQ(upperCase(c.lower, c.mode), c.upper) << c.lower;
+        EXPECT_EQ(lowerCase(c.upper, c.mode), c.lower) << c.upper;
+    }
+    // Letters whose other case is not in the code page, and signs, stay.
+    EXPECT_EQ(upperCase("\xDF\xB5\xF7\xD7\xAA", CharMode::Windows1252), "\xDF\xB5\xF7\xD7\xAA");
+    EXPECT_EQ(upperCase("\x83\x85\xA0\xE1\xE6\xE0", CharMode::Ibm437), "\x83\x85\xA0\xE1\xE6\xE0");
+    EXPECT_EQ(lowerCase("\xE2\xE9\xEA", CharMode::Ibm437), "\xE2\xE9\xEA");
+    EXPECT_EQ(lowerCase("\xE2\xE8\xA7\xC3", CharMode::Ansel), "\xE2\xE8\xA7\xC3");
+    EXPECT_TRUE(equalsIgnoreCase(foldCase("M\xDCLLER", CharMode::Windows1252), "m\xFCller"));
+
+    // An ANSEL character is its diacritics and the letter after them.
+    EXPECT_EQ(firstChar("\xE2\xE8" "Emile", CharMode::Ansel), "\xE2\xE8" "E");
+    EXPECT_EQ(firstChar("\xE2", CharMode::Ansel), "\xE2");
+    EXPECT_EQ(charCount("\xE2" "E\xE8\xE2u\xE2", CharMode::Ansel), 3u);
+    EXPECT_EQ(withoutFirstAndLast("/M\xE8uller/", CharMode::Ansel), "M\xE8uller");
+    EXPECT_EQ(withoutFirstAndLast("/Ren\xE2" "e", CharMode::Ansel), "Ren");
+    EXPECT_EQ(withoutFirstAndLast("\xE2" "E\xE2" "e", CharMode::Ansel), "");
+}
+
+TEST(Casing, ComparesTextsAsTheyAreShown) {
+    const std::string e = "\xC3\xA9", E = "\xC3\x89";  // é and É as typed
+    struct Case {
+        std::string text;
+        const char* characterSet;
+    };
+    // Jos\u00e9 in each encoding: every form is found by a typed é.
+    const Case joses[] = {
+        {"Jos\xC3\xA9", "ANSEL"}, {"Jos\xE2" "e", "ANSEL"}, {"Jos\xE9", "ANSI"}, {"Jos\xE9", ""}, {"Jos\x82", "IBMPC"},
+    };
+    for (const Case& c : joses) {
+        EXPECT_TRUE(containsText(c.text, e, c.characterSet, true)) << c.text;
+        EXPECT_TRUE(containsText(c.text, "JOS" + E, c.characterSet, true)) << c.text;
+        EXPECT_TRUE(containsText(c.text, "Jos" + e, c.characterSet, false)) << c.text;
+        EXPECT_FALSE(containsText(c.text, E, c.characterSet, false)) << c.text;
+        EXPECT_TRUE(containsText(c.text, "", c.characterSet, false));
+        EXPECT_EQ(compareIgnoreCase(c.text, "JOS" + E, c.characterSet), 0) << c.text;
+    }
+    // A typed word in the file's own code page is decoded the same way.
+    EXPECT_TRUE(containsText("Jos\xE2" "e", "\xE2" "E", "ANSEL", true));
+    EXPECT_FALSE(containsText("Jose", e, "ANSEL", true));
+    EXPECT_EQ(comparisonForm("M\xE8ULLER", "ANSEL", true), "m\xC3\xBCller");
+    EXPECT_EQ(comparisonForm("M\xE8ULLER", "ANSEL", false), "M\xC3\x9CLLER");
+    EXPECT_LT(compareIgnoreCase("\xC9mile", "\xE9MILY", "ANSI"), 0);
+}
+
 }  // namespace

@@ -103,21 +103,52 @@ const ReaderCase kReaderCases[] = {
          EXPECT_EQ(s.note(1).number, 1);
          EXPECT_EQ(s.note(1).text, "\r\nSecond half");
      }},
-    {"two leading blanks make level 0 and are ignored",
+    {"leading blanks before the level are skipped",
      {"0 @I1@ INDI", "1 NAME Bob", "  1 NAME x"},
      [](const RecordStore& s, auto& m) {
-         EXPECT_EQ(s.ind(1).name, "Bob");
+         EXPECT_EQ(s.ind(1).name, "x");
          EXPECT_TRUE(m.empty());
      }},
     {"blank lines leave the record open; an empty level-1 tag is still remembered",
-     {"0 @I1@ INDI", "1 BIRT", "2 DATE 1850", "", "   ", "2 PLAC York", "1 ", "2 DATE 1900", "1 DEAT", "1  NAME x",
-      "2 PLAC Hull"},
+     {"0 @I1@ INDI", "1 BIRT", "2 DATE 1850", "", "   ", " \t ", "2 PLAC York", "1 ", "2 DATE 1900", "1 DEAT",
+      "1  NAME x", "2 PLAC Hull"},
      [](const RecordStore& s, auto& m) {
          EXPECT_TRUE(m.empty());
          EXPECT_EQ(s.ind(1).birthDate, "1850");
          EXPECT_EQ(s.ind(1).birthPlace, "York");
          EXPECT_EQ(s.ind(1).deathPlace, "");
-         EXPECT_EQ(s.ind(1).name, "");
+         EXPECT_EQ(s.ind(1).name, "x");
+     }},
+    {"a padded record line opens its record",
+     {"0 @I1@ INDI", "1 NAME Anna /Berg/", "0   @I2@   INDI", "1 NAME Olaf /Berg/", "0\t@F1@ FAM", "1 HUSB @I2@"},
+     [](const RecordStore& s, auto& m) {
+         EXPECT_TRUE(m.empty());
+         ASSERT_EQ(s.IndividualCount, 2);
+         EXPECT_EQ(s.ind(1).name, "Anna /Berg/");
+         EXPECT_EQ(s.ind(2).number, 2);
+         EXPECT_EQ(s.ind(2).name, "Olaf /Berg/");
+         // A tab inside the first word is not padding: that line is read as it stands.
+         EXPECT_EQ(s.FamilyCount, 0);
+     }},
+    {"runs of blanks and tabs before the tag; the value starts after one blank",
+     {"0   HEAD", "1   CHAR   ANSEL", "0 @I1@ INDI", "1  \t NAME  Ann  /Lee/ ", "\t1 BIRT", "\t\t2\tDATE 1850",
+      "  2    PLAC  York", "1     FAMS    @F7@", "1 NOTE a", "  2   CONC  b", "0 @N1@ NOTE", "1    CONC  half"},
+     [](const RecordStore& s, auto& m) {
+         EXPECT_TRUE(m.empty());
+         EXPECT_EQ(s.CharacterSet, "ANSEL");
+         EXPECT_EQ(s.ind(1).name, "Ann  /Lee/");
+         EXPECT_EQ(s.ind(1).birthDate, "1850");
+         EXPECT_EQ(s.ind(1).birthPlace, "York");
+         EXPECT_EQ(s.ind(1).spouseFamilyNumbers[1], 7);
+         EXPECT_EQ(s.ind(1).note, "a b");
+         EXPECT_EQ(s.note(1).text, " half");
+     }},
+    {"a padded line with a level beyond 32 bits fails once",
+     {"0 @I1@ INDI", "1 SEX F", "  99999999999   SEX M", "  0   "},
+     [](const RecordStore& s, auto& m) {
+         ASSERT_EQ(m.size(), 1u);
+         EXPECT_EQ(m[0], "Error no:  6 Overflow");
+         EXPECT_EQ(s.ind(1).sex, "M");
      }},
     {"marriage",
      {"0 @F7@ FAM", "1 MARR", "2 DATE 1 JUN 1875", "2 PLAC  Hull "},
@@ -236,6 +267,101 @@ TEST(GedcomReader, LineEndsCrLfCrAndLfAlike) {
     RecordStore store;
     loadText(store, "0 @I1@ INDI\r\n\r\n1 NAME Ann");
     EXPECT_EQ(store.ind(1).name, "Ann");
+}
+
+// The bytes of a UTF-16 text, little- or big-endian, with or without a mark.
+std::string utf16(const std::u16string& text, bool littleEndian, bool mark) {
+    std::string out;
+    auto put = [&](char16_t u) {
+        char lo = static_cast<char>(u & 0xFF), hi = static_cast<char>(u >> 8);
+        out += littleEndian ? std::string{lo, hi} : std::string{hi, lo};
+    };
+    if (mark) put(0xFEFF);
+    for (char16_t u : text) put(u);
+    return out;
+}
+
+TEST(GedcomReader, Utf8ByteOrderMarkIsSkipped) {
+    RecordStore store;
+    auto l = loadText(store, "\xEF\xBB\xBF" + TempGedcom::lines({"0 HEAD", "1 CHAR UTF-8", "0 @I1@ INDI", "1 NAME \xC3\x85sa"}));
+    EXPECT_TRUE(l.messages.empty());
+    EXPECT_EQ(store.CharacterSet, "UTF-8");
+    EXPECT_EQ(store.ind(1).name, "\xC3\x85sa");
+    // Progress still counts the file's bytes, the mark's three included.
+    std::string s = "\xEF\xBB\xBF";
+    for (int i = 1; i <= 80; ++i) s += "0 @I" + std::to_string(100 + i) + "@ INDI\n";
+    auto p = loadText(store, s);
+    ASSERT_EQ(p.progressReports.size(), 1u);
+    EXPECT_EQ(p.progressReports[0], static_cast<int64_t>(s.size()));
+    // A mark and nothing else, or a mark in the middle: no line, and an ordinary byte.
+    EXPECT_TRUE(loadText(store, "\xEF\xBB\xBF").messages.empty());
+    EXPECT_EQ(store.IndividualCount, 0);
+    loadText(store, TempGedcom::lines({"0 @I1@ INDI", "1 NAME \xEF\xBB\xBFx"}));
+    EXPECT_EQ(store.ind(1).name, "\xEF\xBB\xBFx");
+}
+
+TEST(GedcomReader, Utf16FilesAreStoredAsUtf8) {
+    const std::u16string text =
+        u"0 HEAD\r\n1 CHAR UNICODE\r\n0 @I1@ INDI\r\n1 NAME \u00C5sa /Bj\u00F8rk/\r\n1 NOTE \U0001D50A\r\n"
+        u"0 @I2@ INDI\r\n1 NAME \u20AC\r\n0 TRLR";
+    for (bool littleEndian : {true, false}) {
+        for (bool mark : {true, false}) {
+            RecordStore store;
+            auto l = loadText(store, utf16(text, littleEndian, mark));
+            SCOPED_TRACE(std::string(littleEndian ? "LE" : "BE") + (mark ? " with mark" : " without mark"));
+            EXPECT_TRUE(l.messages.empty());
+            EXPECT_EQ(store.CharacterSet, "UNICODE");
+            ASSERT_EQ(store.IndividualCount, 2);
+            EXPECT_EQ(store.ind(1).name, "\xC3\x85sa /Bj\xC3\xB8rk/");
+            EXPECT_EQ(store.ind(1).note, "\xF0\x9D\x94\x8A");
+            EXPECT_EQ(store.ind(2).name, "\xE2\x82\xAC");
+        }
+    }
+    // Without a mark only "0" and a blank each paired with a zero byte say UTF-16.
+    RecordStore store;
+    loadText(store, std::string("0\0 \0", 4));
+    EXPECT_EQ(store.IndividualCount, 0);
+    loadText(store, std::string("0 \0\0", 4) + "\r\n0 @I1@ INDI\r\n");
+    EXPECT_EQ(store.IndividualCount, 1);
+}
+
+TEST(GedcomReader, DamagedUtf16GivesReplacementCharacters) {
+    // A lone leading surrogate, a lone trailing one, and an odd last byte.
+    std::string s = utf16(u"0 @I1@ INDI\r\n1 NAME a\xD800" u"b\xDC00" u"c\r\n1 SEX F", true, true) + "x";
+    RecordStore store;
+    auto l = loadText(store, s);
+    EXPECT_TRUE(l.messages.empty());
+    EXPECT_EQ(store.ind(1).name, "a\xEF\xBF\xBD" "b\xEF\xBF\xBD" "c");
+    EXPECT_EQ(store.ind(1).sex, "F\xEF\xBF\xBD");
+    // A leading surrogate at the very end.
+    loadText(store, utf16(u"0 @I1@ INDI\r\n1 SEX F\xD800", false, false));
+    EXPECT_EQ(store.ind(1).sex, "F\xEF\xBF\xBD");
+}
+
+TEST(GedcomReader, Utf16AcrossTheReadersBlocks) {
+    // The reader reads 256 KiB of the file at a time. Pad the first note so
+    // that a surrogate pair, and later a CR LF, lie across a block's end.
+    const size_t block = 1 << 18;
+    std::u16string head = u"0 @I1@ INDI\r\n1 NOTE ";
+    std::u16string text = head + std::u16string(block / 2 - 1 - head.size() - 1, u'n') + u"\U0001D50A\r\n1 SEX F\r\n";
+    ASSERT_EQ(2 + 2 * text.find(u'\xD835'), block - 2);  // after the mark, on the block's last two bytes
+    text += u"1 OCCU " + std::u16string(block / 2 - 20, u'o') + u"\r\n0 @I2@ INDI\r\n";
+    std::string s = utf16(text, true, true);
+    ASSERT_EQ(s.substr(2 * block - 2, 4), std::string("\r\0\n\0", 4));
+    for (int i = 3; i <= 200; ++i) s += utf16(u"0 @I" + std::u16string(1, u'0' + i % 10) + u"@ INDI\r\n", true, false);
+    RecordStore store;
+    auto l = loadText(store, s);
+    EXPECT_TRUE(l.messages.empty());
+    EXPECT_EQ(store.ind(1).note.size(), block / 2 - 1 - head.size() - 1 + 4);
+    EXPECT_EQ(store.ind(1).note.substr(store.ind(1).note.size() - 4), "\xF0\x9D\x94\x8A");
+    EXPECT_EQ(store.ind(1).sex, "F");
+    EXPECT_EQ(store.ind(1).occupation.size(), block / 2 - 20);
+    EXPECT_EQ(store.IndividualCount, 200);
+    // Progress counts the file's bytes: in order, within the file.
+    ASSERT_EQ(l.progressReports.size(), 2u);
+    EXPECT_LE(l.progressReports[0], l.progressReports[1]);
+    EXPECT_GT(l.progressReports[0], static_cast<int64_t>(2 * block));
+    EXPECT_LE(l.progressReports[1], static_cast<int64_t>(s.size()));
 }
 
 TEST(GedcomReader, SlotLimits) {

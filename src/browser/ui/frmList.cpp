@@ -30,7 +30,9 @@ constexpr Qt::Alignment kLeftTop = Qt::AlignLeft | Qt::AlignTop;
 // row and column.
 class BrowserGridModel : public QAbstractTableModel {
 public:
-    explicit BrowserGridModel(const Browser& b, QObject* parent) : QAbstractTableModel(parent), browser_(b) {}
+    // characterSet is the store's, read at each paint: it changes with every load.
+    BrowserGridModel(const Browser& b, const std::string& characterSet, QObject* parent)
+        : QAbstractTableModel(parent), browser_(b), characterSet_(characterSet) {}
 
     int rowCount(const QModelIndex& parent = {}) const override {
         return parent.isValid() ? 0 : static_cast<int>(browser_.rows().size());
@@ -56,9 +58,10 @@ public:
 
 private:
     QVariant cell(int row, int column) const {
-        return storedText(browser_.rows()[static_cast<size_t>(row)][static_cast<size_t>(column)]);
+        return storedText(browser_.rows()[static_cast<size_t>(row)][static_cast<size_t>(column)], characterSet_);
     }
     const Browser& browser_;
+    const std::string& characterSet_;
 };
 
 frmList::frmList(Tovel1& state, MessageSink& sink, QWidget* parent) : QWidget(parent, Qt::Window), state_(state) {
@@ -114,7 +117,7 @@ void frmList::Form_Load(MessageSink& sink) {
 
     grid1_ = new QTableView(this);
     grid1_->setObjectName("grid1");
-    model_ = new BrowserGridModel(*browser_, this);
+    model_ = new BrowserGridModel(*browser_, state_.store.CharacterSet, this);
     grid1_->setModel(model_);
     grid1_->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid1_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -186,7 +189,7 @@ bool frmList::eventFilter(QObject* watched, QEvent* e) {
         opt.position = QStyleOptionHeader::OnlyOneSection;
         opt.orientation = Qt::Horizontal;
         opt.textAlignment = kLeftTop;
-        opt.text = browser_->rows().empty() ? QString() : storedText(browser_->rows()[0][0]);
+        opt.text = browser_->rows().empty() ? QString() : storedText(browser_->rows()[0][0], state_.store.CharacterSet);
         p.drawControl(QStyle::CE_Header, opt);
         return true;
     }
@@ -216,7 +219,7 @@ void frmList::showGrid() {
     grid1_->setRowHidden(0, true);
     grid1_->setColumnHidden(0, true);
     grid1_->setColumnHidden(2, true);
-    setWindowTitle(storedText(browser_->caption()));
+    setWindowTitle(storedText(browser_->caption(), state_.store.CharacterSet));
     if (corner_) corner_->update();
 
     // frmMinimizeSize

@@ -13,16 +13,22 @@ constexpr const char* kTitle = "Tovel";
 
 }  // namespace
 
-void MessageBoxSink::message(const std::string& text) {
+QString MessageBoxSink::shown(const std::string& text) const {
+    return characterSet_ ? storedLines(text, *characterSet_) : storedLines(text);
+}
+
+void MessageBoxSink::message(const std::string& text) { titledMessage(kTitle, text); }
+
+void MessageBoxSink::titledMessage(const std::string& title, const std::string& text) {
     ArrowPointer arrow;
-    QMessageBox box(QMessageBox::NoIcon, kTitle, storedLines(text), QMessageBox::Ok, parent_);
+    QMessageBox box(QMessageBox::NoIcon, storedText(title), shown(text), QMessageBox::Ok, parent_);
     box.setTextFormat(Qt::PlainText);
     box.exec();
 }
 
 bool MessageBoxSink::question(const std::string& text) {
     ArrowPointer arrow;
-    QMessageBox box(QMessageBox::NoIcon, kTitle, storedLines(text), QMessageBox::Yes | QMessageBox::No, parent_);
+    QMessageBox box(QMessageBox::NoIcon, kTitle, shown(text), QMessageBox::Yes | QMessageBox::No, parent_);
     box.setTextFormat(Qt::PlainText);
     return box.exec() == QMessageBox::Yes;
 }

@@ -142,12 +142,12 @@ void frmText::Form_Resize() {
 
 void frmText::Form_Activate() {
     if (!loaded_ || Text1->document()->isModified() || loadedText_ != state_.TextWindowText) {
-        Text1->setPlainText(storedLines(state_.TextWindowText));
+        Text1->setPlainText(storedLines(state_.TextWindowText, state_.store.CharacterSet));
         Text1->document()->setModified(false);
         loadedText_ = state_.TextWindowText;
         loaded_ = true;
     }
-    setWindowTitle(storedText(state_.TextWindowTitle));
+    setWindowTitle(storedText(state_.TextWindowTitle, state_.store.CharacterSet));
 }
 
 void frmText::Command3_Click() { close(); }

@@ -68,6 +68,8 @@ private:
 class TextWindowHost {
 public:
     explicit TextWindowHost(Tovel1& state) : state_(state) {}
+    // The viewer reads the shared state, so it must not outlive its host.
+    ~TextWindowHost() { delete window_.data(); }
     TextWindowHost(const TextWindowHost&) = delete;
     TextWindowHost& operator=(const TextWindowHost&) = delete;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "browser/ui/frmList.h"
+#include "find/ui/frmFind.h"
 #include "reports/ui/frmText.h"
 #include "session/MessageSink.h"
 #include "session/Tovel1.h"
@@ -23,6 +24,7 @@ public:
 
     ListWindowHost& list() { return list_; }
     TextWindowHost& text() { return text_; }
+    FindWindowHost& find() { return find_; }
     TreeWindowHost& tree() { return tree_; }
 
     // The windows' own shutdown order: text viewer, find window, browser, tree.
@@ -32,6 +34,7 @@ private:
     Tovel1& state_;
     MessageSink& sink_;
     TextWindowHost text_;
+    FindWindowHost find_;
     ListWindowHost list_;
     TreeWindowHost tree_;
 };

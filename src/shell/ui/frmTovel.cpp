@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QGuiApplication>
@@ -36,6 +37,8 @@
 #include "reports/Statistics.h"
 #include "session/HeaderInfo.h"
 #include "session/Settings.h"
+#include "shell/HelpTopics.h"
+#include "shell/ui/frmOptions.h"
 #include "shell/TreeChoice.h"
 
 namespace tovel {
@@ -156,8 +159,10 @@ void frmTovel::buildMenus() {
     connect(mnuFindRel, &QAction::triggered, this, &frmTovel::mnuFindRel_Click);
     namedSeparator(view, "mnuViewLine1");
     mnuViewFind = namedAction(view, "mnuViewFind", "Find", QKeySequence(Qt::CTRL | Qt::Key_F));
-    namedAction(view, "mnuViewOptions", "&Options");
+    QAction* options = namedAction(view, "mnuViewOptions", "&Options");
     connect(mnuViewFind, &QAction::triggered, this, &frmTovel::mnuViewFind_Click);
+    connect(mnuViewGedcomVersion, &QAction::triggered, this, &frmTovel::mnuViewGedcomVersion_Click);
+    connect(options, &QAction::triggered, this, &frmTovel::mnuViewOptions_Click);
 
     QMenu* help = namedMenu(nullptr, bar, "mnuHelp", "&Help");
     namedAction(help, "mnuHelpQuickStart", "Quick start", QKeySequence(Qt::Key_F1));
@@ -167,7 +172,12 @@ void frmTovel::buildMenus() {
     namedAction(more, "mnuHelpFind", "Using find");
     namedAction(more, "mnuHelpOptions", "Setting options");
     namedSeparator(help, "mnuHelpLine1");
-    namedAction(help, "mnuViewAbout", "About");
+    QAction* about = namedAction(help, "mnuViewAbout", "About");
+    connect(about, &QAction::triggered, this, &frmTovel::mnuViewAbout_Click);
+    for (const HelpItem& item : kHelpItems) {
+        if (QAction* a = findChild<QAction*>(item.menu))
+            connect(a, &QAction::triggered, this, [this, &item] { mnuHelp_Click(item); });
+    }
 }
 
 void frmTovel::buildControls() {
@@ -375,7 +385,7 @@ void frmTovel::message(LoadMessageKind kind, const std::string& text) {
 void frmTovel::loadEnded() {
     const RecordStore& store = state_.store;
     Text1->setText(storedText(numberBoxText(store.CurrentIndividual)));
-    setWindowTitle(storedText(loadedCaption(store)));
+    setWindowTitle(storedText(loadedCaption(store), store.CharacterSet));
     setMenus(true);
     addRecentFile(state_.settings.recentFiles, store.CurrentFilePath);
     showRecentFiles(true);
@@ -411,7 +421,21 @@ void frmTovel::mnuFileExit_Click() { close(); }
 
 void frmTovel::Image1_Click() { close(); }
 
-void frmTovel::mnuViewFind_Click() {}
+void frmTovel::mnuViewFind_Click() { windows_->find().show(); }
+
+void frmTovel::mnuViewGedcomVersion_Click() {
+    sink_.titledMessage(kHeaderInfoTitle, headerInformationText(state_.store));
+}
+
+void frmTovel::mnuViewOptions_Click() { frmOptions::run(state_, sink_, this); }
+
+void frmTovel::mnuViewAbout_Click() { sink_.titledMessage(kAboutTitle, aboutText(state_.LineBreak)); }
+
+void frmTovel::mnuHelp_Click(const HelpItem& item) {
+    const std::string executableDirectory = QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString();
+    helpMenuItem(state_, item, helpFilePlaces(currentDirectory(), executableDirectory));
+    windows_->text().show();
+}
 
 void frmTovel::mnuFindRel_Click() {
     const bool answered = findRel_.mnuFindRel_Click(state_, state_.store.CurrentIndividual);

@@ -28,6 +28,7 @@ class QToolBar;
 namespace tovel {
 
 class WindowHub;
+struct HelpItem;
 
 // The main window: the first window of a run and the last to close. It
 // starts every load and shows its progress (it is the reader's listener).
@@ -70,6 +71,10 @@ private:
     void mnufPrev_Click(int place);
     void mnuFileExit_Click();
     void mnuViewFind_Click();
+    void mnuViewGedcomVersion_Click();
+    void mnuViewOptions_Click();
+    void mnuViewAbout_Click();
+    void mnuHelp_Click(const HelpItem& item);
     void Image1_Click();
     void Combo2_Click();
     void Combo3_Click();

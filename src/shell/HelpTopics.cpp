@@ -1,0 +1,76 @@
+#include "shell/HelpTopics.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <system_error>
+
+namespace tovel {
+
+namespace {
+
+std::string helpFilePath(const std::string& directory) {
+    return (std::filesystem::path(directory) / kHelpFileName).string();
+}
+
+}  // namespace
+
+std::string aboutText(const std::string& lineBreak) { return "Tovel.exe " + lineBreak + "Version 1.0"; }
+
+std::string helpTopic(const std::string& helpText, const std::string& key) {
+    const std::string marker = kHelpMarker;
+    const size_t p = helpText.find(marker + key);
+    if (p == std::string::npos) return {};
+    // The end counts from the last character of the text when no marker
+    // follows, so the last topic loses one character more than the others.
+    const size_t next = helpText.find(marker, p + 1);
+    const int64_t q = next == std::string::npos ? static_cast<int64_t>(helpText.size()) - 1 : static_cast<int64_t>(next);
+    // Signed: a key that itself holds the marker ends its topic before it starts.
+    const int64_t start = static_cast<int64_t>(p + marker.size() + key.size());
+    const int64_t length = q - start - 2;
+    if (length < 1) return {};
+    return helpText.substr(static_cast<size_t>(start), static_cast<size_t>(length));
+}
+
+std::vector<std::string> helpFilePlaces(const std::string& currentDirectory, const std::string& executableDirectory) {
+    std::vector<std::string> places;
+    for (const std::string& d : {currentDirectory, executableDirectory}) {
+        if (d.empty()) continue;
+        bool seen = false;
+        for (const std::string& p : places) {
+            std::error_code ec;
+            if (p == d || std::filesystem::equivalent(p, d, ec)) seen = true;
+        }
+        if (!seen) places.push_back(d);
+    }
+    return places;
+}
+
+std::optional<std::string> readHelpFile(const std::vector<std::string>& directories) {
+    for (const std::string& d : directories) {
+        const std::string path = helpFilePath(d);
+        std::error_code ec;
+        if (!std::filesystem::is_regular_file(path, ec)) continue;
+        std::ifstream in(path, std::ios::binary);
+        if (!in) continue;
+        std::ostringstream whole;
+        whole << in.rdbuf();
+        if (in.bad()) continue;
+        return whole.str();
+    }
+    return std::nullopt;
+}
+
+std::string helpFileMissingText(const std::vector<std::string>& directories, const std::string& lineBreak) {
+    std::string text = "The help file " + std::string(kHelpFileName) + " was not found. It was looked for as:";
+    for (const std::string& d : directories) text += lineBreak + helpFilePath(d);
+    return text;
+}
+
+void helpMenuItem(Tovel1& state, const HelpItem& item, const std::vector<std::string>& directories) {
+    const std::optional<std::string> file = readHelpFile(directories);
+    state.TextWindowText = file ? helpTopic(*file, item.key) : helpFileMissingText(directories, state.LineBreak);
+    state.TextWindowTitle = item.title;
+}
+
+}  // namespace tovel

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "session/Tovel1.h"
+
+namespace tovel {
+
+inline constexpr const char* kHelpFileName = "help.txt";
+// A topic starts at this marker followed at once by its key.
+inline constexpr const char* kHelpMarker = "***!!!";
+
+// One item of the main window's Help menu: the topic it reads and the text
+// viewer's title for it.
+struct HelpItem {
+    const char* menu;
+    const char* caption;
+    const char* key;
+    const char* title;
+};
+inline constexpr std::array<HelpItem, 5> kHelpItems = {{
+    {"mnuHelpQuickStart", "Quick start", "QuickStart", "Quick Start"},
+    {"mnuHelpTree", "Showing the family tree", "Tree", "Showing the family tree"},
+    {"mnuHelpList", "Listing details of individuals and families", "List", "Listing information"},
+    {"mnuHelpFind", "Using find", "Find", "Find"},
+    {"mnuHelpOptions", "Setting options", "Options", "Setting options"},
+}};
+
+inline constexpr const char* kAboutTitle = "About";
+
+// The about box's text: "Tovel.exe " and "Version 1.0" on two lines.
+std::string aboutText(const std::string& lineBreak);
+
+// The topic of key in the whole text of a help file: from the character
+// after the key to the next marker, less the two characters of the line
+// break before it (the last topic loses the last three characters of the
+// text). Empty when the key has no marker.
+std::string helpTopic(const std::string& helpText, const std::string& key);
+
+// Where help.txt is looked for, in this order: the current directory, which
+// opening a file moves to that file's folder, then the executable's
+// directory, where the program ships it. Each directory once.
+std::vector<std::string> helpFilePlaces(const std::string& currentDirectory, const std::string& executableDirectory);
+
+// The whole of the first help.txt that can be read in the given directories;
+// empty when there is none.
+std::optional<std::string> readHelpFile(const std::vector<std::string>& directories);
+
+// What the text viewer says when no help file was found.
+std::string helpFileMissingText(const std::vector<std::string>& directories, const std::string& lineBreak);
+
+// A Help menu item chosen: TextWindowText and TextWindowTitle for the item's
+// topic, read anew from the help file. The caller shows the text viewer.
+void helpMenuItem(Tovel1& state, const HelpItem& item, const std::vector<std::string>& directories);
+
+}  // namespace tovel

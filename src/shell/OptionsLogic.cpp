@@ -1,0 +1,65 @@
+#include "shell/OptionsLogic.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "records/Casing.h"
+#include "records/TextValue.h"
+
+namespace tovel {
+
+namespace {
+
+constexpr size_t kShownWhole = 40;
+constexpr size_t kShownTail = 37;
+
+bool fileExists(const std::string& path) {
+    std::error_code ec;
+    return std::filesystem::is_regular_file(path, ec);
+}
+
+}  // namespace
+
+std::string shortenedPath(const std::string& path) {
+    const CharMode mode = charModeOf(path);
+    const size_t count = charCount(path, mode);
+    if (count <= kShownWhole) return path;
+    size_t at = 0;
+    for (size_t skipped = 0; skipped < count - kShownTail; ++skipped) at += charLength(path, at, mode);
+    return "..." + path.substr(at);
+}
+
+OptionsForm optionsFormFrom(const SettingsValues& settings) {
+    OptionsForm form;
+    form.chosenAutoload = settings.AutoLoadFile;
+    const int32_t style = settings.SurnameStyle - 1;
+    form.surnameStyleIndex = style >= 0 && style < static_cast<int32_t>(kSurnameStyleItems.size()) ? style : -1;
+    form.option1 = settings.SurnamePosn == 1;
+    form.option2 = settings.SurnamePosn == 2;
+    for (size_t k = 1; k < kOptionsChecks.size(); ++k) form.checks[k] = settings.*kOptionsChecks[k].setting;
+    const int32_t font = 4 - settings.FontSize;
+    form.fontSizeIndex = font >= 0 && font < static_cast<int32_t>(kFontSizeItems.size()) ? font : -1;
+    return form;
+}
+
+OptionsOkResult optionsOk(OptionsForm& form, const std::string& text1, SettingsValues& settings) {
+    if (trimBlanks(text1).empty()) {
+        form.chosenAutoload.clear();
+    } else if (!fileExists(form.chosenAutoload)) {
+        form.chosenAutoload = std::string(trimBlanks(form.chosenAutoload));
+        return OptionsOkResult::AutoloadMissing;
+    }
+    settings.AutoLoadFile = form.chosenAutoload;
+    if (form.surnameStyleIndex >= 0) settings.SurnameStyle = form.surnameStyleIndex + 1;
+    settings.SurnamePosn = form.option1 ? 1 : 2;
+    for (size_t k = 1; k < kOptionsChecks.size(); ++k) settings.*kOptionsChecks[k].setting = form.checks[k];
+    if (form.fontSizeIndex >= 0) settings.FontSize = 4 - form.fontSizeIndex;
+    return OptionsOkResult::Stored;
+}
+
+std::string browseFileName(const std::optional<std::string>& chosen, std::string& lastChosen) {
+    if (chosen) lastChosen = *chosen;
+    return lastChosen;
+}
+
+}  // namespace tovel

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "session/SettingsValues.h"
+
+namespace tovel {
+
+inline constexpr const char* kOptionsCaption = "Options";
+inline constexpr const char* kCannotFindAutoload = "Cannot find autoload file!";
+
+// The two pages of the tab strip, tab 1 first.
+inline constexpr std::array<const char*, 2> kOptionsTabs = {"General", "Tree"};
+// Combo2: SurnameStyle is the position + 1.
+inline constexpr std::array<const char*, 6> kSurnameStyleItems = {"Normal",    "CAPITALS",  "/Slash/",
+                                                                  "/SLASH/",   "Lowercase", "/Lowercase/"};
+// Combo1: FontSize is 4 - the position.
+inline constexpr std::array<const char*, 4> kFontSizeItems = {"Largest", "Large", "Medium", "Small"};
+
+// Check1 to Check6 and the tree setting each one stands for; entry 0 unused.
+struct OptionsCheck {
+    const char* caption;
+    bool SettingsValues::*setting;
+};
+inline constexpr std::array<OptionsCheck, 7> kOptionsChecks = {{
+    {"", nullptr},
+    {"Dates", &SettingsValues::ViewDates},
+    {"Family surname", &SettingsValues::ViewSurnames},
+    {"Descendent mark (+)", &SettingsValues::ViewDescendentMark},
+    {"Main line", &SettingsValues::ViewMainLine},
+    {"No spouse", &SettingsValues::ViewNoSpouse},
+    {"Grey", &SettingsValues::BackColour},
+}};
+
+// What the autoload box shows: a path of at most 40 characters whole, a
+// longer one as "..." and its last 37 characters. A character is one code
+// point in a valid UTF-8 path and one byte otherwise, so a name is never cut
+// inside a letter.
+std::string shortenedPath(const std::string& path);
+
+// The choices held by the dialog's controls while it is open.
+struct OptionsForm {
+    // The full autoload path; Text1 shows it shortened and what is typed
+    // there is never taken over.
+    std::string chosenAutoload;
+    int32_t surnameStyleIndex = -1;  // Combo2 position, -1 when nothing is selected
+    bool option1 = false;            // "John Smith"
+    bool option2 = false;            // "Smith, John"
+    std::array<bool, 7> checks{};    // Check1 to Check6; entry 0 unused
+    int32_t fontSizeIndex = -1;      // Combo1 position, -1 when nothing is selected
+};
+
+// The controls as the dialog opens on the given settings. A stored surname
+// style or font size outside its list selects no entry.
+OptionsForm optionsFormFrom(const SettingsValues& settings);
+
+enum class OptionsOkResult { Stored, AutoloadMissing };
+
+// OK: text1 is what the autoload box holds now. Emptying it clears the
+// autoload file; otherwise the chosen path must name a file, else nothing is
+// stored, the chosen path loses its outer blanks and AutoloadMissing tells the
+// caller to show kCannotFindAutoload and keep the dialog open. A list with no
+// entry selected leaves its setting as it was.
+OptionsOkResult optionsOk(OptionsForm& form, const std::string& text1, SettingsValues& settings);
+
+// Browse: the file dialog's file name after it closes. The dialog keeps the
+// name chosen last while the options dialog is open (lastChosen), and a cancel
+// gives that name, or the empty text when there was none.
+std::string browseFileName(const std::optional<std::string>& chosen, std::string& lastChosen);
+
+}  // namespace tovel

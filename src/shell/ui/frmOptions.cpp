@@ -1,0 +1,196 @@
+#include "shell/ui/frmOptions.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QVBoxLayout>
+
+#include "platform/IniSettings.h"
+#include "platform/StoredText.h"
+
+namespace tovel {
+
+namespace {
+
+template <typename W>
+W* named(W* w, const char* name) {
+    w->setObjectName(name);
+    return w;
+}
+
+QLabel* label(QWidget* parent, const char* name, const char* caption) {
+    return named(new QLabel(QString::fromUtf8(caption), parent), name);
+}
+
+QFrame* page(QWidget* parent, const char* name) {
+    auto* f = named(new QFrame(parent), name);
+    f->setFrameShape(QFrame::StyledPanel);
+    // Both pages share one place; the hidden one keeps its room so that the
+    // dialog does not change size when the tab changes.
+    QSizePolicy keep = f->sizePolicy();
+    keep.setRetainSizeWhenHidden(true);
+    f->setSizePolicy(keep);
+    return f;
+}
+
+}  // namespace
+
+frmOptions::frmOptions(Tovel1& state, MessageSink& sink, QWidget* parent)
+    : QDialog(parent), state_(state), sink_(sink) {
+    setObjectName("frmOptions");
+    setWindowTitle(kOptionsCaption);
+    setModal(true);
+    chooser_ = [this]() -> std::optional<std::string> {
+        QFileDialog dialog(this);
+        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        dialog.setFileMode(QFileDialog::ExistingFile);
+        dialog.setDefaultSuffix("ged");
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+        return QFile::encodeName(dialog.selectedFiles().first()).toStdString();
+    };
+
+    TabStrip1 = named(new QTabBar(this), "TabStrip1");
+    for (const char* tab : kOptionsTabs) TabStrip1->addTab(tab);
+    TabStrip1->setExpanding(false);
+
+    // General page.
+    Frame1_0 = page(this, "Frame1_0");
+    Label1 = label(Frame1_0, "Label1", "Autoload:");
+    Text1 = named(new QLineEdit(Frame1_0), "Text1");
+    Text1->setMinimumWidth(Text1->fontMetrics().horizontalAdvance(QString(40, 'M')) * 2 / 3);
+    Command3 = named(new QPushButton("Browse", Frame1_0), "Command3");
+    Frame2 = named(new QGroupBox("Surname", Frame1_0), "Frame2");
+    Label4 = label(Frame2, "Label4", "appearance");
+    Combo2 = named(new QComboBox(Frame2), "Combo2");
+    for (const char* item : kSurnameStyleItems) Combo2->addItem(QString::fromUtf8(item));
+    Label5 = label(Frame2, "Label5", "position");
+    Option1 = named(new QRadioButton("John Smith", Frame2), "Option1");
+    Option2 = named(new QRadioButton("Smith, John", Frame2), "Option2");
+
+    auto* autoload = new QHBoxLayout;
+    autoload->addWidget(Label1);
+    autoload->addWidget(Text1, 1);
+    autoload->addWidget(Command3);
+    auto* surname = new QGridLayout(Frame2);
+    surname->addWidget(Label4, 0, 0);
+    surname->addWidget(Combo2, 0, 1, 1, 2, Qt::AlignLeft);
+    surname->addWidget(Label5, 1, 0);
+    surname->addWidget(Option1, 1, 1);
+    surname->addWidget(Option2, 1, 2);
+    surname->setColumnStretch(3, 1);
+    auto* general = new QVBoxLayout(Frame1_0);
+    general->addLayout(autoload);
+    general->addWidget(Frame2);
+    general->addStretch();
+
+    // Tree page.
+    Frame1_1 = page(this, "Frame1_1");
+    Label2 = label(Frame1_1, "Label2", "View");
+    for (size_t k = 1; k < Check.size(); ++k) {
+        Check[k] = new QCheckBox(QString::fromUtf8(kOptionsChecks[k].caption), Frame1_1);
+        Check[k]->setObjectName(QString("Check%1").arg(k));
+    }
+    Label3 = label(Frame1_1, "Label3", "Fonts:");
+    Combo1 = named(new QComboBox(Frame1_1), "Combo1");
+    for (const char* item : kFontSizeItems) Combo1->addItem(QString::fromUtf8(item));
+    Label6 = label(Frame1_1, "Label6", "Background colour");
+
+    auto* tree = new QGridLayout(Frame1_1);
+    tree->addWidget(Label2, 0, 0);
+    for (int k = 1; k <= 5; ++k) tree->addWidget(Check[static_cast<size_t>(k)], k, 0);
+    tree->addWidget(Label3, 0, 1);
+    tree->addWidget(Combo1, 1, 1, Qt::AlignLeft);
+    tree->addWidget(Label6, 3, 1);
+    tree->addWidget(Check[6], 4, 1);
+    tree->setColumnStretch(2, 1);
+    tree->setRowStretch(6, 1);
+    tree->setHorizontalSpacing(24);
+
+    Command1 = named(new QPushButton("OK", this), "Command1");
+    Command2 = named(new QPushButton("Cancel", this), "Command2");
+    // Enter anywhere in the dialog is OK, not the first button of the page.
+    Command1->setDefault(true);
+
+    auto* pages = new QGridLayout;
+    pages->addWidget(Frame1_0, 0, 0);
+    pages->addWidget(Frame1_1, 0, 0);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(Command1);
+    buttons->addWidget(Command2);
+    auto* outer = new QVBoxLayout(this);
+    outer->addWidget(TabStrip1);
+    outer->addLayout(pages, 1);
+    outer->addLayout(buttons);
+
+    connect(TabStrip1, &QTabBar::currentChanged, this, &frmOptions::TabStrip1_Click);
+    connect(Command1, &QPushButton::clicked, this, &frmOptions::Command1_Click);
+    // Cancel, Escape and the close box all reject: nothing is stored.
+    connect(Command2, &QPushButton::clicked, this, &QDialog::reject);
+    connect(Command3, &QPushButton::clicked, this, &frmOptions::Command3_Click);
+
+    Form_Load();
+}
+
+bool frmOptions::run(Tovel1& state, MessageSink& sink, QWidget* parent) {
+    frmOptions dialog(state, sink, parent);
+    dialog.exec();
+    return dialog.stored();
+}
+
+void frmOptions::Form_Load() {
+    currentPage_ = 1;
+    TabStrip1->setCurrentIndex(0);
+    Frame1_0->show();
+    Frame1_1->hide();
+
+    form_ = optionsFormFrom(state_.settings);
+    showAutoload();
+    Combo2->setCurrentIndex(form_.surnameStyleIndex);
+    Option1->setChecked(form_.option1);
+    Option2->setChecked(form_.option2);
+    for (size_t k = 1; k < Check.size(); ++k) Check[k]->setChecked(form_.checks[k]);
+    Combo1->setCurrentIndex(form_.fontSizeIndex);
+}
+
+void frmOptions::showAutoload() { Text1->setText(storedText(shortenedPath(form_.chosenAutoload))); }
+
+void frmOptions::TabStrip1_Click() {
+    const int i = TabStrip1->currentIndex() + 1;
+    if (i < 1 || i == currentPage_) return;
+    frame1(i - 1)->show();
+    frame1(currentPage_ - 1)->hide();
+    currentPage_ = i;
+}
+
+void frmOptions::Command3_Click() {
+    form_.chosenAutoload = browseFileName(chooser_(), lastChosen_);
+    showAutoload();
+}
+
+void frmOptions::Command1_Click() {
+    form_.surnameStyleIndex = Combo2->currentIndex();
+    form_.option1 = Option1->isChecked();
+    form_.option2 = Option2->isChecked();
+    for (size_t k = 1; k < Check.size(); ++k) form_.checks[k] = Check[k]->isChecked();
+    form_.fontSizeIndex = Combo1->currentIndex();
+    if (optionsOk(form_, Text1->text().toStdString(), state_.settings) == OptionsOkResult::AutoloadMissing) {
+        sink_.message(kCannotFindAutoload);
+        return;
+    }
+    saveSettingsFile(state_.settings);
+    stored_ = true;
+    accept();
+}
+
+}  // namespace tovel

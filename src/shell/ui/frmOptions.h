@@ -1,0 +1,82 @@
+#pragma once
+
+#include <QDialog>
+#include <array>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "session/MessageSink.h"
+#include "session/Tovel1.h"
+#include "shell/OptionsLogic.h"
+
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QTabBar;
+
+namespace tovel {
+
+// The options dialog: the autoload file, the surname settings and the tree
+// settings, stored and saved only by OK. Made anew for every opening.
+// The two pages are the frames "Frame1_0" (General) and "Frame1_1" (Tree)
+// under the tab strip "TabStrip1".
+class frmOptions : public QDialog {
+    Q_OBJECT
+public:
+    // Asked for the autoload file; empty when the user cancels. Tests put
+    // their own in place of the file dialog.
+    using FileChooser = std::function<std::optional<std::string>()>;
+
+    frmOptions(Tovel1& state, MessageSink& sink, QWidget* parent = nullptr);
+
+    // Opens the dialog modally and waits until it is closed. True when OK
+    // stored and saved the settings.
+    static bool run(Tovel1& state, MessageSink& sink, QWidget* parent);
+
+    void setFileChooser(FileChooser chooser) { chooser_ = std::move(chooser); }
+    bool stored() const { return stored_; }
+
+private:
+    void Form_Load();
+    void TabStrip1_Click();
+    void Command1_Click();
+    void Command3_Click();
+    void showAutoload();
+    QFrame* frame1(int index) const { return index == 0 ? Frame1_0 : Frame1_1; }
+
+    Tovel1& state_;
+    MessageSink& sink_;
+    FileChooser chooser_;
+    OptionsForm form_;
+    std::string lastChosen_;
+    int currentPage_ = 1;
+    bool stored_ = false;
+
+    QTabBar* TabStrip1 = nullptr;
+    QFrame* Frame1_0 = nullptr;
+    QFrame* Frame1_1 = nullptr;
+    QLabel* Label1 = nullptr;
+    QLineEdit* Text1 = nullptr;
+    QPushButton* Command3 = nullptr;
+    QGroupBox* Frame2 = nullptr;
+    QLabel* Label4 = nullptr;
+    QComboBox* Combo2 = nullptr;
+    QLabel* Label5 = nullptr;
+    QRadioButton* Option1 = nullptr;
+    QRadioButton* Option2 = nullptr;
+    QLabel* Label2 = nullptr;
+    std::array<QCheckBox*, 7> Check{};  // Check1 to Check6; entry 0 unused
+    QLabel* Label3 = nullptr;
+    QComboBox* Combo1 = nullptr;
+    QLabel* Label6 = nullptr;
+    QPushButton* Command1 = nullptr;
+    QPushButton* Command2 = nullptr;
+};
+
+}  // namespace tovel

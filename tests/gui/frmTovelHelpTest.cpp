@@ -1,0 +1,169 @@
+// The main window's Help menu, About, View, Gedcom version and View, Options.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <filesystem>
+#include <fstream>
+
+#include "TempGedcom.h"
+#include "platform/IniSettings.h"
+#include "reports/ui/frmText.h"
+#include "shell/HelpTopics.h"
+#include "shell/ui/WindowHub.h"
+#include "shell/ui/frmOptions.h"
+#include "shell/ui/frmTovel.h"
+
+using namespace tovel;
+using tovel::test::TempGedcom;
+
+namespace {
+
+struct TitledSink : MessageSink {
+    std::vector<std::pair<std::string, std::string>> boxes;  // title, text
+    void message(const std::string& text) override { boxes.emplace_back("Tovel", text); }
+    void titledMessage(const std::string& title, const std::string& text) override { boxes.emplace_back(title, text); }
+    bool question(const std::string& text) override {
+        message(text);
+        return true;
+    }
+};
+
+class frmTovelHelpTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(home_.isValid());
+        setenv("XDG_CONFIG_HOME", home_.path().toLocal8Bit().constData(), 1);
+        cwd_ = QDir::currentPath();
+    }
+    void TearDown() override {
+        // The viewer outlives the main window unless closed, and reads state_.
+        if (window_) window_->windows().closeAll();
+        window_.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QDir::setCurrent(cwd_);
+        unsetenv("XDG_CONFIG_HOME");
+    }
+    void start(const std::string& commandLine) {
+        if (window_) window_->windows().closeAll();
+        window_ = std::make_unique<frmTovel>(state_, sink_, commandLine);
+        window_->Form_Load();
+    }
+    QAction* action(const char* name) {
+        auto* a = window_->findChild<QAction*>(name);
+        EXPECT_NE(a, nullptr) << name;
+        return a;
+    }
+    frmText* viewer() { return window_->windows().text().window(); }
+    std::string viewerText() { return viewer()->findChild<QPlainTextEdit*>("Text1")->toPlainText().toStdString(); }
+    // The help file the build puts beside the executables.
+    static std::string shippedHelp() {
+        std::optional<std::string> text = readHelpFile({QCoreApplication::applicationDirPath().toStdString()});
+        EXPECT_TRUE(text.has_value()) << "help.txt is not beside the test program";
+        return text.value_or("");
+    }
+    static std::string asShown(std::string text) {
+        std::string out;
+        for (char c : text)
+            if (c != '\r') out += c;
+        return out;
+    }
+
+    QTemporaryDir home_;
+    QString cwd_;
+    Tovel1 state_;
+    TitledSink sink_;
+    std::unique_ptr<frmTovel> window_;
+};
+
+const std::string kSmallFile = TempGedcom::lines({"0 HEAD", "1 GEDC", "2 VERS 5.5", "0 @I1@ INDI", "0 TRLR"});
+
+TEST_F(frmTovelHelpTest, EveryHelpItemShowsItsTopicUnderItsTitle) {
+    start("");
+    const std::string help = shippedHelp();
+    for (const HelpItem& item : kHelpItems) {
+        action(item.menu)->trigger();
+        ASSERT_NE(viewer(), nullptr) << item.menu;
+        ASSERT_TRUE(QTest::qWaitForWindowActive(viewer())) << item.menu;
+        EXPECT_EQ(viewer()->windowTitle().toStdString(), item.title) << item.menu;
+        EXPECT_EQ(state_.TextWindowText, helpTopic(help, item.key)) << item.menu;
+        EXPECT_EQ(viewerText(), asShown(state_.TextWindowText)) << item.menu;
+    }
+    EXPECT_TRUE(sink_.boxes.empty());
+}
+
+TEST_F(frmTovelHelpTest, F1IsQuickStart) {
+    start("");
+    window_->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+    QTest::keyClick(window_.get(), Qt::Key_F1);
+    ASSERT_NE(viewer(), nullptr);
+    EXPECT_EQ(state_.TextWindowTitle, "Quick Start");
+    EXPECT_EQ(state_.TextWindowText, helpTopic(shippedHelp(), "QuickStart"));
+}
+
+// Opening a file moves the current directory to its folder; a help.txt
+// there is read first, and without one the program's own still answers.
+TEST_F(frmTovelHelpTest, HelpFromTheFilesFolderThenTheProgramsOwn) {
+    QTemporaryDir folder;
+    const std::string ged = folder.filePath("family.ged").toStdString();
+    { std::ofstream(ged, std::ios::binary) << kSmallFile; }
+    start(ged);
+    ASSERT_EQ(QDir::currentPath(), folder.path());
+    action("mnuHelpFind")->trigger();
+    EXPECT_EQ(state_.TextWindowText, helpTopic(shippedHelp(), "Find"));
+    EXPECT_FALSE(state_.TextWindowText.empty());
+
+    { std::ofstream(folder.filePath("help.txt").toStdString(), std::ios::binary) << "***!!!Find\r\nlocal\r\n***!!!X"; }
+    action("mnuHelpFind")->trigger();
+    EXPECT_EQ(state_.TextWindowText, "\r\nlocal");
+    EXPECT_EQ(viewerText(), "\nlocal");
+}
+
+TEST_F(frmTovelHelpTest, AboutBox) {
+    start("");
+    action("mnuViewAbout")->trigger();
+    ASSERT_EQ(sink_.boxes.size(), 1u);
+    EXPECT_EQ(sink_.boxes[0].first, "About");
+    EXPECT_EQ(sink_.boxes[0].second, "Tovel.exe \r\nVersion 1.0");
+}
+
+TEST_F(frmTovelHelpTest, HeaderInformationBox) {
+    start("");
+    EXPECT_FALSE(action("mnuViewGedcomVersion")->isEnabled());
+    TempGedcom file(kSmallFile);
+    start(file.path());
+    action("mnuViewGedcomVersion")->trigger();
+    ASSERT_EQ(sink_.boxes.size(), 1u);
+    EXPECT_EQ(sink_.boxes[0].first, "Gedcom header infomation");
+    EXPECT_EQ(sink_.boxes[0].second, "Version: 5.5\r\nDate: Unknown\r\nChar set: Unknown\r\n");
+}
+
+TEST_F(frmTovelHelpTest, ViewOptionsWaitsForTheDialog) {
+    start("");
+    window_->show();
+    QWidget* parent = nullptr;
+    QTimer::singleShot(0, [&parent] {
+        auto* d = qobject_cast<frmOptions*>(QApplication::activeModalWidget());
+        ASSERT_NE(d, nullptr);
+        parent = d->parentWidget();
+        d->findChild<QComboBox*>("Combo2")->setCurrentIndex(0);
+        QTest::mouseClick(d->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+    });
+    action("mnuViewOptions")->trigger();
+    EXPECT_EQ(parent, window_.get());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_EQ(state_.settings.SurnameStyle, 1);
+    SettingsValues saved;
+    loadSettingsFile(saved, "ALL");
+    EXPECT_EQ(saved.SurnameStyle, 1);
+}
+
+}  // namespace

@@ -1,0 +1,136 @@
+#include "shell/HelpTopics.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+using namespace tovel;
+
+namespace {
+
+TEST(helpTopic, CutRules) {
+    const std::string file = "intro***!!!QuickStart\r\nHello\r\n***!!!Tree\r\nBranches\r\n";
+    EXPECT_EQ(helpTopic(file, "QuickStart"), "\r\nHello");
+    // The last topic loses the last three characters of the file.
+    EXPECT_EQ(helpTopic(file, "Tree"), "\r\nBranche");
+    EXPECT_EQ(helpTopic(file, "List"), "");
+    EXPECT_EQ(helpTopic("", "Tree"), "");
+
+    struct {
+        const char* file;
+        const char* key;
+        const char* topic;
+    } cases[] = {
+        // The first marker of the key counts, and the key is compared exactly.
+        {"***!!!A\r\none\r\n***!!!A\r\ntwo\r\n", "A", "\r\none"},
+        {"***!!!Tree\r\nx\r\n", "tree", ""},
+        // A key that is the start of another key finds that one's marker first.
+        {"***!!!TreeView\r\nwide\r\n***!!!Tree\r\nnarrow\r\n", "Tree", "View\r\nwide"},
+        // Text that would have fewer than one character is empty.
+        {"***!!!A\r\n***!!!B", "A", ""},
+        {"***!!!A\r\nx***!!!B", "A", "\r"},
+        {"***!!!A", "A", ""},
+        {"***!!!A\r\n", "A", ""},
+        // A key holding the marker ends its topic before it starts.
+        {"***!!!X***!!!Y and more text", "X***!!!Y", ""},
+        // Line feeds alone: the cut still takes two characters.
+        {"***!!!A\nab\n***!!!B\n", "A", "\na"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(helpTopic(c.file, c.key), c.topic) << c.file << " / " << c.key;
+}
+
+TEST(aboutText, TwoLines) { EXPECT_EQ(aboutText("\r\n"), "Tovel.exe \r\nVersion 1.0"); }
+
+class HelpFileLookup : public ::testing::Test {
+protected:
+    void SetUp() override {
+        root_ = std::filesystem::temp_directory_path() / ("tovel-help-" + std::to_string(::getpid()));
+        current_ = root_ / "Genealogy";
+        exe_ = root_ / "bin";
+        std::filesystem::create_directories(current_);
+        std::filesystem::create_directories(exe_);
+    }
+    void TearDown() override { std::filesystem::remove_all(root_); }
+    static void write(const std::filesystem::path& dir, const std::string& text) {
+        std::ofstream(dir / "help.txt", std::ios::binary) << text;
+    }
+
+    std::filesystem::path root_;
+    std::filesystem::path current_;
+    std::filesystem::path exe_;
+};
+
+TEST_F(HelpFileLookup, CurrentDirectoryFirstThenTheExecutables) {
+    Tovel1 state;
+    const HelpItem& tree = kHelpItems[1];
+    const auto places = helpFilePlaces(current_.string(), exe_.string());
+    ASSERT_EQ(places, (std::vector<std::string>{current_.string(), exe_.string()}));
+
+    write(exe_, "***!!!Tree\r\nshipped\r\n***!!!End");
+    helpMenuItem(state, tree, places);
+    EXPECT_EQ(state.TextWindowText, "\r\nshipped");
+    EXPECT_EQ(state.TextWindowTitle, "Showing the family tree");
+
+    write(current_, "***!!!Tree\r\nlocal\r\n***!!!End");
+    helpMenuItem(state, tree, places);
+    EXPECT_EQ(state.TextWindowText, "\r\nlocal");
+
+    // A key missing from the file: an empty viewer under the topic's title.
+    helpMenuItem(state, kHelpItems[4], places);
+    EXPECT_EQ(state.TextWindowText, "");
+    EXPECT_EQ(state.TextWindowTitle, "Setting options");
+
+    // The file is read anew each time.
+    write(current_, "***!!!Tree\r\nchanged\r\n***!!!End");
+    helpMenuItem(state, tree, places);
+    EXPECT_EQ(state.TextWindowText, "\r\nchanged");
+}
+
+TEST_F(HelpFileLookup, NowhereToBeFound) {
+    Tovel1 state;
+    // A directory by the name of the file does not count.
+    std::filesystem::create_directories(current_ / "help.txt");
+    const auto places = helpFilePlaces(current_.string(), exe_.string());
+    EXPECT_EQ(readHelpFile(places), std::nullopt);
+    helpMenuItem(state, kHelpItems[0], places);
+    EXPECT_EQ(state.TextWindowTitle, "Quick Start");
+    EXPECT_EQ(state.TextWindowText, "The help file help.txt was not found. It was looked for as:\r\n" +
+                                        (current_ / "help.txt").string() + "\r\n" + (exe_ / "help.txt").string());
+}
+
+TEST_F(HelpFileLookup, OneDirectoryIsLookedInOnce) {
+    EXPECT_EQ(helpFilePlaces(exe_.string(), exe_.string()), std::vector<std::string>{exe_.string()});
+    EXPECT_EQ(helpFilePlaces(exe_.string(), (exe_ / "." / "").string()), std::vector<std::string>{exe_.string()});
+    EXPECT_EQ(helpFilePlaces("", exe_.string()), std::vector<std::string>{exe_.string()});
+    write(exe_, "");
+    EXPECT_EQ(readHelpFile({exe_.string()}), std::string());
+}
+
+}  // namespace
+
+namespace {
+
+// The help file the program ships: every Help menu item finds its topic, and
+// the CR LF line ends the cut counts on have survived checkout.
+TEST(ShippedHelpFile, EveryTopicIsThereWithCrLfLineEnds) {
+    const std::filesystem::path data = std::filesystem::path(TOVEL_FIXTURES) / ".." / ".." / "data";
+    const std::optional<std::string> text = readHelpFile({data.string()});
+    ASSERT_TRUE(text.has_value());
+    for (size_t i = 0; i < text->size(); ++i) {
+        if ((*text)[i] == '\n') {
+            ASSERT_TRUE(i > 0 && (*text)[i - 1] == '\r') << "a bare line feed at byte " << i;
+        }
+    }
+    for (const HelpItem& item : kHelpItems) {
+        const std::string topic = helpTopic(*text, item.key);
+        EXPECT_GT(topic.size(), 200u) << item.key;
+        EXPECT_EQ(topic.rfind("\r\n", 0), 0u) << item.key;
+        // Cut cleanly: a whole last line, no half line break.
+        EXPECT_NE(topic.back(), '\r') << item.key;
+        EXPECT_NE(topic.back(), '\n') << item.key;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,119 @@
+#include "shell/OptionsLogic.h"
+
+#include <gtest/gtest.h>
+
+#include "TempGedcom.h"
+
+using namespace tovel;
+using tovel::test::TempGedcom;
+
+namespace {
+
+TEST(shortenedPath, FortyCharactersAtMost) {
+    const std::string forty(40, 'a');
+    const std::string fifty = "/home/someone/Genealogy/branches/smiths-family.ged";
+    ASSERT_EQ(fifty.size(), 50u);
+    struct {
+        std::string path, shown;
+    } cases[] = {
+        {"C:\\a\\b.ged", "C:\\a\\b.ged"},
+        {"", ""},
+        {forty, forty},
+        {forty + "b", "..." + std::string(36, 'a') + "b"},
+        {fifty, ".../Genealogy/branches/smiths-family.ged"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(shortenedPath(c.path), c.shown) << c.path;
+        EXPECT_LE(c.shown.size(), 40u);
+    }
+}
+
+// A character is a letter, not a byte, where the path is UTF-8; other paths
+// are a byte a character.
+TEST(shortenedPath, CountsLettersOfAUtf8Path) {
+    std::string utf8;
+    for (int i = 0; i < 40; ++i) utf8 += "\xc3\xbc";  // forty u-umlauts, eighty bytes
+    EXPECT_EQ(shortenedPath(utf8), utf8);
+    const std::string longer = "/" + utf8;
+    EXPECT_EQ(shortenedPath(longer), "..." + utf8.substr(6));
+
+    const std::string latin1 = std::string(41, '\xfc');
+    EXPECT_EQ(shortenedPath(latin1), "..." + std::string(37, '\xfc'));
+}
+
+TEST(optionsFormFrom, ListPositionsFromTheSettings) {
+    SettingsValues s;
+    s.SurnameStyle = 4;
+    s.SurnamePosn = 1;
+    s.FontSize = 1;
+    s.ViewMainLine = true;
+    s.BackColour = true;
+    OptionsForm f = optionsFormFrom(s);
+    EXPECT_EQ(f.surnameStyleIndex, 3);
+    EXPECT_TRUE(f.option1);
+    EXPECT_FALSE(f.option2);
+    EXPECT_EQ(f.fontSizeIndex, 3);
+    EXPECT_EQ(f.checks, (std::array<bool, 7>{false, false, false, false, true, false, true}));
+
+    // Values a hand-edited settings file may hold: no entry selected, neither
+    // option on, and OK then keeps the stored values of the two lists.
+    s.SurnameStyle = 9;
+    s.SurnamePosn = 7;
+    s.FontSize = 0;
+    f = optionsFormFrom(s);
+    EXPECT_EQ(f.surnameStyleIndex, -1);
+    EXPECT_FALSE(f.option1 || f.option2);
+    EXPECT_EQ(f.fontSizeIndex, -1);
+    ASSERT_EQ(optionsOk(f, "", s), OptionsOkResult::Stored);
+    EXPECT_EQ(s.SurnameStyle, 9);
+    EXPECT_EQ(s.FontSize, 0);
+    EXPECT_EQ(s.SurnamePosn, 2);
+}
+
+TEST(optionsOk, AutoloadRules) {
+    TempGedcom file("0 HEAD\r\n");
+    SettingsValues s;
+    s.AutoLoadFile = file.path();
+
+    // Emptying the box clears the setting although the file is there.
+    OptionsForm f = optionsFormFrom(s);
+    EXPECT_EQ(optionsOk(f, "   ", s), OptionsOkResult::Stored);
+    EXPECT_EQ(s.AutoLoadFile, "");
+
+    // What is typed into the box is not taken over.
+    s.AutoLoadFile = file.path();
+    f = optionsFormFrom(s);
+    EXPECT_EQ(optionsOk(f, "/somewhere/else.ged", s), OptionsOkResult::Stored);
+    EXPECT_EQ(s.AutoLoadFile, file.path());
+
+    // A chosen file that is gone stores nothing; the path loses its outer
+    // blanks, so the next OK looks for the trimmed name.
+    SettingsValues before;
+    before.AutoLoadFile = "  " + file.path() + " ";
+    before.SurnameStyle = 3;
+    f = optionsFormFrom(before);
+    f.surnameStyleIndex = 0;
+    SettingsValues after = before;
+    EXPECT_EQ(optionsOk(f, "x", after), OptionsOkResult::AutoloadMissing);
+    EXPECT_EQ(after.AutoLoadFile, before.AutoLoadFile);
+    EXPECT_EQ(after.SurnameStyle, 3);
+    EXPECT_EQ(f.chosenAutoload, file.path());
+    EXPECT_EQ(optionsOk(f, "x", after), OptionsOkResult::Stored);
+    EXPECT_EQ(after.AutoLoadFile, file.path());
+    EXPECT_EQ(after.SurnameStyle, 1);
+
+    // A directory is not a file.
+    f.chosenAutoload = std::filesystem::temp_directory_path().string();
+    EXPECT_EQ(optionsOk(f, "x", after), OptionsOkResult::AutoloadMissing);
+}
+
+TEST(browseFileName, CancelGivesTheNameChosenLast) {
+    std::string last;
+    EXPECT_EQ(browseFileName(std::nullopt, last), "");
+    EXPECT_EQ(browseFileName(std::string("/a/one.ged"), last), "/a/one.ged");
+    EXPECT_EQ(browseFileName(std::nullopt, last), "/a/one.ged");
+    EXPECT_EQ(browseFileName(std::string("/b/two.ged"), last), "/b/two.ged");
+    EXPECT_EQ(browseFileName(std::nullopt, last), "/b/two.ged");
+}
+
+}  // namespace
