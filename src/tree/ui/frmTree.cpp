@@ -81,7 +81,10 @@ frmTree::frmTree(Tovel1& state, MessageSink& sink, QWidget* parent) : QMainWindo
 }
 
 frmTree::~frmTree() {
-    // The commands talk to this window; they go while it is still whole.
+    // The commands talk to this window; they go while it is still whole, and
+    // the drawing area, which outlives them a little, no longer calls them.
+    picture_->paintPicture = nullptr;
+    picture_->mouseDown = nullptr;
     commands_.reset();
 }
 
