@@ -4,6 +4,7 @@
 
 #include "tree/DescendentCounts.h"
 #include "tree/TreeLayout.h"
+#include "tree/TreeReroot.h"
 
 namespace tovel {
 
@@ -224,13 +225,9 @@ void TreeCommands::arrowClick(const std::string& key) {
         treeGetPrev(tree_);
         drawWholeTree();
     } else if (key == "UpArrow") {
-        tree_.selectedPerson = 1;
-        mnuShowParents_Click();
+        if (upArrow(tree_, state_, sink_)) layoutAndDraw();
     } else if (key == "DownArrow") {
-        if (tree_.treePersonCount == 1) return;
-        tree_.selectedFamily = 1;
-        tree_.selectedPerson = tree_.family(1).continuingChild + 2;
-        mnuSetTop_Click();
+        if (downArrow(tree_, state_)) layoutAndDraw();
     }
 }
 

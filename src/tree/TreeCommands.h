@@ -124,13 +124,14 @@ public:
     void mnuCountDes_Click();
     void mnuTriangle_Click();
     void mnuFindRel_Click();
-    // The re-rooting commands, the view file and the web page come with
-    // their own work; until then these do nothing.
-    void mnuShowParents_Click() {}
-    void mnuSetTop_Click() {}
+    // The web page comes with its own work; until then this does nothing.
     void mnuCreateHTML_Click() {}
-    void mnuFileOpen_Click() {}
-    void mnuFileSave_Click() {}
+    // Re-rooting and the saved view (TreeRerootCommands.cpp). The view is
+    // temp.gds in the current directory.
+    void mnuShowParents_Click();
+    void mnuSetTop_Click();
+    void mnuFileOpen_Click();
+    void mnuFileSave_Click();
 
     void mnuViewDates_Click();
     void mnuViewFamilySurnames_Click();

@@ -38,8 +38,8 @@
 #include "session/HeaderInfo.h"
 #include "session/Settings.h"
 #include "shell/HelpTopics.h"
-#include "shell/ui/frmOptions.h"
 #include "shell/TreeChoice.h"
+#include "shell/ui/frmOptions.h"
 
 namespace tovel {
 

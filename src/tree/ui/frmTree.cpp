@@ -270,9 +270,9 @@ void frmTree::showPopupMenu(const PopUpMenu& menu) {
     mnuFindRel->setEnabled(menu.mnuFindRel);
     mnuCountDes->setEnabled(menu.mnuCountDes);
     mnuTriangle->setEnabled(menu.mnuTriangle);
-    // Re-rooting and the web page are not here yet: their items stay off.
-    mnuShowParents->setEnabled(false);
-    mnuSetTop->setEnabled(false);
+    mnuShowParents->setEnabled(menu.mnuShowParents);
+    mnuSetTop->setEnabled(menu.mnuSetTop);
+    // The web page is not here yet: its item stays off.
     mnuCreateHTML->setEnabled(false);
     mnuPopup_->popup(popupAt_);
 }
