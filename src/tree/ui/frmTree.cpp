@@ -55,7 +55,7 @@ QColor qColour(Rgb c) { return QColor(c.r, c.g, c.b); }
 
 }  // namespace
 
-frmTree::frmTree(Tovel1& state, MessageSink& sink, QWidget* parent) : QMainWindow(parent, Qt::Window), state_(state) {
+frmTree::frmTree(Tovel1& state, MessageSink& sink, QWidget* parent) : QMainWindow(parent, Qt::Window) {
     setObjectName("frmTree");
     setAttribute(Qt::WA_DeleteOnClose);
 

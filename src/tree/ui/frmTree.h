@@ -78,7 +78,6 @@ private:
     int pxX(int twips) const;
     int pxY(int twips) const;
 
-    Tovel1& state_;
     TreeCanvasWidget* picture_ = nullptr;
     std::unique_ptr<QtCanvas> canvas_;
     std::unique_ptr<TreeCommands> commands_;
