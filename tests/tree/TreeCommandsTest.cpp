@@ -1,6 +1,11 @@
 #include "tree/TreeCommands.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include <memory>
 
@@ -339,6 +344,26 @@ TEST(TreeCommands, CountDescendents) {
     EXPECT_EQ(tr.sink.messages,
               (std::vector<std::string>{"Children: 4  Spouses: 4  maxGen: 2", "Children: 0  Spouses: 0  maxGen: 0"}));
     EXPECT_EQ(tr.s().store.CurrentIndividual, 3);
+}
+
+// The page is written for the person the popup was opened on, in the current
+// directory, and nothing is shown.
+TEST(TreeCommands, CreateHtmlWritesThePageOfTheSelectedPerson) {
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("tovel-tree-html-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(dir);
+    Tree tr;
+    tr.rightClickOn(4);
+    tr.c->mnuCreateHTML_Click();
+    std::ifstream page("tovel.htm", std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(page)), std::istreambuf_iterator<char>());
+    std::filesystem::current_path(before);
+    std::filesystem::remove_all(dir);
+    EXPECT_NE(text.find("<b>Descendants of Bob /Smith/</b>"), std::string::npos);
+    EXPECT_TRUE(tr.sink.messages.empty());
+    EXPECT_TRUE(tr.window.calls.empty() || tr.window.calls.back() != "showTextViewer");
 }
 
 TEST(TreeCommands, FindRelationshipMarksThenAnswers) {

@@ -158,7 +158,10 @@ void frmTree::buildMenus() {
     connect(mnuNextSpouse, &QAction::triggered, this, [this] { commands_->mnuNextSpouse_Click(); });
     connect(mnuFindRel, &QAction::triggered, this, [this] { commands_->mnuFindRel_Click(); });
     connect(mnuCountDes, &QAction::triggered, this, [this] { commands_->mnuCountDes_Click(); });
-    connect(mnuCreateHTML, &QAction::triggered, this, [this] { commands_->mnuCreateHTML_Click(); });
+    connect(mnuCreateHTML, &QAction::triggered, this, [this] {
+        BusyPointer busy;
+        commands_->mnuCreateHTML_Click();
+    });
     connect(mnuTriangle, &QAction::triggered, this, [this] { commands_->mnuTriangle_Click(); });
 }
 
@@ -272,8 +275,7 @@ void frmTree::showPopupMenu(const PopUpMenu& menu) {
     mnuTriangle->setEnabled(menu.mnuTriangle);
     mnuShowParents->setEnabled(menu.mnuShowParents);
     mnuSetTop->setEnabled(menu.mnuSetTop);
-    // The web page is not here yet: its item stays off.
-    mnuCreateHTML->setEnabled(false);
+    mnuCreateHTML->setEnabled(menu.mnuCreateHTML);
     mnuPopup_->popup(popupAt_);
 }
 
