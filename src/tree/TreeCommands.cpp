@@ -11,8 +11,6 @@ namespace tovel {
 
 namespace {
 
-int32_t personsInUse(const TreeState& t) { return std::clamp(t.treePersonCount, 0, TreeState::kMaxPersonNodes); }
-int32_t familiesInUse(const TreeState& t) { return std::clamp(t.treeFamilyCount, 0, TreeState::kMaxFamilyNodes); }
 
 int32_t spouseFamilies(const IndividualRecord& r) {
     return std::clamp(r.spouseFamilyCount, 0, IndividualRecord::kMaxSpouseFamilies);

@@ -11,7 +11,7 @@ using tovel::test::TempGedcom;
 
 namespace {
 
-const std::string kFamily = TempGedcom::lines({
+const std::string kPngFamily = TempGedcom::lines({
     "0 HEAD",
     "0 @I1@ INDI", "1 NAME Tom /Hill/", "1 SEX M", "1 BIRT", "2 DATE 1820", "1 FAMS @F1@",
     "0 @I2@ INDI", "1 NAME Ann /Lee/", "1 SEX F", "1 FAMS @F1@",
@@ -27,7 +27,7 @@ uint32_t bigEndian(const std::string& s, size_t at) {
 }
 
 TEST(CliTreePng, DrawsThePictureBesideTheTables) {
-    TempGedcom f(kFamily);
+    TempGedcom f(kPngFamily);
     const auto png = std::filesystem::temp_directory_path() / ("tovel-tree-" + std::to_string(::getpid()) + ".png");
     auto plain = runCli({"tree", f.path(), "1"});
     auto drawn = runCli({"tree", f.path(), "1", "--png", png.string()});
@@ -44,7 +44,7 @@ TEST(CliTreePng, DrawsThePictureBesideTheTables) {
 }
 
 TEST(CliTreePng, AFileThatCannotBeWritten) {
-    TempGedcom f(kFamily);
+    TempGedcom f(kPngFamily);
     auto r = runCli({"tree", f.path(), "1", "--png", "/nonexistent-dir/t.png"});
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.err, "tovel-cli: cannot write /nonexistent-dir/t.png\n");

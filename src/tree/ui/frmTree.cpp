@@ -13,25 +13,12 @@
 #include "platform/BusyPointer.h"
 #include "platform/KeyEvents.h"
 #include "platform/StoredText.h"
+#include "platform/ui/NamedMenus.h"
 #include "tree/ui/TreeCanvasWidget.h"
 
 namespace tovel {
 
 namespace {
-
-QMenu* namedMenu(QMenuBar* bar, const char* name, const char* caption) {
-    QMenu* m = bar->addMenu(QString::fromUtf8(caption));
-    m->setObjectName(name);
-    m->menuAction()->setObjectName(name);
-    return m;
-}
-
-QAction* namedAction(QMenu* menu, const char* name, const char* caption, bool checkable = false) {
-    QAction* a = menu->addAction(QString::fromUtf8(caption));
-    a->setObjectName(name);
-    a->setCheckable(checkable);
-    return a;
-}
 
 // The "Fonts" button: two sizes of a letter.
 QIcon fontsIcon() {
@@ -106,11 +93,11 @@ void frmTree::buildMenus() {
     connect(exit, &QAction::triggered, this, [this] { commands_->mnuFileExit_Click(); });
 
     QMenu* view = namedMenu(bar, "mnuView", "View");
-    mnuViewDates = namedAction(view, "mnuViewDates", "Dates", true);
-    mnuViewFamilySurnames = namedAction(view, "mnuViewFamilySurnames", "Family surnames", true);
-    mnuViewDescendentMark = namedAction(view, "mnuViewDescendentMark", "Descendent mark (+)", true);
-    mnuViewBloodLine = namedAction(view, "mnuViewBloodLine", "Main line", true);
-    mnuViewNoSpouse = namedAction(view, "mnuViewNoSpouse", "No spouse", true);
+    mnuViewDates = checkableAction(view, "mnuViewDates", "Dates");
+    mnuViewFamilySurnames = checkableAction(view, "mnuViewFamilySurnames", "Family surnames");
+    mnuViewDescendentMark = checkableAction(view, "mnuViewDescendentMark", "Descendent mark (+)");
+    mnuViewBloodLine = checkableAction(view, "mnuViewBloodLine", "Main line");
+    mnuViewNoSpouse = checkableAction(view, "mnuViewNoSpouse", "No spouse");
     view->addSeparator();
     QAction* options = namedAction(view, "mnuViewOptions", "&Options");
     connect(mnuViewDates, &QAction::triggered, this, [this] { commands_->mnuViewDates_Click(); });
@@ -140,7 +127,7 @@ void frmTree::buildMenus() {
     mnuSetTop = namedAction(mnuPopup_, "mnuSetTop", "Set top");
     mnuNextSpouse = namedAction(mnuPopup_, "mnuNextSpouse", "Next spouse");
     mnuPopup_->addSeparator();
-    mnuFindRel = namedAction(mnuPopup_, "mnuFindRel", "Find relationship", true);
+    mnuFindRel = checkableAction(mnuPopup_, "mnuFindRel", "Find relationship");
     mnuCountDes = namedAction(mnuPopup_, "mnuCountDes", "Count descendents");
     mnuCreateHTML = namedAction(mnuPopup_, "mnuCreateHTML", "Create HTML (tovel.htm)");
     mnuPopup_->addSeparator();
