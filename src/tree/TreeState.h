@@ -37,6 +37,8 @@ struct FamilyNode {
 // children without it (the family surname can be drawn apart).
 inline constexpr int32_t kFullLabelParts = 19;
 inline constexpr int32_t kChildLabelParts = 18;
+// The label of an individual with those name parts.
+std::string labelOf(const Tovel1& s, int32_t individual, int32_t parts);
 
 // The model of one tree window: the picture is one line of descent, a top
 // person and a chain of families below it. Entries are numbered from 1;

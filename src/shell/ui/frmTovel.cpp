@@ -38,6 +38,7 @@
 #include "session/HeaderInfo.h"
 #include "session/Settings.h"
 #include "shell/HelpTopics.h"
+#include "shell/TreeChoice.h"
 #include "shell/ui/frmOptions.h"
 
 namespace tovel {
@@ -420,7 +421,7 @@ void frmTovel::mnuFileExit_Click() { close(); }
 
 void frmTovel::Image1_Click() { close(); }
 
-void frmTovel::mnuViewFind_Click() {}
+void frmTovel::mnuViewFind_Click() { windows_->find().show(); }
 
 void frmTovel::mnuViewGedcomVersion_Click() {
     sink_.titledMessage(kHeaderInfoTitle, headerInformationText(state_.store));
@@ -475,6 +476,14 @@ void frmTovel::Text1_KeyPress(int keyAscii) {
 
 void frmTovel::Combo3_Click() {
     if (comboSuppression_) return;
+    bool show = false;
+    {
+        // "from top" counts everybody's descendants first.
+        std::optional<BusyPointer> busy;
+        if (Combo3->currentIndex() == kTreeFromTopChoice) busy.emplace();
+        show = chooseTree(Combo3->currentIndex(), Text1->text().toStdString(), state_);
+    }
+    if (show) windows_->tree().show();
 }
 
 void frmTovel::closeEvent(QCloseEvent* event) {
