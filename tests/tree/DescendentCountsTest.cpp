@@ -44,6 +44,33 @@ TEST(DescendentCounts, WalkEdgeCases) {
     EXPECT_EQ(getChildCount(s, 1), 0);
 }
 
+TEST(DescendentCounts, EmptyRecordIsNeverStored) {
+    // The tree asks for the counts of a child missing from the file, that is
+    // of the empty record 0. A walk later meets record 0 again, in the empty
+    // first slot of a childless family, and must not take it for a stored
+    // person one generation down.
+    StoreBuilder b;
+    for (int i = 1; i <= 4; ++i) b.person(i);
+    b.family(1, 1, 0, {});      // 1: one family, no children
+    b.family(2, 2, 0, {3});     // 2: a child whose family has no children
+    b.family(3, 3, 0, {});
+    b.family(4, 4, 0, {999});   // 4: a child who is not in the file
+    RecordStore& s = b.done();
+
+    EXPECT_EQ(getMostDescendedFamily(s, 4), 1);
+    EXPECT_EQ(getDescendentCount(s, 0), 0);
+    EXPECT_FALSE(s.ind(0).countsCached);
+    struct Case {
+        int32_t person, d, sp, g;
+    } cases[] = {{1, 0, 1, 0}, {2, 1, 2, 1}, {4, 1, 1, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.person);
+        EXPECT_EQ(getMaxGeneration(s, c.person), c.g);
+        EXPECT_EQ(getDescendentCount(s, c.person), c.d);
+        EXPECT_EQ(getSpouseCount(s, c.person), c.sp);
+    }
+}
+
 TEST(DescendentCounts, GettersWalkOnceAndStoreAllThree) {
     StoreBuilder b;
     for (int i = 1; i <= 4; ++i) b.person(i);
