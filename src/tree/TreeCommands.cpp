@@ -5,6 +5,7 @@
 #include "tree/DescendentCounts.h"
 #include "tree/TreeLayout.h"
 #include "tree/TreeReroot.h"
+#include "webpage/DescendantsPage.h"
 
 namespace tovel {
 
@@ -269,6 +270,12 @@ void TreeCommands::mnuCountDes_Click() {
     RecordStore& s = state_.store;
     s.CurrentIndividual = tree_.person(p).individual;
     sink_.message(countDescendentsMessage(s, s.CurrentIndividual));
+}
+
+void TreeCommands::mnuCreateHTML_Click() {
+    const int32_t p = selectedInUse();
+    if (!p) return;
+    createDescendantsPage(state_.store, tree_.person(p).individual, state_.today(), sink_);
 }
 
 void TreeCommands::mnuTriangle_Click() {

@@ -124,8 +124,8 @@ public:
     void mnuCountDes_Click();
     void mnuTriangle_Click();
     void mnuFindRel_Click();
-    // The web page comes with its own work; until then this does nothing.
-    void mnuCreateHTML_Click() {}
+    // Writes tovel.htm in the current directory for the person under the popup.
+    void mnuCreateHTML_Click();
     // Re-rooting and the saved view (TreeRerootCommands.cpp). The view is
     // temp.gds in the current directory.
     void mnuShowParents_Click();

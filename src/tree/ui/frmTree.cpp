@@ -155,7 +155,10 @@ void frmTree::buildMenus() {
     connect(mnuNextSpouse, &QAction::triggered, this, [this] { commands_->mnuNextSpouse_Click(); });
     connect(mnuFindRel, &QAction::triggered, this, [this] { commands_->mnuFindRel_Click(); });
     connect(mnuCountDes, &QAction::triggered, this, [this] { commands_->mnuCountDes_Click(); });
-    connect(mnuCreateHTML, &QAction::triggered, this, [this] { commands_->mnuCreateHTML_Click(); });
+    connect(mnuCreateHTML, &QAction::triggered, this, [this] {
+        BusyPointer busy;
+        commands_->mnuCreateHTML_Click();
+    });
     connect(mnuTriangle, &QAction::triggered, this, [this] { commands_->mnuTriangle_Click(); });
 }
 
