@@ -198,8 +198,6 @@ void childGapQuestion(Tovel1& state) {
     }
 }
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-
 bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
 }  // namespace

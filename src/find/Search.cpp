@@ -206,7 +206,10 @@ FindResults showResults(const Tovel1& state) {
     r.caption = resultsCaption(state.FoundTotal);
     const RecordStore& s = state.store;
     const int32_t style = state.settings.SurnameStyle, posn = state.settings.SurnamePosn;
-    auto name = [&](int32_t individual, int32_t flags) { return nameDisplay(s.ind(individual).name, flags, style, posn); };
+    // Names case in the file's code page, as the browser and the tree show them.
+    auto name = [&](int32_t individual, int32_t flags) {
+        return nameDisplay(s.ind(individual).name, flags, style, posn, s.CharacterSet);
+    };
     struct Section {
         RecordKind kind;
         const char* header;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <climits>
+#include <unordered_map>
 
 namespace tovel {
 
@@ -64,9 +65,14 @@ int32_t childAt(const RecordStore& store, int32_t familyIndex, int32_t slot) {
 
 int32_t saturate(int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); }
 
-}  // namespace
+// Visits the line-by-line walk makes before it hands over to the walk that
+// shares subtrees: many times what a full file needs when everybody in it is
+// reached along one line, and some milliseconds of work.
+constexpr int64_t kVisitBudget = int64_t{1} << 20;
 
-DescendentCounts countDescendents(const RecordStore& store, int32_t person) {
+// The walk line by line. False, with nothing written, when it would need more
+// than `budget` visits.
+bool walkEveryLine(const RecordStore& store, int32_t person, int64_t budget, DescendentCounts& result) {
     std::array<LevelRow, kMaxDescentLevel + 1> rows;
     // Sums are kept wide so that a damaged file cannot overflow them.
     int64_t descendants = 0, spouses = 0, generations = 0;
@@ -84,7 +90,9 @@ DescendentCounts countDescendents(const RecordStore& store, int32_t person) {
 
     int level = 0;
     int32_t visit = person;
+    int64_t visits = 0;
     for (;;) {
+        if (++visits > budget) return false;
         ++level;
         const IndividualRecord& r = store.ind(visit);
         bool descend = false;
@@ -129,7 +137,8 @@ DescendentCounts countDescendents(const RecordStore& store, int32_t person) {
                 break;
             }
             if (level < 1) {
-                return {saturate(descendants), saturate(spouses), saturate(generations)};
+                result = {saturate(descendants), saturate(spouses), saturate(generations)};
+                return true;
             }
             descendants += row.childTotal;
             // A person with families but no children made one visit, to the
@@ -141,6 +150,93 @@ DescendentCounts countDescendents(const RecordStore& store, int32_t person) {
             ++rows[static_cast<size_t>(level)].nextChild;
         }
     }
+}
+
+}  // namespace
+
+// What the subtree below a person at a given level adds to the walk does not
+// depend on the line above it as long as nobody below is his own ancestor: the
+// same person at the same level always finds the same descendants, and the
+// rows' depth is the same. So each (person, level) is walked once and its sums
+// are added again wherever it turns up once more.
+DescendentCounts countDescendentsSharingSubtrees(const RecordStore& store, int32_t person) {
+    struct Sums {
+        int64_t descendants = 0, spouses = 0, generations = 0;
+    };
+    // Partial sums are held within 32 bits, so that a file in which the lines
+    // multiply beyond counting cannot overflow them.
+    auto add = [](Sums& into, int64_t d, int64_t s, int64_t g) {
+        into.descendants = saturate(into.descendants + d);
+        into.spouses = saturate(into.spouses + s);
+        into.generations = std::max(into.generations, g);
+    };
+    std::array<LevelRow, kMaxDescentLevel + 1> rows;
+    // sums[l]: what the walk has found below the person at level l; sums[0] the totals.
+    std::array<Sums, kMaxDescentLevel + 1> sums{};
+    std::unordered_map<int64_t, Sums> walked;
+    auto key = [](int32_t who, int level) { return int64_t{who} * (kMaxDescentLevel + 1) + level; };
+
+    auto passedOver = [&](int32_t child, int level) {
+        if (child == 0) return false;
+        if (level >= kMaxDescentLevel) return !store.ind(child).countsCached;
+        for (int l = 1; l <= level; ++l)
+            if (rows[static_cast<size_t>(l)].person == child) return true;
+        return false;
+    };
+
+    // Meets `who` at `level`: adds what is known of it to the level above, or
+    // fills its row and returns true when it is to be walked.
+    auto enter = [&](int32_t who, int level) {
+        Sums& above = sums[static_cast<size_t>(level - 1)];
+        const IndividualRecord& r = store.ind(who);
+        if (r.countsCached) {
+            add(above, r.descendentCount, r.spouseCount, int64_t{level} + r.maxGeneration - 1);
+            return false;
+        }
+        if (auto it = walked.find(key(who, level)); it != walked.end()) {
+            add(above, it->second.descendants, it->second.spouses, it->second.generations);
+            return false;
+        }
+        LevelRow& row = rows[static_cast<size_t>(level)];
+        fillRow(store, row, who);
+        row.nextChild = 1;
+        int32_t k = 1, slot = 1;
+        chooseChild(row, k, slot);
+        if (row.familyIndex[static_cast<size_t>(k)] == 0) return false;  // a leaf
+        sums[static_cast<size_t>(level)] = {0, 0, row.childTotal > 0 ? level : 0};
+        return true;
+    };
+
+    auto totals = [&sums]() -> DescendentCounts {
+        const Sums& t = sums[0];
+        return {saturate(t.descendants), saturate(t.spouses), saturate(t.generations)};
+    };
+    if (!enter(person, 1)) return totals();
+    int level = 1;
+    for (;;) {
+        LevelRow& row = rows[static_cast<size_t>(level)];
+        // A person with families but no children visits the empty first slot once.
+        if (row.nextChild <= std::max(row.childTotal, 1)) {
+            int32_t k = 1, slot = 1;
+            chooseChild(row, k, slot);
+            const int32_t child = childAt(store, row.familyIndex[static_cast<size_t>(k)], slot);
+            ++row.nextChild;
+            if (!passedOver(child, level) && enter(child, level + 1)) ++level;
+            continue;
+        }
+        Sums own = sums[static_cast<size_t>(level)];
+        add(own, row.childTotal, row.familyCount, 0);
+        walked[key(row.person, level)] = own;
+        --level;
+        add(sums[static_cast<size_t>(level)], own.descendants, own.spouses, own.generations);
+        if (level == 0) return totals();
+    }
+}
+
+DescendentCounts countDescendents(const RecordStore& store, int32_t person) {
+    DescendentCounts result;
+    if (walkEveryLine(store, person, kVisitBudget, result)) return result;
+    return countDescendentsSharingSubtrees(store, person);
 }
 
 namespace {

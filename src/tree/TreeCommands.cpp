@@ -5,13 +5,12 @@
 #include "tree/DescendentCounts.h"
 #include "tree/TreeLayout.h"
 #include "tree/TreeReroot.h"
+#include "webpage/DescendantsPage.h"
 
 namespace tovel {
 
 namespace {
 
-int32_t personsInUse(const TreeState& t) { return std::clamp(t.treePersonCount, 0, TreeState::kMaxPersonNodes); }
-int32_t familiesInUse(const TreeState& t) { return std::clamp(t.treeFamilyCount, 0, TreeState::kMaxFamilyNodes); }
 
 int32_t spouseFamilies(const IndividualRecord& r) {
     return std::clamp(r.spouseFamilyCount, 0, IndividualRecord::kMaxSpouseFamilies);
@@ -269,6 +268,12 @@ void TreeCommands::mnuCountDes_Click() {
     RecordStore& s = state_.store;
     s.CurrentIndividual = tree_.person(p).individual;
     sink_.message(countDescendentsMessage(s, s.CurrentIndividual));
+}
+
+void TreeCommands::mnuCreateHTML_Click() {
+    const int32_t p = selectedInUse();
+    if (!p) return;
+    createDescendantsPage(state_.store, tree_.person(p).individual, state_.today(), sink_);
 }
 
 void TreeCommands::mnuTriangle_Click() {

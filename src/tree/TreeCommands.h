@@ -124,8 +124,9 @@ public:
     void mnuCountDes_Click();
     void mnuTriangle_Click();
     void mnuFindRel_Click();
-    // The web page comes with its own work; until then this does nothing.
-    void mnuCreateHTML_Click() {}
+    // Writes the descendants page of the selected person to tovel.htm in the
+    // current directory.
+    void mnuCreateHTML_Click();
     // Re-rooting and the saved view (TreeRerootCommands.cpp). The view is
     // temp.gds in the current directory.
     void mnuShowParents_Click();

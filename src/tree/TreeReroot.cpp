@@ -15,17 +15,12 @@ constexpr int32_t kFamilies = TreeState::kMaxFamilyNodes;
 bool isPersonEntry(int64_t i) { return i >= 1 && i <= kPersons; }
 bool isFamilyEntry(int64_t i) { return i >= 1 && i <= kFamilies; }
 
-int32_t personsInUse(const TreeState& t) { return std::clamp(t.treePersonCount, 0, kPersons); }
-int32_t familiesInUse(const TreeState& t) { return std::clamp(t.treeFamilyCount, 0, kFamilies); }
 
 // A view read from a file may hold any numbers; sums must not wrap.
 void addTo(int32_t& v, int64_t d) { v = static_cast<int32_t>(std::clamp<int64_t>(v + d, INT32_MIN, INT32_MAX)); }
 
 std::string fullLabel(const Tovel1& s, int32_t individual) { return labelOf(s, individual, kFullLabelParts); }
 
-int32_t childrenOf(const RecordStore& store, int32_t family) {
-    return std::clamp(store.fam(family).childCount, 0, FamilyRecord::kMaxChildren);
-}
 
 // Whether family entry f is in use and its block (spouse and children) holds person entry p.
 bool blockHolds(const TreeState& t, int32_t f, int32_t p) {

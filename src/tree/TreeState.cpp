@@ -46,9 +46,6 @@ int32_t spouseFamily(const RecordStore& store, int32_t individual, int32_t k) {
     return store.ind(individual).spouseFamilyIndexes[static_cast<size_t>(k)];
 }
 
-int32_t childrenOf(const RecordStore& store, int32_t family) {
-    return std::clamp(store.fam(family).childCount, 0, FamilyRecord::kMaxChildren);
-}
 
 // Where a preparation below person entry p of family entry f starts filling:
 // everything up to f and the whole child block holding p is kept.

@@ -4,12 +4,11 @@
 #include "RunCli.h"
 #include "TempGedcom.h"
 
+using tovel::test::kFamilyFixture;
 using tovel::test::runCli;
 using tovel::test::TempGedcom;
 
 namespace {
-
-const std::string kFamily = TOVEL_FIXTURES "/family.ged";
 
 struct Case {
     std::vector<std::string> args;
@@ -27,20 +26,20 @@ void expectAll(const std::vector<Case>& cases, const std::string& env = "") {
 
 TEST(CliFind, LabelAndLines) {
     expectAll({
-        {{"find", kFamily, "smith"},
+        {{"find", kFamilyFixture, "smith"},
          "Results (3 items found)\n-------INDIVIDUALS-------\nI001. SMITH, John William\nI003. SMITH, Ann Eliza\n"
          "-------FAMILIES-------\nF1. SMITH, John William & JONES, Mary\n"},
-        {{"find", kFamily, "--case", "smith"}, "Results (0 item found)\n-------NO RECORDS-------\n"},
-        {{"find", kFamily, "York", "--in", "SN"}, "Results (1 item found)\n-------SOURCES-------\nS1. Parish register\n"},
-        {{"find", kFamily, "--in", "IFSN", "e"},
+        {{"find", kFamilyFixture, "--case", "smith"}, "Results (0 item found)\n-------NO RECORDS-------\n"},
+        {{"find", kFamilyFixture, "York", "--in", "SN"}, "Results (1 item found)\n-------SOURCES-------\nS1. Parish register\n"},
+        {{"find", kFamilyFixture, "--in", "IFSN", "e"},
          "Results (7 items found)\n-------INDIVIDUALS-------\nI001. SMITH, John William\nI002. JONES, Mary\n"
          "I003. SMITH, Ann Eliza\n-------FAMILIES-------\nF1. SMITH, John William & JONES, Mary\n"
          "F2. ? & JONES, Mary\n-------SOURCES-------\nS1. Parish register\n-------NOTES-------\nN1. \r\nSecond\n"},
         // The words are joined by single blanks: two words, both needed.
-        {{"find", kFamily, "--in", "I", "ann", "SMITH"}, "Results (1 item found)\n-------INDIVIDUALS-------\n"
+        {{"find", kFamilyFixture, "--in", "I", "ann", "SMITH"}, "Results (1 item found)\n-------INDIVIDUALS-------\n"
                                                         "I003. SMITH, Ann Eliza\n"},
-        {{"find", kFamily, "--in", "", ""}, "Results (0 item found)\n-------NO RECORDS-------\n"},
-        {{"find", kFamily, "--surname-style", "1", "--surname-posn", "1", "F3"},
+        {{"find", kFamilyFixture, "--in", "", ""}, "Results (0 item found)\n-------NO RECORDS-------\n"},
+        {{"find", kFamilyFixture, "--surname-style", "1", "--surname-posn", "1", "F3"},
          "Results (1 item found)\n-------FAMILIES-------\nF1. John William Smith & Mary Jones\n"},
     });
 }
@@ -49,27 +48,27 @@ TEST(CliQuery, LabelAndLines) {
     const std::string john = "Results (1 item found)\n-------INDIVIDUALS-------\nI001. SMITH, John William\n";
     const std::string none = "Results (0 item found)\n-------NO RECORDS-------\n";
     expectAll({
-        {{"query", kFamily, "0"}, john},
+        {{"query", kFamilyFixture, "0"}, john},
         // No birth date parses after the seed's: the seed.
-        {{"query", kFamily, "1", "--current-individual", "3"}, john},
-        {{"query", kFamily, "0", "--current-individual", "2"}, john},
-        {{"query", kFamily, "3", "--current-individual", "99999"}, john},
-        {{"query", kFamily, "9"}, "Results (1 item found)\n-------FAMILIES-------\nF0. ? & ?\n"},
-        {{"query", kFamily, "9", "--current-family", "2"},
+        {{"query", kFamilyFixture, "1", "--current-individual", "3"}, john},
+        {{"query", kFamilyFixture, "0", "--current-individual", "2"}, john},
+        {{"query", kFamilyFixture, "3", "--current-individual", "99999"}, john},
+        {{"query", kFamilyFixture, "9"}, "Results (1 item found)\n-------FAMILIES-------\nF0. ? & ?\n"},
+        {{"query", kFamilyFixture, "9", "--current-family", "2"},
          "Results (1 item found)\n-------FAMILIES-------\nF2. ? & JONES, Mary\n"},
-        {{"query", kFamily, "13"}, none},
-        {{"query", kFamily, "14"}, none},
-        {{"query", kFamily, "4", "0"}, "Results (1 item found)\n-------FAMILIES-------\nF1. SMITH, John William & JONES, Mary\n"},
-        {{"query", kFamily, "5", "1"}, "Results (1 item found)\n-------FAMILIES-------\nF2. ? & JONES, Mary\n"},
-        {{"query", kFamily, "6", "0"}, john},
+        {{"query", kFamilyFixture, "13"}, none},
+        {{"query", kFamilyFixture, "14"}, none},
+        {{"query", kFamilyFixture, "4", "0"}, "Results (1 item found)\n-------FAMILIES-------\nF1. SMITH, John William & JONES, Mary\n"},
+        {{"query", kFamilyFixture, "5", "1"}, "Results (1 item found)\n-------FAMILIES-------\nF2. ? & JONES, Mary\n"},
+        {{"query", kFamilyFixture, "6", "0"}, john},
         // Not a number: "Go >>" does nothing, the fresh window shows no list.
-        {{"query", kFamily, "6", "none"}, "Results\n"},
-        {{"query", kFamily, "2", "7"}, john},
+        {{"query", kFamilyFixture, "6", "none"}, "Results\n"},
+        {{"query", kFamilyFixture, "2", "7"}, john},
         // Mary names no spouse family, so only John has a descendant.
-        {{"query", kFamily, "7"}, john},
-        {{"query", kFamily, "8", "0"}, john},
-        {{"query", kFamily, "8", "x"}, john},
-        {{"query", kFamily, "8", "1"}, none},
+        {{"query", kFamilyFixture, "7"}, john},
+        {{"query", kFamilyFixture, "8", "0"}, john},
+        {{"query", kFamilyFixture, "8", "x"}, john},
+        {{"query", kFamilyFixture, "8", "1"}, none},
     });
 }
 
@@ -87,19 +86,19 @@ TEST(CliQuery, EarliestBornStartsFromToday) {
 TEST(CliFindAndQuery, MalformedCommandLines) {
     for (std::vector<std::string> args : std::vector<std::vector<std::string>>{
              {"find"},
-             {"find", kFamily},
-             {"find", kFamily, "--case"},
-             {"find", kFamily, "x", "--in"},
-             {"find", kFamily, "--in", "IX", "x"},
-             {"query", kFamily},
-             {"query", kFamily, "15"},
-             {"query", kFamily, "-1"},
-             {"query", kFamily, "x"},
-             {"query", kFamily, "4"},
-             {"query", kFamily, "8"},
-             {"query", kFamily, "1", "2", "3"},
-             {"query", kFamily, "1", "--current-individual"},
-             {"query", kFamily, "1", "--current-family", "one"},
+             {"find", kFamilyFixture},
+             {"find", kFamilyFixture, "--case"},
+             {"find", kFamilyFixture, "x", "--in"},
+             {"find", kFamilyFixture, "--in", "IX", "x"},
+             {"query", kFamilyFixture},
+             {"query", kFamilyFixture, "15"},
+             {"query", kFamilyFixture, "-1"},
+             {"query", kFamilyFixture, "x"},
+             {"query", kFamilyFixture, "4"},
+             {"query", kFamilyFixture, "8"},
+             {"query", kFamilyFixture, "1", "2", "3"},
+             {"query", kFamilyFixture, "1", "--current-individual"},
+             {"query", kFamilyFixture, "1", "--current-family", "one"},
          }) {
         auto r = runCli(args);
         EXPECT_EQ(r.status, 2) << args.size() << " " << args.back();

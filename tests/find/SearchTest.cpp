@@ -198,6 +198,30 @@ TEST(Results, IndexesPadToThreeDigitsOnlyForIndividuals) {
     EXPECT_EQ(showResults(state).lines[1], "I007. , x");
 }
 
+TEST(Results, NamesCaseInTheFilesCodePage) {
+    struct Case {
+        const char* characterSet;
+        std::string stored;  // Jos\u00E9 /M\u00FCller/ as the code page writes it
+        std::string shown;   // M\u00DCLLER, Jos\u00E9
+    } const cases[] = {
+        {"ANSI", "Jos\xE9 /M\xFCller/", "M\xDCLLER, Jos\xE9"},
+        {"IBMPC", "Jos\x82 /M\x81ller/", "M\x9ALLER, Jos\x82"},
+        {"UTF-8", "Jos\xC3\xA9 /M\xC3\xBCller/", "M\xC3\x9CLLER, Jos\xC3\xA9"},
+    };
+    for (const auto& c : cases) {
+        Tovel1 state;
+        state.store.CharacterSet = c.characterSet;
+        StoreBuilder b{state.store};
+        b.person(1, c.stored);
+        b.family(1, 1, 1);
+        runSearch(state, "", {true, true, false, false}, CompareMode::Text);
+        EXPECT_EQ(showResults(state).lines,
+                  (std::vector<std::string>{"-------INDIVIDUALS-------", "I001. " + c.shown, "-------FAMILIES-------",
+                                            "F1. " + c.shown + " & " + c.shown}))
+            << c.characterSet;
+    }
+}
+
 TEST(Results, APickedLineOpensItsEntry) {
     Tovel1 state;
     loadFamily(state);

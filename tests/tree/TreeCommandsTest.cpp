@@ -1,11 +1,16 @@
 #include "tree/TreeCommands.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 
 #include "RecordingCanvas.h"
 #include "TreeTestSupport.h"
+#include "webpage/DescendantsPage.h"
 
 using namespace tovel;
 using tovel::test::RecordingCanvas;
@@ -339,6 +344,39 @@ TEST(TreeCommands, CountDescendents) {
     EXPECT_EQ(tr.sink.messages,
               (std::vector<std::string>{"Children: 4  Spouses: 4  maxGen: 2", "Children: 0  Spouses: 0  maxGen: 0"}));
     EXPECT_EQ(tr.s().store.CurrentIndividual, 3);
+}
+
+// The popup's web page goes to tovel.htm in the current directory, for the
+// person the menu was opened on, on the session's day.
+TEST(TreeCommands, CreateHtmlWritesThePageOfThePersonUnderThePopup) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("tovel-tree-html-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const fs::path previous = fs::current_path();
+    fs::current_path(dir);
+    auto page = [&] {
+        std::ifstream in(dir / "tovel.htm", std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+
+    Tree tr;
+    tr.s().todayOverride = DateParts{1, 6, 2024};
+    tr.c->mnuCreateHTML_Click();  // nobody under the popup yet
+    EXPECT_FALSE(fs::exists(dir / "tovel.htm"));
+
+    tr.rightClickOn(4);
+    tr.c->mnuCreateHTML_Click();
+    RecordingSink quiet;
+    const std::optional<std::string> expected =
+        descendantsPage(tr.s().store, tr.t().person(4).individual, DateParts{1, 6, 2024}, quiet);
+    ASSERT_TRUE(expected.has_value());
+    EXPECT_NE(expected->find("Descendants of Bob /Smith/"), std::string::npos);
+    EXPECT_EQ(page(), *expected);
+    EXPECT_TRUE(tr.sink.messages.empty());
+
+    fs::current_path(previous);
+    fs::remove_all(dir);
 }
 
 TEST(TreeCommands, FindRelationshipMarksThenAnswers) {

@@ -6,6 +6,7 @@
 
 using namespace tovel;
 using tovel::test::StoreBuilder;
+using tovel::test::tableText;
 
 namespace {
 
@@ -15,11 +16,6 @@ struct Sink : MessageSink {
     bool question(const std::string&) override { return true; }
 };
 
-std::string tables(const TreeState& t) {
-    std::string s;
-    for (const std::string& l : treeTableLines(t)) s += l + "\n";
-    return s;
-}
 
 // Every entry of both tables, in use or not, with every field: what a
 // refused command must leave exactly as it was.
@@ -122,7 +118,7 @@ struct Fixture {
 
 TEST(TreeReroot, FixtureChain) {
     Fixture x;
-    EXPECT_EQ(tables(x.t), kAlanChain);
+    EXPECT_EQ(tableText(x.t), kAlanChain);
 }
 
 struct SetTopCase {
@@ -189,14 +185,14 @@ TEST(TreeReroot, SetTop) {
         Fixture x(c.top, c.eldest);
         x.select(c.person, c.family);
         EXPECT_TRUE(setTop(x.t, x.b.state));
-        EXPECT_EQ(tables(x.t), c.expected);
+        EXPECT_EQ(tableText(x.t), c.expected);
         expectChainShape(x.t, x.b.state);
         EXPECT_TRUE(x.t.GoBackAvailable);
         // The view before the command is the one "GoBack" gives.
         TreeState before;
         prepareTree(before, x.b.state, c.top, c.eldest);
         treeGetPrev(x.t);
-        EXPECT_EQ(tables(x.t), tables(before));
+        EXPECT_EQ(tableText(x.t), tableText(before));
     }
 }
 
@@ -206,7 +202,7 @@ TEST(TreeReroot, SetTopOffTheChainMakesTheChildCurrent) {
     ASSERT_TRUE(setTop(x.t, x.b.state));
     EXPECT_EQ(x.b.store.CurrentIndividual, Cid);
     EXPECT_EQ(x.t.selectedFamily, 0);
-    EXPECT_EQ(tables(x.t), "P\t1\t9\t0\tTOP, Cid\n");
+    EXPECT_EQ(tableText(x.t), "P\t1\t9\t0\tTOP, Cid\n");
 }
 
 TEST(TreeReroot, SetTopOnTheTopOrOutsideTheTablesDoesNothing) {
@@ -289,12 +285,12 @@ TEST(TreeReroot, ShowParents) {
         x.select(c.person, c.family);
         EXPECT_TRUE(showParents(x.t, x.b.state, x.sink));
         EXPECT_TRUE(x.sink.messages.empty());
-        EXPECT_EQ(tables(x.t), c.expected);
+        EXPECT_EQ(tableText(x.t), c.expected);
         expectChainShape(x.t, x.b.state);
         EXPECT_EQ(x.t.selectedPerson, 1);
         EXPECT_TRUE(x.t.GoBackAvailable);
         treeGetPrev(x.t);
-        EXPECT_EQ(tables(x.t), kAlanChain);
+        EXPECT_EQ(tableText(x.t), kAlanChain);
     }
 }
 
@@ -417,7 +413,7 @@ TEST(TreeReroot, UpThenDownGivesBackTheChain) {
     ASSERT_TRUE(downArrow(x.t, x.b.state));
     EXPECT_EQ(x.t.selectedFamily, 1);
     EXPECT_EQ(x.t.selectedPerson, 4);
-    EXPECT_EQ(tables(x.t), kAlanChain);
+    EXPECT_EQ(tableText(x.t), kAlanChain);
     EXPECT_EQ(x.t.person(1).spouseFamilyOrdinal, 1);
 }
 
@@ -437,13 +433,13 @@ TEST(TreeReroot, DownArrow) {
     EXPECT_EQ(everything(x.t), before);
     treeGetPrev(x.t);
     treeGetPrev(prev);
-    EXPECT_EQ(tables(x.t), tables(prev));
+    EXPECT_EQ(tableText(x.t), tableText(prev));
 
     // A first family without children: the spouse and the top exchange.
     Fixture y(Gil, true);
-    ASSERT_EQ(tables(y.t), "P\t1\t14\t0\tDH, Gil\nP\t2\t21\t0\tJW, Joy\nF\t1\t5\t1\t2\t0\t0\n");
+    ASSERT_EQ(tableText(y.t), "P\t1\t14\t0\tDH, Gil\nP\t2\t21\t0\tJW, Joy\nF\t1\t5\t1\t2\t0\t0\n");
     ASSERT_TRUE(downArrow(y.t, y.b.state));
-    EXPECT_EQ(tables(y.t), "P\t1\t21\t0\tJW, Joy\nP\t2\t14\t0\tDH, Gil\nF\t1\t5\t1\t2\t0\t0\n");
+    EXPECT_EQ(tableText(y.t), "P\t1\t21\t0\tJW, Joy\nP\t2\t14\t0\tDH, Gil\nF\t1\t5\t1\t2\t0\t0\n");
 }
 
 TEST(TreeReroot, Primitives) {

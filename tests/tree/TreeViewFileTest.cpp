@@ -17,7 +17,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct Sink : MessageSink {
+struct ViewSink : MessageSink {
     std::vector<std::string> messages;
     void message(const std::string& text) override { messages.push_back(text); }
     bool question(const std::string&) override { return true; }
@@ -48,7 +48,7 @@ struct TempDir {
 
 // Every field of every entry, in use or not, and the counts, selection and
 // previous view.
-std::string everything(const TreeState& t) {
+std::string everythingAndPrevious(const TreeState& t) {
     std::string s = std::to_string(t.treePersonCount) + " " + std::to_string(t.treeFamilyCount) + " sel " +
                     std::to_string(t.selectedPerson) + " " + std::to_string(t.selectedFamily) + " prev " +
                     std::to_string(t.GoBackAvailable) + " " + std::to_string(t.prevPersonCount) + " " +
@@ -126,14 +126,14 @@ TEST(TreeViewFile, SaveThenOpenGivesTheSamePicture) {
     StoreBuilder b = smallFamily();
     b.store.individuals.at(4).name = "Di \"Dot\" /Ox/";
     TempDir d;
-    Sink sink;
+    ViewSink sink;
     TreeState t;
     prepareLaidOut(t, b.state, 2);
     t.person(3).spouseFamilyOrdinal = 2;  // as "Next spouse" leaves it
     t.person(3).label = "say \"\"hi\"\", \"";
     ASSERT_TRUE(treeSaveToFile(t, b.state, d.file(), sink));
     EXPECT_EQ(d.names(), std::vector<std::string>{kTreeViewFileName});
-    const std::string saved = everything(t);
+    const std::string saved = everythingAndPrevious(t);
 
     TreeState other;
     other.generationGap = 125;
@@ -184,7 +184,7 @@ TEST(TreeViewFile, SaveThenOpenGivesTheSamePicture) {
     EXPECT_EQ(other.family(2).bandHeight, 9);
 
     // Saving changes nothing and writes the same file again.
-    EXPECT_EQ(everything(t), saved);
+    EXPECT_EQ(everythingAndPrevious(t), saved);
     const std::string first = d.read();
     ASSERT_TRUE(treeSaveToFile(other, b.state, d.file(), sink));
     EXPECT_EQ(d.read(), first);
@@ -194,7 +194,7 @@ TEST(TreeViewFile, SavingReplacesTheOldView) {
     StoreBuilder b = smallFamily();
     TempDir d;
     d.write("an old view that is much longer than the new one will be, so that leftovers would show\r\n");
-    Sink sink;
+    ViewSink sink;
     TreeState t;
     t.treePersonCount = 1;
     t.person(1) = PersonNode{1, "A", 1, 0, 1, 2, 3, 4};
@@ -206,7 +206,7 @@ TEST(TreeViewFile, SavingReplacesTheOldView) {
 TEST(TreeViewFile, SaveFailureShowsAMessageAndLeavesNoFileBehind) {
     StoreBuilder b = smallFamily();
     TempDir d;
-    Sink sink;
+    ViewSink sink;
     TreeState t;
     prepareLaidOut(t, b.state, 1);
     // A directory where the file should be: the new file cannot take its place.
@@ -253,7 +253,7 @@ TEST(TreeViewFile, ReadsWhatTheFileSays) {
         StoreBuilder b = smallFamily();
         TempDir d;
         d.write(c.text);
-        Sink sink;
+        ViewSink sink;
         TreeState t;
         EXPECT_TRUE(treeReadFromFile(t, b.state, d.file(), sink));
         EXPECT_TRUE(sink.messages.empty());
@@ -305,26 +305,26 @@ TEST(TreeViewFile, BrokenFilesLeaveTheTablesAsTheyWere) {
         StoreBuilder b = smallFamily();
         TempDir d;
         d.write(c.text);
-        Sink sink;
+        ViewSink sink;
         TreeState t;
         prepareLaidOut(t, b.state, 3);
         t.selectedPerson = 2;
         treeSavePrev(t);
-        const std::string before = everything(t);
+        const std::string before = everythingAndPrevious(t);
         EXPECT_FALSE(treeReadFromFile(t, b.state, d.file(), sink));
         EXPECT_EQ(sink.messages, std::vector<std::string>{kViewDamaged});
-        EXPECT_EQ(everything(t), before);
+        EXPECT_EQ(everythingAndPrevious(t), before);
     }
 
     StoreBuilder b = smallFamily();
     TempDir d;
-    Sink sink;
+    ViewSink sink;
     TreeState t;
     prepareLaidOut(t, b.state, 3);
-    const std::string before = everything(t);
+    const std::string before = everythingAndPrevious(t);
     EXPECT_FALSE(treeReadFromFile(t, b.state, d.file(), sink));
     EXPECT_EQ(sink.messages, std::vector<std::string>{kViewNotFound});
-    EXPECT_EQ(everything(t), before);
+    EXPECT_EQ(everythingAndPrevious(t), before);
 }
 
 TEST(TreeViewFile, AViewFromAnotherFileTakesItsChildCountsFromTheOpenOne) {

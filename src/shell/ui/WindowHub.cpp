@@ -1,5 +1,7 @@
 #include "shell/ui/WindowHub.h"
 
+#include "shell/ui/frmOptions.h"
+
 namespace tovel {
 
 WindowHub::WindowHub(Tovel1& state, MessageSink& sink)
@@ -9,8 +11,9 @@ WindowHub::WindowHub(Tovel1& state, MessageSink& sink)
     list_.showTreeWindow = [this] { tree_.show(); };
     find_.showBrowserWindow = [this] { list_.show(); };
     tree_.showBrowserWindow = [this] { list_.show(); };
-    tree_.showTextWindow = [this] { text_.show(); };
     tree_.showFindWindow = [this] { find_.show(); };
+    tree_.showTextWindow = [this] { text_.show(); };
+    tree_.showOptionsDialog = [this] { frmOptions::run(state_, sink_, tree_.window()); };
 }
 
 WindowHub::~WindowHub() { closeAll(); }

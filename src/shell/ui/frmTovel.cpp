@@ -34,6 +34,7 @@
 #include "platform/IniSettings.h"
 #include "platform/StoredText.h"
 #include "platform/ui/MenuKey.h"
+#include "platform/ui/NamedMenus.h"
 #include "platform/ui/Toolbars.h"
 #include "records/TextValue.h"
 #include "reports/Statistics.h"
@@ -53,27 +54,6 @@ namespace tovel {
 namespace {
 
 constexpr int kImage1Size = 56;
-
-QAction* namedAction(QMenu* menu, const char* name, const char* caption,
-                     const QKeySequence& shortcut = QKeySequence()) {
-    QAction* a = menu->addAction(QString::fromUtf8(caption));
-    a->setObjectName(name);
-    if (!shortcut.isEmpty()) a->setShortcut(shortcut);
-    return a;
-}
-
-QMenu* namedMenu(QMenu* parent, QMenuBar* bar, const char* name, const char* caption) {
-    QMenu* m = parent ? parent->addMenu(QString::fromUtf8(caption)) : bar->addMenu(QString::fromUtf8(caption));
-    m->setObjectName(name);
-    m->menuAction()->setObjectName(name);
-    return m;
-}
-
-QAction* namedSeparator(QMenu* menu, const char* name) {
-    QAction* a = menu->addSeparator();
-    a->setObjectName(name);
-    return a;
-}
 
 // Paths are the bytes the system was given (the command line, the settings),
 // which need not be UTF-8; so they go to the file system as they are.
@@ -120,7 +100,7 @@ frmTovel::~frmTovel() = default;
 
 void frmTovel::buildMenus() {
     QMenuBar* bar = menuBar();
-    QMenu* file = namedMenu(nullptr, bar, "mnuFile", "&File");
+    QMenu* file = namedMenu(bar, "mnuFile", "&File");
     mnuFileOpen = namedAction(file, "mnuFileOpen", "&Open", QKeySequence(Qt::CTRL | Qt::Key_O));
     namedSeparator(file, "mnuFileLine1");
     for (int k = 1; k <= RecentFiles::kPlaces; ++k) {
@@ -136,9 +116,9 @@ void frmTovel::buildMenus() {
     connect(mnuFileOpen, &QAction::triggered, this, &frmTovel::mnuFileOpen_Click);
     connect(mnuFileExit, &QAction::triggered, this, &frmTovel::mnuFileExit_Click);
 
-    QMenu* view = namedMenu(nullptr, bar, "mnuView", "&View");
+    QMenu* view = namedMenu(bar, "mnuView", "&View");
     mnuViewStatistics = namedAction(view, "mnuViewStatistics", "Statistics");
-    mnuViewMoreStatistics = namedMenu(view, nullptr, "mnuViewMoreStatistics", "More Statistics");
+    mnuViewMoreStatistics = namedSubmenu(view, "mnuViewMoreStatistics", "More Statistics");
     QAction* mnuGiveNames = namedAction(mnuViewMoreStatistics, "mnuGiveNames", "Given Names");
     QAction* mnuViewChildNaming = namedAction(mnuViewMoreStatistics, "mnuViewChildNaming", "Child Naming");
     QAction* mnuGedcomIntegrity = namedAction(mnuViewMoreStatistics, "mnuGedcomIntegrity", "Gedcom Integrity");
@@ -156,9 +136,9 @@ void frmTovel::buildMenus() {
     connect(mnuViewGedcomVersion, &QAction::triggered, this, &frmTovel::mnuViewGedcomVersion_Click);
     connect(options, &QAction::triggered, this, &frmTovel::mnuViewOptions_Click);
 
-    QMenu* help = namedMenu(nullptr, bar, "mnuHelp", "&Help");
+    QMenu* help = namedMenu(bar, "mnuHelp", "&Help");
     namedAction(help, "mnuHelpQuickStart", "Quick start", QKeySequence(Qt::Key_F1));
-    QMenu* more = namedMenu(help, nullptr, "mnuHelpMore", "More");
+    QMenu* more = namedSubmenu(help, "mnuHelpMore", "More");
     namedAction(more, "mnuHelpTree", "Showing the family tree");
     namedAction(more, "mnuHelpList", "Listing details of individuals and families");
     namedAction(more, "mnuHelpFind", "Using find");

@@ -8,14 +8,15 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
-#include <algorithm>
 #include <QToolBar>
+#include <algorithm>
 
 #include "platform/BusyPointer.h"
 #include "platform/KeyEvents.h"
 #include "platform/StoredText.h"
 #include "platform/TreePicture.h"
 #include "platform/ui/MenuKey.h"
+#include "platform/ui/NamedMenus.h"
 #include "platform/ui/Toolbars.h"
 #include "tree/ui/TreeCanvasWidget.h"
 
@@ -23,26 +24,11 @@ namespace tovel {
 
 namespace {
 
-QMenu* namedMenu(QMenuBar* bar, const char* name, const char* caption) {
-    QMenu* m = bar->addMenu(QString::fromUtf8(caption));
-    m->setObjectName(name);
-    m->menuAction()->setObjectName(name);
-    return m;
-}
-
-QAction* namedAction(QMenu* menu, const char* name, const char* caption, bool checkable = false) {
-    QAction* a = menu->addAction(QString::fromUtf8(caption));
-    a->setObjectName(name);
-    a->setCheckable(checkable);
-    return a;
-}
-
 QColor qColour(Rgb c) { return QColor(c.r, c.g, c.b); }
 
 }  // namespace
 
-frmTree::frmTree(Tovel1& state, MessageSink& sink, QWidget* parent)
-    : QMainWindow(parent, Qt::Window), state_(state), sink_(sink) {
+frmTree::frmTree(Tovel1& state, MessageSink& sink, QWidget* parent) : QMainWindow(parent, Qt::Window), sink_(sink) {
     setObjectName("frmTree");
     setAttribute(Qt::WA_DeleteOnClose);
     exportChooser_ = [this]() -> std::string {
@@ -86,7 +72,10 @@ frmTree::frmTree(Tovel1& state, MessageSink& sink, QWidget* parent)
 }
 
 frmTree::~frmTree() {
-    // The commands talk to this window; they go while it is still whole.
+    // The commands talk to this window; they go while it is still whole, and
+    // the drawing area, which outlives them a little, no longer calls them.
+    picture_->paintPicture = nullptr;
+    picture_->mouseDown = nullptr;
     commands_.reset();
 }
 
@@ -110,11 +99,11 @@ void frmTree::buildMenus() {
     connect(exit, &QAction::triggered, this, [this] { commands_->mnuFileExit_Click(); });
 
     QMenu* view = namedMenu(bar, "mnuView", "View");
-    mnuViewDates = namedAction(view, "mnuViewDates", "Dates", true);
-    mnuViewFamilySurnames = namedAction(view, "mnuViewFamilySurnames", "Family surnames", true);
-    mnuViewDescendentMark = namedAction(view, "mnuViewDescendentMark", "Descendent mark (+)", true);
-    mnuViewBloodLine = namedAction(view, "mnuViewBloodLine", "Main line", true);
-    mnuViewNoSpouse = namedAction(view, "mnuViewNoSpouse", "No spouse", true);
+    mnuViewDates = checkableAction(view, "mnuViewDates", "Dates");
+    mnuViewFamilySurnames = checkableAction(view, "mnuViewFamilySurnames", "Family surnames");
+    mnuViewDescendentMark = checkableAction(view, "mnuViewDescendentMark", "Descendent mark (+)");
+    mnuViewBloodLine = checkableAction(view, "mnuViewBloodLine", "Main line");
+    mnuViewNoSpouse = checkableAction(view, "mnuViewNoSpouse", "No spouse");
     view->addSeparator();
     QAction* options = namedAction(view, "mnuViewOptions", "&Options");
     connect(mnuViewDates, &QAction::triggered, this, [this] { commands_->mnuViewDates_Click(); });
@@ -144,7 +133,7 @@ void frmTree::buildMenus() {
     mnuSetTop = namedAction(mnuPopup_, "mnuSetTop", "Set top");
     mnuNextSpouse = namedAction(mnuPopup_, "mnuNextSpouse", "Next spouse");
     mnuPopup_->addSeparator();
-    mnuFindRel = namedAction(mnuPopup_, "mnuFindRel", "Find relationship", true);
+    mnuFindRel = checkableAction(mnuPopup_, "mnuFindRel", "Find relationship");
     mnuCountDes = namedAction(mnuPopup_, "mnuCountDes", "Count descendents");
     mnuCreateHTML = namedAction(mnuPopup_, "mnuCreateHTML", "Create HTML (tovel.htm)");
     mnuPopup_->addSeparator();
@@ -162,7 +151,10 @@ void frmTree::buildMenus() {
     connect(mnuNextSpouse, &QAction::triggered, this, [this] { commands_->mnuNextSpouse_Click(); });
     connect(mnuFindRel, &QAction::triggered, this, [this] { commands_->mnuFindRel_Click(); });
     connect(mnuCountDes, &QAction::triggered, this, [this] { commands_->mnuCountDes_Click(); });
-    connect(mnuCreateHTML, &QAction::triggered, this, [this] { commands_->mnuCreateHTML_Click(); });
+    connect(mnuCreateHTML, &QAction::triggered, this, [this] {
+        BusyPointer busy;
+        commands_->mnuCreateHTML_Click();
+    });
     connect(mnuTriangle, &QAction::triggered, this, [this] { commands_->mnuTriangle_Click(); });
 }
 
@@ -330,8 +322,7 @@ void frmTree::showPopupMenu(const PopUpMenu& menu) {
     mnuTriangle->setEnabled(menu.mnuTriangle);
     mnuShowParents->setEnabled(menu.mnuShowParents);
     mnuSetTop->setEnabled(menu.mnuSetTop);
-    // The web page is not here yet: its item stays off.
-    mnuCreateHTML->setEnabled(false);
+    mnuCreateHTML->setEnabled(menu.mnuCreateHTML);
     mnuPopup_->popup(popupAt_);
 }
 

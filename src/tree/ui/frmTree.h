@@ -90,7 +90,6 @@ private:
     int pxX(int twips) const;
     int pxY(int twips) const;
 
-    Tovel1& state_;
     MessageSink& sink_;
     ExportChooser exportChooser_;
     TreeCanvasWidget* picture_ = nullptr;
