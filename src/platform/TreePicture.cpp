@@ -120,6 +120,10 @@ bool exportTreePicture(const std::string& path, PictureFormat format, const QtCa
     QPainter painter;
     if (!painter.begin(device.get())) return false;
     painter.fillRect(QRect(QPoint(0, 0), pixels), QColor(background.r, background.g, background.b));
+    // The screen draws a one-pixel line on the pixel right of (and below)
+    // its coordinate; a drawing strokes it centred on it, so half a pixel
+    // over keeps it on one pixel row when shown at its size.
+    painter.translate(0.5, 0.5);
     page.begin(&painter);
     paint(page);
     page.end();
