@@ -7,7 +7,11 @@
 #include <QApplication>
 #include <QDir>
 #include <QTableView>
+#include <QCheckBox>
 #include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSet>
 #include <QMenu>
 #include <QTemporaryDir>
 #include <QTest>
@@ -234,6 +238,37 @@ TEST_F(KeyboardTest, FindWindow) {
     QTest::qWait(300);  // a mnemonic's click comes after the button is seen pressed
     expectRound(w, {"Text1", "Command1", "Command2", "Check2", "Check3", "Check4", "Check5", "Check1", "Combo1",
                     "Command4", "Combo2", "Command5", "Top", "Text1"});
+    hub.closeAll();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+TEST_F(KeyboardTest, FindWindowMnemonics) {
+    Tovel1 state;
+    RecordingSink sink;
+    loadFamily(state);
+    WindowHub hub{state, sink};
+    frmFind* w = hub.find().show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    auto checked = [w](const char* name) { return w->findChild<QCheckBox*>(name)->isChecked(); };
+    // A mnemonic's click follows the button's pressed look.
+    auto alt = [](Qt::Key key) {
+        QTest::keyClick(QApplication::focusWidget(), key, Qt::AltModifier);
+        QTest::qWait(300);
+    };
+    alt(Qt::Key_I);
+    EXPECT_FALSE(checked("Check2"));
+    alt(Qt::Key_Y);
+    EXPECT_FALSE(checked("Check3"));
+    alt(Qt::Key_I);
+    EXPECT_TRUE(checked("Check2"));
+    QTest::keyClicks(w->findChild<QLineEdit*>("Text1"), "Smith");
+    alt(Qt::Key_F);
+    EXPECT_NE(w->findChild<QLabel*>("Label2")->text(), "Results");
+    // "&Cancel" and "Match &case" share their letter: Alt+C goes between them.
+    alt(Qt::Key_C);
+    const QString first = focusName(QApplication::focusWidget());
+    alt(Qt::Key_C);
+    EXPECT_EQ(QSet<QString>({first, focusName(QApplication::focusWidget())}), QSet<QString>({"Check1", "Command2"}));
     hub.closeAll();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
