@@ -6,7 +6,7 @@
 #include <QSizeF>
 #include <string>
 
-#include "tree/TreeDrawing.h"
+#include "drawing/Canvas.h"
 
 class QPaintDevice;
 class QPainter;
@@ -74,7 +74,7 @@ private:
     std::string fontName_;
     double fontSize_ = 0;
     QFont font_;
-    Rgb textColour_ = kTreeTextColour;
+    Rgb textColour_{};  // black, as a new drawing surface writes
     int lineWidth_ = 1;
     LineStyle lineStyle_ = LineStyle::Solid;
 };

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/QtCanvas.h"
-#include "tree/TreeDrawing.h"
+#include "drawing/Canvas.h"
 
 namespace tovel {
 

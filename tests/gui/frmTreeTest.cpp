@@ -157,6 +157,24 @@ TEST_F(frmTreeTest, FromTheMainWindowToTheBrowserThePopupAndBack) {
     EXPECT_EQ(tree()->windowTitle(), "ROOT, Adam");
 }
 
+// The popup's web page is written by the window hub, for the person the
+// menu was opened on, into the current directory.
+TEST_F(frmTreeTest, CreateHtmlFromThePopupWritesThePage) {
+    QTest::mouseClick(control<QPushButton>("Command10"), Qt::LeftButton);
+    ASSERT_NE(tree(), nullptr);
+    QTemporaryDir out;
+    ASSERT_TRUE(out.isValid());
+    QDir::setCurrent(out.path());
+    click(Qt::RightButton, 4);
+    EXPECT_TRUE(popupItem("mnuCreateHTML")->isEnabled());
+    popupItem("mnuCreateHTML")->trigger();
+    tree()->mnuPopup()->hide();
+    QFile page(out.filePath("tovel.htm"));
+    ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(page.readAll().contains("Descendants of Seth /Root/"));
+    EXPECT_TRUE(sink_.messages.empty());
+}
+
 TEST_F(frmTreeTest, MenusAndTheirChecks) {
     state_.settings.ViewDates = true;
     state_.settings.FontSize = 3;
