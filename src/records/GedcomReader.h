@@ -30,10 +30,16 @@ enum class LoadError : int32_t {
     InvalidArgument = 5,    // a value or pointer cannot be cut from the line
     Overflow = 6,           // a number does not fit 32 bits
     SubscriptOutOfRange = 9,  // an 11th FAMS or 21st CHIL slot
+    OutOfStringSpace = 14,  // a line longer than kMaxLineBytes; the load stops there
     FileNotFound = 53,
     PathFileAccess = 75,
 };
 std::string loadErrorText(LoadError e);
+
+// The longest line the reader takes. Real note lines stay under 1 MB; the
+// limit is only there so that an endless line (/dev/zero, a runaway pipe)
+// ends the load instead of filling memory.
+inline constexpr size_t kMaxLineBytes = size_t{16} << 20;
 
 // Reads the file named by store.CurrentFilePath into the store.
 void readGedcom(RecordStore& store, LoadListener& listener);
