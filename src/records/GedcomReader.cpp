@@ -306,10 +306,7 @@ public:
     Reader(RecordStore& s, LoadListener& l) : store(s), listener(l) {}
 
     void run() {
-        listener.loadBegins();
-        store.resetStore();
-        store.IndividualCount = store.FamilyCount = store.SourceCount = store.NoteCount = 0;
-
+        begin();
         std::unique_ptr<std::FILE, FileCloser> file;
         struct stat st {};
         const std::string& path = store.CurrentFilePath;
@@ -321,16 +318,34 @@ public:
             file.reset(std::fopen(path.c_str(), "rb"));
             if (!file) fail(LoadError::PathFileAccess);
         }
-        if (file) {
-            listener.fileLength(static_cast<int64_t>(st.st_size));
-            reserveFor(static_cast<int64_t>(st.st_size));
-            LineSource lines(file.get());
-            sv line;
-            while (lines.next(line)) readLine(line, lines.offset());
-            if (lines.tooLong()) fail(LoadError::OutOfStringSpace);
-            if (lines.failed()) fail(LoadError::PathFileAccess);
-        }
+        if (file) readFile(file.get(), static_cast<int64_t>(st.st_size));
+        end();
+    }
 
+    void runOn(std::FILE* file, int64_t length) {
+        begin();
+        readFile(file, length);
+        end();
+    }
+
+private:
+    void begin() {
+        listener.loadBegins();
+        store.resetStore();
+        store.IndividualCount = store.FamilyCount = store.SourceCount = store.NoteCount = 0;
+    }
+
+    void readFile(std::FILE* file, int64_t length) {
+        listener.fileLength(length);
+        reserveFor(length);
+        LineSource lines(file);
+        sv line;
+        while (lines.next(line)) readLine(line, lines.offset());
+        if (lines.tooLong()) fail(LoadError::OutOfStringSpace);
+        if (lines.failed()) fail(LoadError::PathFileAccess);
+    }
+
+    void end() {
         store.IndividualCount = indCounter;
         store.FamilyCount = famCounter;
         store.SourceCount = souCounter;
@@ -340,7 +355,6 @@ public:
         listener.loadEnded();
     }
 
-private:
     // Growing the collections record by record would move every record many
     // times over; a typical record takes a few hundred bytes of file.
     void reserveFor(int64_t bytes) {
@@ -610,5 +624,9 @@ private:
 }  // namespace
 
 void readGedcom(RecordStore& store, LoadListener& listener) { Reader(store, listener).run(); }
+
+void readGedcomFrom(RecordStore& store, LoadListener& listener, std::FILE* file, int64_t length) {
+    Reader(store, listener).runOn(file, length);
+}
 
 }  // namespace tovel

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 #include <string>
 
 #include "records/RecordStore.h"
@@ -43,5 +44,9 @@ inline constexpr size_t kMaxLineBytes = size_t{16} << 20;
 
 // Reads the file named by store.CurrentFilePath into the store.
 void readGedcom(RecordStore& store, LoadListener& listener);
+
+// The same load from a file already open for reading (a stream over memory,
+// for the fuzz targets), with `length` as the length it reports.
+void readGedcomFrom(RecordStore& store, LoadListener& listener, std::FILE* file, int64_t length);
 
 }  // namespace tovel
