@@ -6,11 +6,14 @@ namespace tovel::cli {
 
 // One function a command, each in its own file.
 int runInfo(Cli& cli);
-int runList(Cli& cli);
-int runPage(Cli& cli);
 int runReport(Cli& cli);
 int runRelationship(Cli& cli);
+int runList(Cli& cli);
+int runPage(Cli& cli);
+int runFind(Cli& cli);
+int runQuery(Cli& cli);
 int runCounts(Cli& cli);
 int runTree(Cli& cli);
+int runHtml(Cli& cli);
 
 }  // namespace tovel::cli

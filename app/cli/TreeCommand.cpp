@@ -1,21 +1,22 @@
 // tree: the tables of the tree window as its first showing (or the eldest
 // line) prepares them.
 #include "cli/Commands.h"
+#include "cli/TreePng.h"
 #include "tree/TreeState.h"
 
 namespace tovel::cli {
 
 int runTree(Cli& cli) {
     bool eldest = false;
+    std::string png;
     std::vector<std::string> rest;
     for (size_t i = 0; i < cli.args.size(); ++i) {
         const std::string& a = cli.args[i];
         if (a == "--eldest") {
             eldest = true;
         } else if (a == "--png") {
-            // The image is drawn by the window layer; here only the tables.
             if (i + 1 >= cli.args.size()) return cli.usage("--png needs a file");
-            ++i;
+            png = cli.args[++i];
         } else {
             rest.push_back(a);
         }
@@ -30,7 +31,7 @@ int runTree(Cli& cli) {
     prepareTree(tree, cli.state, n, eldest);
 
     for (const std::string& line : treeTableLines(tree)) cli.line(line);
-    return 0;
+    return png.empty() ? 0 : writeTreePng(cli, tree, png);
 }
 
 }  // namespace tovel::cli

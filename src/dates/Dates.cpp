@@ -17,8 +17,6 @@ constexpr std::string_view kMonthTable = "JANFEBMARAPRMAYJUNJULAUGSEPOCTNOVDEC";
 // Dated forms with a smaller year are taken for two-digit years and refused.
 constexpr int32_t kSmallestDatedYear = 100;
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-
 // 1-based position of the word in the month table, 0 when absent. The word is
 // cased by the shared helper, so a letter such as the long s finds its month.
 int32_t monthPosition(std::string_view word, CharMode mode) {

@@ -8,7 +8,6 @@ namespace tovel {
 
 namespace {
 bool skippable(char c) { return c == ' ' || c == '\t' || c == '\n'; }
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
 }  // namespace
 
 double textValue(std::string_view text) {

@@ -19,6 +19,9 @@ std::optional<int32_t> roundToInt32(double value);
 // The rounded textValue, or empty when it does not fit 32 bits.
 std::optional<int32_t> wholeTextValue(std::string_view text);
 
+// An ASCII digit: texts of the file may hold bytes of any code page.
+constexpr bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
 // Trims blanks (only the blank character) at both ends.
 std::string_view trimBlanks(std::string_view text);
 

@@ -41,6 +41,8 @@ struct Tovel1 {
     FoundList FoundNotes;
     int32_t FoundTotal = 0;
     int32_t FoundPosition = 0;
+    // The find window's keep-on-top switch; it outlives the window.
+    bool FindOnTop = false;
 
     // Text viewer.
     std::string TextWindowText;

@@ -23,7 +23,11 @@ inline constexpr int kMaxDescentLevel = 100;
 // and stores nothing. A child already on the line being walked (a damaged file
 // in which someone is his or her own descendant) is counted as a child but not
 // expanded again, and so is a child that would stand below the last level row,
-// unless its counts are stored already.
+// unless its counts are stored already. A person reached along several lines
+// is counted once per line; the walk adds up again what it found below a
+// person before wherever that is sure to be the same (so repeated children
+// and pedigree collapse over many generations end in time, with the same
+// numbers).
 DescendentCounts countDescendents(const RecordStore& store, int32_t person);
 
 // The three getters answer from the person's stored counts, or walk once and

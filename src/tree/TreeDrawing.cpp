@@ -195,8 +195,9 @@ void TreeDrawing::drawFamilyOneName(int32_t f) {
     const IndividualRecord& spouse = s_.store.ind(t_.person(s).individual);
     std::string surname = "???";
     const IndividualRecord* man = head.sex == "M" ? &head : spouse.sex == "M" ? &spouse : nullptr;
-    if (man) surname = nameDisplay(man->name, npSurname, s_.settings.SurnameStyle, s_.settings.SurnamePosn);
-    surname = upperCase(surname);
+    const std::string& cs = s_.store.CharacterSet;
+    if (man) surname = nameDisplay(man->name, npSurname, s_.settings.SurnameStyle, s_.settings.SurnamePosn, cs);
+    surname = upperCase(surname, charModeOf(surname, cs));
 
     const double th = c_.textHeight(surname);
     const double tw = c_.textWidth(surname);

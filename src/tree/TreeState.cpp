@@ -33,11 +33,12 @@ const FamilyNode& TreeState::family(int32_t i) const {
     return i < 0 || i > kMaxFamilyNodes ? empty : families[static_cast<size_t>(i)];
 }
 
-namespace {
-
 std::string labelOf(const Tovel1& s, int32_t individual, int32_t parts) {
-    return nameDisplay(s.store.ind(individual).name, parts, s.settings.SurnameStyle, s.settings.SurnamePosn);
+    return nameDisplay(s.store.ind(individual).name, parts, s.settings.SurnameStyle, s.settings.SurnamePosn,
+                       s.store.CharacterSet);
 }
+
+namespace {
 
 // RecordIndex of the k-th spouse family of an individual; 0 when none.
 int32_t spouseFamily(const RecordStore& store, int32_t individual, int32_t k) {
@@ -45,9 +46,6 @@ int32_t spouseFamily(const RecordStore& store, int32_t individual, int32_t k) {
     return store.ind(individual).spouseFamilyIndexes[static_cast<size_t>(k)];
 }
 
-int32_t childrenOf(const RecordStore& store, int32_t family) {
-    return std::clamp(store.fam(family).childCount, 0, FamilyRecord::kMaxChildren);
-}
 
 // Where a preparation below person entry p of family entry f starts filling:
 // everything up to f and the whole child block holding p is kept.

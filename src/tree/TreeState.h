@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -37,6 +38,8 @@ struct FamilyNode {
 // children without it (the family surname can be drawn apart).
 inline constexpr int32_t kFullLabelParts = 19;
 inline constexpr int32_t kChildLabelParts = 18;
+// The label of an individual with those name parts.
+std::string labelOf(const Tovel1& s, int32_t individual, int32_t parts);
 
 // The model of one tree window: the picture is one line of descent, a top
 // person and a chain of families below it. Entries are numbered from 1;
@@ -80,6 +83,16 @@ private:
     PersonNode scratchPerson_;
     FamilyNode scratchFamily_;
 };
+
+// The entries in use, within the tables however the counts were set (a view
+// read from a file may hold any numbers).
+inline int32_t personsInUse(const TreeState& t) { return std::clamp(t.treePersonCount, 0, TreeState::kMaxPersonNodes); }
+inline int32_t familiesInUse(const TreeState& t) { return std::clamp(t.treeFamilyCount, 0, TreeState::kMaxFamilyNodes); }
+
+// The children a family record lists, within its capacity.
+inline int32_t childrenOf(const RecordStore& store, int32_t family) {
+    return std::clamp(store.fam(family).childCount, 0, FamilyRecord::kMaxChildren);
+}
 
 // Clears the tables from person entry p and family entry f to their ends.
 void clearArrays(TreeState& t, int32_t p, int32_t f);

@@ -4,33 +4,32 @@
 #include "RunCli.h"
 #include "TempGedcom.h"
 
+using tovel::test::kFamilyFixture;
 using tovel::test::runCli;
 using tovel::test::TempGedcom;
 
 namespace {
-
-const std::string kFamily = TOVEL_FIXTURES "/family.ged";
 
 TEST(CliBrowser, ListAndPageFraming) {
     struct Case {
         std::vector<std::string> args;
         std::string out;
     } cases[] = {
-        {{"list", kFamily, "ALLFAMS"},
+        {{"list", kFamilyFixture, "ALLFAMS"},
          "All families\nNumber\tFamily\t\n1\tSMITH, John & JONES, Mary\t\n2\t? & JONES, Mary\t\n"},
-        {{"page", kFamily, "FAM", "1"},
+        {{"page", kFamilyFixture, "FAM", "1"},
          "Family (1)\nItem\tDetails\t\nNo.\t1\t\nHusband\tSMITH, John William\t1\nWife\tJONES, Mary\t2\n"
          "Child 1\tAnn Eliza\t3\nMarr. date\t1875\t\nMarr. place\tYork\t\nDivorce?\tNo\t\n"},
-        {{"page", kFamily, "NOT", "1"}, "Note 1\nItem\tDetails\t\nNo.\tN12\t\nNote\t\r\nSecond\t\n"},
-        {{"--surname-style", "1", "page", kFamily, "SOU", "1", "--surname-posn", "1"},
+        {{"page", kFamilyFixture, "NOT", "1"}, "Note 1\nItem\tDetails\t\nNo.\tN12\t\nNote\t\r\nSecond\t\n"},
+        {{"--surname-style", "1", "page", kFamilyFixture, "SOU", "1", "--surname-posn", "1"},
          "Source (S7)\nItem\tDetails\t\nNo.\tS7\t\nTitle\tParish register\t\nAuthor\tClerk\t\nPubl\t1900\t\n"
          "Note\tKept at York\t\n"},
-        {{"list", kFamily, "ALLINDS", "--surname-style", "1", "--surname-posn", "1"},
+        {{"list", kFamilyFixture, "ALLINDS", "--surname-style", "1", "--surname-posn", "1"},
          "All individuals\nNumber\tIndividual\t\n1\tJohn William  Smith\t\n2\tMary  Jones\t\n3\tAnn Eliza  Smith\t\n"},
         // Outside the capacity: the empty record.
-        {{"page", kFamily, "SOU", "4001"},
+        {{"page", kFamilyFixture, "SOU", "4001"},
          "Source (S0)\nItem\tDetails\t\nNo.\tS0\t\nTitle\t\t\nAuthor\t\t\nPubl\t\t\nNote\t\t\n"},
-        {{"page", kFamily, "IND", "-99999999999"},
+        {{"page", kFamilyFixture, "IND", "-99999999999"},
          "? (0)\nItem\tDetails\t\nNo.\t 0\t\nName\t?\t\nSex\t\t\nOcc\t\t\nBirth date\t\t\nBirth place\t\t\n"
          "Death date\t\t\nAge \tCannot calculate\t\n"},
     };
@@ -58,15 +57,15 @@ TEST(CliBrowser, LoadMessagesGoToStderr) {
 
 TEST(CliBrowser, MalformedCommandLines) {
     for (std::vector<std::string> args : std::vector<std::vector<std::string>>{
-             {"list", kFamily},
-             {"list", kFamily, "IND"},
-             {"list", kFamily, "allinds"},
-             {"list", kFamily, "ALLINDS", "extra"},
-             {"page", kFamily, "IND"},
-             {"page", kFamily, "ALLINDS", "1"},
-             {"page", kFamily, "IND", "one"},
-             {"page", kFamily, "IND", "1x"},
-             {"page", kFamily, "IND", "-"},
+             {"list", kFamilyFixture},
+             {"list", kFamilyFixture, "IND"},
+             {"list", kFamilyFixture, "allinds"},
+             {"list", kFamilyFixture, "ALLINDS", "extra"},
+             {"page", kFamilyFixture, "IND"},
+             {"page", kFamilyFixture, "ALLINDS", "1"},
+             {"page", kFamilyFixture, "IND", "one"},
+             {"page", kFamilyFixture, "IND", "1x"},
+             {"page", kFamilyFixture, "IND", "-"},
          }) {
         auto r = runCli(args);
         EXPECT_EQ(r.status, 2) << args.size() << " " << args.back();

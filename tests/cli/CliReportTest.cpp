@@ -4,12 +4,11 @@
 #include "RunCli.h"
 #include "TempGedcom.h"
 
+using tovel::test::kFamilyFixture;
 using tovel::test::runCli;
 using tovel::test::TempGedcom;
 
 namespace {
-
-const std::string kFamily = TOVEL_FIXTURES "/family.ged";
 
 std::string crlf(const std::vector<std::string>& lines) {
     std::string s;
@@ -49,7 +48,7 @@ TEST(CliReport, EveryKindOnTheFamilyFixture) {
                                   "-------Warnings for families-----"})},
     };
     for (const auto& c : cases) {
-        auto r = runCli({"report", c.kind, kFamily});
+        auto r = runCli({"report", c.kind, kFamilyFixture});
         EXPECT_EQ(r.status, 0) << c.kind;
         EXPECT_EQ(r.out, c.out) << c.kind;
         EXPECT_EQ(r.err, "") << c.kind;
@@ -154,10 +153,10 @@ TEST(CliReport, MalformedCommandLines) {
     for (std::vector<std::string> args : std::vector<std::vector<std::string>>{
              {"report"},
              {"report", "Basic"},
-             {"report", "basic", kFamily},
-             {"report", "Surnames", kFamily},
-             {"report", kFamily, "Basic"},
-             {"report", "Basic", kFamily, "extra"},
+             {"report", "basic", kFamilyFixture},
+             {"report", "Surnames", kFamilyFixture},
+             {"report", kFamilyFixture, "Basic"},
+             {"report", "Basic", kFamilyFixture, "extra"},
          }) {
         auto r = runCli(args);
         EXPECT_EQ(r.status, 2) << args.back();

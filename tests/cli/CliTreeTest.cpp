@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "RunCli.h"
 #include "TempGedcom.h"
 
@@ -41,7 +43,9 @@ TEST(CliTree, BothLines) {
               "F\t2\t3\t4\t5\t1\t1\n");
     // The eldest line goes through Cy too (Bob's family has no children);
     // the options may stand anywhere after the command.
-    auto eldest = runCli({"tree", "--eldest", f.path(), "1", "--png", "ignored.png"});
+    const std::string png = f.path() + ".png";
+    auto eldest = runCli({"tree", "--eldest", f.path(), "1", "--png", png});
+    std::remove(png.c_str());
     EXPECT_EQ(eldest.status, 0);
     EXPECT_EQ(eldest.out, most.out);
     // From Bob: his childless marriage in the eldest line only.

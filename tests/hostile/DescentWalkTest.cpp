@@ -17,7 +17,7 @@
 
 using namespace tovel;
 
-namespace {
+namespace descent_walk_test {
 
 // The walk without any reuse, step for step as the counts are defined; gives
 // up (nullopt) after `budget` visits so that a graph it cannot finish is skipped.
@@ -170,6 +170,45 @@ TEST(DescentWalk, SameAsThePlainWalkOnRandomGraphs) {
     EXPECT_GT(compared, 2500) << compared;
 }
 
+// Random pedigrees with collapse: children listed twice, under two
+// families, missing children and missing families, some counts stored.
+TEST(DescentWalk, SameAsThePlainWalkOnRandomPedigrees) {
+    for (unsigned seed = 1; seed <= 60; ++seed) {
+        SCOPED_TRACE(seed);
+        std::mt19937 rng(seed);
+        auto pick = [&rng](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+        RecordStore s;
+        const int n = 40;
+        for (int i = 1; i <= n; ++i) s.addIndividual(i);
+        auto addFams = [&s](int person, int family) {
+            if (person == 0) return;
+            IndividualRecord& r = s.individuals.at(s.lookupInd(person));
+            if (r.spouseFamilyCount < IndividualRecord::kMaxSpouseFamilies)
+                r.spouseFamilyNumbers[static_cast<size_t>(++r.spouseFamilyCount)] = family;
+        };
+        for (int f = 1; f <= 30; ++f) {
+            const int husband = pick(1, n - 1);
+            const int wife = pick(0, 1) ? pick(husband, n - 1) : 0;
+            const int first = std::max(husband, wife) + 1;
+            FamilyRecord& fam = s.addFamily(f);
+            for (int c = pick(0, 5); c > 0; --c)
+                fam.childNumbers[static_cast<size_t>(++fam.childCount)] = pick(0, 9) ? pick(first, n) : 999;
+            addFams(husband, f);
+            addFams(wife, f);
+            if (pick(0, 9) == 0) addFams(husband, 555);
+        }
+        s.resolvePointers();
+        for (int i = 1; i <= n; ++i)
+            if (pick(0, 7) == 0) getDescendentCount(s, i);
+        for (int p = 0; p <= n; ++p) {
+            SCOPED_TRACE(p);
+            auto plain = plainWalk(s, p, 10000000);
+            ASSERT_TRUE(plain);
+            expectSame(countDescendents(s, p), *plain);
+        }
+    }
+}
+
 TEST(DescentWalk, SameAsThePlainWalkOnTheFixtures) {
     namespace fs = std::filesystem;
     std::vector<fs::path> files = {fs::path(TOVEL_FIXTURES) / ".." / ".." / "data" / "sample.ged"};
@@ -276,4 +315,4 @@ TEST(DescentWalk, RepeatedChildInEveryGenerationEnds) {
     }
 }
 
-}  // namespace
+}  // namespace descent_walk_test

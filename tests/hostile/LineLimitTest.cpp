@@ -16,7 +16,7 @@ using tovel::test::loadInto;
 using tovel::test::loadText;
 using tovel::test::TempGedcom;
 
-namespace {
+namespace line_limit_test {
 
 const std::string kTooLong = "Error no:  14 Out of string space";
 
@@ -95,4 +95,4 @@ TEST(LineLimit, PipeIsRead) {
     EXPECT_EQ(store.ind(2).name, "Bob");
 }
 
-}  // namespace
+}  // namespace line_limit_test

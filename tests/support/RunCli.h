@@ -12,6 +12,11 @@
 
 namespace tovel::test {
 
+#ifdef TOVEL_FIXTURES
+// The small family most CLI tests read.
+inline const std::string kFamilyFixture = TOVEL_FIXTURES "/family.ged";
+#endif
+
 struct CliResult {
     int status = -1;
     std::string out;

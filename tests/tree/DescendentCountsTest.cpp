@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <random>
+#include <vector>
+
 #include "TempGedcom.h"
 #include "TreeTestSupport.h"
 
@@ -42,6 +46,33 @@ TEST(DescendentCounts, WalkEdgeCases) {
     EXPECT_EQ(getChildCount(s, 6), 5);
     EXPECT_EQ(getChildCount(s, 14), 1);
     EXPECT_EQ(getChildCount(s, 1), 0);
+}
+
+TEST(DescendentCounts, EmptyRecordIsNeverStored) {
+    // The tree asks for the counts of a child missing from the file, that is
+    // of the empty record 0. A walk later meets record 0 again, in the empty
+    // first slot of a childless family, and must not take it for a stored
+    // person one generation down.
+    StoreBuilder b;
+    for (int i = 1; i <= 4; ++i) b.person(i);
+    b.family(1, 1, 0, {});      // 1: one family, no children
+    b.family(2, 2, 0, {3});     // 2: a child whose family has no children
+    b.family(3, 3, 0, {});
+    b.family(4, 4, 0, {999});   // 4: a child who is not in the file
+    RecordStore& s = b.done();
+
+    EXPECT_EQ(getMostDescendedFamily(s, 4), 1);
+    EXPECT_EQ(getDescendentCount(s, 0), 0);
+    EXPECT_FALSE(s.ind(0).countsCached);
+    struct Case {
+        int32_t person, d, sp, g;
+    } cases[] = {{1, 0, 1, 0}, {2, 1, 2, 1}, {4, 1, 1, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.person);
+        EXPECT_EQ(getMaxGeneration(s, c.person), c.g);
+        EXPECT_EQ(getDescendentCount(s, c.person), c.d);
+        EXPECT_EQ(getSpouseCount(s, c.person), c.sp);
+    }
 }
 
 TEST(DescendentCounts, GettersWalkOnceAndStoreAllThree) {
@@ -140,6 +171,44 @@ TEST(DescendentCounts, LineDeeperThanTheRowsEnds) {
     // Stored counts below the last row are still taken.
     getDescendentCount(s, 101);
     expectCounts(countDescendents(s, 1), 149, 149, 149);
+}
+
+// 4 is met at levels 2 and 4, with a line of 110 below it that the rows cut
+// at different places: what was found below it the first time cannot stand
+// for the second. (The walk is held to the plain walk on random pedigrees in
+// tests/hostile/DescentWalkTest.cpp.)
+TEST(DescendentCounts, PersonMetAtTwoLevelsAboveADeepLine) {
+    StoreBuilder b;
+    const int last = 120;
+    for (int i = 1; i <= last; ++i) b.person(i);
+    b.family(1, 1, 0, {2, 4});
+    b.family(2, 2, 0, {3});
+    b.family(3, 3, 0, {4});
+    for (int i = 4; i < last; ++i) b.family(i, i, 0, {i + 1});
+    RecordStore& s = b.done();
+    expectCounts(countDescendents(s, 1), 2 + 1 + 1 + 99 + 97, 1 + 1 + 1 + 99 + 97, 100);
+}
+
+// A child listed many times over many generations multiplies the lines beyond
+// any walk line by line; the counts still come, exact while they fit 32 bits.
+TEST(DescendentCounts, LinesThatMultiplyEndInTime) {
+    auto chain = [](StoreBuilder& b, int persons, int times, bool backToFirst) {
+        for (int i = 1; i <= persons; ++i) b.person(i);
+        for (int i = 1; i <= persons; ++i) {
+            if (i == persons && !backToFirst) break;
+            FamilyRecord& f = b.family(i, i, 0, {});
+            for (int c = 0; c < times; ++c)
+                f.childNumbers[static_cast<size_t>(++f.childCount)] = i == persons ? 1 : i + 1;
+        }
+        return &b.done();
+    };
+    StoreBuilder twenty, deep, loop;
+    // 20 + 20^2 + ... + 20^7 descendants, 1 + 20 + ... + 20^6 spouse links.
+    expectCounts(countDescendents(*chain(twenty, 8, 20, false), 1), 1347368420, 67368421, 7);
+    // Twice over 130 generations: beyond 32 bits, and cut by the rows.
+    expectCounts(countDescendents(*chain(deep, 131, 2, false), 1), INT32_MAX, INT32_MAX, 100);
+    // Ten people, each listing the next twenty times, the tenth the first.
+    expectCounts(countDescendents(*chain(loop, 10, 20, true), 1), INT32_MAX, INT32_MAX, 10);
 }
 
 TEST(DescendentCounts, PersonWithMostDescendants) {

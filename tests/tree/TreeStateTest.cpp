@@ -7,14 +7,10 @@
 
 using namespace tovel;
 using tovel::test::StoreBuilder;
+using tovel::test::tableText;
 
 namespace {
 
-std::string tables(const TreeState& t) {
-    std::string s;
-    for (const std::string& l : treeTableLines(t)) s += l + "\n";
-    return s;
-}
 
 // The shape every prepared tree has: the top at entry 1, each family's block
 // (spouse, then its children in order) right after the one before, and each
@@ -67,7 +63,7 @@ TEST(TreeState, MostDescendantsLine) {
     StoreBuilder b = lineFixture();
     TreeState t;
     prepareTree(t, b.state, 1, false);
-    EXPECT_EQ(tables(t),
+    EXPECT_EQ(tableText(t),
               "P\t1\t1\t0\tROOT, Adam\n"
               "P\t2\t2\t0\tWIFE, Eve\n"
               "P\t3\t3\t1\tCain\n"
@@ -93,7 +89,7 @@ TEST(TreeState, EldestLineEndsWithTheChildlessMarriage) {
     prepareTree(t, b.state, 1, true);
     // Cain's marriage is childless, so Abel continues (child 2); Abel, with no
     // SEX line, still gets his wife; Enoch's childless marriage ends the line.
-    EXPECT_EQ(tables(t),
+    EXPECT_EQ(tableText(t),
               "P\t1\t1\t0\tROOT, Adam\n"
               "P\t2\t2\t0\tWIFE, Eve\n"
               "P\t3\t3\t1\tCain\n"
@@ -232,14 +228,14 @@ TEST(TreeState, PreparingBelowAChildKeepsTheTreeAbove) {
     prepareTree(t, b.state, 1, false);
     t.family(1).continuingChild = t.person(4).childOrdinal;
     prepareDescendents(t, b.state, 4, 1, 1);
-    EXPECT_EQ(tables(t), tables(eldest));
+    EXPECT_EQ(tableText(t), tableText(eldest));
 
     // And "Show descendants (most)" on Seth (entry 5) returns to the first tree.
     TreeState most;
     prepareTree(most, b.state, 1, false);
     t.family(1).continuingChild = t.person(5).childOrdinal;
     EXPECT_EQ(prepareDescendents3(t, b.state, 5, 1, 0), 1);
-    EXPECT_EQ(tables(t), tables(most));
+    EXPECT_EQ(tableText(t), tableText(most));
 
     // Cain has no second family: the tree ends with the family that holds him.
     t.family(1).continuingChild = 1;
@@ -262,15 +258,15 @@ TEST(TreeState, PreviousViewRestoresTheSameTablesTwice) {
     TreeState t;
     EXPECT_FALSE(t.GoBackAvailable);
     prepareTree(t, b.state, 1, false);
-    const std::string first = tables(t);
+    const std::string first = tableText(t);
     treeSavePrev(t);
     EXPECT_TRUE(t.GoBackAvailable);
     prepareTree(t, b.state, 1, true);
     treeGetPrev(t);
-    EXPECT_EQ(tables(t), first);
+    EXPECT_EQ(tableText(t), first);
     prepareTree(t, b.state, 4, true);
     treeGetPrev(t);
-    EXPECT_EQ(tables(t), first);
+    EXPECT_EQ(tableText(t), first);
 }
 
 TEST(TreeState, EntriesOutsideTheTablesAreHarmless) {

@@ -5,8 +5,16 @@
 
 #include "records/RecordStore.h"
 #include "session/Tovel1.h"
+#include "tree/TreeState.h"
 
 namespace tovel::test {
+
+// The tables as tovel-cli tree prints them, one line per entry.
+inline std::string tableText(const TreeState& t) {
+    std::string s;
+    for (const std::string& l : treeTableLines(t)) s += l + "\n";
+    return s;
+}
 
 // Builds a record store in a few lines: people first, then families, which
 // also enter themselves in their partners' FAMS and their children's FAMC

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "browser/ui/frmList.h"
+#include "find/ui/frmFind.h"
 #include "reports/ui/frmText.h"
 #include "session/MessageSink.h"
 #include "session/Tovel1.h"
+#include "tree/ui/frmTree.h"
 
 namespace tovel {
 
@@ -22,6 +24,8 @@ public:
 
     ListWindowHost& list() { return list_; }
     TextWindowHost& text() { return text_; }
+    FindWindowHost& find() { return find_; }
+    TreeWindowHost& tree() { return tree_; }
 
     // The windows' own shutdown order: text viewer, find window, browser, tree.
     void closeAll();
@@ -30,7 +34,9 @@ private:
     Tovel1& state_;
     MessageSink& sink_;
     TextWindowHost text_;
+    FindWindowHost find_;
     ListWindowHost list_;
+    TreeWindowHost tree_;
 };
 
 }  // namespace tovel

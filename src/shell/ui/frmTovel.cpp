@@ -33,37 +33,18 @@
 #include "browser/ListChoice.h"
 #include "platform/IniSettings.h"
 #include "platform/StoredText.h"
+#include "platform/ui/NamedMenus.h"
 #include "records/TextValue.h"
 #include "reports/Statistics.h"
 #include "session/HeaderInfo.h"
 #include "session/Settings.h"
 #include "shell/HelpTopics.h"
+#include "shell/TreeChoice.h"
 #include "shell/ui/frmOptions.h"
 
 namespace tovel {
 
 namespace {
-
-QAction* namedAction(QMenu* menu, const char* name, const char* caption,
-                     const QKeySequence& shortcut = QKeySequence()) {
-    QAction* a = menu->addAction(QString::fromUtf8(caption));
-    a->setObjectName(name);
-    if (!shortcut.isEmpty()) a->setShortcut(shortcut);
-    return a;
-}
-
-QMenu* namedMenu(QMenu* parent, QMenuBar* bar, const char* name, const char* caption) {
-    QMenu* m = parent ? parent->addMenu(QString::fromUtf8(caption)) : bar->addMenu(QString::fromUtf8(caption));
-    m->setObjectName(name);
-    m->menuAction()->setObjectName(name);
-    return m;
-}
-
-QAction* namedSeparator(QMenu* menu, const char* name) {
-    QAction* a = menu->addSeparator();
-    a->setObjectName(name);
-    return a;
-}
 
 // A small family tree: a couple above, three children below.
 QPixmap treePicture() {
@@ -127,7 +108,7 @@ frmTovel::~frmTovel() = default;
 
 void frmTovel::buildMenus() {
     QMenuBar* bar = menuBar();
-    QMenu* file = namedMenu(nullptr, bar, "mnuFile", "&File");
+    QMenu* file = namedMenu(bar, "mnuFile", "&File");
     mnuFileOpen = namedAction(file, "mnuFileOpen", "&Open", QKeySequence(Qt::CTRL | Qt::Key_O));
     namedSeparator(file, "mnuFileLine1");
     for (int k = 1; k <= RecentFiles::kPlaces; ++k) {
@@ -143,9 +124,9 @@ void frmTovel::buildMenus() {
     connect(mnuFileOpen, &QAction::triggered, this, &frmTovel::mnuFileOpen_Click);
     connect(mnuFileExit, &QAction::triggered, this, &frmTovel::mnuFileExit_Click);
 
-    QMenu* view = namedMenu(nullptr, bar, "mnuView", "&View");
+    QMenu* view = namedMenu(bar, "mnuView", "&View");
     mnuViewStatistics = namedAction(view, "mnuViewStatistics", "Statistics");
-    mnuViewMoreStatistics = namedMenu(view, nullptr, "mnuViewMoreStatistics", "More Statistics");
+    mnuViewMoreStatistics = namedSubmenu(view, "mnuViewMoreStatistics", "More Statistics");
     QAction* mnuGiveNames = namedAction(mnuViewMoreStatistics, "mnuGiveNames", "Given Names");
     QAction* mnuViewChildNaming = namedAction(mnuViewMoreStatistics, "mnuViewChildNaming", "Child Naming");
     QAction* mnuGedcomIntegrity = namedAction(mnuViewMoreStatistics, "mnuGedcomIntegrity", "Gedcom Integrity");
@@ -163,9 +144,9 @@ void frmTovel::buildMenus() {
     connect(mnuViewGedcomVersion, &QAction::triggered, this, &frmTovel::mnuViewGedcomVersion_Click);
     connect(options, &QAction::triggered, this, &frmTovel::mnuViewOptions_Click);
 
-    QMenu* help = namedMenu(nullptr, bar, "mnuHelp", "&Help");
+    QMenu* help = namedMenu(bar, "mnuHelp", "&Help");
     namedAction(help, "mnuHelpQuickStart", "Quick start", QKeySequence(Qt::Key_F1));
-    QMenu* more = namedMenu(help, nullptr, "mnuHelpMore", "More");
+    QMenu* more = namedSubmenu(help, "mnuHelpMore", "More");
     namedAction(more, "mnuHelpTree", "Showing the family tree");
     namedAction(more, "mnuHelpList", "Listing details of individuals and families");
     namedAction(more, "mnuHelpFind", "Using find");
@@ -420,7 +401,7 @@ void frmTovel::mnuFileExit_Click() { close(); }
 
 void frmTovel::Image1_Click() { close(); }
 
-void frmTovel::mnuViewFind_Click() {}
+void frmTovel::mnuViewFind_Click() { windows_->find().show(); }
 
 void frmTovel::mnuViewGedcomVersion_Click() {
     sink_.titledMessage(kHeaderInfoTitle, headerInformationText(state_.store));
@@ -475,6 +456,14 @@ void frmTovel::Text1_KeyPress(int keyAscii) {
 
 void frmTovel::Combo3_Click() {
     if (comboSuppression_) return;
+    bool show = false;
+    {
+        // "from top" counts everybody's descendants first.
+        std::optional<BusyPointer> busy;
+        if (Combo3->currentIndex() == kTreeFromTopChoice) busy.emplace();
+        show = chooseTree(Combo3->currentIndex(), Text1->text().toStdString(), state_);
+    }
+    if (show) windows_->tree().show();
 }
 
 void frmTovel::closeEvent(QCloseEvent* event) {

@@ -1,0 +1,78 @@
+// The find window on a 40000-person file: a four-word search over all four
+// kinds, and every record question from being picked to its result list.
+#include <benchmark/benchmark.h>
+
+#include "BenchFile.h"
+#include "find/FindWindowLogic.h"
+#include "find/Queries.h"
+#include "find/Search.h"
+#include "records/GedcomReader.h"
+
+namespace {
+
+tovel::Tovel1& loadedState() {
+    static tovel::Tovel1 state;
+    static bool loaded = false;
+    if (!loaded) {
+        state.store.CurrentFilePath = benchGedcomFile();
+        tovel::LoadListener quiet;
+        tovel::readGedcom(state.store, quiet);
+        state.todayOverride = tovel::DateParts{1, 1, 2024};
+        loaded = true;
+    }
+    return state;
+}
+
+// Searches every record of every kind: the first three words occur almost
+// everywhere, the fourth nowhere, so no kind stops at its 200th result.
+void search(benchmark::State& st, const char* text, tovel::CompareMode mode) {
+    tovel::Tovel1& state = loadedState();
+    for (auto _ : st) {
+        tovel::runSearch(state, text, {true, true, true, true}, mode);
+        benchmark::DoNotOptimize(state.FoundTotal);
+    }
+    st.counters["found"] = state.FoundTotal;
+}
+
+void BM_FindFourWordsNoMatch(benchmark::State& st) { search(st, "e a n zqzq", tovel::CompareMode::Text); }
+void BM_FindFourWordsNoMatchCase(benchmark::State& st) { search(st, "e a n zqzq", tovel::CompareMode::Binary); }
+// Rare enough that every kind is scanned to its end, with results to list.
+void BM_FindFourWordsSome(benchmark::State& st) { search(st, "john 17 kent m", tovel::CompareMode::Text); }
+BENCHMARK(BM_FindFourWordsNoMatch)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FindFourWordsNoMatchCase)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FindFourWordsSome)->Unit(benchmark::kMillisecond);
+
+// One question as the window runs it: picked, then "Go >>" for those with N,
+// and the result list built.
+void question(benchmark::State& st, bool uncached) {
+    tovel::Tovel1& state = loadedState();
+    const int32_t q = static_cast<int32_t>(st.range(0));
+    for (auto _ : st) {
+        if (uncached) {
+            st.PauseTiming();
+            for (int32_t i = 1; i <= state.store.IndividualCount; ++i) state.store.individuals.at(i).countsCached = false;
+            st.ResumeTiming();
+        }
+        tovel::FindWindowLogic find(state);
+        find.Form_Load();
+        state.store.CurrentIndividual = 1;
+        state.store.CurrentFamily = 1;
+        find.Combo2ListIndex = q;
+        find.Combo2_Click();
+        if (tovel::questionTakesN(q)) {
+            find.Text2 = "3";
+            find.Command5_Click();
+        }
+        benchmark::DoNotOptimize(find.Combo1Lines().size());
+    }
+    st.counters["found"] = state.FoundTotal;
+}
+
+void BM_Question(benchmark::State& st) { question(st, false); }
+void BM_DescendantQuestionUncounted(benchmark::State& st) { question(st, true); }
+BENCHMARK(BM_Question)->DenseRange(0, 14)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DescendantQuestionUncounted)->Arg(7)->Arg(8)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

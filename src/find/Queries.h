@@ -1,0 +1,66 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "dates/Dates.h"
+#include "session/Tovel1.h"
+
+namespace tovel {
+
+// The record questions in the order of their list; the position is the
+// question's number.
+inline constexpr std::array<const char*, 15> kQuestionItems = {
+    "Earliest born",
+    "Latest born",
+    "Oldest person at death",
+    "Youngest person at death",
+    "Families with more than N children",
+    "Families with less than N children",
+    "People who married more than N times",
+    "Person with most descendents",
+    "People with more than N descendents",
+    "Largest age gap at marriage",
+    "Oldest person at marriage",
+    "Youngest person at marriage",
+    "Families with children born before marriage",
+    "Families with twins",
+    "Largest age gap btw 1st and last child",
+};
+
+inline constexpr int32_t kQuestionCount = static_cast<int32_t>(kQuestionItems.size());
+inline constexpr int32_t kMostDescendentsQuestion = 7;
+
+// The questions that wait for N and "Go >>".
+bool questionTakesN(int32_t q);
+
+// A text that is a whole number as typed: blanks around it, an optional sign,
+// digits with at most one decimal point, an optional exponent.
+bool isNumberText(std::string_view text);
+
+// N as the questions read it: the text's leading number, rounded halves to
+// even. Kept as a double so that no typed number overflows a comparison.
+double questionParameter(std::string_view text);
+
+// A date text for a DateParts: the day without leading zero, the month's
+// three letters and the year (7 MAR 2031).
+std::string dateText(const DateParts& date);
+
+// The question's own pass over the store, for every question that runs on
+// being picked (0 to 3 and 9 to 14): fills FoundIndividuals or FoundFamilies
+// and sets FoundTotal. The best-value questions start from, and move, the
+// current individual (the current family for question 9).
+void runQuestion(Tovel1& state, int32_t q);
+
+// The questions of "Go >>": each fills one list (the other three emptied)
+// and sets FoundTotal.
+void familiesWithChildren(Tovel1& state, double n, bool moreThan);
+void peopleMarriedMoreThan(Tovel1& state, double n);
+// Descendants are counted once per person and kept in the record, so the
+// first run over a store walks it and later runs only read.
+void personWithMostDescendents(Tovel1& state);
+void peopleWithMoreDescendents(Tovel1& state, double n);
+
+}  // namespace tovel

@@ -1,0 +1,269 @@
+#include "find/ui/frmFind.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QTimer>
+#include <QToolBar>
+
+#include "find/Queries.h"
+#include "platform/StoredText.h"
+
+namespace tovel {
+
+namespace {
+
+// The character a key gives, for the keys of the window's table; 0 for every
+// other key. Tab is left to move the focus, as in every dialog: only Ctrl+I
+// gives the character that toggles "&Individual".
+int keyAscii(const QKeyEvent* k) {
+    const Qt::KeyboardModifiers m = k->modifiers();
+    if (m & (Qt::AltModifier | Qt::MetaModifier)) return 0;
+    const bool ctrl = m & Qt::ControlModifier;
+    switch (k->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter: return ctrl ? 0 : 13;
+        case Qt::Key_Escape: return 27;
+        default: break;
+    }
+    if (ctrl && k->key() >= Qt::Key_A && k->key() <= Qt::Key_Z) return k->key() - Qt::Key_A + 1;
+    return 0;
+}
+
+std::string typed(const QString& text) { return text.toUtf8().toStdString(); }
+
+}  // namespace
+
+frmFind::frmFind(Tovel1& state, QWidget* parent) : QWidget(parent, Qt::Window), state_(state), logic_(state, this) {
+    setObjectName("frmFind");
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle("Find");
+    buildControls();
+    Form_Load();
+}
+
+int frmFind::pxX(int twips) const { return qRound(twips * logicalDpiX() / 1440.0); }
+int frmFind::pxY(int twips) const { return qRound(twips * logicalDpiY() / 1440.0); }
+
+void frmFind::buildControls() {
+    resize(pxX(kDesignWidth), pxY(FindWindowLogic::kLessHeight));
+    Toolbar1_ = new QToolBar(this);
+    Toolbar1_->setObjectName("Toolbar1");
+    Toolbar1_->setMovable(false);
+    topButton_ = Toolbar1_->addAction(style()->standardIcon(QStyle::SP_TitleBarShadeButton), "Top");
+    topButton_->setObjectName("Top");
+    topButton_->setToolTip("Keeps this screen on top all the time");
+    topButton_->setCheckable(true);
+    connect(topButton_, &QAction::triggered, this, [this] {
+        // The pressed look follows the switch, which the logic toggles.
+        topButton_->setChecked(state_.FindOnTop);
+        logic_.Toolbar1_ButtonClick("Top");
+    });
+    Toolbar1_->setGeometry(0, 0, pxX(kDesignWidth), Toolbar1_->sizeHint().height());
+    const int top = Toolbar1_->height();
+    auto at = [this, top](QWidget* w, int x, int y, int width, int height) {
+        w->setGeometry(pxX(x), top + pxY(y), pxX(width), pxY(height));
+    };
+
+    Label1 = new QLabel("Find what (max 4 words)", this);
+    Label1->setObjectName("Label1");
+    at(Label1, 120, 60, 3600, 240);
+    Text1 = new QLineEdit(this);
+    Text1->setObjectName("Text1");
+    at(Text1, 120, 300, 3660, 315);
+
+    Command1 = new QPushButton("&Find", this);
+    Command1->setObjectName("Command1");
+    at(Command1, 3960, 300, 1200, 360);
+    Command2 = new QPushButton("&Cancel", this);
+    Command2->setObjectName("Command2");
+    at(Command2, 3960, 760, 1200, 360);
+
+    Frame1 = new QGroupBox("Find in", this);
+    Frame1->setObjectName("Frame1");
+    at(Frame1, 120, 720, 2100, 1320);
+    auto check = [this](QGroupBox* frame, const char* name, const char* caption, int y) {
+        auto* c = new QCheckBox(caption, frame);
+        c->setObjectName(name);
+        c->setGeometry(pxX(120), pxY(y), pxX(1860), pxY(255));
+        return c;
+    };
+    Check2 = check(Frame1, "Check2", "&Individual", 240);
+    Check3 = check(Frame1, "Check3", "Famil&y", 500);
+    Check4 = check(Frame1, "Check4", "Sources", 760);
+    Check5 = check(Frame1, "Check5", "Note", 1020);
+
+    Frame3 = new QGroupBox("Options", this);
+    Frame3->setObjectName("Frame3");
+    at(Frame3, 2340, 720, 1440, 600);
+    Check1 = check(Frame3, "Check1", "Match &case", 240);
+    Check1->setGeometry(pxX(120), pxY(240), pxX(1260), pxY(255));
+
+    Label2 = new QLabel(this);
+    Label2->setObjectName("Label2");
+    at(Label2, 120, 2160, 3600, 240);
+    Combo1 = new QComboBox(this);
+    Combo1->setObjectName("Combo1");
+    at(Combo1, 120, 2400, 5040, 315);
+
+    Command4 = new QPushButton(this);
+    Command4->setObjectName("Command4");
+    at(Command4, 3960, 2880, 1200, 360);
+
+    Combo2 = new QComboBox(this);
+    Combo2->setObjectName("Combo2");
+    at(Combo2, 120, 3480, 3000, 315);
+    Text2 = new QLineEdit(this);
+    Text2->setObjectName("Text2");
+    at(Text2, 3240, 3480, 600, 315);
+    Command5 = new QPushButton("Go >>", this);
+    Command5->setObjectName("Command5");
+    at(Command5, 3960, 3460, 1200, 360);
+
+    connect(Text1, &QLineEdit::textChanged, this, [this](const QString& t) { logic_.Text1 = typed(t); });
+    connect(Text2, &QLineEdit::textChanged, this, [this](const QString& t) { logic_.Text2 = typed(t); });
+    const std::pair<QCheckBox*, bool FindWindowLogic::*> boxes[] = {
+        {Check1, &FindWindowLogic::Check1}, {Check2, &FindWindowLogic::Check2}, {Check3, &FindWindowLogic::Check3},
+        {Check4, &FindWindowLogic::Check4}, {Check5, &FindWindowLogic::Check5}};
+    for (const auto& [box, value] : boxes) {
+        connect(box, &QCheckBox::toggled, this, [this, value = value](bool on) {
+            if (!syncing_) logic_.*value = on;
+        });
+    }
+    connect(Command1, &QPushButton::clicked, this, [this] { logic_.Command1_Click(); });
+    connect(Command2, &QPushButton::clicked, this, [this] { logic_.Command2_Click(); });
+    connect(Command4, &QPushButton::clicked, this, [this] { logic_.Command4_Click(); });
+    connect(Command5, &QPushButton::clicked, this, [this] { logic_.Command5_Click(); });
+    // A line picked by the user, also the one already shown; the window's
+    // own changes of the selection emit no activation.
+    connect(Combo1, &QComboBox::activated, this, [this](int line) { logic_.Combo1_Click(line); });
+    connect(Combo2, &QComboBox::currentIndexChanged, this, [this](int q) {
+        if (!syncing_) logic_.Combo2ListIndex = q;
+    });
+    connect(Combo2, &QComboBox::activated, this, [this](int q) {
+        logic_.Combo2ListIndex = q;
+        logic_.Combo2_Click();
+    });
+
+    // The window sees every key before its controls.
+    for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
+    installEventFilter(this);
+}
+
+void frmFind::Form_Load() {
+    syncing_ = true;
+    for (const char* item : kQuestionItems) Combo2->addItem(item);
+    syncing_ = false;
+    logic_.Form_Load();
+    // The logic's values into the controls; the defaults when none are
+    // shown yet.
+    syncing_ = true;
+    Text1->setText(storedText(logic_.Text1));
+    Text2->setText(storedText(logic_.Text2));
+    syncing_ = false;
+    Label2->setText(storedText(logic_.Label2Caption()));
+    topButton_->setChecked(false);
+    controlsChanged();
+}
+
+void frmFind::resultsChanged() {
+    Label2->setText(storedText(logic_.Label2Caption()));
+    Combo1->clear();
+    for (const std::string& line : logic_.Combo1Lines()) Combo1->addItem(storedText(line));
+    Combo1->setCurrentIndex(0);
+}
+
+void frmFind::controlsChanged() {
+    syncing_ = true;
+    Check1->setChecked(logic_.Check1);
+    Check2->setChecked(logic_.Check2);
+    Check3->setChecked(logic_.Check3);
+    Check4->setChecked(logic_.Check4);
+    Check5->setChecked(logic_.Check5);
+    Combo2->setCurrentIndex(logic_.Combo2ListIndex);
+    syncing_ = false;
+    Text2->setEnabled(logic_.Text2Enabled);
+    Command4->setText(QString::fromLatin1(logic_.Command4Caption.c_str()));
+    // Only "&More >>>" and "<<< &Less" size the window; the user's own
+    // resizing stays otherwise.
+    if (logic_.windowHeight != appliedHeight_) {
+        appliedHeight_ = logic_.windowHeight;
+        setOuterHeight(pxY(appliedHeight_));
+    }
+}
+
+void frmFind::setOuterHeight(int pixels) {
+    // Heights are for the whole window, title bar and frame included.
+    const int frame = isVisible() ? frameGeometry().height() - geometry().height() : 0;
+    resize(width(), std::max(1, pixels - frame));
+}
+
+void frmFind::showEvent(QShowEvent* e) {
+    QWidget::showEvent(e);
+    // The frame is known once the window is on screen.
+    setOuterHeight(pxY(appliedHeight_));
+}
+
+void frmFind::showBrowser() {
+    if (showBrowserWindow) showBrowserWindow();
+}
+
+void frmFind::hideWindow() { hide(); }
+
+void frmFind::focusText2() { Text2->setFocus(Qt::OtherFocusReason); }
+
+void frmFind::setTopmost(bool on) {
+    topButton_->setChecked(on);
+    // Changing a window flag hides the window; show it again where it was.
+    const QRect where = geometry();
+    const bool visible = isVisible();
+    setWindowFlag(Qt::WindowStaysOnTopHint, on);
+    if (visible) {
+        setGeometry(where);
+        show();
+    }
+}
+
+void frmFind::busyBegins() { busy_.emplace(); }
+
+void frmFind::busyEnds() { busy_.reset(); }
+
+bool frmFind::eventFilter(QObject* watched, QEvent* e) {
+    if (e->type() == QEvent::KeyPress) {
+        const int code = keyAscii(static_cast<QKeyEvent*>(e));
+        if (code && logic_.Form_KeyPress(code)) return true;
+    }
+    if ((watched == Text1 || watched == Text2) && e->type() == QEvent::FocusIn) {
+        // After the click that gave the focus, which would place the cursor.
+        auto* box = static_cast<QLineEdit*>(watched);
+        QTimer::singleShot(0, box, &QLineEdit::selectAll);
+    }
+    return QWidget::eventFilter(watched, e);
+}
+
+frmFind* FindWindowHost::show() {
+    if (!window_) {
+        window_ = new frmFind(state_);
+        // Through the host, so a hook set after the window was made still counts.
+        window_->showBrowserWindow = [this] {
+            if (showBrowserWindow) showBrowserWindow();
+        };
+    }
+    window_->show();
+    window_->raise();
+    window_->activateWindow();
+    return window_;
+}
+
+void FindWindowHost::close() {
+    if (window_) window_->close();
+}
+
+}  // namespace tovel

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QPointF>
+#include <QSizeF>
+#include <string>
+
+#include "tree/TreeDrawing.h"
+
+class QPaintDevice;
+class QPainter;
+
+namespace tovel {
+
+// The tree's canvas over QPainter. It keeps what the classic drawing surface
+// keeps between drawings (the scale, the font, colours, line width and
+// style); while a painter is bound it draws with it, otherwise drawing does
+// nothing and the canvas only measures text.
+//
+// User units are mapped onto an area of logical pixels of the measuring
+// device (a widget, an image). Fonts have their point sizes at that device's
+// resolution; a painter on another device (a printer, a PDF page) whose
+// transform maps those logical pixels onto it gets the same picture, the
+// text as large against the lines as on screen.
+class QtCanvas : public Canvas {
+public:
+    QtCanvas(QPaintDevice* measuringDevice, QSizeF area);
+
+    // Draws with the painter until end(); its device may differ from the
+    // measuring device. The painter's own transform is kept.
+    void begin(QPainter* painter);
+    void end();
+
+    QSizeF area() const { return area_; }
+
+    // From user units to logical pixels of the area, and back.
+    QPointF toPixels(double x, double y) const;
+    QPointF toUnits(QPointF pixels) const;
+
+    // Canvas
+    double textWidth(const std::string& text) const override;
+    double textHeight(const std::string& text) const override;
+    void setScale(double x1, double y1, double x2, double y2) override;
+    void fillRect(double x1, double y1, double x2, double y2, Rgb colour) override;
+    void outlineRect(double x1, double y1, double x2, double y2, Rgb colour) override;
+    void line(double x1, double y1, double x2, double y2, Rgb colour) override;
+    void setLineWidth(int width) override { lineWidth_ = width; }
+    void setLineStyle(LineStyle style) override { lineStyle_ = style; }
+    void drawText(double x, double y, const std::string& text) override;
+    void setTextColour(Rgb colour) override { textColour_ = colour; }
+    void setFont(const std::string& name, double points) override;
+    std::string fontName() const override { return fontName_; }
+    double fontSize() const override { return fontSize_; }
+
+    // The current font as the measuring device resolves it.
+    const QFont& font() const { return font_; }
+
+private:
+    QFont fontFor(const QPaintDevice* device) const;
+    void setPen(Rgb colour);
+
+    QPaintDevice* measuringDevice_;
+    QSizeF area_;
+    QPainter* painter_ = nullptr;
+    QFont drawingFont_;  // the font for the bound painter's device
+
+    // Units to pixels: px = (x - originX_) * scaleX_.
+    double originX_ = 0, originY_ = 0, scaleX_ = 1, scaleY_ = 1;
+
+    std::string fontName_;
+    double fontSize_ = 0;
+    QFont font_;
+    Rgb textColour_ = kTreeTextColour;
+    int lineWidth_ = 1;
+    LineStyle lineStyle_ = LineStyle::Solid;
+};
+
+}  // namespace tovel

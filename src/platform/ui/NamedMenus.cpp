@@ -1,0 +1,42 @@
+#include "platform/ui/NamedMenus.h"
+
+namespace tovel {
+
+QAction* namedAction(QMenu* menu, const char* name, const char* caption, const QKeySequence& shortcut) {
+    QAction* a = menu->addAction(QString::fromUtf8(caption));
+    a->setObjectName(name);
+    if (!shortcut.isEmpty()) a->setShortcut(shortcut);
+    return a;
+}
+
+QAction* checkableAction(QMenu* menu, const char* name, const char* caption) {
+    QAction* a = namedAction(menu, name, caption);
+    a->setCheckable(true);
+    return a;
+}
+
+namespace {
+
+QMenu* named(QMenu* m, const char* name) {
+    m->setObjectName(name);
+    m->menuAction()->setObjectName(name);
+    return m;
+}
+
+}  // namespace
+
+QMenu* namedMenu(QMenuBar* bar, const char* name, const char* caption) {
+    return named(bar->addMenu(QString::fromUtf8(caption)), name);
+}
+
+QMenu* namedSubmenu(QMenu* parent, const char* name, const char* caption) {
+    return named(parent->addMenu(QString::fromUtf8(caption)), name);
+}
+
+QAction* namedSeparator(QMenu* menu, const char* name) {
+    QAction* a = menu->addSeparator();
+    a->setObjectName(name);
+    return a;
+}
+
+}  // namespace tovel

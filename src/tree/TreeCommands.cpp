@@ -1,0 +1,332 @@
+#include "tree/TreeCommands.h"
+
+#include <algorithm>
+
+#include "tree/DescendentCounts.h"
+#include "tree/TreeLayout.h"
+#include "tree/TreeReroot.h"
+#include "webpage/DescendantsPage.h"
+
+namespace tovel {
+
+namespace {
+
+
+int32_t spouseFamilies(const IndividualRecord& r) {
+    return std::clamp(r.spouseFamilyCount, 0, IndividualRecord::kMaxSpouseFamilies);
+}
+
+}  // namespace
+
+int32_t blockFamily(const TreeState& t, int32_t p) {
+    for (int32_t f = 1; f <= familiesInUse(t); ++f) {
+        const FamilyNode& n = t.family(f);
+        if (p >= n.indStart && p <= static_cast<int64_t>(n.indStart) + std::max(n.childCount, 0)) return f;
+    }
+    return 0;
+}
+
+TreeHit treeHit(const TreeState& t, double x, double y) {
+    TreeHit h;
+    h.person = personHit(t, x, y);
+    if (h.person) h.family = blockFamily(t, h.person);
+    if (!h.family) h.family = familyHit(t, x, y);
+    return h;
+}
+
+PopUpMenu setPopUpMenu(const TreeState& t, const RecordStore& store, int32_t p, int32_t f) {
+    PopUpMenu m;
+    if (p < 1 || p > personsInUse(t)) return m;
+    const PersonNode& n = t.person(p);
+    const IndividualRecord& r = store.ind(n.individual);
+    const FamilyNode& fn = t.family(f);
+
+    // A spouse's own line is not this picture's line of descent.
+    const bool hasFamily = r.spouseFamilyCount >= 1 && r.spouseFamilyNumbers[1] >= 0;
+    m.mnuShowDesEldest = m.mnuShowDesMostDes = hasFamily && fn.indStart != p;
+    // A child of the picture has its parents shown already.
+    m.mnuShowParents = r.hasParentFamily() && !(p > 1 && n.childOrdinal != 0);
+    // Only a person whose own family the picture shows can change it.
+    m.mnuNextSpouse = (p == 1 || n.childOrdinal == fn.continuingChild) && r.spouseFamilyCount > 1;
+    m.mnuSetTop = m.mnuFindRel = m.mnuCountDes = m.mnuCreateHTML = m.mnuTriangle = true;
+    return m;
+}
+
+std::vector<ChartLine> descendantChart(const TreeState& t, RecordStore& store, int32_t p) {
+    const IndividualRecord& r = store.ind(t.person(p).individual);
+    const int32_t fam = spouseFamilies(r) >= 1 ? r.spouseFamilyIndexes[1] : 0;
+    const FamilyRecord& fr = store.fam(fam);
+    const int32_t n = std::clamp(fr.childCount, 0, FamilyRecord::kMaxChildren);
+
+    std::vector<int32_t> descendants(static_cast<size_t>(n) + 1), generations(static_cast<size_t>(n) + 1);
+    int64_t sum = 0;
+    int32_t deepest = 0;
+    for (int32_t i = 1; i <= n; ++i) {
+        const int32_t child = fr.childIndexes[static_cast<size_t>(i)];
+        descendants[static_cast<size_t>(i)] = getDescendentCount(store, child);
+        generations[static_cast<size_t>(i)] = getMaxGeneration(store, child);
+        sum += descendants[static_cast<size_t>(i)];
+        deepest = std::max(deepest, generations[static_cast<size_t>(i)]);
+    }
+
+    std::vector<ChartLine> lines;
+    const double step = 1000.0 / (n + 1);
+    for (int32_t i = 1; i <= n; ++i) {
+        const double x = roundUnits(step * i - 500);
+        lines.push_back({0, t.toolbarHeight, x, 100});
+        // With nobody below any child there is no depth or share to scale by.
+        const double depth =
+            deepest > 0 ? roundUnits(generations[static_cast<size_t>(i)] * 800.0 / deepest + 100) : 100;
+        const double width =
+            sum > 0 ? roundUnits(step * 2 * descendants[static_cast<size_t>(i)] / static_cast<double>(sum)) : 0;
+        const double left = roundUnits(x - width / 2);
+        lines.push_back({x, 100, left, depth});
+        lines.push_back({left, depth, left + width, depth});
+        lines.push_back({left + width, depth, x, 100});
+    }
+    return lines;
+}
+
+TreeCommands::TreeCommands(Tovel1& state, MessageSink& sink, Canvas& canvas, TreeWindow* window)
+    : state_(state), sink_(sink), canvas_(canvas), window_(window ? window : &noWindow_) {
+    tree_.generationGap = 100;
+    view_.greyBackground = state.settings.BackColour;
+}
+
+void TreeCommands::firstShowing(double toolbarHeight) {
+    if (shown_) return;
+    shown_ = true;
+    tree_.toolbarHeight = toolbarHeight;
+    showFirstPicture(tree_, state_, view_, canvas_, state_.store.CurrentIndividual);
+    tree_.GoBackAvailable = false;
+    chartShown_ = false;
+    window_->stateChanged();
+    window_->pictureChanged();
+}
+
+void TreeCommands::paint(Canvas& canvas) {
+    TreeDrawing drawing(tree_, state_, view_, canvas);
+    if (!chartShown_) {
+        drawing.paintTree();
+        return;
+    }
+    drawing.drawClearForm();
+    for (const ChartLine& l : chart_) canvas.line(l.x1, l.y1, l.x2, l.y2, kTreeTextColour);
+    // Boxes marked over the chart; drawing them again lists them again.
+    std::vector<TreeMark> marks;
+    marks.swap(view_.marks);
+    for (const TreeMark& m : marks) drawing.drawBox(m.person, m.family, m.erase ? "ERASE" : "DRAW");
+}
+
+void TreeCommands::drawWholeTree() {
+    chartShown_ = false;
+    TreeDrawing(tree_, state_, view_, canvas_).drawWholeTree();
+    window_->stateChanged();
+    window_->pictureChanged();
+}
+
+void TreeCommands::setFontSize() {
+    chartShown_ = false;
+    TreeDrawing(tree_, state_, view_, canvas_).setFontSize();
+    window_->stateChanged();
+    window_->pictureChanged();
+}
+
+void TreeCommands::layoutAndDraw() {
+    layoutManager(tree_, state_.store, canvas_);
+    drawWholeTree();
+}
+
+void TreeCommands::savePrevious() {
+    treeSavePrev(tree_);
+    window_->stateChanged();
+}
+
+int32_t TreeCommands::selectedInUse() const {
+    const int32_t p = tree_.selectedPerson;
+    return p >= 1 && p <= personsInUse(tree_) ? p : 0;
+}
+
+void TreeCommands::markBox(int32_t p, int32_t f, const char* mode) {
+    TreeDrawing(tree_, state_, view_, canvas_).drawBox(p, f, mode);
+    window_->pictureChanged();
+}
+
+void TreeCommands::Form_MouseDown(int button, int shift, double x, double y) {
+    if (button == kLeftButton) {
+        const int32_t p = personHit(tree_, x, y);
+        const int32_t f = p ? 0 : familyHit(tree_, x, y);
+        if (!p && !f) return;
+        if (shift == 0) {
+            RecordStore& s = state_.store;
+            if (p) {
+                s.CurrentIndividual = tree_.person(p).individual;
+                state_.BrowserRequest = "IND";
+            } else {
+                s.CurrentFamily = tree_.family(f).family;
+                state_.BrowserRequest = "FAM";
+            }
+            state_.BrowserOpener = "frmTovel";
+            state_.BrowserLoaded = false;
+            window_->showBrowser();
+        } else if (shift == kCtrlMask) {
+            markBox(p, f, "DRAW");
+        } else if (shift == (kCtrlMask | kShiftMask)) {
+            markBox(p, f, "ERASE");
+        }
+    } else if (button == kRightButton) {
+        const TreeHit h = treeHit(tree_, x, y);
+        tree_.selectedPerson = h.person;
+        tree_.selectedFamily = h.family;
+        if (h.person || h.family) window_->showPopupMenu(setPopUpMenu(tree_, state_.store, h.person, h.family));
+    }
+}
+
+bool TreeCommands::Form_KeyDown(int keyCode, int shift) {
+    switch (keyCode) {
+        case keys::kDown: arrowClick("DownArrow"); return true;
+        case keys::kUp: arrowClick("UpArrow"); return true;
+        case keys::kLeft:
+            if (tree_.GoBackAvailable) arrowClick("GoBack");
+            return true;
+        case keys::kEscape: window_->closeWindow(); return true;
+        case 'F':
+            if (shift != kCtrlMask) return false;
+            Toolbar1_ButtonClick("Find");
+            return true;
+        default: return false;
+    }
+}
+
+void TreeCommands::Toolbar1_ButtonClick(const std::string& key) {
+    if (key == "Open") {
+        mnuFileOpen_Click();
+    } else if (key == "Save") {
+        mnuFileSave_Click();
+    } else if (key == "Fonts") {
+        int32_t& size = state_.settings.FontSize;
+        // A size the settings file made up starts the round again.
+        size = size >= 1 && size < 4 ? size + 1 : 1;
+        setFontSize();
+    } else if (key == "Find") {
+        window_->showFind();
+    } else if (key == "GoBack") {
+        if (tree_.GoBackAvailable) arrowClick("GoBack");
+    } else if (key == "UpArrow" || key == "DownArrow") {
+        arrowClick(key);
+    }
+}
+
+void TreeCommands::arrowClick(const std::string& key) {
+    if (key == "GoBack") {
+        tree_.selectedPerson = 1;
+        tree_.selectedFamily = 0;
+        treeGetPrev(tree_);
+        drawWholeTree();
+    } else if (key == "UpArrow") {
+        if (upArrow(tree_, state_, sink_)) layoutAndDraw();
+    } else if (key == "DownArrow") {
+        if (downArrow(tree_, state_)) layoutAndDraw();
+    }
+}
+
+void TreeCommands::showDescendants(bool eldest) {
+    const int32_t p = selectedInUse();
+    if (!p) return;
+    const int32_t f = tree_.selectedFamily;
+    savePrevious();
+    if (f >= 1) {
+        const int32_t ordinal = tree_.person(p).childOrdinal;
+        tree_.family(f).continuingChild = ordinal != 0 ? ordinal : 1;
+    }
+    if (eldest)
+        prepareDescendents(tree_, state_, p, f, 1);
+    else
+        prepareDescendents3(tree_, state_, p, f, 0);
+    layoutAndDraw();
+}
+
+void TreeCommands::mnuShowDesEldest_Click() { showDescendants(true); }
+
+void TreeCommands::mnuShowDesMostDes_Click() { showDescendants(false); }
+
+void TreeCommands::mnuNextSpouse_Click() {
+    const int32_t p = selectedInUse();
+    if (!p) return;
+    savePrevious();
+    PersonNode& n = tree_.person(p);
+    int32_t ordinal = n.spouseFamilyOrdinal + 1;
+    if (ordinal > spouseFamilies(state_.store.ind(n.individual))) ordinal = 1;
+    n.spouseFamilyOrdinal = ordinal;
+    prepareDescendents3(tree_, state_, p, tree_.selectedFamily, ordinal);
+    layoutAndDraw();
+}
+
+void TreeCommands::mnuCountDes_Click() {
+    const int32_t p = selectedInUse();
+    if (!p) return;
+    RecordStore& s = state_.store;
+    s.CurrentIndividual = tree_.person(p).individual;
+    sink_.message(countDescendentsMessage(s, s.CurrentIndividual));
+}
+
+void TreeCommands::mnuCreateHTML_Click() {
+    const int32_t p = selectedInUse();
+    if (!p) return;
+    createDescendantsPage(state_.store, tree_.person(p).individual, state_.today(), sink_);
+}
+
+void TreeCommands::mnuTriangle_Click() {
+    const int32_t p = selectedInUse();
+    if (!p) return;
+    savePrevious();
+    chart_ = descendantChart(tree_, state_.store, p);
+    chartShown_ = true;
+    // The chart is drawn on a cleared area: the boxes marked before are gone.
+    view_.marks.clear();
+    window_->pictureChanged();
+}
+
+void TreeCommands::mnuFindRel_Click() {
+    const int32_t p = selectedInUse();
+    if (!p) return;
+    const bool answered = findRel_.mnuFindRel_Click(state_, tree_.person(p).individual);
+    window_->stateChanged();
+    if (answered) window_->showTextViewer();
+}
+
+void TreeCommands::toggleView(bool TreeViewOptions::*option, bool SettingsValues::*setting) {
+    bool& checked = view_.options.*option;
+    checked = !checked;
+    state_.settings.*setting = checked;
+    drawWholeTree();
+}
+
+void TreeCommands::mnuViewDates_Click() { toggleView(&TreeViewOptions::dates, &SettingsValues::ViewDates); }
+
+void TreeCommands::mnuViewFamilySurnames_Click() {
+    toggleView(&TreeViewOptions::familySurnames, &SettingsValues::ViewSurnames);
+}
+
+void TreeCommands::mnuViewDescendentMark_Click() {
+    toggleView(&TreeViewOptions::descendentMark, &SettingsValues::ViewDescendentMark);
+}
+
+void TreeCommands::mnuViewBloodLine_Click() { toggleView(&TreeViewOptions::mainLine, &SettingsValues::ViewMainLine); }
+
+void TreeCommands::mnuViewNoSpouse_Click() { toggleView(&TreeViewOptions::noSpouse, &SettingsValues::ViewNoSpouse); }
+
+void TreeCommands::mnuViewOptions_Click() {
+    window_->showOptions();
+    drawWholeTree();
+}
+
+void TreeCommands::mnuFontsSize_Click(int32_t index) {
+    if (index < 0 || index > 3) return;
+    state_.settings.FontSize = 4 - index;
+    setFontSize();
+}
+
+void TreeCommands::mnuFileExit_Click() { window_->closeWindow(); }
+
+}  // namespace tovel

@@ -1,0 +1,294 @@
+#include "tree/TreeViewFile.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <charconv>
+#include <climits>
+#include <cstdio>
+#include <fstream>
+#include <initializer_list>
+#include <iterator>
+#include <optional>
+#include <vector>
+
+namespace tovel {
+
+namespace {
+
+constexpr const char* kEnd = "\r\n";
+// A view of full tables is well under a megabyte; anything this large is
+// not one, and is not read into memory.
+constexpr std::streamoff kMaxViewFileSize = 64 * 1024 * 1024;
+
+std::string quoted(const std::string& text) {
+    std::string out = "\"";
+    for (char ch : text) {
+        if (ch == '"') out += '"';
+        out += ch;
+    }
+    out += '"';
+    return out;
+}
+
+void appendNumbers(std::string& out, std::initializer_list<int32_t> values) {
+    bool first = true;
+    for (int32_t v : values) {
+        if (!first) out += ',';
+        out += std::to_string(v);
+        first = false;
+    }
+}
+
+// One value of the file, as the classic comma-separated reading gives it.
+struct Value {
+    std::string text;
+    bool quoted = false;
+    bool malformed = false;  // text after a closing quote before the separator
+};
+
+// Values are separated by commas and line ends; blanks around unquoted
+// values are not part of them. A quoted value runs to the quote that is not
+// doubled, line ends included.
+class ValueReader {
+public:
+    explicit ValueReader(const std::string& text) : s_(text) {}
+
+    std::optional<Value> next() {
+        while (pos_ < s_.size() && isSpaceOrLineEnd(s_[pos_])) ++pos_;
+        if (pos_ >= s_.size()) return std::nullopt;
+        Value v;
+        if (s_[pos_] == '"') {
+            v.quoted = true;
+            ++pos_;
+            for (;;) {
+                if (pos_ >= s_.size()) {
+                    v.malformed = true;  // the closing quote is missing
+                    return v;
+                }
+                const char ch = s_[pos_++];
+                if (ch != '"') {
+                    v.text += ch;
+                } else if (pos_ < s_.size() && s_[pos_] == '"') {
+                    v.text += '"';
+                    ++pos_;
+                } else {
+                    break;
+                }
+            }
+            while (pos_ < s_.size() && isBlank(s_[pos_])) ++pos_;
+            if (pos_ < s_.size() && !isSeparator(s_[pos_])) {
+                v.malformed = true;
+                while (pos_ < s_.size() && !isSeparator(s_[pos_])) ++pos_;
+            }
+        } else {
+            const size_t start = pos_;
+            while (pos_ < s_.size() && !isSeparator(s_[pos_])) ++pos_;
+            size_t end = pos_;
+            while (end > start && isBlank(s_[end - 1])) --end;
+            v.text = s_.substr(start, end - start);
+        }
+        if (pos_ < s_.size() && s_[pos_] == ',') ++pos_;
+        return v;
+    }
+
+private:
+    static bool isBlank(char c) { return c == ' ' || c == '\t'; }
+    static bool isLineEnd(char c) { return c == '\r' || c == '\n'; }
+    static bool isSpaceOrLineEnd(char c) { return isBlank(c) || isLineEnd(c); }
+    static bool isSeparator(char c) { return c == ',' || isLineEnd(c); }
+
+    const std::string& s_;
+    size_t pos_ = 0;
+};
+
+// Reads the view's values in their order; the first failure sticks.
+class ViewParser {
+public:
+    explicit ViewParser(const std::string& text) : r_(text) {}
+
+    bool ok() const { return ok_; }
+
+    bool findMarker() {
+        while (std::optional<Value> v = r_.next())
+            if (!v->malformed && v->text == "TREEVIEW") return true;
+        ok_ = false;
+        return false;
+    }
+
+    std::string text() {
+        std::optional<Value> v = value();
+        return v ? v->text : std::string();
+    }
+
+    // A whole number from lo to hi written as this program writes numbers.
+    int32_t number(int64_t lo = INT32_MIN, int64_t hi = INT32_MAX) {
+        std::optional<Value> v = value();
+        if (!v) return 0;
+        const std::string& s = v->text;
+        int64_t n = 0;
+        const char* first = s.data();
+        const char* last = s.data() + s.size();
+        const auto [ptr, ec] = std::from_chars(first, last, n);
+        const bool digitsOnly = !s.empty() && s[0] != '+' && std::all_of(s.begin() + (s[0] == '-'), s.end(), [](char c) {
+                                    return c >= '0' && c <= '9';
+                                });
+        if (v->quoted || !digitsOnly || ec != std::errc() || ptr != last || n < lo || n > hi) {
+            ok_ = false;
+            return 0;
+        }
+        return static_cast<int32_t>(n);
+    }
+
+    void anyValue() { value(); }
+
+private:
+    std::optional<Value> value() {
+        if (!ok_) return std::nullopt;
+        std::optional<Value> v = r_.next();
+        if (!v || v->malformed) {
+            ok_ = false;
+            return std::nullopt;
+        }
+        return v;
+    }
+
+    ValueReader r_;
+    bool ok_ = true;
+};
+
+}  // namespace
+
+std::string treeViewText(const TreeState& t, const std::string& gedcomPath) {
+    const int32_t persons = std::clamp(t.treePersonCount, 0, TreeState::kMaxPersonNodes);
+    const int32_t families = std::clamp(t.treeFamilyCount, 0, TreeState::kMaxFamilyNodes);
+    std::string out = quoted("TREEVIEW") + kEnd + quoted(gedcomPath) + kEnd;
+    appendNumbers(out, {persons, families});
+    out += kEnd;
+    for (int32_t p = 1; p <= persons; ++p) {
+        const PersonNode& n = t.person(p);
+        out += std::to_string(n.individual) + ',' + quoted(n.label) + ',';
+        appendNumbers(out, {n.childOrdinal, n.spouseFamilyOrdinal, n.left, n.width, n.top, n.height});
+        out += kEnd;
+    }
+    for (int32_t f = 1; f <= families; ++f) {
+        const FamilyNode& n = t.family(f);
+        appendNumbers(out, {n.family, n.head, n.indStart, n.continuingChild, n.rowLeft, n.rowWidth, n.lineTop,
+                            n.continuingChild});
+        out += kEnd;
+    }
+    out += quoted("ENDTREEVIEW") + kEnd;
+    return out;
+}
+
+namespace {
+
+bool writeAll(int fd, const std::string& data) {
+    size_t done = 0;
+    while (done < data.size()) {
+        const ssize_t n = ::write(fd, data.data() + done, data.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        done += static_cast<size_t>(n);
+    }
+    return true;
+}
+
+// Writes a new file beside `path` and renames it over the old one, so the
+// old view stays whole until the new one is.
+bool replaceFile(const std::string& path, const std::string& data) {
+    static unsigned serial = 0;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const std::string temp = path + "." + std::to_string(::getpid()) + "." + std::to_string(++serial) + ".tmp";
+        const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0) {
+            if (errno == EEXIST) continue;
+            return false;
+        }
+        const bool written = writeAll(fd, data);
+        const bool closed = ::close(fd) == 0;
+        if (written && closed && std::rename(temp.c_str(), path.c_str()) == 0) return true;
+        ::unlink(temp.c_str());
+        return false;
+    }
+    return false;
+}
+
+}  // namespace
+
+bool treeSaveToFile(const TreeState& t, const Tovel1& s, const std::string& path, MessageSink& sink) {
+    if (replaceFile(path, treeViewText(t, s.store.CurrentFilePath))) return true;
+    sink.message(kViewNotSaved);
+    return false;
+}
+
+bool treeViewFromText(TreeState& t, const Tovel1& s, const std::string& text) {
+    ViewParser in(text);
+    if (!in.findMarker()) return false;
+    in.anyValue();  // the GEDCOM file the view was saved from
+    const int32_t persons = in.number(1, TreeState::kMaxPersonNodes);
+    const int32_t families = in.number(0, TreeState::kMaxFamilyNodes);
+    if (!in.ok()) return false;
+
+    constexpr int32_t maxChild = FamilyRecord::kMaxChildren;
+    std::vector<PersonNode> ps(static_cast<size_t>(persons) + 1);
+    for (int32_t p = 1; p <= persons && in.ok(); ++p) {
+        PersonNode& n = ps[static_cast<size_t>(p)];
+        n.individual = in.number();
+        n.label = in.text();
+        n.childOrdinal = in.number(0, maxChild);
+        n.spouseFamilyOrdinal = in.number(0, IndividualRecord::kMaxSpouseFamilies);
+        n.left = in.number();
+        n.width = in.number();
+        n.top = in.number();
+        n.height = in.number();
+    }
+    std::vector<FamilyNode> fs(static_cast<size_t>(families) + 1);
+    for (int32_t f = 1; f <= families && in.ok(); ++f) {
+        FamilyNode& n = fs[static_cast<size_t>(f)];
+        n.family = in.number();
+        n.head = in.number(0, TreeState::kMaxPersonNodes);
+        n.indStart = in.number(0, TreeState::kMaxPersonNodes);
+        n.continuingChild = in.number(0, maxChild);
+        n.rowLeft = in.number();
+        n.rowWidth = in.number();
+        n.lineTop = in.number();
+        n.continuingChild = in.number(0, maxChild);
+    }
+    in.anyValue();  // the end marker
+    if (!in.ok()) return false;
+
+    t.treePersonCount = persons;
+    t.treeFamilyCount = families;
+    for (int32_t p = 1; p <= persons; ++p) t.persons[static_cast<size_t>(p)] = std::move(ps[static_cast<size_t>(p)]);
+    for (int32_t f = 1; f <= families; ++f) {
+        FamilyNode& n = fs[static_cast<size_t>(f)];
+        // Not in the file, and read by the layout and the commands.
+        n.childCount = std::clamp(s.store.fam(n.family).childCount, 0, maxChild);
+        n.bandHeight = t.generationGap;
+        t.families[static_cast<size_t>(f)] = n;
+    }
+    return true;
+}
+
+bool treeReadFromFile(TreeState& t, const Tovel1& s, const std::string& path, MessageSink& sink) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        sink.message(kViewNotFound);
+        return false;
+    }
+    in.seekg(0, std::ios::end);
+    const std::streamoff size = in.tellg();
+    in.seekg(0, std::ios::beg);
+    std::string text;
+    if (size >= 0 && size <= kMaxViewFileSize) text.assign(std::istreambuf_iterator<char>(in), {});
+    if (size < 0 || size > kMaxViewFileSize || in.bad() || !treeViewFromText(t, s, text)) {
+        sink.message(kViewDamaged);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace tovel

@@ -1,0 +1,31 @@
+#include "tree/ui/TreeCanvasWidget.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "platform/KeyEvents.h"
+#include "tree/TreeCommands.h"
+
+namespace tovel {
+
+TreeCanvasWidget::TreeCanvasWidget(QWidget* parent) : QWidget(parent) {
+    setObjectName("Picture");
+    setFocusPolicy(Qt::StrongFocus);
+    // Everything is painted from the tables; nothing of the widget's own shows.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void TreeCanvasWidget::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    if (paintPicture) paintPicture(p);
+}
+
+void TreeCanvasWidget::mousePressEvent(QMouseEvent* e) {
+    int button = 0;
+    if (e->button() == Qt::LeftButton) button = kLeftButton;
+    if (e->button() == Qt::RightButton) button = kRightButton;
+    if (button && mouseDown) mouseDown(button, vbShift(e->modifiers()), e->position(), e->globalPosition().toPoint());
+    e->accept();
+}
+
+}  // namespace tovel

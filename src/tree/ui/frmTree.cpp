@@ -1,0 +1,314 @@
+#include "tree/ui/frmTree.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPixmap>
+#include <QStyle>
+#include <QToolBar>
+
+#include "platform/BusyPointer.h"
+#include "platform/KeyEvents.h"
+#include "platform/StoredText.h"
+#include "platform/ui/NamedMenus.h"
+#include "tree/ui/TreeCanvasWidget.h"
+
+namespace tovel {
+
+namespace {
+
+// The "Fonts" button: two sizes of a letter.
+QIcon fontsIcon() {
+    QPixmap pm(32, 32);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    p.setPen(QColor(40, 40, 40));
+    QFont f("Arial");
+    f.setPixelSize(26);
+    f.setBold(true);
+    p.setFont(f);
+    p.drawText(QRect(0, 0, 20, 30), Qt::AlignLeft | Qt::AlignBottom, "A");
+    f.setPixelSize(16);
+    p.setFont(f);
+    p.drawText(QRect(18, 0, 14, 28), Qt::AlignLeft | Qt::AlignBottom, "a");
+    return QIcon(pm);
+}
+
+QColor qColour(Rgb c) { return QColor(c.r, c.g, c.b); }
+
+}  // namespace
+
+frmTree::frmTree(Tovel1& state, MessageSink& sink, QWidget* parent) : QMainWindow(parent, Qt::Window) {
+    setObjectName("frmTree");
+    setAttribute(Qt::WA_DeleteOnClose);
+
+    picture_ = new TreeCanvasWidget(this);
+    setCentralWidget(picture_);
+    const QSizeF area(pxX(kDesignWidth), pxY(kDesignHeight));
+    canvas_ = std::make_unique<QtCanvas>(picture_, area);
+    commands_ = std::make_unique<TreeCommands>(state, sink, *canvas_, static_cast<TreeWindow*>(this));
+
+    buildMenus();
+    buildToolbar();
+    picture_->paintPicture = [this](QPainter& p) { paintPicture(p); };
+    picture_->mouseDown = [this](int button, int shift, QPointF pixels, QPoint global) {
+        popupAt_ = global;
+        const QPointF u = canvas_->toUnits(pixels);
+        commands_->Form_MouseDown(button, shift, u.x(), u.y());
+    };
+    picture_->installEventFilter(this);
+    toolbar_->installEventFilter(this);
+
+    resize(static_cast<int>(area.width()), static_cast<int>(area.height()) + menuBar()->sizeHint().height());
+    stateChanged();
+}
+
+frmTree::~frmTree() {
+    // The commands talk to this window; they go while it is still whole, and
+    // the drawing area, which outlives them a little, no longer calls them.
+    picture_->paintPicture = nullptr;
+    picture_->mouseDown = nullptr;
+    commands_.reset();
+}
+
+int frmTree::pxX(int twips) const { return qRound(twips * logicalDpiX() / 1440.0); }
+int frmTree::pxY(int twips) const { return qRound(twips * logicalDpiY() / 1440.0); }
+
+void frmTree::buildMenus() {
+    QMenuBar* bar = menuBar();
+    QMenu* file = namedMenu(bar, "mnuFile", "File");
+    QAction* open = namedAction(file, "mnuFileOpen", "Open view");
+    QAction* save = namedAction(file, "mnuFileSave", "Save view");
+    file->addSeparator();
+    QAction* print = namedAction(file, "mnuPrint", "Print");
+    file->addSeparator();
+    QAction* exit = namedAction(file, "mnuFileExit", "Exit");
+    connect(open, &QAction::triggered, this, [this] { commands_->mnuFileOpen_Click(); });
+    connect(save, &QAction::triggered, this, [this] { commands_->mnuFileSave_Click(); });
+    connect(print, &QAction::triggered, this, &frmTree::mnuPrint_Click);
+    connect(exit, &QAction::triggered, this, [this] { commands_->mnuFileExit_Click(); });
+
+    QMenu* view = namedMenu(bar, "mnuView", "View");
+    mnuViewDates = checkableAction(view, "mnuViewDates", "Dates");
+    mnuViewFamilySurnames = checkableAction(view, "mnuViewFamilySurnames", "Family surnames");
+    mnuViewDescendentMark = checkableAction(view, "mnuViewDescendentMark", "Descendent mark (+)");
+    mnuViewBloodLine = checkableAction(view, "mnuViewBloodLine", "Main line");
+    mnuViewNoSpouse = checkableAction(view, "mnuViewNoSpouse", "No spouse");
+    view->addSeparator();
+    QAction* options = namedAction(view, "mnuViewOptions", "&Options");
+    connect(mnuViewDates, &QAction::triggered, this, [this] { commands_->mnuViewDates_Click(); });
+    connect(mnuViewFamilySurnames, &QAction::triggered, this, [this] { commands_->mnuViewFamilySurnames_Click(); });
+    connect(mnuViewDescendentMark, &QAction::triggered, this, [this] { commands_->mnuViewDescendentMark_Click(); });
+    connect(mnuViewBloodLine, &QAction::triggered, this, [this] { commands_->mnuViewBloodLine_Click(); });
+    connect(mnuViewNoSpouse, &QAction::triggered, this, [this] { commands_->mnuViewNoSpouse_Click(); });
+    connect(options, &QAction::triggered, this, [this] { commands_->mnuViewOptions_Click(); });
+
+    QMenu* fonts = namedMenu(bar, "mnuFonts", "Fonts");
+    const char* sizes[] = {"Largest", "Large", "Medium", "Small"};
+    for (int i = 0; i < 4; ++i) {
+        QAction* a = fonts->addAction(sizes[i]);
+        a->setObjectName(QString("mnuFontsSize%1").arg(i));
+        a->setCheckable(true);
+        connect(a, &QAction::triggered, this, [this, i] { commands_->mnuFontsSize_Click(i); });
+        mnuFontsSize[static_cast<size_t>(i)] = a;
+    }
+
+    // The popup menu is a menu of the window that the menu bar does not show.
+    mnuPopup_ = new QMenu("Popup", this);
+    mnuPopup_->setObjectName("mnuPopup");
+    mnuShowDesEldest = namedAction(mnuPopup_, "mnuShowDesEldest", "Show descendants (eldest)");
+    mnuShowDesMostDes = namedAction(mnuPopup_, "mnuShowDesMostDes", "Show descendants (most)");
+    mnuPopup_->addSeparator();
+    mnuShowParents = namedAction(mnuPopup_, "mnuShowParents", "Show parents");
+    mnuSetTop = namedAction(mnuPopup_, "mnuSetTop", "Set top");
+    mnuNextSpouse = namedAction(mnuPopup_, "mnuNextSpouse", "Next spouse");
+    mnuPopup_->addSeparator();
+    mnuFindRel = checkableAction(mnuPopup_, "mnuFindRel", "Find relationship");
+    mnuCountDes = namedAction(mnuPopup_, "mnuCountDes", "Count descendents");
+    mnuCreateHTML = namedAction(mnuPopup_, "mnuCreateHTML", "Create HTML (tovel.htm)");
+    mnuPopup_->addSeparator();
+    mnuTriangle = namedAction(mnuPopup_, "mnuTriangle", "triangle");
+    connect(mnuShowDesEldest, &QAction::triggered, this, [this] {
+        BusyPointer busy;
+        commands_->mnuShowDesEldest_Click();
+    });
+    connect(mnuShowDesMostDes, &QAction::triggered, this, [this] {
+        BusyPointer busy;
+        commands_->mnuShowDesMostDes_Click();
+    });
+    connect(mnuShowParents, &QAction::triggered, this, [this] { commands_->mnuShowParents_Click(); });
+    connect(mnuSetTop, &QAction::triggered, this, [this] { commands_->mnuSetTop_Click(); });
+    connect(mnuNextSpouse, &QAction::triggered, this, [this] { commands_->mnuNextSpouse_Click(); });
+    connect(mnuFindRel, &QAction::triggered, this, [this] { commands_->mnuFindRel_Click(); });
+    connect(mnuCountDes, &QAction::triggered, this, [this] { commands_->mnuCountDes_Click(); });
+    connect(mnuCreateHTML, &QAction::triggered, this, [this] {
+        BusyPointer busy;
+        commands_->mnuCreateHTML_Click();
+    });
+    connect(mnuTriangle, &QAction::triggered, this, [this] { commands_->mnuTriangle_Click(); });
+}
+
+void frmTree::buildToolbar() {
+    // The toolbar lies over the top of the drawing area, whose tree units
+    // start at the area's top edge: the top person stands just below it.
+    toolbar_ = new QToolBar(picture_);
+    toolbar_->setObjectName("Toolbar1");
+    toolbar_->setMovable(false);
+    toolbar_->setFixedHeight(pxY(kTreeToolbarHeightTwips));
+    toolbar_->setIconSize(QSize(16, 16));
+    struct Button {
+        const char* key;
+        QStyle::StandardPixmap icon;
+    } const buttons[] = {
+        {"Open", QStyle::SP_DialogOpenButton}, {"Save", QStyle::SP_DialogSaveButton},
+        {"Fonts", QStyle::SP_CustomBase},      {"Find", QStyle::SP_FileDialogContentsView},
+        {"GoBack", QStyle::SP_ArrowBack},      {"UpArrow", QStyle::SP_ArrowUp},
+        {"DownArrow", QStyle::SP_ArrowDown},
+    };
+    for (const auto& b : buttons) {
+        const QIcon icon = b.icon == QStyle::SP_CustomBase ? fontsIcon() : style()->standardIcon(b.icon);
+        QAction* a = toolbar_->addAction(icon, QString::fromLatin1(b.key));
+        a->setObjectName(QString::fromLatin1(b.key));
+        const std::string key = b.key;
+        connect(a, &QAction::triggered, this, [this, key] { commands_->Toolbar1_ButtonClick(key); });
+        buttons_.insert(QString::fromLatin1(b.key), a);
+    }
+    toolbar_->setGeometry(0, 0, picture_->width(), toolbar_->height());
+}
+
+QPoint frmTree::pixelOf(double x, double y) const { return canvas_->toPixels(x, y).toPoint(); }
+
+void frmTree::showEvent(QShowEvent* e) {
+    QMainWindow::showEvent(e);
+    if (commands_->shown()) return;
+    commands_->firstShowing(toolbar_->height() * 1000.0 / canvas_->area().height());
+}
+
+void frmTree::resizeEvent(QResizeEvent* e) {
+    QMainWindow::resizeEvent(e);
+    if (toolbar_) toolbar_->setGeometry(0, 0, picture_->width(), toolbar_->height());
+}
+
+bool frmTree::keyDown(QEvent* e) {
+    if (e->type() != QEvent::KeyPress) return false;
+    auto* k = static_cast<QKeyEvent*>(e);
+    const int code = vbKeyCode(k->key());
+    return code && commands_->Form_KeyDown(code, vbShift(k->modifiers()));
+}
+
+bool frmTree::event(QEvent* e) {
+    if (keyDown(e)) return true;
+    return QMainWindow::event(e);
+}
+
+bool frmTree::eventFilter(QObject* watched, QEvent* e) {
+    // The window sees keys before its controls, as the key table expects.
+    if (keyDown(e)) return true;
+    if (watched == picture_ && e->type() == QEvent::Resize && toolbar_)
+        toolbar_->setGeometry(0, 0, picture_->width(), toolbar_->height());
+    return QMainWindow::eventFilter(watched, e);
+}
+
+void frmTree::paintPicture(QPainter& p) {
+    // Beyond the tree units' area (a window made larger) lies plain background.
+    p.fillRect(picture_->rect(), qColour(commands_->view().background()));
+    canvas_->begin(&p);
+    commands_->paint(*canvas_);
+    canvas_->end();
+}
+
+void frmTree::mnuPrint_Click() {
+    QtCanvas onPage = *canvas_;
+    printSeam_.print(
+        this, canvas_->area(),
+        [this, &onPage](QPainter& p) {
+            BusyPointer busy;
+            onPage.begin(&p);
+            commands_->paint(onPage);
+            onPage.end();
+        },
+        windowTitle());
+}
+
+void frmTree::pictureChanged() { picture_->update(); }
+
+void frmTree::stateChanged() {
+    const TreeCommands& c = *commands_;
+    setWindowTitle(storedText(c.caption()));
+    buttons_.value("GoBack")->setEnabled(c.goBackEnabled());
+    buttons_.value("UpArrow")->setEnabled(c.upArrowEnabled());
+    buttons_.value("DownArrow")->setEnabled(c.downArrowEnabled());
+    const TreeViewOptions& o = c.view().options;
+    mnuViewDates->setChecked(o.dates);
+    mnuViewFamilySurnames->setChecked(o.familySurnames);
+    mnuViewDescendentMark->setChecked(o.descendentMark);
+    mnuViewBloodLine->setChecked(o.mainLine);
+    mnuViewNoSpouse->setChecked(o.noSpouse);
+    for (int i = 0; i < 4; ++i) mnuFontsSize[static_cast<size_t>(i)]->setChecked(c.fontItemChecked() == i);
+    mnuFindRel->setChecked(c.findRelItem().checked());
+    mnuFindRel->setText(QString::fromStdString(c.findRelItem().caption()));
+}
+
+void frmTree::showPopupMenu(const PopUpMenu& menu) {
+    mnuShowDesEldest->setEnabled(menu.mnuShowDesEldest);
+    mnuShowDesMostDes->setEnabled(menu.mnuShowDesMostDes);
+    mnuNextSpouse->setEnabled(menu.mnuNextSpouse);
+    mnuFindRel->setEnabled(menu.mnuFindRel);
+    mnuCountDes->setEnabled(menu.mnuCountDes);
+    mnuTriangle->setEnabled(menu.mnuTriangle);
+    mnuShowParents->setEnabled(menu.mnuShowParents);
+    mnuSetTop->setEnabled(menu.mnuSetTop);
+    mnuCreateHTML->setEnabled(menu.mnuCreateHTML);
+    mnuPopup_->popup(popupAt_);
+}
+
+void frmTree::showBrowser() {
+    if (showBrowserWindow) showBrowserWindow();
+}
+
+void frmTree::showFind() {
+    if (showFindWindow) showFindWindow();
+}
+
+void frmTree::showTextViewer() {
+    if (showTextWindow) showTextWindow();
+}
+
+void frmTree::showOptions() {
+    if (showOptionsDialog) showOptionsDialog();
+}
+
+void frmTree::closeWindow() { close(); }
+
+frmTree* TreeWindowHost::show() {
+    if (!window_) {
+        window_ = new frmTree(state_, sink_);
+        // Through the host, so hooks set after the window was made still count.
+        window_->showBrowserWindow = [this] {
+            if (showBrowserWindow) showBrowserWindow();
+        };
+        window_->showFindWindow = [this] {
+            if (showFindWindow) showFindWindow();
+        };
+        window_->showTextWindow = [this] {
+            if (showTextWindow) showTextWindow();
+        };
+        window_->showOptionsDialog = [this] {
+            if (showOptionsDialog) showOptionsDialog();
+        };
+    }
+    window_->show();
+    window_->raise();
+    window_->activateWindow();
+    return window_;
+}
+
+void TreeWindowHost::close() {
+    if (window_) window_->close();
+}
+
+}  // namespace tovel

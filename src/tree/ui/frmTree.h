@@ -1,0 +1,134 @@
+#pragma once
+
+#include <QHash>
+#include <QMainWindow>
+#include <QPointer>
+#include <array>
+#include <functional>
+#include <memory>
+
+#include "platform/QtCanvas.h"
+#include "platform/ui/PrintSeam.h"
+#include "session/MessageSink.h"
+#include "session/Tovel1.h"
+#include "tree/TreeCommands.h"
+
+class QAction;
+class QMenu;
+class QToolBar;
+
+namespace tovel {
+
+class TreeCanvasWidget;
+
+// The family tree window: menus, a toolbar over the top of its drawing area,
+// and the picture of its TreeCommands, which does all the work. The tree is
+// built when the window is first shown; closing destroys it.
+class frmTree : public QMainWindow, private TreeWindow {
+    Q_OBJECT
+public:
+    frmTree(Tovel1& state, MessageSink& sink, QWidget* parent = nullptr);
+    ~frmTree() override;
+
+    TreeCommands& commands() { return *commands_; }
+    QtCanvas& canvas() { return *canvas_; }
+    TreeCanvasWidget* Picture() const { return picture_; }
+    QToolBar* Toolbar1() const { return toolbar_; }
+    // A toolbar button by its key ("GoBack", "Fonts" ...), or nullptr.
+    QAction* button(const QString& key) const { return buttons_.value(key); }
+    QMenu* mnuPopup() const { return mnuPopup_; }
+    // The pixel of the drawing area at a point in tree units.
+    QPoint pixelOf(double x, double y) const;
+
+    // Windows built elsewhere; the window hub wires them up. showOptions is
+    // modal: it returns when the dialog is closed.
+    std::function<void()> showBrowserWindow;
+    std::function<void()> showFindWindow;
+    std::function<void()> showTextWindow;
+    std::function<void()> showOptionsDialog;
+
+    // Where "Print" sends the picture; tests answer for the user.
+    PrintSeam& printSeam() { return printSeam_; }
+    void mnuPrint_Click();
+
+    // Window sizes in twips at the screen's logical resolution.
+    static constexpr int kDesignWidth = kTreeAreaWidthTwips;
+    static constexpr int kDesignHeight = kTreeAreaHeightTwips;
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    bool event(QEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+
+private:
+    void pictureChanged() override;
+    void stateChanged() override;
+    void showPopupMenu(const PopUpMenu& menu) override;
+    void showBrowser() override;
+    void showFind() override;
+    void showTextViewer() override;
+    void showOptions() override;
+    void closeWindow() override;
+
+    void buildMenus();
+    void buildToolbar();
+    void paintPicture(QPainter& p);
+    bool keyDown(QEvent* e);
+    int pxX(int twips) const;
+    int pxY(int twips) const;
+
+    TreeCanvasWidget* picture_ = nullptr;
+    std::unique_ptr<QtCanvas> canvas_;
+    std::unique_ptr<TreeCommands> commands_;
+    PrintSeam printSeam_;
+    QPoint popupAt_;
+
+    QToolBar* toolbar_ = nullptr;
+    QHash<QString, QAction*> buttons_;
+    QAction* mnuViewDates = nullptr;
+    QAction* mnuViewFamilySurnames = nullptr;
+    QAction* mnuViewDescendentMark = nullptr;
+    QAction* mnuViewBloodLine = nullptr;
+    QAction* mnuViewNoSpouse = nullptr;
+    std::array<QAction*, 4> mnuFontsSize{};
+    QMenu* mnuPopup_ = nullptr;
+    QAction* mnuShowDesEldest = nullptr;
+    QAction* mnuShowDesMostDes = nullptr;
+    QAction* mnuShowParents = nullptr;
+    QAction* mnuSetTop = nullptr;
+    QAction* mnuNextSpouse = nullptr;
+    QAction* mnuFindRel = nullptr;
+    QAction* mnuCountDes = nullptr;
+    QAction* mnuCreateHTML = nullptr;
+    QAction* mnuTriangle = nullptr;
+};
+
+// Owns the "at most one" rule of the tree window for the windows that open
+// it: set CurrentIndividual, then show(). A window already open is brought
+// forward and keeps its tree.
+class TreeWindowHost {
+public:
+    TreeWindowHost(Tovel1& state, MessageSink& sink) : state_(state), sink_(sink) {}
+    ~TreeWindowHost() { delete window_.data(); }
+    TreeWindowHost(const TreeWindowHost&) = delete;
+    TreeWindowHost& operator=(const TreeWindowHost&) = delete;
+
+    frmTree* show();
+    // The open tree window, or null.
+    frmTree* window() const { return window_; }
+    void close();
+
+    // Handed to every tree window this host creates.
+    std::function<void()> showBrowserWindow;
+    std::function<void()> showFindWindow;
+    std::function<void()> showTextWindow;
+    std::function<void()> showOptionsDialog;
+
+private:
+    Tovel1& state_;
+    MessageSink& sink_;
+    QPointer<frmTree> window_;
+};
+
+}  // namespace tovel

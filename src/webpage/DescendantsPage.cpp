@@ -1,0 +1,328 @@
+#include "webpage/DescendantsPage.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <utility>
+
+#include "dates/Ages.h"
+#include "records/TextDecoding.h"
+#include "tree/DescendentCounts.h"
+
+namespace tovel {
+
+namespace {
+
+const char* const kLineEnd = "\r\n";
+
+int32_t familyCountOf(const IndividualRecord& r) {
+    return std::clamp(r.spouseFamilyCount, 0, IndividualRecord::kMaxSpouseFamilies);
+}
+
+int32_t childCountOf(const FamilyRecord& f) { return std::clamp(f.childCount, 0, FamilyRecord::kMaxChildren); }
+
+const FamilyRecord& spouseFamily(const RecordStore& store, const IndividualRecord& r, int32_t k) {
+    return store.fam(r.spouseFamilyIndexes[static_cast<size_t>(k)]);
+}
+
+// The family's other partner, by the same rule as the tree's spouse boxes.
+// The sex text decides only for a person the family does not name as
+// husband or wife, so a woman whose sex is missing or written "m" still gets
+// her husband named, not herself.
+int32_t spouseIn(const RecordStore& store, const FamilyRecord& f, int32_t person) {
+    if (person == f.husbandIndex) return f.wifeIndex;
+    if (person == f.wifeIndex) return f.husbandIndex;
+    return store.ind(person).sex == "M" ? f.wifeIndex : f.husbandIndex;
+}
+
+// Collects the page. Markup and numbers go in as they are; every text taken
+// from the records passes through text(), the one place where stored bytes
+// become page text. A page with any text beyond ASCII is written as UTF-8
+// (texts of other character sets converted as the windows show them) and
+// says so in its head, so browsers show the names right; a page of plain
+// ASCII is left exactly as it always was.
+class PageWriter {
+public:
+    explicit PageWriter(std::string characterSet) : characterSet_(std::move(characterSet)) {}
+
+    void markup(const std::string& s) { out_ += s; }
+    void number(int32_t n) { out_ += std::to_string(n); }
+    void endLine() { out_ += kLineEnd; }
+    void line(const std::string& s) {
+        markup(s);
+        endLine();
+    }
+
+    // A name must not be able to change the page's markup.
+    void text(const std::string& stored) {
+        const bool ascii =
+            std::all_of(stored.begin(), stored.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+        if (!ascii) beyondAscii_ = true;
+        for (char c : ascii ? stored : displayUtf8(stored, characterSet_)) {
+            switch (c) {
+                case '&': out_ += "&amp;"; break;
+                case '<': out_ += "&lt;"; break;
+                case '>': out_ += "&gt;"; break;
+                default: out_ += c;
+            }
+        }
+    }
+
+    std::string take() {
+        if (beyondAscii_) {
+            const std::string head = std::string("<head>") + kLineEnd;
+            if (size_t at = out_.find(head); at != std::string::npos)
+                out_.insert(at + head.size(), std::string("<meta charset=utf-8>") + kLineEnd);
+        }
+        return std::move(out_);
+    }
+
+private:
+    std::string characterSet_;
+    std::string out_;
+    bool beyondAscii_ = false;
+};
+
+class PageBuilder {
+public:
+    PageBuilder(const RecordStore& store, const DescendantList& list, const DateParts& today, MessageSink& sink)
+        : store_(store), list_(list), today_(today), sink_(sink), w_(store.CharacterSet) {
+        int32_t highest = 0;
+        for (int32_t n = 1; n <= list_.count; ++n) highest = std::max(highest, list_.at(n).person);
+        numberOf_.assign(static_cast<size_t>(highest) + 1, 0);
+        for (int32_t n = 1; n <= list_.count; ++n) numberOf_[static_cast<size_t>(list_.at(n).person)] = n;
+    }
+
+    std::string build(int32_t root) {
+        w_.line("<html>");
+        w_.line("<head>");
+        w_.line("</head>");
+        w_.line("<body topmargin= 40  leftmargin= 40  marginheight= 3  marginwidth= 40 >");
+        w_.line("<font size=3>");
+        w_.markup("<div align=center><h1><font face=arial><b>Descendants of ");
+        w_.text(store_.ind(root).name);
+        w_.line("</b></font></h1></div>");
+
+        int32_t heading = 1;
+        for (int32_t n = 1; n <= list_.count; ++n) {
+            const DescendantEntry& e = list_.at(n);
+            if (e.generation != heading) {
+                heading = e.generation;
+                w_.markup("<hr><h2><b><div align=center><FONT FACE= ARIAL> ");
+                w_.markup(generationOrdinal(heading));
+                w_.line(" Generation</font></div></b></h2><p>");
+            }
+            if (familyCountOf(store_.ind(e.person)) >= 1) personLine(n, e.person);
+            if (e.children > 0) childrenLine(n, e.person);
+        }
+
+        w_.line("</font></body>");
+        w_.line("</html>");
+        return w_.take();
+    }
+
+private:
+    std::string lifeSpan(int32_t person) const { return lifeSpanText(store_, person, today_); }
+
+    void nameAndSpan(int32_t person) {
+        w_.text(store_.ind(person).name);
+        w_.markup("&nbsp;&nbsp;<font size=2>");
+        w_.text(lifeSpan(person));
+        w_.markup("</font>");
+    }
+
+    void personLine(int32_t n, int32_t person) {
+        const IndividualRecord& p = store_.ind(person);
+        w_.number(n);
+        w_.markup(". <b>");
+        w_.text(p.name);
+        w_.markup("</b>");
+        std::string span = lifeSpan(person);
+        if (!span.empty()) {
+            w_.markup("&nbsp;&nbsp;<font size=2>");
+            w_.text(span);
+            w_.markup("</font>");
+        }
+        w_.markup("&nbsp;&nbsp;marr. ");
+        const int32_t families = familyCountOf(p);
+        if (families > 1) w_.markup("(1) ");
+        nameAndSpan(spouseIn(store_, spouseFamily(store_, p, 1), person));
+        for (int32_t k = 2; k <= families; ++k) {
+            w_.markup("&nbsp;&nbsp;(");
+            w_.number(k);
+            w_.markup(") ");
+            nameAndSpan(spouseIn(store_, spouseFamily(store_, p, k), person));
+        }
+        w_.line("<p>");
+    }
+
+    // The child's number on the page: its entry, which lies after the
+    // parent's unless the list met the child first through another line.
+    int32_t childNumber(int32_t n, int32_t child) {
+        size_t c = static_cast<size_t>(child);
+        int32_t m = c < numberOf_.size() ? numberOf_[c] : 0;
+        if (m > n) return m;
+        sink_.message("Strange. Could not find person in rec(0 array");
+        return list_.count + 1;
+    }
+
+    void childrenLine(int32_t n, int32_t person) {
+        const IndividualRecord& p = store_.ind(person);
+        const int32_t families = familyCountOf(p);
+        w_.markup("<ul>");
+        int32_t j = 0;
+        for (int32_t f = 1; f <= families; ++f) {
+            const FamilyRecord& fam = spouseFamily(store_, p, f);
+            const int32_t children = childCountOf(fam);
+            if (children == 0) continue;
+            if (families > 1) {
+                w_.markup("<i>Children (");
+                w_.number(f);
+                w_.markup("):</i><br>");
+            } else {
+                w_.markup("<i>Children:</i><br>");
+            }
+            for (int32_t c = 1; c <= children; ++c) {
+                ++j;
+                const int32_t child = fam.childIndexes[static_cast<size_t>(c)];
+                const int32_t m = childNumber(n, child);
+                if (list_.at(m).children > 0) w_.markup("+ ");
+                w_.markup("&nbsp;&nbsp;&nbsp;");
+                w_.number(m);
+                w_.markup(". ");
+                w_.markup(romanNumeral(j));
+                w_.markup("  ");
+                w_.text(store_.ind(child).name);
+                w_.markup("  <font size=2>");
+                std::string span = lifeSpan(child);
+                if (!span.empty()) {
+                    w_.markup("&nbsp;&nbsp;");
+                    w_.text(span);
+                }
+                w_.markup("</font><br>");
+            }
+        }
+        // Only a person with children gets here, so at least one was listed.
+        w_.markup("</ul>");
+        w_.line("<p>");
+    }
+
+    const RecordStore& store_;
+    const DescendantList& list_;
+    const DateParts& today_;
+    MessageSink& sink_;
+    PageWriter w_;
+    std::vector<int32_t> numberOf_;  // RecordIndex -> number on the page, 0 when absent
+};
+
+// Writes beside the target and renames over it, so the target is either the
+// earlier file or the whole new page. The error text is empty on success.
+std::string writeWhole(const std::string& path, const std::string& bytes) {
+    const std::string temp = path + "." + std::to_string(::getpid()) + ".tmp";
+    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0) return std::strerror(errno);
+    std::string error;
+    size_t done = 0;
+    while (done < bytes.size()) {
+        ssize_t w = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (w < 0) {
+            if (errno == EINTR) continue;
+            error = std::strerror(errno);
+            break;
+        }
+        done += static_cast<size_t>(w);
+    }
+    if (error.empty() && ::fsync(fd) != 0) error = std::strerror(errno);
+    if (::close(fd) != 0 && error.empty()) error = std::strerror(errno);
+    if (error.empty() && std::rename(temp.c_str(), path.c_str()) != 0) error = std::strerror(errno);
+    if (!error.empty()) ::unlink(temp.c_str());
+    return error;
+}
+
+}  // namespace
+
+const DescendantEntry& DescendantList::at(int32_t n) const {
+    static const DescendantEntry empty{};
+    if (n < 1 || n > count || n >= static_cast<int32_t>(entries.size())) return empty;
+    return entries[static_cast<size_t>(n)];
+}
+
+DescendantList buildDescendantList(const RecordStore& store, int32_t person, int32_t generations) {
+    // Every person may stand in the list several times until duplicates go.
+    std::vector<DescendantEntry> all{DescendantEntry{}, DescendantEntry{person, 0, 1}};
+    bool full = false;
+    // The list grows generation by generation, so its entries stay in
+    // generation order and the first entry deeper than asked ends the walk.
+    for (size_t i = 1; i < all.size() && !full; ++i) {
+        const DescendantEntry e = all[i];
+        if (e.generation > generations) break;
+        const IndividualRecord& r = store.ind(e.person);
+        for (int32_t k = 1; k <= familyCountOf(r) && !full; ++k) {
+            const FamilyRecord& f = spouseFamily(store, r, k);
+            for (int32_t c = 1; c <= childCountOf(f); ++c) {
+                if (static_cast<int32_t>(all.size()) - 1 >= DescendantList::kCapacity) {
+                    full = true;
+                    break;
+                }
+                all.push_back(DescendantEntry{f.childIndexes[static_cast<size_t>(c)], 0, e.generation + 1});
+            }
+        }
+    }
+
+    int32_t highest = 0;
+    for (size_t i = 1; i < all.size(); ++i) highest = std::max(highest, all[i].person);
+    std::vector<bool> listed(static_cast<size_t>(highest) + 1, false);
+    DescendantList list;
+    for (size_t i = 1; i < all.size(); ++i) {
+        DescendantEntry e = all[i];
+        if (e.person < 0) e.person = 0;
+        if (listed[static_cast<size_t>(e.person)]) continue;
+        listed[static_cast<size_t>(e.person)] = true;
+        e.children = getChildCount(store, e.person);
+        list.entries.push_back(e);
+    }
+    list.count = static_cast<int32_t>(list.entries.size()) - 1;
+    return list;
+}
+
+std::string generationOrdinal(int32_t generation) {
+    static const std::string letters = "stndrd";
+    std::string n = std::to_string(generation);
+    if (generation >= 1 && generation < 4) return n + letters.substr(static_cast<size_t>(generation - 1) * 2, 2);
+    return n + "th";
+}
+
+std::string romanNumeral(int32_t ordinal) {
+    static const std::string table = "i   ii  iii iv  v   vi  vii viiiix  x   xi  xii xiiixiv xv  xvi xvii";
+    if (ordinal < 1 || ordinal > 17) return {};
+    std::string cell = table.substr(static_cast<size_t>(ordinal - 1) * 4, 4);
+    cell.erase(std::remove(cell.begin(), cell.end(), ' '), cell.end());
+    return cell;
+}
+
+std::optional<std::string> descendantsPage(RecordStore& store, int32_t person, const DateParts& today,
+                                           MessageSink& sink) {
+    const int32_t generations = getMaxGeneration(store, person);
+    if (generations > kMaxPageGenerations) {
+        sink.message("Too many generations. Cannot generate.");
+        return std::nullopt;
+    }
+    DescendantList list = buildDescendantList(store, person, generations);
+    return PageBuilder(store, list, today, sink).build(person);
+}
+
+bool createDescendantsPage(RecordStore& store, int32_t person, const DateParts& today, MessageSink& sink,
+                           const std::string& path) {
+    std::optional<std::string> page = descendantsPage(store, person, today, sink);
+    if (!page) return false;
+    std::string error = writeWhole(path, *page);
+    if (error.empty()) return true;
+    sink.message("Could not write " + path + ": " + error);
+    return false;
+}
+
+}  // namespace tovel

@@ -1,0 +1,275 @@
+// The text search: words, search texts, comparison, limits, the result list
+// and the opening of results.
+#include "find/Search.h"
+
+#include <gtest/gtest.h>
+
+#include "../browser/BrowserTestSupport.h"
+#include "FindTestSupport.h"
+
+using namespace tovel;
+using namespace tovel::test;
+
+namespace {
+
+std::vector<std::string> wordsOf(const std::string& text) {
+    SearchWords w = splitFindText(text);
+    return std::vector<std::string>(w.entries.begin() + 1, w.entries.begin() + 1 + w.count);
+}
+
+TEST(SearchWords, SplitAtBlanks) {
+    struct Case {
+        std::string text;
+        std::vector<std::string> words;
+    } const cases[] = {
+        {"", {""}},
+        {"   ", {""}},
+        {"  Smith  ", {"Smith"}},
+        {"John Smith", {"John", "Smith"}},
+        {"John  Smith", {"John", "", "Smith"}},
+        {"a b c d", {"a", "b", "c", "d"}},
+        {"a b c d e f", {"a", "b", "c", "d"}},
+        {"a b c  d", {"a", "b", "c", ""}},
+        {"a\tb", {"a\tb"}},  // only the blank separates
+    };
+    for (const auto& c : cases) EXPECT_EQ(wordsOf(c.text), c.words) << "[" << c.text << "]";
+}
+
+TEST(SearchText, EachKindFromTheStoredFields) {
+    Tovel1 state;
+    loadFamily(state);
+    const RecordStore& s = state.store;
+    EXPECT_EQ(recordSearchText(s, RecordKind::Individual, 1),
+              "I7 John William /Smith/ M Farmer 10 MAR 1850 York 9 MAR 1890 Leeds Born at sea");
+    EXPECT_EQ(recordSearchText(s, RecordKind::Individual, 3), "I9 Ann Eliza /Smith/       ");
+    EXPECT_EQ(recordSearchText(s, RecordKind::Family, 1),
+              "F3 John William /Smith/ Mary /Jones/ 1875 York Ann Eliza /Smith/");
+    EXPECT_EQ(recordSearchText(s, RecordKind::Family, 2), "F5  Mary /Jones/  ");
+    EXPECT_EQ(recordSearchText(s, RecordKind::Source, 1), "S7 Parish register Clerk 1900 Kept at York");
+    EXPECT_EQ(recordSearchText(s, RecordKind::Note, 1), "N12 \r\nSecond");
+    // Outside the store: the empty record.
+    EXPECT_EQ(recordSearchText(s, RecordKind::Source, 9), "S0    ");
+}
+
+// Individuals numbered by position, each with the given name.
+void people(Tovel1& state, std::initializer_list<const char*> names) {
+    StoreBuilder b{state.store};
+    int32_t n = 0;
+    for (const char* name : names) b.person(++n, name);
+}
+
+std::vector<int32_t> search(Tovel1& state, const std::string& text, CompareMode mode = CompareMode::Text) {
+    runSearch(state, text, {true, false, false, false}, mode);
+    return entries(state.FoundIndividuals);
+}
+
+TEST(Search, WordsAndCase) {
+    Tovel1 state;
+    people(state, {"John William /Smith/", "Mary /SMITH/", "Smith /Johnson/", "Ann /Smithers/", "Tom /Brown/"});
+    state.store.individuals.at(5).birthPlace = "Blacksmith Lane";
+    EXPECT_EQ(search(state, "smith"), (std::vector<int32_t>{1, 2, 3, 4, 5}));
+    EXPECT_EQ(search(state, "Smith", CompareMode::Binary), (std::vector<int32_t>{1, 3, 4}));
+    // Both words, in any order and any fields.
+    EXPECT_EQ(search(state, "John Smith"), (std::vector<int32_t>{1, 3}));
+    EXPECT_EQ(search(state, "smith john"), (std::vector<int32_t>{1, 3}));
+    EXPECT_EQ(search(state, "/smith/"), (std::vector<int32_t>{1, 2}));
+    EXPECT_EQ(search(state, "lane brown x"), (std::vector<int32_t>{}));
+    // An empty word occurs everywhere; a fifth word is not looked at.
+    EXPECT_EQ(search(state, "john  smith"), (std::vector<int32_t>{1, 3}));
+    EXPECT_EQ(search(state, "x y z smith"), (std::vector<int32_t>{}));
+    EXPECT_EQ(search(state, "m i t smith nowhere"), (std::vector<int32_t>{1, 2, 3, 4, 5}));
+    EXPECT_EQ(state.FoundTotal, 5);
+}
+
+TEST(Search, LettersBeyondAsciiAsTheUserSeesThem) {
+    Tovel1 state;
+    people(state, {"\xC3\x89mile /Zola/",  // Émile, UTF-8
+                   "\xC3\xA9mile /Roux/",  // émile
+                   "\xC9mile /Byte/",       // Émile in Windows-1252, the character set when none is named
+                   "EMILE /Plain/"});
+    const std::vector<int32_t> accented = {1, 2, 3};
+    EXPECT_EQ(search(state, "\xC3\xA9MILE"), accented);
+    EXPECT_EQ(search(state, "\xC3\x89mile", CompareMode::Binary), (std::vector<int32_t>{1, 3}));
+    // A word that is not UTF-8 is read in the file's character set too.
+    EXPECT_EQ(search(state, "\xE9mile"), accented);
+    EXPECT_EQ(search(state, "\xC9mile", CompareMode::Binary), (std::vector<int32_t>{1, 3}));
+    EXPECT_EQ(search(state, "emile"), (std::vector<int32_t>{4}));
+    // Letters beyond ASCII that fold onto ASCII ones: the long s, the Kelvin sign.
+    Tovel1 more;
+    people(more, {"\xC5\xBFmith /Long/", "Kate /Plain/"});
+    EXPECT_EQ(search(more, "SMITH"), (std::vector<int32_t>{1}));
+    EXPECT_EQ(search(more, "\xE2\x84\xAA" "ate"), (std::vector<int32_t>{2}));
+    EXPECT_EQ(search(more, "\xE2\x84\xAA" "ate", CompareMode::Binary), (std::vector<int32_t>{}));
+}
+
+TEST(Search, LegacyCharacterSets) {
+    struct Case {
+        const char* characterSet;
+        std::string stored;  // MÜLLER, Ü as the code page writes it
+    } const cases[] = {
+        {"ANSEL", "M\xE8ULLER"},
+        {"IBMPC", "M\x9ALLER"},
+        {"ANSI", "M\xDCLLER"},
+    };
+    for (const auto& c : cases) {
+        Tovel1 state;
+        state.store.CharacterSet = c.characterSet;
+        people(state, {"Hans", "Otto"});
+        state.store.individuals.at(2).name = c.stored;
+        EXPECT_EQ(search(state, "m\xC3\xBCller"), (std::vector<int32_t>{2})) << c.characterSet;
+        EXPECT_EQ(search(state, "M\xC3\x9C", CompareMode::Binary), (std::vector<int32_t>{2})) << c.characterSet;
+        EXPECT_EQ(search(state, "M\xC3\xBC", CompareMode::Binary), (std::vector<int32_t>{})) << c.characterSet;
+    }
+}
+
+TEST(Search, TheNumberIsTheGedcomNumber) {
+    Tovel1 state;
+    StoreBuilder b{state.store};
+    for (int32_t n : {1, 12, 120, 129, 13, 1200, 112}) b.person(n, "X");
+    EXPECT_EQ(search(state, "I12"), (std::vector<int32_t>{2, 3, 4, 6}));
+    EXPECT_EQ(search(state, "i12"), (std::vector<int32_t>{2, 3, 4, 6}));
+    EXPECT_EQ(search(state, "i12", CompareMode::Binary), (std::vector<int32_t>{}));
+}
+
+TEST(Search, KindsInOrderAndTheLimitOf200) {
+    Tovel1 state;
+    StoreBuilder b{state.store};
+    for (int32_t n = 1; n <= 201; ++n) b.person(n, "Ann /Smith/");
+    b.family(1, 1, 2);
+    state.store.addSource(4).title = "Smith papers";
+    state.store.addNote(5).text = "about smith";
+    runSearch(state, "smith", {true, true, true, true}, CompareMode::Text);
+    EXPECT_EQ(state.FoundIndividuals.count, 200);
+    EXPECT_EQ(state.FoundIndividuals.at(200), 200);
+    EXPECT_EQ(entries(state.FoundFamilies), (std::vector<int32_t>{1}));
+    EXPECT_EQ(entries(state.FoundSources), (std::vector<int32_t>{1}));
+    EXPECT_EQ(entries(state.FoundNotes), (std::vector<int32_t>{1}));
+    EXPECT_EQ(state.FoundTotal, 203);
+
+    // Unchecked kinds are emptied; the empty text lists the first 200 records.
+    runSearch(state, "", {false, false, true, false}, CompareMode::Binary);
+    EXPECT_EQ(state.FoundIndividuals.count, 0);
+    EXPECT_EQ(state.FoundNotes.count, 0);
+    EXPECT_EQ(state.FoundSources.count, 1);
+    EXPECT_EQ(state.FoundTotal, 1);
+    runSearch(state, "", {true, true, false, false}, CompareMode::Text);
+    EXPECT_EQ(state.FoundTotal, 201);
+}
+
+TEST(Results, CaptionsAndLines) {
+    EXPECT_EQ(resultsCaption(0), "Results (0 item found)");
+    EXPECT_EQ(resultsCaption(1), "Results (1 item found)");
+    EXPECT_EQ(resultsCaption(2), "Results (2 items found)");
+
+    Tovel1 state;
+    loadFamily(state);
+    runSearch(state, "", {true, true, true, true}, CompareMode::Text);
+    FindResults r = showResults(state);
+    EXPECT_EQ(r.caption, "Results (7 items found)");
+    EXPECT_EQ(r.lines, (std::vector<std::string>{
+                           "-------INDIVIDUALS-------", "I001. SMITH, John William", "I002. JONES, Mary",
+                           "I003. SMITH, Ann Eliza", "-------FAMILIES-------",
+                           "F1. SMITH, John William & JONES, Mary", "F2. ? & JONES, Mary",
+                           "-------SOURCES-------", "S1. Parish register", "-------NOTES-------",
+                           "N1. \r\nSecond"}));
+
+    // The names follow the surname settings.
+    state.settings.SurnameStyle = 1;
+    state.settings.SurnamePosn = 1;
+    runSearch(state, "Ann", {true, false, false, false}, CompareMode::Text);
+    EXPECT_EQ(showResults(state).lines[1], "I003. Ann Eliza  Smith");
+
+    runSearch(state, "nobody", {true, true, true, true}, CompareMode::Text);
+    r = showResults(state);
+    EXPECT_EQ(r.caption, "Results (0 item found)");
+    EXPECT_EQ(r.lines, (std::vector<std::string>{"-------NO RECORDS-------"}));
+}
+
+TEST(Results, IndexesPadToThreeDigitsOnlyForIndividuals) {
+    Tovel1 state;
+    StoreBuilder b{state.store};
+    for (int32_t n = 1; n <= 1234; ++n) b.person(n, n == 1234 ? "Last /One/" : "x");
+    for (int32_t n = 1; n <= 12; ++n) b.family(n, 1234, 0);
+    runSearch(state, "One", {true, true, false, false}, CompareMode::Text);
+    FindResults r = showResults(state);
+    EXPECT_EQ(r.lines[1], "I1234. ONE, Last");
+    EXPECT_EQ(r.lines.back(), "F12. ONE, Last & ?");
+    state.FoundIndividuals.entries[1] = 7;
+    EXPECT_EQ(showResults(state).lines[1], "I007. , x");
+}
+
+TEST(Results, NamesCaseInTheFilesCodePage) {
+    struct Case {
+        const char* characterSet;
+        std::string stored;  // Jos\u00E9 /M\u00FCller/ as the code page writes it
+        std::string shown;   // M\u00DCLLER, Jos\u00E9
+    } const cases[] = {
+        {"ANSI", "Jos\xE9 /M\xFCller/", "M\xDCLLER, Jos\xE9"},
+        {"IBMPC", "Jos\x82 /M\x81ller/", "M\x9ALLER, Jos\x82"},
+        {"UTF-8", "Jos\xC3\xA9 /M\xC3\xBCller/", "M\xC3\x9CLLER, Jos\xC3\xA9"},
+    };
+    for (const auto& c : cases) {
+        Tovel1 state;
+        state.store.CharacterSet = c.characterSet;
+        StoreBuilder b{state.store};
+        b.person(1, c.stored);
+        b.family(1, 1, 1);
+        runSearch(state, "", {true, true, false, false}, CompareMode::Text);
+        EXPECT_EQ(showResults(state).lines,
+                  (std::vector<std::string>{"-------INDIVIDUALS-------", "I001. " + c.shown, "-------FAMILIES-------",
+                                            "F1. " + c.shown + " & " + c.shown}))
+            << c.characterSet;
+    }
+}
+
+TEST(Results, APickedLineOpensItsEntry) {
+    Tovel1 state;
+    loadFamily(state);
+    state.FoundIndividuals.count = 2;
+    state.FoundIndividuals.entries = {0, 3, 1};
+    state.FoundNotes.count = 2;
+    state.FoundNotes.entries = {0, 1, 1};
+    state.FoundNotes.entries[2] = 5;
+    state.FoundTotal = 4;
+    const std::vector<std::string> lines = showResults(state).lines;
+    ASSERT_EQ(lines.size(), 6u);
+
+    // The second note line is entry 2 of the notes.
+    EXPECT_TRUE(openResultLine(state, lines, 5));
+    EXPECT_EQ(state.BrowserRequest, "NOT");
+    EXPECT_EQ(state.store.CurrentNote, 5);
+    EXPECT_EQ(state.FoundPosition, 2);
+    EXPECT_EQ(state.BrowserOpener, "frmFind");
+    EXPECT_FALSE(state.BrowserLoaded);
+
+    state.BrowserLoaded = true;
+    EXPECT_TRUE(openResultLine(state, lines, 1));
+    EXPECT_EQ(state.BrowserRequest, "IND");
+    EXPECT_EQ(state.store.CurrentIndividual, 3);
+    EXPECT_EQ(state.FoundPosition, 1);
+    EXPECT_FALSE(state.BrowserLoaded);
+
+    // Headers and lines outside the list open nothing.
+    state.BrowserRequest = "x";
+    for (int32_t k : {0, 3, -1, 6}) EXPECT_FALSE(openResultLine(state, lines, k)) << k;
+    EXPECT_FALSE(openResultLine(state, {"-------NO RECORDS-------"}, 0));
+    EXPECT_EQ(state.BrowserRequest, "x");
+}
+
+TEST(Results, TheOnlyResultOpensAtOnce) {
+    Tovel1 state;
+    loadFamily(state);
+    state.FoundPosition = 9;
+    runSearch(state, "register", {true, true, true, true}, CompareMode::Text);
+    ASSERT_TRUE(openOnlyResult(state));
+    EXPECT_EQ(state.BrowserRequest, "SOU");
+    EXPECT_EQ(state.store.CurrentSource, 1);
+    EXPECT_EQ(state.FoundPosition, 1);
+    EXPECT_EQ(state.BrowserOpener, "frmFind");
+
+    runSearch(state, "York", {true, true, true, true}, CompareMode::Text);
+    EXPECT_EQ(state.FoundTotal, 3);
+    EXPECT_FALSE(openOnlyResult(state));
+}
+
+}  // namespace

@@ -1,0 +1,338 @@
+// The find window driven through its real widgets on the offscreen platform,
+// with the browser it opens.
+#include "find/ui/frmFind.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTableView>
+#include <QTest>
+#include <QToolBar>
+
+#include "../browser/BrowserTestSupport.h"
+#include "shell/ui/WindowHub.h"
+#include "shell/ui/frmTovel.h"
+
+using namespace tovel;
+using namespace tovel::test;
+
+namespace {
+
+struct Harness {
+    Tovel1 state;
+    RecordingSink sink;
+    WindowHub hub{state, sink};
+    QPointer<frmFind> w;
+
+    Harness() { loadFamily(state); }
+    ~Harness() { hub.closeAll(); }
+
+    frmFind& open() {
+        w = hub.find().show();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(w.data()));
+        return *w;
+    }
+    template <typename T = QWidget>
+    T* control(const char* name) const {
+        T* c = w->findChild<T*>(name);
+        EXPECT_NE(c, nullptr) << name;
+        return c;
+    }
+    QString text(const char* name) const {
+        if (auto* b = w->findChild<QAbstractButton*>(name)) return b->text();
+        if (auto* l = w->findChild<QLabel*>(name)) return l->text();
+        if (auto* g = w->findChild<QGroupBox*>(name)) return g->title();
+        ADD_FAILURE() << name;
+        return {};
+    }
+    QStringList results() const {
+        QStringList l;
+        auto* c = control<QComboBox>("Combo1");
+        for (int i = 0; i < c->count(); ++i) l << c->itemText(i);
+        return l;
+    }
+    bool checked(const char* name) const { return control<QCheckBox>(name)->isChecked(); }
+    void type(const char* box, const QString& t) {
+        auto* e = control<QLineEdit>(box);
+        e->setFocus();
+        e->clear();
+        QTest::keyClicks(e, t);
+    }
+    void key(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+        QWidget* target = QApplication::focusWidget();
+        if (!target || target->window() != w) target = control("Text1");
+        QTest::keyClick(target, k, m);
+    }
+    void click(const char* button) { QTest::mouseClick(control<QPushButton>(button), Qt::LeftButton); }
+    // A pick of line k in a list, as the user makes it.
+    void pick(const char* combo, int k) {
+        auto* c = control<QComboBox>(combo);
+        c->setCurrentIndex(k);
+        emit c->activated(k);
+    }
+    frmList* browser() { return hub.list().window(); }
+    QString browserCaption() { return browser() ? browser()->windowTitle() : QString(); }
+    void browserButton(const char* key) {
+        QWidget* b = browser()->Toolbar1()->widgetForAction(browser()->button(key));
+        ASSERT_NE(b, nullptr) << key;
+        QTest::mouseClick(b, Qt::LeftButton);
+    }
+};
+
+void destroy(QWidget* w) {
+    w->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+TEST(frmFind, ControlsCaptionsAndDefaults) {
+    Harness t;
+    frmFind& w = t.open();
+    EXPECT_EQ(w.objectName(), "frmFind");
+    EXPECT_EQ(w.windowTitle(), "Find");
+    const std::pair<const char*, const char*> captions[] = {
+        {"Label1", "Find what (max 4 words)"}, {"Frame1", "Find in"}, {"Check2", "&Individual"},
+        {"Check3", "Famil&y"}, {"Check4", "Sources"}, {"Check5", "Note"}, {"Frame3", "Options"},
+        {"Check1", "Match &case"}, {"Command1", "&Find"}, {"Command2", "&Cancel"}, {"Label2", "Results"},
+        {"Command4", "&More >>>"}, {"Command5", "Go >>"},
+    };
+    for (const auto& [name, caption] : captions) EXPECT_EQ(t.text(name), caption) << name;
+    for (const char* box : {"Check2", "Check3", "Check4", "Check5"})
+        EXPECT_EQ(t.control(box)->parentWidget()->objectName(), "Frame1") << box;
+    EXPECT_EQ(t.control("Check1")->parentWidget()->objectName(), "Frame3");
+    EXPECT_TRUE(t.checked("Check2") && t.checked("Check3"));
+    EXPECT_FALSE(t.checked("Check4") || t.checked("Check5") || t.checked("Check1"));
+    EXPECT_FALSE(t.control("Text2")->isEnabled());
+    EXPECT_EQ(t.control<QComboBox>("Combo1")->count(), 0);
+    auto* combo2 = t.control<QComboBox>("Combo2");
+    ASSERT_EQ(combo2->count(), 15);
+    EXPECT_EQ(combo2->currentIndex(), 0);
+    EXPECT_EQ(combo2->itemText(13), "Families with twins");
+    EXPECT_EQ(t.state.FoundTotal, 0);  // picking the first question at creation ran nothing
+
+    QList<QAction*> buttons = w.Toolbar1()->actions();
+    ASSERT_EQ(buttons.size(), 1);
+    EXPECT_EQ(buttons[0]->objectName(), "Top");
+    EXPECT_EQ(buttons[0]->toolTip(), "Keeps this screen on top all the time");
+
+    const int dy = w.logicalDpiY();
+    EXPECT_EQ(w.frameGeometry().height(), qRound(4230 * dy / 1440.0));
+    t.click("Command4");
+    EXPECT_EQ(t.text("Command4"), "<<< &Less");
+    EXPECT_EQ(w.frameGeometry().height(), qRound(4965 * dy / 1440.0));
+    t.click("Command4");
+    EXPECT_EQ(t.text("Command4"), "&More >>>");
+}
+
+// A search typed and picked, then the browser's Next and Previous through
+// the results of two kinds.
+TEST(frmFind, SearchPickAndStepThroughTwoKinds) {
+    Harness t;
+    t.open();
+    t.type("Text1", "smith");
+    t.key(Qt::Key_Return);
+    EXPECT_EQ(t.text("Label2"), "Results (3 items found)");
+    EXPECT_EQ(t.results(), (QStringList{"-------INDIVIDUALS-------", "I001. SMITH, John William",
+                                        "I003. SMITH, Ann Eliza", "-------FAMILIES-------",
+                                        "F1. SMITH, John William & JONES, Mary"}));
+    EXPECT_EQ(t.browser(), nullptr);
+    t.pick("Combo1", 0);  // a header opens nothing
+    EXPECT_EQ(t.browser(), nullptr);
+
+    t.pick("Combo1", 1);
+    ASSERT_NE(t.browser(), nullptr);
+    EXPECT_TRUE(t.browser()->isVisible());
+    EXPECT_EQ(t.browserCaption(), "SMITH, J. W. (1)");
+    EXPECT_EQ(t.state.BrowserOpener, "frmFind");
+
+    const char* steps[][2] = {
+        {"Next", "SMITH, A. E. (3)"}, {"Next", "Family (1)"}, {"Next", "Family (1)"},  // past the end
+        {"Previous", "Family (1)"},   {"Previous", "SMITH, A. E. (3)"}, {"Previous", "SMITH, J. W. (1)"},
+        {"Previous", "SMITH, J. W. (1)"},
+    };
+    for (const auto& [button, caption] : steps) {
+        t.browserButton(button);
+        EXPECT_EQ(t.browserCaption(), caption) << button;
+    }
+    EXPECT_EQ(t.state.BrowserRequest, "IND");
+
+    // Picking the family line opens it straight away.
+    t.pick("Combo1", 4);
+    EXPECT_EQ(t.browserCaption(), "Family (1)");
+    t.browserButton("Previous");
+    EXPECT_EQ(t.browserCaption(), "SMITH, A. E. (3)");
+}
+
+TEST(frmFind, OneResultOpensAtOnce) {
+    Harness t;
+    t.open();
+    t.type("Text1", "leeds");
+    t.click("Command1");
+    EXPECT_EQ(t.text("Label2"), "Results (1 item found)");
+    ASSERT_NE(t.browser(), nullptr);
+    EXPECT_EQ(t.browserCaption(), "SMITH, J. W. (1)");
+}
+
+TEST(frmFind, KeyTable) {
+    Harness t;
+    t.open();
+    t.control("Text1")->setFocus();
+    t.key(Qt::Key_I, Qt::ControlModifier);
+    EXPECT_FALSE(t.checked("Check2"));
+    t.key(Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_FALSE(t.checked("Check3"));
+    t.key(Qt::Key_C, Qt::ControlModifier);
+    EXPECT_TRUE(t.checked("Check1"));
+    // Tab only moves the focus.
+    QWidget* before = QApplication::focusWidget();
+    EXPECT_EQ(before, t.control("Text1"));
+    t.key(Qt::Key_Tab);
+    EXPECT_FALSE(t.checked("Check2"));
+    EXPECT_NE(QApplication::focusWidget(), before);
+    // What the keys toggled is what the search uses: sources by case.
+    t.key(Qt::Key_I, Qt::ControlModifier);
+    QTest::mouseClick(t.control<QCheckBox>("Check4"), Qt::LeftButton);
+    t.type("Text1", "york");
+    t.key(Qt::Key_F, Qt::ControlModifier);
+    EXPECT_EQ(t.text("Label2"), "Results (0 item found)");
+    t.key(Qt::Key_C, Qt::ControlModifier);
+    t.key(Qt::Key_Return);
+    EXPECT_EQ(t.text("Label2"), "Results (2 items found)");
+    EXPECT_EQ(t.results().last(), "S1. Parish register");
+    // The consumed keys do not reach the text box.
+    EXPECT_EQ(t.control<QLineEdit>("Text1")->text(), "york");
+
+    t.key(Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_FALSE(t.w->isVisible());
+    t.open();
+    t.key(Qt::Key_Escape);
+    EXPECT_FALSE(t.w->isVisible());
+}
+
+TEST(frmFind, HiddenKeepsEverythingClosedStartsAfresh) {
+    Harness t;
+    frmFind& w = t.open();
+    t.type("Text1", "mary");
+    t.key(Qt::Key_Y, Qt::ControlModifier);
+    t.click("Command1");
+    t.click("Command2");
+    EXPECT_FALSE(w.isVisible());
+    frmFind& again = t.open();
+    EXPECT_EQ(&again, &w);
+    EXPECT_EQ(t.control<QLineEdit>("Text1")->text(), "mary");
+    EXPECT_FALSE(t.checked("Check3"));
+    const QStringList shown = t.results();
+    EXPECT_EQ(shown, (QStringList{"-------INDIVIDUALS-------", "I002. JONES, Mary"}));
+
+    destroy(t.w);
+    EXPECT_FALSE(t.w);
+    t.open();
+    EXPECT_EQ(t.control<QLineEdit>("Text1")->text(), "");
+    EXPECT_TRUE(t.checked("Check3"));
+    EXPECT_EQ(t.results(), shown);
+    EXPECT_EQ(t.text("Label2"), "Results (1 item found)");
+}
+
+TEST(frmFind, QuestionsFromTheList) {
+    Harness t;
+    t.open();
+    t.pick("Combo2", 6);
+    EXPECT_TRUE(t.control("Text2")->isEnabled());
+    EXPECT_EQ(QApplication::focusWidget(), t.control("Text2"));
+    EXPECT_EQ(t.text("Label2"), "Results");
+    t.type("Text2", "0");
+    // Each text box selects its whole text when it gets the focus.
+    t.control("Text1")->setFocus(Qt::TabFocusReason);
+    t.control("Text2")->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(t.control<QLineEdit>("Text2")->selectedText(), "0");
+    t.click("Command5");
+    EXPECT_EQ(t.text("Label2"), "Results (1 item found)");
+    EXPECT_EQ(t.results(), (QStringList{"-------INDIVIDUALS-------", "I001. SMITH, John William"}));
+    EXPECT_EQ(t.browser(), nullptr);  // "Go >>" opens nothing
+
+    t.pick("Combo2", 1);
+    EXPECT_FALSE(t.control("Text2")->isEnabled());
+    ASSERT_NE(t.browser(), nullptr);  // one result from a pick opens
+    EXPECT_EQ(t.browserCaption(), "SMITH, J. W. (1)");
+}
+
+TEST(frmFind, TopOutlivesTheWindow) {
+    Harness t;
+    frmFind& w = t.open();
+    QWidget* top = w.Toolbar1()->widgetForAction(w.topButton());
+    QTest::mouseClick(top, Qt::LeftButton);
+    EXPECT_TRUE(w.topButton()->isChecked());
+    EXPECT_TRUE(w.windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_TRUE(w.isVisible());
+    destroy(t.w);
+    frmFind& again = t.open();
+    EXPECT_FALSE(again.topButton()->isChecked());
+    QTest::mouseClick(again.Toolbar1()->widgetForAction(again.topButton()), Qt::LeftButton);
+    EXPECT_FALSE(again.topButton()->isChecked());
+    EXPECT_FALSE(again.windowFlags() & Qt::WindowStaysOnTopHint);
+}
+
+TEST(frmFind, OpenedByTheBrowser) {
+    Harness t;
+    t.state.BrowserRequest = "IND";
+    t.state.store.CurrentIndividual = 2;
+    t.state.BrowserOpener = "frmTovel";
+    frmList* list = t.hub.list().show();
+    QTest::mouseClick(list->Toolbar1()->widgetForAction(list->button("Find")), Qt::LeftButton);
+    ASSERT_NE(t.hub.find().window(), nullptr);
+    EXPECT_TRUE(t.hub.find().window()->isVisible());
+    t.hub.find().window()->hide();
+    QTest::keyClick(list->grid1(), Qt::Key_F, Qt::ControlModifier);
+    EXPECT_TRUE(t.hub.find().window()->isVisible());
+}
+
+TEST(frmFind, OpenedByTheMainWindow) {
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    setenv("XDG_CONFIG_HOME", home.path().toLocal8Bit().constData(), 1);
+    const QString cwd = QDir::currentPath();
+    TempGedcom file(TempGedcom::lines(kFamilyLines));
+    Tovel1 state;
+    RecordingSink sink;
+    {
+        frmTovel main(state, sink, file.path());
+        main.Form_Load();
+        FindWindowHost& find = main.windows().find();
+        auto shown = [&] { return find.window() && find.window()->isVisible(); };
+
+        main.findChild<QAction*>("mnuViewFind")->trigger();
+        EXPECT_TRUE(shown());
+        find.window()->hide();
+        main.findChild<QAction*>("Find")->trigger();
+        EXPECT_TRUE(shown());
+        find.window()->hide();
+        QTest::keyClick(main.findChild<QLineEdit*>("Text1"), Qt::Key_F, Qt::ControlModifier);
+        EXPECT_TRUE(shown());
+
+        // A result picked there opens the browser the main window owns.
+        QPointer<frmFind> w = find.window();
+        auto* text1 = w->findChild<QLineEdit*>("Text1");
+        QTest::keyClicks(text1, "leeds");
+        QTest::keyClick(text1, Qt::Key_Return);
+        ASSERT_NE(main.windows().list().window(), nullptr);
+        EXPECT_EQ(main.windows().list().window()->windowTitle(), "SMITH, J. W. (1)");
+        main.close();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_FALSE(w);
+    }
+    QDir::setCurrent(cwd);
+    unsetenv("XDG_CONFIG_HOME");
+}
+
+}  // namespace
