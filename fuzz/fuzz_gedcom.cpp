@@ -1,16 +1,21 @@
 // libFuzzer target: any bytes as a GEDCOM file load without a fault, and so
 // does everything the windows compute from the store afterwards.
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
 #include "FuzzSupport.h"
 #include "browser/Browser.h"
+#include "find/FindWindowLogic.h"
+#include "find/Queries.h"
 #include "relationship/Relationship.h"
 #include "reports/Statistics.h"
 #include "tree/DescendentCounts.h"
+#include "tree/TreeCommands.h"
 #include "tree/TreeDrawing.h"
 #include "tree/TreeLayout.h"
 #include "tree/TreeState.h"
+#include "webpage/DescendantsPage.h"
 
 using namespace tovel;
 
@@ -47,6 +52,58 @@ void tree(Tovel1& state, int32_t person, bool eldest) {
     (void)treeTableLines(tree);
 }
 
+// The find window: a search for a word of a name, every question, and a
+// picked result line.
+void find(Tovel1& state, int32_t person, bool matchCase) {
+    FindWindowLogic w(state);
+    w.Form_Load();
+    const std::string& name = state.store.ind(person).name;
+    w.Text1 = name.substr(0, name.find(' ')) + " " + state.store.ind(person).birthDate;
+    w.Check1 = matchCase;
+    w.Check4 = w.Check5 = true;
+    w.Command1_Click();
+    w.Combo1_Click(1);
+    w.Combo1_Click(static_cast<int32_t>(w.Combo1Lines().size()) - 1);
+    for (int32_t q = 0; q < kQuestionCount; ++q) {
+        w.Combo2ListIndex = q;
+        w.Combo2_Click();
+        if (questionTakesN(q)) {
+            w.Text2 = q % 2 ? "0" : "1";
+            w.Command5_Click();
+        }
+    }
+}
+
+// The tree window from its first picture, then commands picked by the
+// script's bytes: a right click on an entry and a popup item, or an arrow.
+void treeWindow(Tovel1& state, fuzz::QuietSink& sink, int32_t person, const uint8_t* script, size_t n) {
+    fuzz::NullCanvas canvas;
+    state.store.CurrentIndividual = person;
+    TreeCommands w(state, sink, canvas);
+    w.firstShowing(0);
+    for (size_t i = 0; i + 1 < n; i += 2) {
+        const TreeState& t = w.tree();
+        const PersonNode& p = t.person(1 + script[i] % std::max(t.treePersonCount, 1));
+        w.Form_MouseDown(kRightButton, 0, p.left + 1, p.top + 1);
+        switch (script[i + 1] % 13) {
+            case 0: w.mnuShowDesEldest_Click(); break;
+            case 1: w.mnuShowDesMostDes_Click(); break;
+            case 2: w.mnuNextSpouse_Click(); break;
+            case 3: w.mnuCountDes_Click(); break;
+            case 4: w.mnuTriangle_Click(); break;
+            case 5: w.mnuFindRel_Click(); break;
+            case 6: w.mnuShowParents_Click(); break;
+            case 7: w.mnuSetTop_Click(); break;
+            case 8: w.arrowClick("UpArrow"); break;
+            case 9: w.arrowClick("DownArrow"); break;
+            case 10: w.Toolbar1_ButtonClick("GoBack"); break;
+            case 11: w.Form_MouseDown(kLeftButton, TreeCommands::kCtrlMask, p.left + 1, p.top + 1); break;
+            default: w.mnuViewNoSpouse_Click(); break;
+        }
+        w.paint(canvas);
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -76,5 +133,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ReportWindow window;
     for (const char* kind : {"Basic", "GivenNames", "ChildNaming", "GedcomIntegrity"})
         statistics(kind, state, sink, window);
+    for (int32_t p : {a, top}) (void)descendantsPage(state.store, p, *state.todayOverride, sink);
+    find(state, b, size % 2 == 0);
+    // The last bytes of the input, read as a script for the tree window.
+    const size_t scriptLength = std::min<size_t>(size, 12);
+    treeWindow(state, sink, a, data + size - scriptLength, scriptLength);
     return 0;
 }
