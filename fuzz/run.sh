@@ -11,11 +11,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 secs=${1:-60}
 shift || true
-# clang and its fuzzer runtime are needed only here and in scripts/test.sh.
-if ! command -v clang++ >/dev/null || ! ls /usr/lib/llvm-*/lib/clang/*/lib/linux/libclang_rt.fuzzer-x86_64.a >/dev/null 2>&1; then
-  SUDO=""; [ "$(id -u)" -eq 0 ] || SUDO=sudo
-  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends clang libclang-rt-14-dev >/dev/null
-fi
+# clang and its fuzzer runtime come with the other packages.
 scripts/install-deps.sh
 CXX=clang++ scripts/build.sh build-fuzz -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" -DTOVEL_FUZZ=ON
 
@@ -31,7 +27,7 @@ seed() {
   case $n in
     fuzz_gedcom) cp -n tests/fixtures/*.ged tests/fixtures/fuzz/* "$dir/" 2>/dev/null || true ;;
     fuzz_help) [ -e "$dir/help" ] || { printf 'QuickStart\n'; cat data/help.txt; } >"$dir/help" ;;
-    fuzz_settings) cp -n fuzz/seeds/settings/* "$dir/" ;;
+    fuzz_settings) cp -n fuzz/seeds/settings/* "$dir/" 2>/dev/null || true ;;
     fuzz_treeview) cp -n tests/fixtures/*.gds fuzz/seeds/treeview/* "$dir/" 2>/dev/null || true ;;
   esac
 }
@@ -51,9 +47,9 @@ report() {
   echo "--- $n, ${secs}s"
   if [ "$rc" -ne 0 ]; then
     echo "FINDING in $n (fuzz/findings/$n.log):"
-    grep -E "ERROR|runtime error|SUMMARY|Test unit written" "fuzz/findings/$n.log" | head -8
+    grep -E "ERROR|runtime error|SUMMARY|Test unit written" "fuzz/findings/$n.log" | head -8 || true
   fi
-  grep -E "stat::number_of_executed_units|DONE" "fuzz/findings/$n.log" | tail -2 | sed 's/^/  /'
+  grep -E "stat::number_of_executed_units|DONE" "fuzz/findings/$n.log" | tail -2 | sed 's/^/  /' || true
 }
 
 # FUZZ_JOBS targets run at once (default 1; the machine may be shared).
