@@ -1,22 +1,142 @@
-// libFuzzer target: any bytes as a GEDCOM file must load without a fault.
-#include <unistd.h>
-
+// libFuzzer target: any bytes as a GEDCOM file load without a fault, and so
+// does everything the windows compute from the store afterwards.
+#include <algorithm>
 #include <cstdint>
-#include <cstdio>
 #include <string>
 
-#include "records/GedcomReader.h"
+#include "FuzzSupport.h"
+#include "browser/Browser.h"
+#include "find/FindWindowLogic.h"
+#include "find/Queries.h"
+#include "relationship/Relationship.h"
+#include "reports/Statistics.h"
+#include "tree/DescendentCounts.h"
+#include "tree/TreeCommands.h"
+#include "tree/TreeDrawing.h"
+#include "tree/TreeLayout.h"
+#include "tree/TreeState.h"
+#include "webpage/DescendantsPage.h"
+
+using namespace tovel;
+
+namespace {
+
+void browse(Tovel1& state, fuzz::QuietSink& sink, int32_t a, int32_t b) {
+    for (const char* kind : {"ALLINDS", "ALLFAMS", "ALLSOUR", "ALLNOTS", "ALLOCCU", "ALLBIRT", "ALLDEAT", "ALLMARR"}) {
+        state.BrowserRequest = kind;
+        state.BrowserOpener = "frmTovel";
+        Browser(state, sink).gridLoad();
+    }
+    for (const char* kind : {"IND", "FAM", "SOU", "NOT"}) {
+        for (int32_t n : {a, b}) {
+            setPageRecord(state.store, kind, n);
+            state.BrowserRequest = kind;
+            state.BrowserOpener = "frmTovel";
+            Browser(state, sink).gridLoad();
+        }
+    }
+}
+
+// The window's first picture, or the eldest line laid out; both as tovel-cli prints them.
+void tree(Tovel1& state, int32_t person, bool eldest) {
+    TreeState tree;
+    fuzz::NullCanvas canvas;
+    if (eldest) {
+        tree.lineHeight = 14;
+        prepareTree(tree, state, person, true);
+        layoutManager(tree, state.store, canvas);
+    } else {
+        TreeView view;
+        showFirstPicture(tree, state, view, canvas, person);
+    }
+    (void)treeTableLines(tree);
+}
+
+// The find window: a search for a word of a name, every question, and a
+// picked result line.
+void find(Tovel1& state, int32_t person, bool matchCase) {
+    FindWindowLogic w(state);
+    w.Form_Load();
+    const std::string& name = state.store.ind(person).name;
+    w.Text1 = name.substr(0, name.find(' ')) + " " + state.store.ind(person).birthDate;
+    w.Check1 = matchCase;
+    w.Check4 = w.Check5 = true;
+    w.Command1_Click();
+    w.Combo1_Click(1);
+    w.Combo1_Click(static_cast<int32_t>(w.Combo1Lines().size()) - 1);
+    for (int32_t q = 0; q < kQuestionCount; ++q) {
+        w.Combo2ListIndex = q;
+        w.Combo2_Click();
+        if (questionTakesN(q)) {
+            w.Text2 = q % 2 ? "0" : "1";
+            w.Command5_Click();
+        }
+    }
+}
+
+// The tree window from its first picture, then commands picked by the
+// script's bytes: a right click on an entry and a popup item, or an arrow.
+void treeWindow(Tovel1& state, fuzz::QuietSink& sink, int32_t person, const uint8_t* script, size_t n) {
+    fuzz::NullCanvas canvas;
+    state.store.CurrentIndividual = person;
+    TreeCommands w(state, sink, canvas);
+    w.firstShowing(0);
+    for (size_t i = 0; i + 1 < n; i += 2) {
+        const TreeState& t = w.tree();
+        const PersonNode& p = t.person(1 + script[i] % std::max(t.treePersonCount, 1));
+        w.Form_MouseDown(kRightButton, 0, p.left + 1, p.top + 1);
+        switch (script[i + 1] % 13) {
+            case 0: w.mnuShowDesEldest_Click(); break;
+            case 1: w.mnuShowDesMostDes_Click(); break;
+            case 2: w.mnuNextSpouse_Click(); break;
+            case 3: w.mnuCountDes_Click(); break;
+            case 4: w.mnuTriangle_Click(); break;
+            case 5: w.mnuFindRel_Click(); break;
+            case 6: w.mnuShowParents_Click(); break;
+            case 7: w.mnuSetTop_Click(); break;
+            case 8: w.arrowClick("UpArrow"); break;
+            case 9: w.arrowClick("DownArrow"); break;
+            case 10: w.Toolbar1_ButtonClick("GoBack"); break;
+            case 11: w.Form_MouseDown(kLeftButton, TreeCommands::kCtrlMask, p.left + 1, p.top + 1); break;
+            default: w.mnuViewNoSpouse_Click(); break;
+        }
+        w.paint(canvas);
+    }
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const std::string path = "/tmp/tovel-fuzz-" + std::to_string(::getpid()) + ".ged";
-    std::FILE* f = std::fopen(path.c_str(), "wb");
-    if (!f) return 0;
-    std::fwrite(data, 1, size, f);
-    std::fclose(f);
-    tovel::RecordStore store;
-    tovel::LoadListener quiet;
-    store.CurrentFilePath = path;
-    tovel::readGedcom(store, quiet);
-    for (int32_t i = 0; i <= store.IndividualCount + 1; ++i) (void)store.ind(i).name.size();
+    Tovel1 state;
+    state.todayOverride = DateParts{1, 6, 2024};
+    fuzz::loadBytes(state.store, data, size);
+    const RecordStore& s = state.store;
+    fuzz::QuietSink sink;
+
+    // Two people the input picks with its last bytes, besides the first and the last.
+    const int32_t n = s.IndividualCount;
+    const int32_t a = n > 0 && size > 0 ? 1 + data[size - 1] % n : 0;
+    const int32_t b = n > 0 && size > 1 ? 1 + data[size - 2] % n : 0;
+
+    browse(state, sink, a, n);
+    (void)countDescendentsMessage(state.store, a);
+    const int32_t top = personWithMostDescendants(state.store);
+    tree(state, top, false);
+    tree(state, a, false);
+    tree(state, b, true);
+    for (auto [x, y] : {std::pair{1, n}, std::pair{a, b}, std::pair{top, a}}) {
+        (void)relationshipText(s, x, y, state.LineBreak);
+        FindRelationshipItem item;
+        item.mnuFindRel_Click(state, y);
+        item.mnuFindRel_Click(state, x);
+    }
+    ReportWindow window;
+    for (const char* kind : {"Basic", "GivenNames", "ChildNaming", "GedcomIntegrity"})
+        statistics(kind, state, sink, window);
+    for (int32_t p : {a, top}) (void)descendantsPage(state.store, p, *state.todayOverride, sink);
+    find(state, b, size % 2 == 0);
+    // The last bytes of the input, read as a script for the tree window.
+    const size_t scriptLength = std::min<size_t>(size, 12);
+    treeWindow(state, sink, a, data + size - scriptLength, scriptLength);
     return 0;
 }

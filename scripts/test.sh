@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the programs and tests, runs every test, then the core
-# tests and the CLI tests again under AddressSanitizer and UBSan.
+# tests and the CLI tests again under AddressSanitizer and UBSan, then each fuzz target
+# for a few seconds (a smoke run; fuzz/run.sh runs them longer).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -9,3 +10,4 @@ scripts/build.sh build -DCMAKE_BUILD_TYPE=Release -DTOVEL_BUILD_BENCH=OFF
 (cd build && ctest --output-on-failure -j "$jobs")
 scripts/build.sh build-asan -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" -DTOVEL_SANITIZE=ON
 (cd build-asan && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j "$jobs")
+FUZZ_JOBS=$(( jobs < 4 ? jobs : 4 )) fuzz/run.sh "${TOVEL_FUZZ_SMOKE_SECONDS:-5}"

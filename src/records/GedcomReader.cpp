@@ -20,6 +20,7 @@ std::string loadErrorText(LoadError e) {
         case LoadError::InvalidArgument: text = "Invalid procedure call or argument"; break;
         case LoadError::Overflow: text = "Overflow"; break;
         case LoadError::SubscriptOutOfRange: text = "Subscript out of range"; break;
+        case LoadError::OutOfStringSpace: text = "Out of string space"; break;
         case LoadError::FileNotFound: text = "File not found"; break;
         case LoadError::PathFileAccess: text = "Path/File access error"; break;
     }
@@ -58,7 +59,8 @@ class LineSource {
 public:
     explicit LineSource(std::FILE* f) : f_(f), buf_(kBlock) {}
 
-    // False at the end of the file or on a read error (see failed()).
+    // False at the end of the file, on a read error (see failed()) or at a
+    // line longer than kMaxLineBytes (see tooLong()), which is not handed out.
     bool next(sv& line) {
         carry_.clear();
         for (;;) {
@@ -90,12 +92,16 @@ public:
                 if (carry_.empty()) {
                     line = piece;
                 } else {
+                    if (carry_.size() + piece.size() > kMaxLineBytes) [[unlikely]]
+                        return overlong();
                     carry_.append(piece);
                     line = carry_;
                 }
                 return true;
             }
             // The line goes on in the next block.
+            if (carry_.size() + (pos_ - start) > kMaxLineBytes) [[unlikely]]
+                return overlong();
             carry_.append(buf_.data() + start, pos_ - start);
             offset_ += pos_ - start;
             partial_ = true;
@@ -110,8 +116,21 @@ public:
         return rawStart_ + static_cast<int64_t>(pos_) * rawLen_ / static_cast<int64_t>(len_);
     }
     bool failed() const { return failed_; }
+    bool tooLong() const { return tooLong_; }
 
 private:
+    // Ends the file here: every later call finds nothing more to read.
+    [[gnu::cold, gnu::noinline]] bool overlong() {
+        tooLong_ = eof_ = true;
+        partial_ = false;
+        pos_ = len_ = 0;
+        oddByte_.reset();
+        highSurrogate_ = 0;
+        carry_.clear();
+        carry_.shrink_to_fit();
+        return false;
+    }
+
     enum class Encoding { Unknown, Bytes, Utf16Le, Utf16Be };
     static constexpr size_t kBlock = 1 << 18;
     // Offset of the next CR or LF at or after from, or len_. The next of each
@@ -269,7 +288,7 @@ private:
     size_t len_ = 0, pos_ = 0;
     int64_t offset_ = 0;
     std::string carry_;
-    bool skipLf_ = false, eof_ = false, failed_ = false, partial_ = false;
+    bool skipLf_ = false, eof_ = false, failed_ = false, partial_ = false, tooLong_ = false;
     Encoding encoding_ = Encoding::Unknown;
     // UTF-16 only: the file's bytes of the current block and where it starts.
     std::vector<char> raw_;
@@ -287,10 +306,7 @@ public:
     Reader(RecordStore& s, LoadListener& l) : store(s), listener(l) {}
 
     void run() {
-        listener.loadBegins();
-        store.resetStore();
-        store.IndividualCount = store.FamilyCount = store.SourceCount = store.NoteCount = 0;
-
+        begin();
         std::unique_ptr<std::FILE, FileCloser> file;
         struct stat st {};
         const std::string& path = store.CurrentFilePath;
@@ -302,15 +318,34 @@ public:
             file.reset(std::fopen(path.c_str(), "rb"));
             if (!file) fail(LoadError::PathFileAccess);
         }
-        if (file) {
-            listener.fileLength(static_cast<int64_t>(st.st_size));
-            reserveFor(static_cast<int64_t>(st.st_size));
-            LineSource lines(file.get());
-            sv line;
-            while (lines.next(line)) readLine(line, lines.offset());
-            if (lines.failed()) fail(LoadError::PathFileAccess);
-        }
+        if (file) readFile(file.get(), static_cast<int64_t>(st.st_size));
+        end();
+    }
 
+    void runOn(std::FILE* file, int64_t length) {
+        begin();
+        readFile(file, length);
+        end();
+    }
+
+private:
+    void begin() {
+        listener.loadBegins();
+        store.resetStore();
+        store.IndividualCount = store.FamilyCount = store.SourceCount = store.NoteCount = 0;
+    }
+
+    void readFile(std::FILE* file, int64_t length) {
+        listener.fileLength(length);
+        reserveFor(length);
+        LineSource lines(file);
+        sv line;
+        while (lines.next(line)) readLine(line, lines.offset());
+        if (lines.tooLong()) fail(LoadError::OutOfStringSpace);
+        if (lines.failed()) fail(LoadError::PathFileAccess);
+    }
+
+    void end() {
         store.IndividualCount = indCounter;
         store.FamilyCount = famCounter;
         store.SourceCount = souCounter;
@@ -320,7 +355,6 @@ public:
         listener.loadEnded();
     }
 
-private:
     // Growing the collections record by record would move every record many
     // times over; a typical record takes a few hundred bytes of file.
     void reserveFor(int64_t bytes) {
@@ -590,5 +624,9 @@ private:
 }  // namespace
 
 void readGedcom(RecordStore& store, LoadListener& listener) { Reader(store, listener).run(); }
+
+void readGedcomFrom(RecordStore& store, LoadListener& listener, std::FILE* file, int64_t length) {
+    Reader(store, listener).runOn(file, length);
+}
 
 }  // namespace tovel

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 #include <string>
 
 #include "records/RecordStore.h"
@@ -30,12 +31,22 @@ enum class LoadError : int32_t {
     InvalidArgument = 5,    // a value or pointer cannot be cut from the line
     Overflow = 6,           // a number does not fit 32 bits
     SubscriptOutOfRange = 9,  // an 11th FAMS or 21st CHIL slot
+    OutOfStringSpace = 14,  // a line longer than kMaxLineBytes; the load stops there
     FileNotFound = 53,
     PathFileAccess = 75,
 };
 std::string loadErrorText(LoadError e);
 
+// The longest line the reader takes. Real note lines stay under 1 MB; the
+// limit is only there so that an endless line (/dev/zero, a runaway pipe)
+// ends the load instead of filling memory.
+inline constexpr size_t kMaxLineBytes = size_t{16} << 20;
+
 // Reads the file named by store.CurrentFilePath into the store.
 void readGedcom(RecordStore& store, LoadListener& listener);
+
+// The same load from a file already open for reading (a stream over memory,
+// for the fuzz targets), with `length` as the length it reports.
+void readGedcomFrom(RecordStore& store, LoadListener& listener, std::FILE* file, int64_t length);
 
 }  // namespace tovel

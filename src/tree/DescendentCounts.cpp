@@ -3,22 +3,80 @@
 #include <algorithm>
 #include <array>
 #include <climits>
-#include <unordered_map>
+#include <vector>
 
 namespace tovel {
 
 namespace {
 
+constexpr int64_t kNoGeneration = INT64_MIN;
+
 // One level of the walk: the person expanded there and where it stands among
-// its children, counted over all its spouse families together.
+// its children, counted over all its spouse families together. fillRow sets
+// everything a row's use reads, so the walk need not clear 101 rows that it
+// mostly never reaches.
 struct LevelRow {
     static constexpr int kFamilySlots = 20;
-    int32_t person = 0;
-    int32_t familyCount = 0;
-    int32_t childTotal = 0;
-    int32_t nextChild = 1;
-    std::array<int32_t, kFamilySlots + 1> runningTotal{};
-    std::array<int32_t, kFamilySlots + 1> familyIndex{};
+    int32_t person;
+    int32_t familyCount;
+    int32_t childTotal;
+    int32_t nextChild;
+    std::array<int32_t, kFamilySlots + 1> runningTotal;
+    std::array<int32_t, kFamilySlots + 1> familyIndex;
+    // What the part of the walk below this person has found so far, so that
+    // its totals can be remembered when the person is done: the sums when it
+    // was reached, the deepest generation level and row level below it, and
+    // whether a child anywhere below it was passed over.
+    uint64_t serial;
+    int64_t startDescendants, startSpouses;
+    int64_t deepestGeneration;
+    int32_t deepestRow;
+    bool passedOverBelow;
+};
+
+// The totals of one person's part of a walk, kept for the rest of the walk.
+// Files that list one child many times in family after family, or reach one
+// person along many lines, would otherwise have the same part walked again
+// for every line, which grows exponentially with the generations.
+//
+// A part is the same walk wherever the person is met again when nothing in it
+// was passed over (nobody in it is also its ancestor, so the line above cannot
+// matter) and its rows stay clear of the last level; and it is always the same
+// under the same parent row, whose line and level are those of the first time.
+struct WalkMemo {
+    uint32_t walk = 0;
+    bool passedOverBelow = false;
+    int32_t generationsBelow = 0;  // deepest generation level less the person's level
+    int32_t rowsBelow = 0;         // deepest row level less the person's level
+    bool hasGeneration = false;
+    uint64_t parentSerial = 0;
+    int64_t descendants = 0, spouses = 0;
+};
+
+struct WalkMemos {
+    std::vector<WalkMemo> entries;
+    uint32_t walk = 0;
+    uint64_t serial = 0;
+
+    // A fresh walk over a store of `individuals` records: the entries of
+    // earlier walks no longer count.
+    void begin(int32_t individuals) {
+        const size_t n = static_cast<size_t>(std::max(individuals, 0)) + 1;
+        if (entries.size() < n) entries.resize(n);
+        if (++walk == 0) {
+            for (WalkMemo& e : entries) e.walk = 0;
+            walk = 1;
+        }
+    }
+    WalkMemo* find(int32_t person) {
+        if (person <= 0 || static_cast<size_t>(person) >= entries.size()) return nullptr;
+        WalkMemo& e = entries[static_cast<size_t>(person)];
+        return e.walk == walk ? &e : nullptr;
+    }
+    WalkMemo* slot(int32_t person) {
+        if (person <= 0 || static_cast<size_t>(person) >= entries.size()) return nullptr;
+        return &entries[static_cast<size_t>(person)];
+    }
 };
 
 int32_t clampedFamilyCount(const IndividualRecord& r) {
@@ -32,9 +90,12 @@ void fillRow(const RecordStore& store, LevelRow& row, int32_t person) {
     row.person = person;
     row.familyCount = clampedFamilyCount(r);
     row.childTotal = 0;
+    // Every row is at its first child when it is filled: a finished row
+    // starts again at 1.
+    row.nextChild = 1;
     // Slot 1 is read even when the person has no family, so it must say "none".
     row.familyIndex[1] = 0;
-    row.runningTotal[1] = 0;
+    row.runningTotal[0] = row.runningTotal[1] = 0;
     for (int32_t k = 1; k <= row.familyCount; ++k) {
         int32_t fi = r.spouseFamilyIndexes[static_cast<size_t>(k)];
         row.familyIndex[static_cast<size_t>(k)] = fi;
@@ -65,17 +126,32 @@ int32_t childAt(const RecordStore& store, int32_t familyIndex, int32_t slot) {
 
 int32_t saturate(int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); }
 
-// Visits the line-by-line walk makes before it hands over to the walk that
-// shares subtrees: many times what a full file needs when everybody in it is
-// reached along one line, and some milliseconds of work.
-constexpr int64_t kVisitBudget = int64_t{1} << 20;
+// Sums that stop at the ends of 64 bits: a remembered part can stand for
+// more lines of descent than 64 bits can count.
+int64_t plus(int64_t a, int64_t b) {
+    int64_t r = 0;
+    if (__builtin_add_overflow(a, b, &r)) return b > 0 ? INT64_MAX : INT64_MIN;
+    return r;
+}
+int64_t minus(int64_t a, int64_t b) {
+    int64_t r = 0;
+    if (__builtin_sub_overflow(a, b, &r)) return b < 0 ? INT64_MAX : INT64_MIN;
+    return r;
+}
 
-// The walk line by line. False, with nothing written, when it would need more
-// than `budget` visits.
-bool walkEveryLine(const RecordStore& store, int32_t person, int64_t budget, DescendentCounts& result) {
+}  // namespace
+
+DescendentCounts countDescendents(const RecordStore& store, int32_t person) {
     std::array<LevelRow, kMaxDescentLevel + 1> rows;
+    // Row 0 is never filled: it only takes the root's last step back.
+    rows[0].person = rows[0].childTotal = rows[0].familyCount = 0;
+    rows[0].nextChild = 1;
+    rows[0].serial = 0;
     // Sums are kept wide so that a damaged file cannot overflow them.
     int64_t descendants = 0, spouses = 0, generations = 0;
+    // Scratch shared by the walks of one thread; each walk starts it anew.
+    thread_local WalkMemos memos;
+    memos.begin(store.individuals.filled());
 
     // A child that must not be expanded: one already on the line down to
     // `level`, or one that would need a row below the last. It still counts as
@@ -87,33 +163,80 @@ bool walkEveryLine(const RecordStore& store, int32_t person, int64_t budget, Des
             if (rows[static_cast<size_t>(l)].person == child) return true;
         return false;
     };
+    // What a finished part, or one taken from the memo, hands to the row above.
+    auto handUp = [&](int level, int64_t deepestGeneration, int32_t deepestRow, bool passed) {
+        if (level < 2) return;
+        LevelRow& parent = rows[static_cast<size_t>(level - 1)];
+        parent.deepestGeneration = std::max(parent.deepestGeneration, deepestGeneration);
+        parent.deepestRow = std::max(parent.deepestRow, deepestRow);
+        parent.passedOverBelow = parent.passedOverBelow || passed;
+    };
+    // The remembered part of `visit` met at `level`, when it is the same walk.
+    auto reuse = [&](int32_t visit, int level) {
+        if (level < 2) return false;
+        const WalkMemo* m = memos.find(visit);
+        if (!m) return false;
+        const bool sameParentRow = m->parentSerial == rows[static_cast<size_t>(level - 1)].serial;
+        if (!sameParentRow && (m->passedOverBelow || level + m->rowsBelow >= kMaxDescentLevel)) return false;
+        descendants = plus(descendants, m->descendants);
+        spouses = plus(spouses, m->spouses);
+        int64_t deepest = kNoGeneration;
+        if (m->hasGeneration) {
+            deepest = int64_t{level} + m->generationsBelow;
+            generations = std::max(generations, deepest);
+        }
+        handUp(level, deepest, level + m->rowsBelow, m->passedOverBelow);
+        return true;
+    };
+    auto remember = [&](const LevelRow& row, int level) {
+        WalkMemo* m = memos.slot(row.person);
+        if (!m) return;
+        m->walk = memos.walk;
+        m->passedOverBelow = row.passedOverBelow;
+        m->hasGeneration = row.deepestGeneration != kNoGeneration;
+        m->generationsBelow = m->hasGeneration ? static_cast<int32_t>(row.deepestGeneration - level) : 0;
+        m->rowsBelow = row.deepestRow - level;
+        m->parentSerial = level >= 2 ? rows[static_cast<size_t>(level - 1)].serial : 0;
+        m->descendants = minus(descendants, row.startDescendants);
+        m->spouses = minus(spouses, row.startSpouses);
+    };
 
     int level = 0;
     int32_t visit = person;
-    int64_t visits = 0;
     for (;;) {
-        if (++visits > budget) return false;
         ++level;
         const IndividualRecord& r = store.ind(visit);
         bool descend = false;
         if (r.countsCached) {
-            descendants += r.descendentCount;
-            spouses += r.spouseCount;
-            generations = std::max<int64_t>(generations, int64_t{level} + r.maxGeneration - 1);
-        } else {
+            descendants = plus(descendants, r.descendentCount);
+            spouses = plus(spouses, r.spouseCount);
+            const int64_t deepest = int64_t{level} + r.maxGeneration - 1;
+            generations = std::max<int64_t>(generations, deepest);
+            handUp(level, deepest, level, false);
+        } else if (!reuse(visit, level)) {
             LevelRow& row = rows[static_cast<size_t>(level)];
             fillRow(store, row, visit);
+            row.serial = ++memos.serial;
+            row.startDescendants = descendants;
+            row.startSpouses = spouses;
+            row.deepestGeneration = kNoGeneration;
+            row.deepestRow = level;
+            row.passedOverBelow = false;
             int32_t k = 1, slot = 1;
             chooseChild(row, k, slot);
             int32_t fi = row.familyIndex[static_cast<size_t>(k)];
             if (fi != 0) {
-                if (level > generations && row.childTotal > 0) generations = level;
+                if (row.childTotal > 0) {
+                    row.deepestGeneration = level;
+                    if (level > generations) generations = level;
+                }
                 int32_t child = childAt(store, fi, slot);
                 if (!passedOver(child, level)) {
                     visit = child;
                     descend = true;
                 } else {
                     // As if the child had been visited as a leaf.
+                    row.passedOverBelow = true;
                     ++level;
                 }
             }
@@ -130,6 +253,7 @@ bool walkEveryLine(const RecordStore& store, int32_t person, int64_t budget, Des
                 chooseChild(row, k, slot);
                 int32_t child = childAt(store, row.familyIndex[static_cast<size_t>(k)], slot);
                 if (passedOver(child, level)) {
+                    row.passedOverBelow = true;
                     ++row.nextChild;
                     continue;
                 }
@@ -137,106 +261,20 @@ bool walkEveryLine(const RecordStore& store, int32_t person, int64_t budget, Des
                 break;
             }
             if (level < 1) {
-                result = {saturate(descendants), saturate(spouses), saturate(generations)};
-                return true;
+                return {saturate(descendants), saturate(spouses), saturate(generations)};
             }
-            descendants += row.childTotal;
+            descendants = plus(descendants, row.childTotal);
             // A person with families but no children made one visit, to the
             // empty first slot of its first family.
             if (row.nextChild == row.childTotal + 1 || (row.childTotal == 0 && row.nextChild == 2))
-                spouses += row.familyCount;
+                spouses = plus(spouses, row.familyCount);
+            remember(row, level);
+            handUp(level, row.deepestGeneration, row.deepestRow, row.passedOverBelow);
             row.nextChild = 1;
             --level;
             ++rows[static_cast<size_t>(level)].nextChild;
         }
     }
-}
-
-}  // namespace
-
-// What the subtree below a person at a given level adds to the walk does not
-// depend on the line above it as long as nobody below is his own ancestor: the
-// same person at the same level always finds the same descendants, and the
-// rows' depth is the same. So each (person, level) is walked once and its sums
-// are added again wherever it turns up once more.
-DescendentCounts countDescendentsSharingSubtrees(const RecordStore& store, int32_t person) {
-    struct Sums {
-        int64_t descendants = 0, spouses = 0, generations = 0;
-    };
-    // Partial sums are held within 32 bits, so that a file in which the lines
-    // multiply beyond counting cannot overflow them.
-    auto add = [](Sums& into, int64_t d, int64_t s, int64_t g) {
-        into.descendants = saturate(into.descendants + d);
-        into.spouses = saturate(into.spouses + s);
-        into.generations = std::max(into.generations, g);
-    };
-    std::array<LevelRow, kMaxDescentLevel + 1> rows;
-    // sums[l]: what the walk has found below the person at level l; sums[0] the totals.
-    std::array<Sums, kMaxDescentLevel + 1> sums{};
-    std::unordered_map<int64_t, Sums> walked;
-    auto key = [](int32_t who, int level) { return int64_t{who} * (kMaxDescentLevel + 1) + level; };
-
-    auto passedOver = [&](int32_t child, int level) {
-        if (child == 0) return false;
-        if (level >= kMaxDescentLevel) return !store.ind(child).countsCached;
-        for (int l = 1; l <= level; ++l)
-            if (rows[static_cast<size_t>(l)].person == child) return true;
-        return false;
-    };
-
-    // Meets `who` at `level`: adds what is known of it to the level above, or
-    // fills its row and returns true when it is to be walked.
-    auto enter = [&](int32_t who, int level) {
-        Sums& above = sums[static_cast<size_t>(level - 1)];
-        const IndividualRecord& r = store.ind(who);
-        if (r.countsCached) {
-            add(above, r.descendentCount, r.spouseCount, int64_t{level} + r.maxGeneration - 1);
-            return false;
-        }
-        if (auto it = walked.find(key(who, level)); it != walked.end()) {
-            add(above, it->second.descendants, it->second.spouses, it->second.generations);
-            return false;
-        }
-        LevelRow& row = rows[static_cast<size_t>(level)];
-        fillRow(store, row, who);
-        row.nextChild = 1;
-        int32_t k = 1, slot = 1;
-        chooseChild(row, k, slot);
-        if (row.familyIndex[static_cast<size_t>(k)] == 0) return false;  // a leaf
-        sums[static_cast<size_t>(level)] = {0, 0, row.childTotal > 0 ? level : 0};
-        return true;
-    };
-
-    auto totals = [&sums]() -> DescendentCounts {
-        const Sums& t = sums[0];
-        return {saturate(t.descendants), saturate(t.spouses), saturate(t.generations)};
-    };
-    if (!enter(person, 1)) return totals();
-    int level = 1;
-    for (;;) {
-        LevelRow& row = rows[static_cast<size_t>(level)];
-        // A person with families but no children visits the empty first slot once.
-        if (row.nextChild <= std::max(row.childTotal, 1)) {
-            int32_t k = 1, slot = 1;
-            chooseChild(row, k, slot);
-            const int32_t child = childAt(store, row.familyIndex[static_cast<size_t>(k)], slot);
-            ++row.nextChild;
-            if (!passedOver(child, level) && enter(child, level + 1)) ++level;
-            continue;
-        }
-        Sums own = sums[static_cast<size_t>(level)];
-        add(own, row.childTotal, row.familyCount, 0);
-        walked[key(row.person, level)] = own;
-        --level;
-        add(sums[static_cast<size_t>(level)], own.descendants, own.spouses, own.generations);
-        if (level == 0) return totals();
-    }
-}
-
-DescendentCounts countDescendents(const RecordStore& store, int32_t person) {
-    DescendentCounts result;
-    if (walkEveryLine(store, person, kVisitBudget, result)) return result;
-    return countDescendentsSharingSubtrees(store, person);
 }
 
 namespace {

@@ -24,17 +24,11 @@ inline constexpr int kMaxDescentLevel = 100;
 // in which someone is his or her own descendant) is counted as a child but not
 // expanded again, and so is a child that would stand below the last level row,
 // unless its counts are stored already. A person reached along several lines
-// is counted once per line; where the lines multiply (pedigree collapse over
-// many generations, or one child listed many times) the walk goes on with
-// countDescendentsSharingSubtrees, so it ends in time with the same numbers.
+// is counted once per line; the walk adds up again what it found below a
+// person before wherever that is sure to be the same (so repeated children
+// and pedigree collapse over many generations end in time, with the same
+// numbers).
 DescendentCounts countDescendents(const RecordStore& store, int32_t person);
-
-// The same counts from a walk that goes below each person at each level once
-// and adds its sums again wherever that person turns up at that level once
-// more. Equal to the line-by-line walk whenever nobody below `person` is his
-// or her own descendant; in a file where someone is, the subtree first walked
-// stands for all later meetings at that level.
-DescendentCounts countDescendentsSharingSubtrees(const RecordStore& store, int32_t person);
 
 // The three getters answer from the person's stored counts, or walk once and
 // store all three together, whichever of them is asked first.

@@ -173,54 +173,20 @@ TEST(DescendentCounts, LineDeeperThanTheRowsEnds) {
     expectCounts(countDescendents(s, 1), 149, 149, 149);
 }
 
-// Stores in which people are reached along many lines: a shared walk must give
-// exactly what the line-by-line walk gives, rows' depth and stored counts included.
-TEST(DescendentCounts, SharedSubtreesGiveTheLineByLineCounts) {
-    {
-        // 4 is met at levels 2 and 4, with a line of 110 below it that the
-        // rows cut at different places.
-        StoreBuilder b;
-        const int last = 120;
-        for (int i = 1; i <= last; ++i) b.person(i);
-        b.family(1, 1, 0, {2, 4});
-        b.family(2, 2, 0, {3});
-        b.family(3, 3, 0, {4});
-        for (int i = 4; i < last; ++i) b.family(i, i, 0, {i + 1});
-        RecordStore& s = b.done();
-        for (int32_t p : {1, 2, 4}) {
-            SCOPED_TRACE(p);
-            DescendentCounts want = countDescendents(s, p), got = countDescendentsSharingSubtrees(s, p);
-            expectCounts(got, want.descendants, want.spouses, want.generations);
-        }
-        expectCounts(countDescendentsSharingSubtrees(s, 1), 2 + 1 + 1 + 99 + 97, 1 + 1 + 1 + 99 + 97, 100);
-    }
-    // Random pedigrees with collapse: children listed twice, under two
-    // families, missing children and missing families, some counts stored.
-    for (unsigned seed = 1; seed <= 60; ++seed) {
-        SCOPED_TRACE(seed);
-        std::mt19937 rng(seed);
-        auto pick = [&rng](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
-        StoreBuilder b;
-        const int n = 40;
-        for (int i = 1; i <= n; ++i) b.person(i);
-        for (int f = 1; f <= 30; ++f) {
-            const int husband = pick(1, n - 1);
-            const int wife = pick(0, 1) ? pick(husband, n - 1) : 0;
-            const int first = std::max(husband, wife) + 1;
-            FamilyRecord& fam = b.family(f, husband, wife, {});
-            for (int c = pick(0, 5); c > 0; --c)
-                fam.childNumbers[static_cast<size_t>(++fam.childCount)] = pick(0, 9) ? pick(first, n) : 999;
-            if (pick(0, 9) == 0) b.addFams(husband, 555);
-        }
-        RecordStore& s = b.done();
-        for (int i = 1; i <= n; ++i)
-            if (pick(0, 7) == 0) getDescendentCount(s, i);
-        for (int p = 0; p <= n; ++p) {
-            SCOPED_TRACE(p);
-            DescendentCounts want = countDescendents(s, p), got = countDescendentsSharingSubtrees(s, p);
-            expectCounts(got, want.descendants, want.spouses, want.generations);
-        }
-    }
+// 4 is met at levels 2 and 4, with a line of 110 below it that the rows cut
+// at different places: what was found below it the first time cannot stand
+// for the second. (The walk is held to the plain walk on random pedigrees in
+// tests/hostile/DescentWalkTest.cpp.)
+TEST(DescendentCounts, PersonMetAtTwoLevelsAboveADeepLine) {
+    StoreBuilder b;
+    const int last = 120;
+    for (int i = 1; i <= last; ++i) b.person(i);
+    b.family(1, 1, 0, {2, 4});
+    b.family(2, 2, 0, {3});
+    b.family(3, 3, 0, {4});
+    for (int i = 4; i < last; ++i) b.family(i, i, 0, {i + 1});
+    RecordStore& s = b.done();
+    expectCounts(countDescendents(s, 1), 2 + 1 + 1 + 99 + 97, 1 + 1 + 1 + 99 + 97, 100);
 }
 
 // A child listed many times over many generations multiplies the lines beyond

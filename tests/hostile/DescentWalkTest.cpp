@@ -1,0 +1,318 @@
+// The descendant walk reuses the totals of a part it has walked before; these
+// tests hold it to the plain walk, which goes down every line again, on
+// random family graphs with repeated children, cycles, missing records,
+// stored counts and lines deeper than the walk's rows, and show that files
+// which make the plain walk exponential now end.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <climits>
+#include <filesystem>
+#include <optional>
+#include <random>
+
+#include "TempGedcom.h"
+#include "tree/DescendentCounts.h"
+
+using namespace tovel;
+
+namespace descent_walk_test {
+
+// The walk without any reuse, step for step as the counts are defined; gives
+// up (nullopt) after `budget` visits so that a graph it cannot finish is skipped.
+std::optional<DescendentCounts> plainWalk(const RecordStore& store, int32_t person, int64_t budget) {
+    struct Row {
+        int32_t person = 0, familyCount = 0, childTotal = 0, nextChild = 1;
+        std::array<int32_t, 21> runningTotal{}, familyIndex{};
+    };
+    std::array<Row, kMaxDescentLevel + 1> rows;
+    int64_t descendants = 0, spouses = 0, generations = 0;
+    auto fill = [&](Row& row, int32_t p) {
+        const IndividualRecord& r = store.ind(p);
+        row.person = p;
+        row.familyCount = std::clamp(r.spouseFamilyCount, 0, 10);
+        row.childTotal = 0;
+        row.familyIndex[1] = row.runningTotal[1] = 0;
+        for (int k = 1; k <= row.familyCount; ++k) {
+            row.familyIndex[k] = r.spouseFamilyIndexes[k];
+            int32_t n = std::clamp(store.fam(row.familyIndex[k]).childCount, 0, 20);
+            row.runningTotal[k] = row.runningTotal[k - 1] + n;
+            row.childTotal += n;
+        }
+    };
+    auto choose = [&](const Row& row, int32_t& family, int32_t& slot) {
+        for (int k = 1; k <= row.familyCount; ++k)
+            if (row.runningTotal[k] >= row.nextChild) {
+                family = k;
+                slot = row.nextChild - row.runningTotal[k - 1];
+                return;
+            }
+        family = slot = 1;
+    };
+    auto childAt = [&](int32_t fi, int32_t slot) {
+        return slot < 1 || slot > 20 ? 0 : store.fam(fi).childIndexes[slot];
+    };
+    auto passedOver = [&](int32_t child, int level) {
+        if (child == 0) return false;
+        if (level >= kMaxDescentLevel) return !store.ind(child).countsCached;
+        for (int l = 1; l <= level; ++l)
+            if (rows[l].person == child) return true;
+        return false;
+    };
+    auto sat = [](int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); };
+    int level = 0;
+    int32_t visit = person;
+    for (;;) {
+        if (--budget < 0) return std::nullopt;
+        ++level;
+        const IndividualRecord& r = store.ind(visit);
+        bool descend = false;
+        if (r.countsCached) {
+            descendants += r.descendentCount;
+            spouses += r.spouseCount;
+            generations = std::max<int64_t>(generations, int64_t{level} + r.maxGeneration - 1);
+        } else {
+            Row& row = rows[level];
+            fill(row, visit);
+            int32_t k = 1, slot = 1;
+            choose(row, k, slot);
+            int32_t fi = row.familyIndex[k];
+            if (fi != 0) {
+                if (level > generations && row.childTotal > 0) generations = level;
+                int32_t child = childAt(fi, slot);
+                if (!passedOver(child, level)) {
+                    visit = child;
+                    descend = true;
+                } else {
+                    ++level;
+                }
+            }
+        }
+        if (descend) continue;
+        --level;
+        ++rows[level].nextChild;
+        for (;;) {
+            Row& row = rows[level];
+            if (level >= 1 && row.nextChild <= row.childTotal) {
+                int32_t k = 1, slot = 1;
+                choose(row, k, slot);
+                int32_t child = childAt(row.familyIndex[k], slot);
+                if (passedOver(child, level)) {
+                    ++row.nextChild;
+                    continue;
+                }
+                visit = child;
+                break;
+            }
+            if (level < 1) return DescendentCounts{sat(descendants), sat(spouses), sat(generations)};
+            descendants += row.childTotal;
+            if (row.nextChild == row.childTotal + 1 || (row.childTotal == 0 && row.nextChild == 2))
+                spouses += row.familyCount;
+            row.nextChild = 1;
+            --level;
+            ++rows[level].nextChild;
+        }
+    }
+}
+
+// People and families numbered by their indexes; each family's children and
+// each person's spouse families drawn at random, repeats, cycles and missing
+// records included (index 0 or one past the end is not found).
+void randomStore(RecordStore& s, std::mt19937& rng, int people, int families, int maxChildren, int maxFams) {
+    s.resetStore();
+    s.IndividualCount = s.FamilyCount = 0;
+    auto pick = [&](int n) { return static_cast<int32_t>(std::uniform_int_distribution<int>(0, n)(rng)); };
+    for (int i = 1; i <= people; ++i) s.addIndividual(i);
+    for (int f = 1; f <= families; ++f) {
+        FamilyRecord& fam = s.addFamily(f);
+        fam.childCount = pick(maxChildren);
+        for (int c = 1; c <= fam.childCount; ++c) fam.childIndexes[c] = pick(people);
+    }
+    for (int i = 1; i <= people; ++i) {
+        IndividualRecord& r = s.individuals.at(i);
+        r.spouseFamilyCount = pick(maxFams);
+        for (int k = 1; k <= r.spouseFamilyCount; ++k) r.spouseFamilyIndexes[k] = pick(families);
+        if (pick(9) == 0) {
+            r.countsCached = true;
+            r.descendentCount = pick(50);
+            r.spouseCount = pick(9);
+            r.maxGeneration = pick(5);
+        }
+    }
+}
+
+void expectSame(const DescendentCounts& a, const DescendentCounts& b) {
+    EXPECT_EQ(a.descendants, b.descendants);
+    EXPECT_EQ(a.spouses, b.spouses);
+    EXPECT_EQ(a.generations, b.generations);
+}
+
+TEST(DescentWalk, SameAsThePlainWalkOnRandomGraphs) {
+    std::mt19937 rng(20240601);
+    RecordStore s;
+    int compared = 0;
+    struct Shape {
+        int people, families, maxChildren, maxFams;
+    } shapes[] = {{6, 4, 6, 3}, {12, 10, 4, 2}, {30, 25, 3, 2}, {60, 60, 2, 1}, {9, 3, 20, 10}};
+    for (const Shape& shape : shapes) {
+        for (int round = 0; round < 120; ++round) {
+            randomStore(s, rng, shape.people, shape.families, shape.maxChildren, shape.maxFams);
+            for (int32_t p = 0; p <= shape.people; ++p) {
+                auto plain = plainWalk(s, p, 20000);
+                if (!plain) continue;
+                SCOPED_TRACE(::testing::Message() << "shape " << shape.people << " round " << round << " person " << p);
+                expectSame(countDescendents(s, p), *plain);
+                ++compared;
+            }
+        }
+    }
+    EXPECT_GT(compared, 2500) << compared;
+}
+
+// Random pedigrees with collapse: children listed twice, under two
+// families, missing children and missing families, some counts stored.
+TEST(DescentWalk, SameAsThePlainWalkOnRandomPedigrees) {
+    for (unsigned seed = 1; seed <= 60; ++seed) {
+        SCOPED_TRACE(seed);
+        std::mt19937 rng(seed);
+        auto pick = [&rng](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+        RecordStore s;
+        const int n = 40;
+        for (int i = 1; i <= n; ++i) s.addIndividual(i);
+        auto addFams = [&s](int person, int family) {
+            if (person == 0) return;
+            IndividualRecord& r = s.individuals.at(s.lookupInd(person));
+            if (r.spouseFamilyCount < IndividualRecord::kMaxSpouseFamilies)
+                r.spouseFamilyNumbers[static_cast<size_t>(++r.spouseFamilyCount)] = family;
+        };
+        for (int f = 1; f <= 30; ++f) {
+            const int husband = pick(1, n - 1);
+            const int wife = pick(0, 1) ? pick(husband, n - 1) : 0;
+            const int first = std::max(husband, wife) + 1;
+            FamilyRecord& fam = s.addFamily(f);
+            for (int c = pick(0, 5); c > 0; --c)
+                fam.childNumbers[static_cast<size_t>(++fam.childCount)] = pick(0, 9) ? pick(first, n) : 999;
+            addFams(husband, f);
+            addFams(wife, f);
+            if (pick(0, 9) == 0) addFams(husband, 555);
+        }
+        s.resolvePointers();
+        for (int i = 1; i <= n; ++i)
+            if (pick(0, 7) == 0) getDescendentCount(s, i);
+        for (int p = 0; p <= n; ++p) {
+            SCOPED_TRACE(p);
+            auto plain = plainWalk(s, p, 10000000);
+            ASSERT_TRUE(plain);
+            expectSame(countDescendents(s, p), *plain);
+        }
+    }
+}
+
+TEST(DescentWalk, SameAsThePlainWalkOnTheFixtures) {
+    namespace fs = std::filesystem;
+    std::vector<fs::path> files = {fs::path(TOVEL_FIXTURES) / ".." / ".." / "data" / "sample.ged"};
+    for (const auto& entry : fs::directory_iterator(TOVEL_FIXTURES))
+        if (entry.path().extension() == ".ged") files.push_back(entry.path());
+    for (const fs::path& file : files) {
+        RecordStore s;
+        test::loadInto(s, file.string());
+        if (file.filename() == "sample.ged") {
+            EXPECT_GT(s.IndividualCount, 100);
+        }
+        for (int32_t p = 0; p <= s.IndividualCount; ++p) {
+            SCOPED_TRACE(file.filename().string() + " " + std::to_string(p));
+            auto plain = plainWalk(s, p, 10000000);
+            ASSERT_TRUE(plain);
+            expectSame(countDescendents(s, p), *plain);
+        }
+    }
+}
+
+// Lines longer than the walk's rows, with repeated children along them, so
+// that parts remembered near the top are met again nearer the last row.
+TEST(DescentWalk, SameAsThePlainWalkOnLinesDeeperThanTheRows) {
+    std::mt19937 rng(7);
+    RecordStore s;
+    int compared = 0;
+    for (int round = 0; round < 40; ++round) {
+        const int n = 90 + round % 40;
+        s.resetStore();
+        bool backEdge = false;  // one line back up at most, or the plain walk cannot finish
+        for (int i = 1; i <= n + 1; ++i) s.addIndividual(i);
+        for (int i = 1; i <= n; ++i) {
+            FamilyRecord& f = s.addFamily(i);
+            // Person i's family lists i + 1, sometimes twice, sometimes also
+            // i + 2 (a second line into the same people), sometimes an ancestor.
+            f.childCount = 1;
+            f.childIndexes[1] = i + 1;
+            const int roll = static_cast<int>(rng() % 24);
+            if (roll == 0) f.childIndexes[++f.childCount] = i + 1;
+            if (roll == 1 && i + 2 <= n + 1) f.childIndexes[++f.childCount] = i + 2;
+            if (roll == 2 && !backEdge) {
+                f.childIndexes[++f.childCount] = 1 + static_cast<int32_t>(rng() % i);
+                backEdge = true;
+            }
+            IndividualRecord& r = s.individuals.at(i);
+            r.spouseFamilyCount = 1;
+            r.spouseFamilyIndexes[1] = i;
+        }
+        for (int32_t p : {1, 2, 5, n / 2}) {
+            auto plain = plainWalk(s, p, 200000);
+            if (!plain) continue;
+            SCOPED_TRACE(::testing::Message() << "round " << round << " person " << p);
+            expectSame(countDescendents(s, p), *plain);
+            ++compared;
+        }
+    }
+    EXPECT_GT(compared, 80) << compared;
+
+}
+
+// Successive generations, each family listing its one child 20 times: the
+// plain walk would visit 20 to the power of the generations.
+TEST(DescentWalk, RepeatedChildInEveryGenerationEnds) {
+    std::vector<std::string> lines = {"0 HEAD"};
+    const int generations = 60;
+    for (int i = 1; i <= generations; ++i) {
+        lines.push_back("0 @I" + std::to_string(i) + "@ INDI");
+        lines.push_back("1 NAME P" + std::to_string(i) + " /Line/");
+        lines.push_back("1 FAMS @F" + std::to_string(i) + "@");
+        if (i > 1) lines.push_back("1 FAMC @F" + std::to_string(i - 1) + "@");
+    }
+    lines.push_back("0 @I" + std::to_string(generations + 1) + "@ INDI");
+    for (int i = 1; i <= generations; ++i) {
+        lines.push_back("0 @F" + std::to_string(i) + "@ FAM");
+        lines.push_back("1 HUSB @I" + std::to_string(i) + "@");
+        for (int c = 0; c < 20; ++c) lines.push_back("1 CHIL @I" + std::to_string(i + 1) + "@");
+    }
+    // The last person is also his own child: every part then has a child
+    // passed over, and only the repeats under one parent can be reused.
+    lines.push_back("0 @F999@ FAM");
+    for (int c = 0; c < 20; ++c) lines.push_back("1 CHIL @I" + std::to_string(generations + 1) + "@");
+    lines.push_back("0 TRLR");
+    RecordStore s;
+    auto l = test::loadText(s, test::TempGedcom::lines(lines));
+    EXPECT_TRUE(l.messages.empty());
+    for (bool cycle : {false, true}) {
+        if (cycle) {
+            IndividualRecord& last = s.individuals.at(generations + 1);
+            last.spouseFamilyCount = 1;
+            last.spouseFamilyIndexes[1] = s.lookupFam(999);
+        }
+        for (int i = 1; i <= generations + 1; ++i) s.individuals.at(i).countsCached = false;
+        // A short line the plain walk can finish gives the same numbers.
+        const int32_t near = generations - 3;
+        auto plain = plainWalk(s, near, 10000000);
+        ASSERT_TRUE(plain);
+        expectSame(countDescendents(s, near), *plain);
+        DescendentCounts c = countDescendents(s, 1);
+        // 20^k descendants at depth k overflow 32 bits: the sums saturate.
+        EXPECT_EQ(c.descendants, INT32_MAX);
+        EXPECT_EQ(c.spouses, INT32_MAX);
+        EXPECT_EQ(c.generations, generations + (cycle ? 1 : 0));
+        EXPECT_EQ(personWithMostDescendants(s), 1);
+    }
+}
+
+}  // namespace descent_walk_test
