@@ -78,6 +78,8 @@ private:
     int pxX(int twips) const;
     int pxY(int twips) const;
 
+    // The store's: the names drawn and the caption are texts of the file.
+    const std::string& characterSet_;
     TreeCanvasWidget* picture_ = nullptr;
     std::unique_ptr<QtCanvas> canvas_;
     std::unique_ptr<TreeCommands> commands_;
