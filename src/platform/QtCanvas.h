@@ -33,6 +33,9 @@ public:
     void end();
 
     QSizeF area() const { return area_; }
+    // A larger (or smaller) area for a copy that draws more than the window
+    // shows; setScale maps the units onto it anew.
+    void setArea(QSizeF area) { area_ = area; }
 
     // Texts of the file are shown by the character set named here (the
     // store's, read at each use: it changes with every load); none set, as

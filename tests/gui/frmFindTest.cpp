@@ -257,6 +257,7 @@ TEST(frmFind, HiddenKeepsEverythingClosedStartsAfresh) {
 TEST(frmFind, QuestionsFromTheList) {
     Harness t;
     t.open();
+    t.click("Command4");  // "&More >>>" shows the questions
     t.pick("Combo2", 6);
     EXPECT_TRUE(t.control("Text2")->isEnabled());
     EXPECT_EQ(QApplication::focusWidget(), t.control("Text2"));
