@@ -32,6 +32,7 @@ int drawAndSave(Cli& cli, TreeState& tree, const std::string& png, const std::st
     tree.toolbarHeight = qRound(kTreeToolbarHeightTwips * dpi / 1440) * 1000.0 / area.height();
 
     QtCanvas canvas(&image, QSizeF(area));
+    canvas.setCharacterSet(&cli.state.store.CharacterSet);
     setTreeUnits(canvas);
     QPainter painter(&image);
     canvas.begin(&painter);

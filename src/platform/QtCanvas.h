@@ -37,6 +37,11 @@ public:
     // shows; setScale maps the units onto it anew.
     void setArea(QSizeF area) { area_ = area; }
 
+    // Texts of the file are shown by the character set named here (the
+    // store's, read at each use: it changes with every load); none set, as
+    // texts that are not from the file.
+    void setCharacterSet(const std::string* characterSet) { characterSet_ = characterSet; }
+
     // From user units to logical pixels of the area, and back.
     QPointF toPixels(double x, double y) const;
     QPointF toUnits(QPointF pixels) const;
@@ -61,11 +66,13 @@ public:
 
 private:
     QFont fontFor(const QPaintDevice* device) const;
+    QString shown(const std::string& text) const;
     void setPen(Rgb colour);
 
     QPaintDevice* measuringDevice_;
     QSizeF area_;
     QPainter* painter_ = nullptr;
+    const std::string* characterSet_ = nullptr;
     QFont drawingFont_;  // the font for the bound painter's device
 
     // Units to pixels: px = (x - originX_) * scaleX_.

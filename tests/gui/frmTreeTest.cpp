@@ -272,6 +272,23 @@ TEST_F(frmTreeTest, CtrlClickMarksAndEscapeCloses) {
     EXPECT_EQ(tree(), nullptr);
 }
 
+// Names are texts of the file: the picture, the boxes measured for them and
+// the caption read them by the file's character set, as the browser does.
+TEST_F(frmTreeTest, NamesShowDecodedByTheFilesCharacterSet) {
+    window_->setFileChooser(
+        [](const std::string&) { return std::optional<std::string>(TOVEL_FIXTURES "/ansel.ged"); });
+    control<QAction>("mnuFileOpen")->trigger();
+    ASSERT_EQ(state_.store.CharacterSet, "ANSEL");
+    control<QLineEdit>("Text1")->setText("1");
+    control<QComboBox>("Combo3")->setCurrentIndex(0);
+    ASSERT_NE(tree(), nullptr);
+    const QString name = QString::fromUtf8("M\xC3\x9CLLER, Jos\xC3\xA9");
+    EXPECT_EQ(tree()->windowTitle(), name);
+    const QFontMetricsF fm(tree()->canvas().font(), tree()->Picture());
+    const double unitsPerPixel = 1000.0 / tree()->canvas().area().width();
+    EXPECT_NEAR(tables().person(1).width, fm.horizontalAdvance(name) * unitsPerPixel, 1);
+}
+
 TEST_F(frmTreeTest, PrintWithoutAPrinterSavesAPdf) {
     control<QComboBox>("Combo3")->setCurrentIndex(0);
     ASSERT_NE(tree(), nullptr);

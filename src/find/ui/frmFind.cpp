@@ -200,7 +200,9 @@ void frmFind::Form_Load() {
 void frmFind::resultsChanged() {
     Label2->setText(storedText(logic_.Label2Caption()));
     Combo1->clear();
-    for (const std::string& line : logic_.Combo1Lines()) Combo1->addItem(storedText(line));
+    // The names in the lines are texts of the file.
+    for (const std::string& line : logic_.Combo1Lines())
+        Combo1->addItem(storedText(line, state_.store.CharacterSet));
     Combo1->setCurrentIndex(0);
 }
 

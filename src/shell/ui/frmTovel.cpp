@@ -360,7 +360,8 @@ void frmTovel::message(LoadMessageKind kind, const std::string& text) {
 void frmTovel::loadEnded() {
     const RecordStore& store = state_.store;
     Text1->setText(storedText(numberBoxText(store.CurrentIndividual)));
-    setWindowTitle(storedText(loadedCaption(store), store.CharacterSet));
+    // The path is not a text of the file: it reads as it did while loading.
+    setWindowTitle(storedText(loadedCaption(store)));
     setMenus(true);
     addRecentFile(state_.settings.recentFiles, store.CurrentFilePath);
     showRecentFiles(true);

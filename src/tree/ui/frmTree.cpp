@@ -28,7 +28,8 @@ QColor qColour(Rgb c) { return QColor(c.r, c.g, c.b); }
 
 }  // namespace
 
-frmTree::frmTree(Tovel1& state, MessageSink& sink, QWidget* parent) : QMainWindow(parent, Qt::Window), sink_(sink) {
+frmTree::frmTree(Tovel1& state, MessageSink& sink, QWidget* parent)
+    : QMainWindow(parent, Qt::Window), characterSet_(state.store.CharacterSet), sink_(sink) {
     setObjectName("frmTree");
     setAttribute(Qt::WA_DeleteOnClose);
     exportChooser_ = [this]() -> std::string {
@@ -46,6 +47,7 @@ frmTree::frmTree(Tovel1& state, MessageSink& sink, QWidget* parent) : QMainWindo
     setCentralWidget(picture_);
     const QSizeF area(pxX(kDesignWidth), pxY(kDesignHeight));
     canvas_ = std::make_unique<QtCanvas>(picture_, area);
+    canvas_->setCharacterSet(&characterSet_);
     commands_ = std::make_unique<TreeCommands>(state, sink, *canvas_, static_cast<TreeWindow*>(this));
 
     buildMenus();
@@ -298,7 +300,7 @@ void frmTree::pictureChanged() { picture_->update(); }
 
 void frmTree::stateChanged() {
     const TreeCommands& c = *commands_;
-    setWindowTitle(storedText(c.caption()));
+    setWindowTitle(storedText(c.caption(), characterSet_));
     buttons_.value("GoBack")->setEnabled(c.goBackEnabled());
     buttons_.value("UpArrow")->setEnabled(c.upArrowEnabled());
     buttons_.value("DownArrow")->setEnabled(c.downArrowEnabled());

@@ -92,6 +92,8 @@ private:
     int pxX(int twips) const;
     int pxY(int twips) const;
 
+    // The store's: the names drawn and the caption are texts of the file.
+    const std::string& characterSet_;
     MessageSink& sink_;
     ExportChooser exportChooser_;
     TreeCanvasWidget* picture_ = nullptr;
