@@ -10,6 +10,10 @@
 #include <optional>
 #include <string_view>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 #include "records/TextValue.h"
 
 namespace tovel {
@@ -133,20 +137,23 @@ private:
 
     enum class Encoding { Unknown, Bytes, Utf16Le, Utf16Be };
     static constexpr size_t kBlock = 1 << 18;
-    // Offset of the next CR or LF at or after from, or len_. The next of each
-    // is remembered, so every byte is searched once for each of the two.
-    size_t lineEnd(size_t from) {
-        auto next = [&](char c, size_t& cache) {
-            if (cache == kUnknown || cache < from) {
-                const void* p = std::memchr(buf_.data() + from, c, len_ - from);
-                cache = p ? static_cast<size_t>(static_cast<const char*>(p) - buf_.data()) : len_;
-            }
-            return cache;
-        };
-        return std::min(next('\r', nextCr_), next('\n', nextLf_));
+    // Offset of the next CR or LF at or after from, or len_: one pass for
+    // both, sixteen bytes at a time where the processor compares so many.
+    size_t lineEnd(size_t from) const {
+        const char* p = buf_.data() + from;
+        const char* const end = buf_.data() + len_;
+#ifdef __SSE2__
+        const __m128i cr = _mm_set1_epi8('\r'), lf = _mm_set1_epi8('\n');
+        for (; end - p >= 16; p += 16) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+            const int hits = _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(v, cr), _mm_cmpeq_epi8(v, lf)));
+            if (hits) return static_cast<size_t>(p - buf_.data()) + static_cast<size_t>(__builtin_ctz(static_cast<unsigned>(hits)));
+        }
+#endif
+        for (; p < end; ++p)
+            if (*p == '\r' || *p == '\n') break;
+        return static_cast<size_t>(p - buf_.data());
     }
-    static constexpr size_t kUnknown = static_cast<size_t>(-1);
-    size_t nextCr_ = kUnknown, nextLf_ = kUnknown;
 
     size_t read(char* into, size_t size) {
         if (eof_) return 0;
@@ -162,7 +169,6 @@ private:
     bool fill() {
         for (;;) {
             pos_ = 0;
-            nextCr_ = nextLf_ = kUnknown;
             if (encoding_ == Encoding::Bytes) {
                 len_ = read(buf_.data(), buf_.size());
                 return len_ > 0;
@@ -420,6 +426,15 @@ private:
 
     static bool blankOrTab(char c) { return c == ' ' || c == '\t'; }
 
+    // line.find(' ', from) for the few characters of a level or a tag, which
+    // a library search costs more to start than to finish.
+    static size_t findBlank(sv line, size_t from) {
+        const size_t near = std::min(line.size(), from + 8);
+        for (size_t i = from; i < near; ++i)
+            if (line[i] == ' ') return i;
+        return near < line.size() ? line.find(' ', near) : sv::npos;
+    }
+
     // Padded and indented lines ("1   NAME x", "  2 DATE 1850"), which the
     // plain split reads as lines without a word: split again, taking each run
     // of blanks and tabs before the word as one delimiter. p1 and p2 keep
@@ -443,9 +458,9 @@ private:
 
     void readLine(sv line, int64_t offset) {
         int64_t len = static_cast<int64_t>(line.size());
-        size_t f1 = line.find(' ');
+        size_t f1 = findBlank(line, 0);
         int64_t p1 = f1 == sv::npos ? 0 : static_cast<int64_t>(f1) + 1;
-        size_t f2 = line.find(' ', static_cast<size_t>(p1));
+        size_t f2 = findBlank(line, static_cast<size_t>(p1));
         int64_t p2 = f2 == sv::npos ? len + 1 : static_cast<int64_t>(f2) + 1;
         sv word = line.substr(static_cast<size_t>(p1), static_cast<size_t>(p2 - p1 - 1));
         std::optional<int32_t> lineLevel;

@@ -1,6 +1,7 @@
 #include "records/RecordStore.h"
 
 #include <limits>
+#include <vector>
 
 namespace tovel {
 
@@ -20,21 +21,21 @@ void RecordStore::resetStore() {
     famIndex_ = NumberIndex{};
 }
 
-template <typename Coll>
-int32_t RecordStore::lookup(const Coll& coll, int32_t count, NumberIndex& index, int32_t number) {
+template <typename NumberAt>
+int32_t RecordStore::lookupBy(NumberAt numberAt, int32_t count, int32_t filled, NumberIndex& index, int32_t number) {
     if (number == kNoPointer) return 0;
     if (count <= 0) return 0;
-    if (count > coll.filled()) count = coll.filled();
+    if (count > filled) count = filled;
     if (count <= 0) return 0;
     // The bisection's answer stands whenever it finds the number, so files
     // whose numbers ascend behave exactly as they always did.
     int32_t lo = 1, hi = count;
     for (;;) {
         int32_t m = lo + (hi - lo) / 2;
-        int32_t mv = coll[m].number;
+        int32_t mv = numberAt(m);
         if (mv == number) return m;
         if (hi - lo <= 1) {
-            if (coll[hi].number == number) return hi;
+            if (numberAt(hi) == number) return hi;
             break;
         }
         if (mv < number)
@@ -46,12 +47,17 @@ int32_t RecordStore::lookup(const Coll& coll, int32_t count, NumberIndex& index,
     if (!index.valid || index.builtFor != count) {
         index.first.clear();
         index.first.reserve(static_cast<size_t>(count) * 2);
-        for (int32_t i = 1; i <= count; ++i) index.first.emplace(coll[i].number, i);
+        for (int32_t i = 1; i <= count; ++i) index.first.emplace(numberAt(i), i);
         index.builtFor = count;
         index.valid = true;
     }
     auto it = index.first.find(number);
     return it == index.first.end() ? 0 : it->second;
+}
+
+template <typename Coll>
+int32_t RecordStore::lookup(const Coll& coll, int32_t count, NumberIndex& index, int32_t number) {
+    return lookupBy([&coll](int32_t i) { return coll[i].number; }, count, coll.filled(), index, number);
 }
 
 int32_t RecordStore::lookupInd(int32_t number) const {
@@ -95,18 +101,35 @@ NoteRecord& RecordStore::addNote(int32_t number) {
 void RecordStore::resolvePointers() {
     indIndex_.valid = false;
     famIndex_.valid = false;
+    // The same lookups over the numbers laid out side by side: a bisection
+    // probing 40000 records of a few hundred bytes each misses the cache at
+    // every step.
+    auto numbersOf = [](const auto& coll) {
+        std::vector<int32_t> numbers(static_cast<size_t>(coll.filled()) + 1);
+        for (int32_t i = 1; i <= coll.filled(); ++i) numbers[static_cast<size_t>(i)] = coll[i].number;
+        return numbers;
+    };
+    const std::vector<int32_t> indNumbers = numbersOf(individuals), famNumbers = numbersOf(families);
+    auto fam = [&](int32_t number) {
+        return lookupBy([&](int32_t i) { return famNumbers[static_cast<size_t>(i)]; }, FamilyCount, families.filled(),
+                        famIndex_, number);
+    };
+    auto ind = [&](int32_t number) {
+        return lookupBy([&](int32_t i) { return indNumbers[static_cast<size_t>(i)]; }, IndividualCount,
+                        individuals.filled(), indIndex_, number);
+    };
     for (int32_t i = 1; i <= IndividualCount; ++i) {
         IndividualRecord& r = individuals.at(i);
         for (int k = 1; k <= r.spouseFamilyCount && k <= IndividualRecord::kMaxSpouseFamilies; ++k)
-            r.spouseFamilyIndexes[k] = lookupFam(r.spouseFamilyNumbers[k]);
-        r.parentFamilyIndex = lookupFam(r.parentFamilyNumber);
+            r.spouseFamilyIndexes[k] = fam(r.spouseFamilyNumbers[k]);
+        r.parentFamilyIndex = fam(r.parentFamilyNumber);
     }
     for (int32_t i = 1; i <= FamilyCount; ++i) {
         FamilyRecord& f = families.at(i);
-        f.husbandIndex = lookupInd(f.husbandNumber);
-        f.wifeIndex = lookupInd(f.wifeNumber);
+        f.husbandIndex = ind(f.husbandNumber);
+        f.wifeIndex = ind(f.wifeNumber);
         for (int k = 1; k <= f.childCount && k <= FamilyRecord::kMaxChildren; ++k)
-            f.childIndexes[k] = lookupInd(f.childNumbers[k]);
+            f.childIndexes[k] = ind(f.childNumbers[k]);
     }
 }
 

@@ -205,6 +205,9 @@ private:
     };
     template <typename Coll>
     static int32_t lookup(const Coll& coll, int32_t count, NumberIndex& index, int32_t number);
+    // The lookup over numbers read by position (1 to count) through numberAt.
+    template <typename NumberAt>
+    static int32_t lookupBy(NumberAt numberAt, int32_t count, int32_t filled, NumberIndex& index, int32_t number);
 
     mutable NumberIndex indIndex_;
     mutable NumberIndex famIndex_;

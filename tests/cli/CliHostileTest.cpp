@@ -94,7 +94,9 @@ TEST_P(CliHostile, EveryCommandEndsWithItsMessagesOnly) {
         SCOPED_TRACE(command[0] + (command.size() > 1 ? " " + command[1] : ""));
         auto r = runCli(argsFor(command, f.path()), "TOVEL_TODAY=2024-06-01");
         EXPECT_EQ(r.status, 0) << r.err;
-        if (command[0] != "html") EXPECT_FALSE(r.out.empty());
+        if (command[0] != "html") {
+            EXPECT_FALSE(r.out.empty());
+        }
         const std::vector<std::string> lines = stderrLines(r.err);
         ASSERT_GE(lines.size(), file.loadMessages.size()) << r.err;
         for (size_t i = 0; i < lines.size(); ++i) {

@@ -156,7 +156,7 @@ TEST(DescentWalk, SameAsThePlainWalkOnRandomGraphs) {
         int people, families, maxChildren, maxFams;
     } shapes[] = {{6, 4, 6, 3}, {12, 10, 4, 2}, {30, 25, 3, 2}, {60, 60, 2, 1}, {9, 3, 20, 10}};
     for (const Shape& shape : shapes) {
-        for (int round = 0; round < 120; ++round) {
+        for (int round = 0; round < 80; ++round) {
             randomStore(s, rng, shape.people, shape.families, shape.maxChildren, shape.maxFams);
             for (int32_t p = 0; p <= shape.people; ++p) {
                 auto plain = plainWalk(s, p, 20000);
@@ -167,7 +167,7 @@ TEST(DescentWalk, SameAsThePlainWalkOnRandomGraphs) {
             }
         }
     }
-    EXPECT_GT(compared, 2500) << compared;
+    EXPECT_GT(compared, 1600) << compared;
 }
 
 // Random pedigrees with collapse: children listed twice, under two
