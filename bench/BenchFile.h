@@ -24,7 +24,8 @@ inline std::string benchGedcomFile(int individuals = 40000) {
     const auto madeAt = fs::last_write_time(path, made);
     const auto changedAt = fs::last_write_time(script, changed);
     if (!made && (changed || madeAt >= changedAt)) return path.string();
-    std::string cmd = "python3 '" + script.string() + "' --individuals " + std::to_string(individuals) + " --quiet --out '" + path.string() + "'";
+    std::string cmd = "python3 '" + script.string() + "' --individuals " + std::to_string(individuals) +
+                      " --quiet --out '" + path.string() + "'";
     if (std::system(cmd.c_str()) != 0 || !fs::exists(path, made)) return {};
     return path.string();
 }

@@ -22,7 +22,9 @@ namespace {
 std::vector<std::string> gDates;
 
 struct QuietListener : LoadListener {
-    void message(LoadMessageKind, const std::string& text) override { std::fprintf(stderr, "load: %s\n", text.c_str()); }
+    void message(LoadMessageKind, const std::string& text) override {
+        std::fprintf(stderr, "load: %s\n", text.c_str());
+    }
 };
 
 void BM_dateParseWholeFile(benchmark::State& state) {

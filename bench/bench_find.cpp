@@ -43,7 +43,8 @@ void question(benchmark::State& st, bool uncached) {
     for (auto _ : st) {
         if (uncached) {
             st.PauseTiming();
-            for (int32_t i = 1; i <= state.store.IndividualCount; ++i) state.store.individuals.at(i).countsCached = false;
+            for (int32_t i = 1; i <= state.store.IndividualCount; ++i)
+                state.store.individuals.at(i).countsCached = false;
             st.ResumeTiming();
         }
         tovel::FindWindowLogic find(state);

@@ -66,7 +66,8 @@ void fromIniFile(const uint8_t* data, size_t size) {
     // A new name for every input: the platform caches a settings file it has
     // read, and a rewrite within the same instant might go unseen.
     static int serial = 0;
-    const std::string path = "/tmp/tovel-fuzz-settings-" + std::to_string(::getpid()) + "-" + std::to_string(++serial) + ".ini";
+    const std::string path =
+        "/tmp/tovel-fuzz-settings-" + std::to_string(::getpid()) + "-" + std::to_string(++serial) + ".ini";
     if (std::FILE* f = std::fopen(path.c_str(), "wb")) {
         std::fwrite(data, 1, size, f);
         std::fclose(f);

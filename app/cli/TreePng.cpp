@@ -47,11 +47,10 @@ int drawAndSave(Cli& cli, TreeState& tree, const std::string& png, const std::st
         return 1;
     };
     if (!png.empty() && !image.save(QString::fromLocal8Bit(png.c_str()), "PNG")) return cannotWrite(png);
-    if (!svg.empty() &&
-        !exportTreePicture(
-            svg, PictureFormat::Svg, canvas, view.background(),
-            [&](Canvas& c) { TreeDrawing(tree, cli.state, view, c).paintTree(); },
-            storedText(view.caption, cli.state.store.CharacterSet)))
+    if (!svg.empty() && !exportTreePicture(
+                            svg, PictureFormat::Svg, canvas, view.background(),
+                            [&](Canvas& c) { TreeDrawing(tree, cli.state, view, c).paintTree(); },
+                            storedText(view.caption, cli.state.store.CharacterSet)))
         return cannotWrite(svg);
     return 0;
 }

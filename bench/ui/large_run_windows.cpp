@@ -19,8 +19,8 @@
 #include <string>
 
 #include "browser/ui/frmList.h"
-#include "find/ui/frmFind.h"
 #include "find/Queries.h"
+#include "find/ui/frmFind.h"
 #include "reports/ui/frmText.h"
 #include "session/MessageSink.h"
 #include "shell/ui/WindowHub.h"

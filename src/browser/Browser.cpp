@@ -19,14 +19,10 @@ struct ListKind {
 };
 
 constexpr ListKind kListKinds[] = {
-    {"ALLINDS", "All individuals", "Individual"},
-    {"ALLFAMS", "All families", "Family"},
-    {"ALLSOUR", "All sources", "Source"},
-    {"ALLNOTS", "All notes", "Notes"},
-    {"ALLOCCU", "All occupations", "Occupation"},
-    {"ALLBIRT", "All births and places", "Birth and place"},
-    {"ALLDEAT", "All deaths and places", "Deaths"},
-    {"ALLMARR", "All marriages and places", "Marriage and place"},
+    {"ALLINDS", "All individuals", "Individual"},   {"ALLFAMS", "All families", "Family"},
+    {"ALLSOUR", "All sources", "Source"},           {"ALLNOTS", "All notes", "Notes"},
+    {"ALLOCCU", "All occupations", "Occupation"},   {"ALLBIRT", "All births and places", "Birth and place"},
+    {"ALLDEAT", "All deaths and places", "Deaths"}, {"ALLMARR", "All marriages and places", "Marriage and place"},
 };
 
 const ListKind* findListKind(const std::string& request) {
@@ -226,8 +222,8 @@ void Browser::gridLoadFam() {
     const int32_t children = std::clamp(fam.childCount, 0, FamilyRecord::kMaxChildren);
     for (int32_t j = 1; j <= children; ++j) {
         const int32_t child = s.lookupInd(fam.childNumbers[static_cast<size_t>(j)]);
-        rows_.push_back({"Child " + plainNumber(j), name(s.ind(child).name, npFirstGiven | npSecondGiven),
-                         plainNumber(child)});
+        rows_.push_back(
+            {"Child " + plainNumber(j), name(s.ind(child).name, npFirstGiven | npSecondGiven), plainNumber(child)});
     }
     rows_.push_back({"Marr. date", fam.marriageDate, ""});
     rows_.push_back({"Marr. place", fam.marriagePlace, ""});
@@ -242,8 +238,8 @@ void Browser::gridLoadSou() {
     const std::string number = prefixedNumber('S', sou.number);
     caption_ = "Source (" + number + ")";
     rows_ = {
-        {"Item", "Details", ""},      {"No.", number, ""},           {"Title", sou.title, ""},
-        {"Author", sou.author, ""},   {"Publ", sou.publication, ""}, {"Note", sou.note, ""},
+        {"Item", "Details", ""},    {"No.", number, ""},           {"Title", sou.title, ""},
+        {"Author", sou.author, ""}, {"Publ", sou.publication, ""}, {"Note", sou.note, ""},
     };
     endLoad();
 }

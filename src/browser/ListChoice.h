@@ -10,15 +10,20 @@
 namespace tovel {
 
 // Items of the main window's list choice, in their order.
-inline constexpr std::array<const char*, 10> kCombo2Items = {
-    "all individuals",    "all families", "current individual",        "current family",
-    "all notes",          "all sources",  "all occupations",           "all birthdates and places",
-    "all death dates and places", "all marriage dates and places"};
+inline constexpr std::array<const char*, 10> kCombo2Items = {"all individuals",
+                                                             "all families",
+                                                             "current individual",
+                                                             "current family",
+                                                             "all notes",
+                                                             "all sources",
+                                                             "all occupations",
+                                                             "all birthdates and places",
+                                                             "all death dates and places",
+                                                             "all marriage dates and places"};
 
 // The record index typed in Text1. A text that is not a number, or a number
 // outside 0 to the individuals' capacity (or beyond 32 bits), is 0.
 int32_t text1Number(const std::string& text);
-
 
 // The position of "current individual" in the main window's list choice
 // (kCombo2Items), where Enter in Text1 puts the choice.

@@ -22,14 +22,10 @@ std::string trimTrailingBlanks(std::string s) {
 // characters, such as the empty part of a name without "/".
 std::string styledSurname(std::string_view part, int32_t style, CharMode mode) {
     switch (style) {
-        case 1:
-            return std::string(withoutFirstAndLast(part, mode));
-        case 2:
-            return upperCase(withoutFirstAndLast(part, mode), mode);
-        case 3:
-            return std::string(part);
-        case 4:
-            return upperCase(part, mode);
+        case 1: return std::string(withoutFirstAndLast(part, mode));
+        case 2: return upperCase(withoutFirstAndLast(part, mode), mode);
+        case 3: return std::string(part);
+        case 4: return upperCase(part, mode);
         case 5: {
             std::string_view bare = withoutFirstAndLast(part, mode);
             return upperCase(firstChar(bare, mode), mode) + lowerCase(afterFirstChar(bare, mode), mode);
@@ -41,8 +37,7 @@ std::string styledSurname(std::string_view part, int32_t style, CharMode mode) {
             out += lowerCase(afterFirstChar(rest, mode), mode);
             return out;
         }
-        default:
-            return std::string(part);
+        default: return std::string(part);
     }
 }
 

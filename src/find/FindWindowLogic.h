@@ -56,13 +56,13 @@ public:
 
     // The controls' values; the window writes what the user types and
     // picks, and shows what the handlers set.
-    std::string Text1;           // the find text
-    bool Check1 = false;         // "Match &case"
-    bool Check2 = true;          // "&Individual"
-    bool Check3 = true;          // "Famil&y"
-    bool Check4 = false;         // "Sources"
-    bool Check5 = false;         // "Note"
-    std::string Text2;           // N
+    std::string Text1;    // the find text
+    bool Check1 = false;  // "Match &case"
+    bool Check2 = true;   // "&Individual"
+    bool Check3 = true;   // "Famil&y"
+    bool Check4 = false;  // "Sources"
+    bool Check5 = false;  // "Note"
+    std::string Text2;    // N
     bool Text2Enabled = true;
     int32_t Combo2ListIndex = -1;
     std::string Command4Caption = kMoreCaption;

@@ -34,8 +34,8 @@ void buildSearchText(std::string& out, const RecordStore& s, RecordKind kind, in
             appendNumber(out, r.number);
             out += ' ';
             out += r.name;
-            for (const std::string* f : {&r.sex, &r.occupation, &r.birthDate, &r.birthPlace, &r.deathDate,
-                                         &r.deathPlace, &r.note})
+            for (const std::string* f :
+                 {&r.sex, &r.occupation, &r.birthDate, &r.birthPlace, &r.deathDate, &r.deathPlace, &r.note})
                 appendField(out, *f);
             break;
         }
@@ -51,7 +51,8 @@ void buildSearchText(std::string& out, const RecordStore& s, RecordKind kind, in
             appendField(out, r.marriageDate);
             appendField(out, r.marriagePlace);
             const int32_t children = std::clamp(r.childCount, 0, FamilyRecord::kMaxChildren);
-            for (int32_t j = 1; j <= children; ++j) appendField(out, s.ind(r.childIndexes[static_cast<size_t>(j)]).name);
+            for (int32_t j = 1; j <= children; ++j)
+                appendField(out, s.ind(r.childIndexes[static_cast<size_t>(j)]).name);
             break;
         }
         case RecordKind::Source: {

@@ -1,5 +1,6 @@
 #include "platform/IniSettings.h"
 
+#include <unistd.h>
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -8,7 +9,6 @@
 #include <QVariant>
 #include <QtGlobal>
 #include <cstdio>
-#include <unistd.h>
 
 #include "session/Settings.h"
 
@@ -72,8 +72,7 @@ std::optional<StoredValue> IniSettingsBackend::value(Hive hive, const std::strin
     return it->second;
 }
 
-int IniSettingsBackend::setValue(Hive hive, const std::string& keyPath, const std::string& name,
-                                 const StoredValue& v) {
+int IniSettingsBackend::setValue(Hive hive, const std::string& keyPath, const std::string& name, const StoredValue& v) {
     // Only the current user's store exists on this platform.
     if (hive != Hive::CurrentUser) return kSettingMissing;
     values_[iniKey(keyPath, name)] = v;

@@ -20,10 +20,8 @@ public:
     explicit IniSettingsBackend(std::string path);
 
     int openKey(Hive hive, const std::string& keyPath) const override;
-    std::optional<StoredValue> value(Hive hive, const std::string& keyPath,
-                                     const std::string& name) const override;
-    int setValue(Hive hive, const std::string& keyPath, const std::string& name,
-                 const StoredValue& v) override;
+    std::optional<StoredValue> value(Hive hive, const std::string& keyPath, const std::string& name) const override;
+    int setValue(Hive hive, const std::string& keyPath, const std::string& name, const StoredValue& v) override;
 
     // Writes a temporary file beside the target and renames it over the
     // target, so a failure or a crash part way leaves the old file whole.

@@ -4,8 +4,8 @@
 #include <functional>
 #include <string>
 
-#include "platform/QtCanvas.h"
 #include "drawing/Canvas.h"
+#include "platform/QtCanvas.h"
 
 namespace tovel {
 

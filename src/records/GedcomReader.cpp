@@ -2,8 +2,8 @@
 
 #include <sys/stat.h>
 
-#include <cerrno>
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -147,7 +147,9 @@ private:
         for (; end - p >= 16; p += 16) {
             const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
             const int hits = _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(v, cr), _mm_cmpeq_epi8(v, lf)));
-            if (hits) return static_cast<size_t>(p - buf_.data()) + static_cast<size_t>(__builtin_ctz(static_cast<unsigned>(hits)));
+            if (hits)
+                return static_cast<size_t>(p - buf_.data()) +
+                       static_cast<size_t>(__builtin_ctz(static_cast<unsigned>(hits)));
         }
 #endif
         for (; p < end; ++p)
@@ -375,8 +377,8 @@ private:
 
     void limit(const char* what, int cap, bool& warned) {
         if (!warned) {
-            listener.message(LoadMessageKind::Limit, std::string("Maximum no. of ") + what + " (" + std::to_string(cap) +
-                             ") has been exceeded. Truncating...");
+            listener.message(LoadMessageKind::Limit, std::string("Maximum no. of ") + what + " (" +
+                                                         std::to_string(cap) + ") has been exceeded. Truncating...");
             warned = true;
         }
         kind = Kind::Skip;
@@ -502,7 +504,8 @@ private:
         if (two == "HE") {
             kind = Kind::Head;
         } else if (two == "@I") {
-            if (indCounter >= kMaxIndividuals) return limit("individuals", kMaxIndividuals, store.individualLimitWarned);
+            if (indCounter >= kMaxIndividuals)
+                return limit("individuals", kMaxIndividuals, store.individualLimitWarned);
             kind = Kind::Ind;
             ++indCounter;
             recordNumber(line, p1, p2, store.individuals.append().number);
@@ -543,14 +546,19 @@ private:
         sv trimmed = trimBlanks(value);
         switch (kind) {
             case Kind::Head:
-                if (tag == "DATE") store.HeaderDate.assign(trimmed);
-                else if (tag == "CHAR") store.CharacterSet.assign(trimmed);
+                if (tag == "DATE")
+                    store.HeaderDate.assign(trimmed);
+                else if (tag == "CHAR")
+                    store.CharacterSet.assign(trimmed);
                 break;
             case Kind::Ind: {
                 IndividualRecord& r = store.individuals.at(indCounter);
-                if (tag == "NAME") r.name.assign(trimmed);
-                else if (tag == "SEX") r.sex.assign(trimmed);
-                else if (tag == "OCCU") r.occupation.assign(trimmed);
+                if (tag == "NAME")
+                    r.name.assign(trimmed);
+                else if (tag == "SEX")
+                    r.sex.assign(trimmed);
+                else if (tag == "OCCU")
+                    r.occupation.assign(trimmed);
                 else if (tag == "FAMS") {
                     if (r.spouseFamilyCount >= IndividualRecord::kMaxSpouseFamilies)
                         return fail(LoadError::SubscriptOutOfRange);
@@ -580,23 +588,27 @@ private:
             }
             case Kind::Sou: {
                 SourceRecord& s = store.sources.at(souCounter);
-                if (tag == "TITL") s.title.assign(trimmed);
-                else if (tag == "AUTH") s.author.assign(trimmed);
-                else if (tag == "PUBL") s.publication.assign(trimmed);
-                else if (tag == "NOTE") s.note.assign(trimmed);
+                if (tag == "TITL")
+                    s.title.assign(trimmed);
+                else if (tag == "AUTH")
+                    s.author.assign(trimmed);
+                else if (tag == "PUBL")
+                    s.publication.assign(trimmed);
+                else if (tag == "NOTE")
+                    s.note.assign(trimmed);
                 break;
             }
             case Kind::Not: {
                 NoteRecord& n = store.notes.at(notCounter);
-                if (tag == "CONC") n.text.append(value);
+                if (tag == "CONC")
+                    n.text.append(value);
                 else if (tag == "CONT") {
                     n.text.append("\r\n");
                     n.text.append(value);
                 }
                 break;
             }
-            default:
-                break;
+            default: break;
         }
     }
 
@@ -607,11 +619,15 @@ private:
         } else if (kind == Kind::Ind) {
             IndividualRecord& r = store.individuals.at(indCounter);
             if (level1Tag == "BIRT") {
-                if (tag == "DATE") r.birthDate.assign(trimmed);
-                else if (tag == "PLAC") r.birthPlace.assign(trimmed);
+                if (tag == "DATE")
+                    r.birthDate.assign(trimmed);
+                else if (tag == "PLAC")
+                    r.birthPlace.assign(trimmed);
             } else if (level1Tag == "DEAT") {
-                if (tag == "DATE") r.deathDate.assign(trimmed);
-                else if (tag == "PLAC") r.deathPlace.assign(trimmed);
+                if (tag == "DATE")
+                    r.deathDate.assign(trimmed);
+                else if (tag == "PLAC")
+                    r.deathPlace.assign(trimmed);
             } else if (tag == "CONT") {
                 r.note.append("\r\n");
                 r.note.append(value);
@@ -621,8 +637,10 @@ private:
         } else if (kind == Kind::Fam) {
             if (level1Tag == "MARR") {
                 FamilyRecord& f = store.families.at(famCounter);
-                if (tag == "DATE") f.marriageDate.assign(trimmed);
-                else if (tag == "PLAC") f.marriagePlace.assign(trimmed);
+                if (tag == "DATE")
+                    f.marriageDate.assign(trimmed);
+                else if (tag == "PLAC")
+                    f.marriagePlace.assign(trimmed);
             }
         }
     }

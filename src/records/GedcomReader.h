@@ -28,10 +28,10 @@ public:
 // Failure numbers and texts of the "Error no: " reports; fixed here so that
 // every build says the same.
 enum class LoadError : int32_t {
-    InvalidArgument = 5,    // a value or pointer cannot be cut from the line
-    Overflow = 6,           // a number does not fit 32 bits
+    InvalidArgument = 5,      // a value or pointer cannot be cut from the line
+    Overflow = 6,             // a number does not fit 32 bits
     SubscriptOutOfRange = 9,  // an 11th FAMS or 21st CHIL slot
-    OutOfStringSpace = 14,  // a line longer than kMaxLineBytes; the load stops there
+    OutOfStringSpace = 14,    // a line longer than kMaxLineBytes; the load stops there
     FileNotFound = 53,
     PathFileAccess = 75,
 };

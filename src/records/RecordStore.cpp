@@ -60,13 +60,9 @@ int32_t RecordStore::lookup(const Coll& coll, int32_t count, NumberIndex& index,
     return lookupBy([&coll](int32_t i) { return coll[i].number; }, count, coll.filled(), index, number);
 }
 
-int32_t RecordStore::lookupInd(int32_t number) const {
-    return lookup(individuals, IndividualCount, indIndex_, number);
-}
+int32_t RecordStore::lookupInd(int32_t number) const { return lookup(individuals, IndividualCount, indIndex_, number); }
 
-int32_t RecordStore::lookupFam(int32_t number) const {
-    return lookup(families, FamilyCount, famIndex_, number);
-}
+int32_t RecordStore::lookupFam(int32_t number) const { return lookup(families, FamilyCount, famIndex_, number); }
 
 IndividualRecord& RecordStore::addIndividual(int32_t number) {
     IndividualRecord& r = individuals.append();

@@ -99,7 +99,10 @@ struct NameTally {
     static constexpr int kCapacity = 15000;
     std::vector<NameTallyEntry> entries;  // entries[0] unused, like every table
     int32_t count = 0;
-    void clear() { entries.clear(); count = 0; }
+    void clear() {
+        entries.clear();
+        count = 0;
+    }
 };
 
 // A collection of fixed capacity. Positions 0 and everything above the

@@ -15,9 +15,7 @@ namespace {
 
 bool isMale(const IndividualRecord& r) { return r.sex == "M"; }
 
-const char* word(const IndividualRecord& r, const char* male, const char* female) {
-    return isMale(r) ? male : female;
-}
+const char* word(const IndividualRecord& r, const char* male, const char* female) { return isMale(r) ? male : female; }
 
 std::string repeated(const char* text, int32_t times) {
     std::string s;

@@ -33,8 +33,8 @@ std::string gedcomIntegrityReport(const Tovel1& state) {
         const IndividualRecord& ind = store.ind(i);
         if (emptyOrUnknown(trimBlanks(ind.name))) ++noName;
         if (emptyOrUnknown(bareSurname(ind.name))) ++noSurname;
-        const std::string given =
-            nameDisplay(ind.name, npFirstGiven | npSecondGiven, state.settings.SurnameStyle, state.settings.SurnamePosn);
+        const std::string given = nameDisplay(ind.name, npFirstGiven | npSecondGiven, state.settings.SurnameStyle,
+                                              state.settings.SurnamePosn);
         if (emptyOrUnknown(trimBlanks(given))) ++noGiven;
         // Years are bare numbers without bounds, so sums of them are taken in 64 bits.
         int64_t born = 0, died = 0;
@@ -78,8 +78,9 @@ std::string gedcomIntegrityReport(const Tovel1& state) {
             const std::string& earlier = store.ind(fam.childIndexes[static_cast<size_t>(c)]).birthDate;
             const std::string& later = store.ind(fam.childIndexes[static_cast<size_t>(c) + 1]).birthDate;
             if (dateCompare(earlier, later) == 2)
-                w += std::to_string(f) + " " + store.ind(fam.husbandIndex).name + " & " + store.ind(fam.wifeIndex).name +
-                     " (child b. dates:" + std::to_string(c) + "&" + std::to_string(c + 1) + ")" + br;
+                w += std::to_string(f) + " " + store.ind(fam.husbandIndex).name + " & " +
+                     store.ind(fam.wifeIndex).name + " (child b. dates:" + std::to_string(c) + "&" +
+                     std::to_string(c + 1) + ")" + br;
         }
     }
 

@@ -115,8 +115,8 @@ std::string childNamingReport(const Tovel1& state) {
     t += "------Child Naming------" + br;
     t += br;
     t += "No. individuals:" + countText(individuals) + br;
-    t += "  males:" + countText(sons.all) + " (" + percentText(sons.all, individuals, NumberPattern::OneOrNone) +
-         "%)" + br;
+    t += "  males:" + countText(sons.all) + " (" + percentText(sons.all, individuals, NumberPattern::OneOrNone) + "%)" +
+         br;
     t += "  females" + countText(daughters.all) + " (" +
          percentText(daughters.all, individuals, NumberPattern::OneOrNone) + "%)" + br;
     t += br;

@@ -105,8 +105,9 @@ void sortTally(NameTally& tally) {
             folded[static_cast<size_t>(k)] = foldCase(tally.entries[static_cast<size_t>(k)].name, mode);
             byName[static_cast<size_t>(k - 1)] = k;
         }
-        std::sort(byName.begin(), byName.end(),
-                  [&](int32_t a, int32_t b) { return folded[static_cast<size_t>(a)] < folded[static_cast<size_t>(b)]; });
+        std::sort(byName.begin(), byName.end(), [&](int32_t a, int32_t b) {
+            return folded[static_cast<size_t>(a)] < folded[static_cast<size_t>(b)];
+        });
         std::vector<int32_t> rank(static_cast<size_t>(n) + 1);
         int32_t r = 0;
         for (size_t p = 0; p < byName.size(); ++p) {
@@ -244,8 +245,7 @@ std::string patternText(double value, NumberPattern pattern) {
 
     std::string out = whole;
     switch (pattern) {
-        case NumberPattern::Whole:
-            break;
+        case NumberPattern::Whole: break;
         case NumberPattern::OneOrNone:
             out += '.';
             if (frac != "0") out += frac;
@@ -355,8 +355,8 @@ std::string basicReport(Tovel1& state, MessageSink& sink) {
     t += br;
     t += "No. individuals:" + countText(individuals) + br;
     t += "  males:" + countText(males) + " (" + percentText(males, individuals, NumberPattern::OneOrNone) + "%)" + br;
-    t += "  females:" + countText(females) + " (" + percentText(females, individuals, NumberPattern::OneOrNone) +
-         "%)" + br;
+    t += "  females:" + countText(females) + " (" + percentText(females, individuals, NumberPattern::OneOrNone) + "%)" +
+         br;
     t += br;
     t += "No. families:" + countText(families) + br;
     const double average = families == 0 ? 0 : static_cast<double>(children) / families;
@@ -374,8 +374,8 @@ std::string basicReport(Tovel1& state, MessageSink& sink) {
         const auto bar = static_cast<size_t>(std::nearbyint(p));
         t += row < 10 ? std::string(1, static_cast<char>('0' + row)) : std::string(">");
         t += std::string(bar, '=');
-        t += countText(n) + " (" + percentText(n, families, row == 0 ? NumberPattern::Whole : NumberPattern::OneOrNone) +
-             "%)" + br;
+        t += countText(n) + " (" +
+             percentText(n, families, row == 0 ? NumberPattern::Whole : NumberPattern::OneOrNone) + "%)" + br;
     }
     t += br;
     t += br;

@@ -36,10 +36,10 @@ void namesCount(const std::string& kind, Tovel1& state, MessageSink& sink);
 
 // The number formats of the report lines.
 enum class NumberPattern {
-    Whole,          // "##"
-    OneOrNone,      // "##.#": the decimal digit dropped when 0
-    One,            // "##.0"
-    UpToTwo,        // "#.##": trailing zeros dropped
+    Whole,      // "##"
+    OneOrNone,  // "##.#": the decimal digit dropped when 0
+    One,        // "##.0"
+    UpToTwo,    // "#.##": trailing zeros dropped
 };
 
 // A whole number in decimal, a blank before it when it is not negative.

@@ -14,8 +14,8 @@ public:
         for (const auto& [key, values] : keys_) {
             if (key.first != hive) continue;
             const std::string& k = key.second;
-            if (k == keyPath || (k.size() > keyPath.size() && k.compare(0, keyPath.size(), keyPath) == 0 &&
-                                 k[keyPath.size()] == '\\'))
+            if (k == keyPath ||
+                (k.size() > keyPath.size() && k.compare(0, keyPath.size(), keyPath) == 0 && k[keyPath.size()] == '\\'))
                 return kSettingDone;
         }
         return kSettingMissing;

@@ -96,8 +96,7 @@ int writeSetting(SettingsBackend& store, const std::string& hiveName, const std:
             out.bytes = std::to_string(n);
             break;
         }
-        default:
-            return kSettingDone;
+        default: return kSettingDone;
     }
     return store.setValue(*hive, keyPath, valueName, out);
 }

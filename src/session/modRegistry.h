@@ -34,11 +34,9 @@ public:
     virtual ~SettingsBackend() = default;
     // kSettingDone when the key can be opened for reading, else a status code.
     virtual int openKey(Hive hive, const std::string& keyPath) const = 0;
-    virtual std::optional<StoredValue> value(Hive hive, const std::string& keyPath,
-                                             const std::string& name) const = 0;
+    virtual std::optional<StoredValue> value(Hive hive, const std::string& keyPath, const std::string& name) const = 0;
     // Creates the key when needed. kSettingDone or a status code.
-    virtual int setValue(Hive hive, const std::string& keyPath, const std::string& name,
-                         const StoredValue& v) = 0;
+    virtual int setValue(Hive hive, const std::string& keyPath, const std::string& name, const StoredValue& v) = 0;
 };
 
 // A value of one of the three kinds: text (S), boolean (B), number (D).

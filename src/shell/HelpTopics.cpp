@@ -24,7 +24,8 @@ std::string helpTopic(const std::string& helpText, const std::string& key) {
     // The end counts from the last character of the text when no marker
     // follows, so the last topic loses one character more than the others.
     const size_t next = helpText.find(marker, p + 1);
-    const int64_t q = next == std::string::npos ? static_cast<int64_t>(helpText.size()) - 1 : static_cast<int64_t>(next);
+    const int64_t q =
+        next == std::string::npos ? static_cast<int64_t>(helpText.size()) - 1 : static_cast<int64_t>(next);
     // Signed: a key that itself holds the marker ends its topic before it starts.
     const int64_t start = static_cast<int64_t>(p + marker.size() + key.size());
     const int64_t length = q - start - 2;

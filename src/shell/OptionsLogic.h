@@ -15,8 +15,8 @@ inline constexpr const char* kCannotFindAutoload = "Cannot find autoload file!";
 // The two pages of the tab strip, tab 1 first.
 inline constexpr std::array<const char*, 2> kOptionsTabs = {"General", "Tree"};
 // Combo2: SurnameStyle is the position + 1.
-inline constexpr std::array<const char*, 6> kSurnameStyleItems = {"Normal",    "CAPITALS",  "/Slash/",
-                                                                  "/SLASH/",   "Lowercase", "/Lowercase/"};
+inline constexpr std::array<const char*, 6> kSurnameStyleItems = {"Normal",  "CAPITALS",  "/Slash/",
+                                                                  "/SLASH/", "Lowercase", "/Lowercase/"};
 // Combo1: FontSize is 4 - the position.
 inline constexpr std::array<const char*, 4> kFontSizeItems = {"Largest", "Large", "Medium", "Small"};
 

@@ -10,7 +10,6 @@ namespace tovel {
 
 namespace {
 
-
 int32_t spouseFamilies(const IndividualRecord& r) {
     return std::clamp(r.spouseFamilyCount, 0, IndividualRecord::kMaxSpouseFamilies);
 }

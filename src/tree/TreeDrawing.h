@@ -13,12 +13,12 @@
 namespace tovel {
 
 // Colours of the picture (entries of the classic 16-colour palette).
-inline constexpr Rgb kTreeTextColour{0, 0, 0};          // names, "=", "+", lines: the window's text colour
-inline constexpr Rgb kGreyBackground{192, 192, 192};    // entry 7, BackColour on
-inline constexpr Rgb kWhiteBackground{255, 255, 255};   // entry 15, BackColour off
-inline constexpr Rgb kDatesColour{0, 128, 128};         // entry 3: years and family surnames
-inline constexpr Rgb kDrawBoxColour{0, 0, 128};         // entry 1: marking box "DRAW"
-inline constexpr Rgb kEraseBoxColour{192, 192, 192};    // entry 7: marking box "ERASE"
+inline constexpr Rgb kTreeTextColour{0, 0, 0};         // names, "=", "+", lines: the window's text colour
+inline constexpr Rgb kGreyBackground{192, 192, 192};   // entry 7, BackColour on
+inline constexpr Rgb kWhiteBackground{255, 255, 255};  // entry 15, BackColour off
+inline constexpr Rgb kDatesColour{0, 128, 128};        // entry 3: years and family surnames
+inline constexpr Rgb kDrawBoxColour{0, 0, 128};        // entry 1: marking box "DRAW"
+inline constexpr Rgb kEraseBoxColour{192, 192, 192};   // entry 7: marking box "ERASE"
 
 // One row of the font table, chosen by the FontSize setting (1 to 4).
 struct TreeFont {

@@ -17,8 +17,8 @@ int32_t roundUnits(double v);
 struct TreeLayoutMetrics {
     static constexpr double kSpouseDrop = 0.35;  // of lineHeight, head box to spouse box
     static constexpr int32_t kChildGap = 20;
-    static constexpr int32_t kNarrowChildGap = 10;     // rows wider than 800 with 20-unit gaps
-    static constexpr int32_t kNarrowestChildGap = 7;   // rows wider than 1000 with 20-unit gaps
+    static constexpr int32_t kNarrowChildGap = 10;    // rows wider than 800 with 20-unit gaps
+    static constexpr int32_t kNarrowestChildGap = 7;  // rows wider than 1000 with 20-unit gaps
     static constexpr int32_t kNarrowRow = 800;
     static constexpr int32_t kWideRow = 1000;
     static constexpr int32_t kEmptyRowWidth = 100;

@@ -4,7 +4,6 @@
 #include <climits>
 #include <utility>
 
-
 namespace tovel {
 
 namespace {
@@ -15,12 +14,10 @@ constexpr int32_t kFamilies = TreeState::kMaxFamilyNodes;
 bool isPersonEntry(int64_t i) { return i >= 1 && i <= kPersons; }
 bool isFamilyEntry(int64_t i) { return i >= 1 && i <= kFamilies; }
 
-
 // A view read from a file may hold any numbers; sums must not wrap.
 void addTo(int32_t& v, int64_t d) { v = static_cast<int32_t>(std::clamp<int64_t>(v + d, INT32_MIN, INT32_MAX)); }
 
 std::string fullLabel(const Tovel1& s, int32_t individual) { return labelOf(s, individual, kFullLabelParts); }
-
 
 // Whether family entry f is in use and its block (spouse and children) holds person entry p.
 bool blockHolds(const TreeState& t, int32_t f, int32_t p) {
@@ -62,7 +59,8 @@ void shuffleDownFam(TreeState& t, int32_t from, int32_t by) {
 }
 
 void swapInd(TreeState& t, int32_t a, int32_t b) {
-    if (isPersonEntry(a) && isPersonEntry(b)) std::swap(t.persons[static_cast<size_t>(a)], t.persons[static_cast<size_t>(b)]);
+    if (isPersonEntry(a) && isPersonEntry(b))
+        std::swap(t.persons[static_cast<size_t>(a)], t.persons[static_cast<size_t>(b)]);
 }
 
 void adjustFamHeadAndIndSt(TreeState& t, int32_t dHead, int32_t dStart) {

@@ -46,7 +46,6 @@ int32_t spouseFamily(const RecordStore& store, int32_t individual, int32_t k) {
     return store.ind(individual).spouseFamilyIndexes[static_cast<size_t>(k)];
 }
 
-
 // Where a preparation below person entry p of family entry f starts filling:
 // everything up to f and the whole child block holding p is kept.
 void setStart(TreeState& t, int32_t p, int32_t f) {
@@ -112,8 +111,8 @@ void prepareTopPerson(TreeState& t, const Tovel1& s, int32_t individual) {
     top.childOrdinal = 0;
 }
 
-bool prepareFamily(TreeState& t, const Tovel1& s, int32_t fam, int32_t head, int32_t& next, int32_t f,
-                   int32_t mark, int32_t /*ordinal*/) {
+bool prepareFamily(TreeState& t, const Tovel1& s, int32_t fam, int32_t head, int32_t& next, int32_t f, int32_t mark,
+                   int32_t /*ordinal*/) {
     const RecordStore& store = s.store;
     const FamilyRecord& fr = store.fam(fam);
     const int32_t n = childrenOf(store, fam);
@@ -261,7 +260,9 @@ int32_t personHit(const TreeState& t, double x, double y) {
     const int32_t last = std::min(t.treePersonCount, TreeState::kMaxPersonNodes);
     for (int32_t i = 1; i <= last; ++i) {
         const PersonNode& n = t.person(i);
-        if (n.left <= x && x <= static_cast<double>(n.left) + n.width && n.top <= y && y <= static_cast<double>(n.top) + n.height) return i;
+        if (n.left <= x && x <= static_cast<double>(n.left) + n.width && n.top <= y &&
+            y <= static_cast<double>(n.top) + n.height)
+            return i;
     }
     return 0;
 }

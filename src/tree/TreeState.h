@@ -87,7 +87,9 @@ private:
 // The entries in use, within the tables however the counts were set (a view
 // read from a file may hold any numbers).
 inline int32_t personsInUse(const TreeState& t) { return std::clamp(t.treePersonCount, 0, TreeState::kMaxPersonNodes); }
-inline int32_t familiesInUse(const TreeState& t) { return std::clamp(t.treeFamilyCount, 0, TreeState::kMaxFamilyNodes); }
+inline int32_t familiesInUse(const TreeState& t) {
+    return std::clamp(t.treeFamilyCount, 0, TreeState::kMaxFamilyNodes);
+}
 
 // The children a family record lists, within its capacity.
 inline int32_t childrenOf(const RecordStore& store, int32_t family) {
@@ -107,8 +109,8 @@ void prepareTopPerson(TreeState& t, const Tovel1& s, int32_t individual);
 // partner does the head's sex decide (wife for "M", otherwise husband).
 // Returns false, writing nothing, when the entry or the block would not fit
 // the tables. `ordinal` is the spouse-family ordinal shown; nothing reads it.
-bool prepareFamily(TreeState& t, const Tovel1& s, int32_t fam, int32_t head, int32_t& next, int32_t f,
-                   int32_t mark, int32_t ordinal);
+bool prepareFamily(TreeState& t, const Tovel1& s, int32_t fam, int32_t head, int32_t& next, int32_t f, int32_t mark,
+                   int32_t ordinal);
 
 // The eldest line below person entry p (which stands in family entry f, or
 // is the top when p is 1), through its k-th spouse family: in each family

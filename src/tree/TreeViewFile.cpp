@@ -132,9 +132,9 @@ public:
         const char* first = s.data();
         const char* last = s.data() + s.size();
         const auto [ptr, ec] = std::from_chars(first, last, n);
-        const bool digitsOnly = !s.empty() && s[0] != '+' && std::all_of(s.begin() + (s[0] == '-'), s.end(), [](char c) {
-                                    return c >= '0' && c <= '9';
-                                });
+        const bool digitsOnly =
+            !s.empty() && s[0] != '+' &&
+            std::all_of(s.begin() + (s[0] == '-'), s.end(), [](char c) { return c >= '0' && c <= '9'; });
         if (v->quoted || !digitsOnly || ec != std::errc() || ptr != last || n < lo || n > hi) {
             ok_ = false;
             return 0;

@@ -75,7 +75,7 @@ TEST(BrowserHistory, BackAndForwardOverALink) {
 
 TEST(BrowserHistory, ANewLinkAfterBackKeepsTheForwardList) {
     Session t;
-    t.open("IND", 1);  // A
+    t.open("IND", 1);   // A
     t.click("Fams 1");  // B
     t.b.moveBackForward("Back");
     t.click("Famc");  // C
@@ -138,10 +138,9 @@ TEST(BrowserStepping, MainWindowWalksTheStore) {
         const char* action;
         int32_t to;  // 0: nothing loaded
     } cases[] = {
-        {"IND", 1, "Next", 2},      {"IND", 3, "Next", 3},      {"IND", 1, "Previous", 1},
-        {"IND", 3, "Previous", 2},  {"FAM", 2, "Next", 2},      {"FAM", 2, "Previous", 1},
-        {"SOU", 1, "Next", 1},      {"NOT", 1, "Previous", 1},  {"ALLINDS", 0, "Next", 0},
-        {"ALLFAMS", 0, "Previous", 0},
+        {"IND", 1, "Next", 2},     {"IND", 3, "Next", 3},         {"IND", 1, "Previous", 1}, {"IND", 3, "Previous", 2},
+        {"FAM", 2, "Next", 2},     {"FAM", 2, "Previous", 1},     {"SOU", 1, "Next", 1},     {"NOT", 1, "Previous", 1},
+        {"ALLINDS", 0, "Next", 0}, {"ALLFAMS", 0, "Previous", 0},
     };
     for (const auto& c : cases) {
         Session t;
@@ -225,7 +224,7 @@ TEST(BrowserLinks, RowClicks) {
         const char* name;
         const char* request;
         int32_t value;
-        int row;              // -1: by label
+        int row;  // -1: by label
         const char* label;
         const char* caption;  // after the click
         const char* message;  // "" for none
@@ -258,8 +257,8 @@ TEST(BrowserLinks, RowClicks) {
         t.open(c.request, c.value);
         t.b.Grid1_Click(c.row >= 0 ? c.row : t.rowOf(c.label));
         EXPECT_EQ(t.b.caption(), c.caption) << c.name;
-        EXPECT_EQ(t.sink.messages, std::string(c.message).empty() ? std::vector<std::string>{}
-                                                                   : std::vector<std::string>{c.message})
+        EXPECT_EQ(t.sink.messages,
+                  std::string(c.message).empty() ? std::vector<std::string>{} : std::vector<std::string>{c.message})
             << c.name;
         EXPECT_EQ(t.window.texts, c.texts) << c.name;
     }
@@ -317,8 +316,8 @@ TEST(BrowserToolbar, ArrowsFollowTheView) {
         const char* request;
         bool famTree, steps;
     } cases[] = {
-        {"IND", true, true},       {"FAM", true, true},       {"SOU", false, true},
-        {"NOT", false, true},      {"ALLINDS", false, false}, {"ALLMARR", false, false},
+        {"IND", true, true},  {"FAM", true, true},       {"SOU", false, true},
+        {"NOT", false, true}, {"ALLINDS", false, false}, {"ALLMARR", false, false},
     };
     for (const auto& c : cases) {
         Session t;
@@ -387,11 +386,11 @@ TEST(BrowserKeys, KeyTable) {
         const char* caption;
         int hides, finds;
     } cases[] = {
-        {27, 0, "SMITH, J. W. (1)", 1, 0},    {27, kShift, "SMITH, J. W. (1)", 1, 0},
-        {39, 0, "JONES, M. (2)", 0, 0},       {39, kCtrl, "JONES, M. (2)", 0, 0},
-        {37, 0, "SMITH, J. W. (1)", 0, 0},    {70, kCtrl, "SMITH, J. W. (1)", 0, 1},
-        {70, 0, "SMITH, J. W. (1)", 0, 0},    {70, kCtrl | kShift, "SMITH, J. W. (1)", 0, 0},
-        {76, kCtrl, "All individuals", 0, 0}, {76, kCtrl | kShift, "SMITH, J. W. (1)", 0, 0},
+        {27, 0, "SMITH, J. W. (1)", 1, 0},     {27, kShift, "SMITH, J. W. (1)", 1, 0},
+        {39, 0, "JONES, M. (2)", 0, 0},        {39, kCtrl, "JONES, M. (2)", 0, 0},
+        {37, 0, "SMITH, J. W. (1)", 0, 0},     {70, kCtrl, "SMITH, J. W. (1)", 0, 1},
+        {70, 0, "SMITH, J. W. (1)", 0, 0},     {70, kCtrl | kShift, "SMITH, J. W. (1)", 0, 0},
+        {76, kCtrl, "All individuals", 0, 0},  {76, kCtrl | kShift, "SMITH, J. W. (1)", 0, 0},
         {65, kCtrl, "SMITH, J. W. (1)", 0, 0},
     };
     for (const auto& c : cases) {

@@ -97,8 +97,10 @@ TEST(BrowserPages, IndividualFamilySourceNote) {
     for (const auto& c : cases) {
         RecordStore& s = state.store;
         std::string k = c.kind;
-        (k == "IND" ? s.CurrentIndividual : k == "FAM" ? s.CurrentFamily : k == "SOU" ? s.CurrentSource : s.CurrentNote) =
-            c.value;
+        (k == "IND"   ? s.CurrentIndividual
+         : k == "FAM" ? s.CurrentFamily
+         : k == "SOU" ? s.CurrentSource
+                      : s.CurrentNote) = c.value;
         EXPECT_EQ(view(state, c.kind), c.expected) << c.kind << " " << c.value;
     }
 }
@@ -161,7 +163,7 @@ TEST(BrowserSize, MinimizeFitsShortViewsAndStopsAtTheGrid) {
     // gridTop 340, grid height 6000, rows 240 twips high.
     EXPECT_EQ(frmMinimizeSize(340, 6000, 240, 1), 340 + 430 + 240);
     EXPECT_EQ(frmMinimizeSize(340, 6000, 240, 21), 340 + 430 + 240 * 21);  // 5810
-    EXPECT_EQ(frmMinimizeSize(340, 6000, 240, 22), 340 + 380 + 6000);       // 6050 would not fit
+    EXPECT_EQ(frmMinimizeSize(340, 6000, 240, 22), 340 + 380 + 6000);      // 6050 would not fit
     EXPECT_EQ(frmMinimizeSize(340, 6000, 240, 40001), 340 + 380 + 6000);
 }
 
@@ -170,9 +172,9 @@ TEST(BrowserNotes, PointerRule) {
         const char* note;
         int32_t number;
     } cases[] = {
-        {"@N12@", 12},   {"see @N5@ here", 5}, {"@N123456@", 123456}, {"@N1234567@", -1},
-        {"@I12@", -1},   {"@N12", -1},         {"Born at sea", -1},     {"", -1},
-        {"@@N1@", -1},   {"@NX@", 0},
+        {"@N12@", 12}, {"see @N5@ here", 5}, {"@N123456@", 123456}, {"@N1234567@", -1},
+        {"@I12@", -1}, {"@N12", -1},         {"Born at sea", -1},   {"", -1},
+        {"@@N1@", -1}, {"@NX@", 0},
     };
     for (const auto& c : cases) EXPECT_EQ(notePointerNumber(c.note), c.number) << c.note;
 }

@@ -17,9 +17,8 @@ TEST(text1Number, NumbersOutsideTheIndividualsAreTheEmptyRecord) {
         const char* text;
         int32_t n;
     } cases[] = {
-        {"12", 12},      {" 7", 7},       {"7 (Ann)", 7}, {"2.5", 2},          {"3.5", 4},
-        {"abc", 0},      {"", 0},         {"-3", 0},      {"40000", 40000},    {"40001", 0},
-        {"2147483648", 0}, {"1e300", 0},
+        {"12", 12}, {" 7", 7}, {"7 (Ann)", 7},   {"2.5", 2},   {"3.5", 4},        {"abc", 0},
+        {"", 0},    {"-3", 0}, {"40000", 40000}, {"40001", 0}, {"2147483648", 0}, {"1e300", 0},
     };
     for (const auto& c : cases) EXPECT_EQ(text1Number(c.text), c.n) << c.text;
 }
@@ -30,11 +29,16 @@ TEST(ListChoice, RequestsAndCurrentValues) {
         const char* request;
         int32_t RecordStore::*current;  // nullptr: none is taken from Text1
     } cases[] = {
-        {0, "ALLINDS", &RecordStore::CurrentIndividual}, {1, "ALLFAMS", &RecordStore::CurrentFamily},
-        {2, "IND", &RecordStore::CurrentIndividual},     {3, "FAM", &RecordStore::CurrentFamily},
-        {4, "ALLNOTS", &RecordStore::CurrentNote},       {5, "ALLSOUR", &RecordStore::CurrentSource},
-        {6, "ALLOCCU", nullptr},                         {7, "ALLBIRT", nullptr},
-        {8, "ALLDEAT", nullptr},                         {9, "ALLMARR", nullptr},
+        {0, "ALLINDS", &RecordStore::CurrentIndividual},
+        {1, "ALLFAMS", &RecordStore::CurrentFamily},
+        {2, "IND", &RecordStore::CurrentIndividual},
+        {3, "FAM", &RecordStore::CurrentFamily},
+        {4, "ALLNOTS", &RecordStore::CurrentNote},
+        {5, "ALLSOUR", &RecordStore::CurrentSource},
+        {6, "ALLOCCU", nullptr},
+        {7, "ALLBIRT", nullptr},
+        {8, "ALLDEAT", nullptr},
+        {9, "ALLMARR", nullptr},
     };
     for (const auto& c : cases) {
         Tovel1 state;
@@ -83,10 +87,10 @@ TEST(ListChoice, Guards) {
         RecordingSink sink;
         sink.answer = c.answer;
         EXPECT_EQ(chooseList(c.position, "7", state, sink), c.opens) << c.position;
-        EXPECT_EQ(sink.questions, std::string(c.question).empty() ? std::vector<std::string>{}
-                                                                  : std::vector<std::string>{c.question});
-        EXPECT_EQ(sink.messages, std::string(c.message).empty() ? std::vector<std::string>{}
-                                                                : std::vector<std::string>{c.message});
+        EXPECT_EQ(sink.questions,
+                  std::string(c.question).empty() ? std::vector<std::string>{} : std::vector<std::string>{c.question});
+        EXPECT_EQ(sink.messages,
+                  std::string(c.message).empty() ? std::vector<std::string>{} : std::vector<std::string>{c.message});
         if (!c.opens) {
             EXPECT_EQ(state.BrowserRequest, "before") << c.position;
             EXPECT_EQ(state.store.CurrentIndividual, 5);

@@ -26,8 +26,8 @@ TEST(CliCounts, MessageOnStdout) {
 }
 
 TEST(CliCounts, MalformedCommandLines) {
-    for (std::vector<std::string> args :
-         std::vector<std::vector<std::string>>{{"counts", "a.ged"}, {"counts", "a.ged", "x"}, {"counts", "a.ged", "1", "2"}}) {
+    for (std::vector<std::string> args : std::vector<std::vector<std::string>>{
+             {"counts", "a.ged"}, {"counts", "a.ged", "x"}, {"counts", "a.ged", "1", "2"}}) {
         auto r = runCli(args);
         EXPECT_EQ(r.status, 2);
         EXPECT_EQ(r.out, "");

@@ -30,14 +30,16 @@ TEST(CliFind, LabelAndLines) {
          "Results (3 items found)\n-------INDIVIDUALS-------\nI001. SMITH, John William\nI003. SMITH, Ann Eliza\n"
          "-------FAMILIES-------\nF1. SMITH, John William & JONES, Mary\n"},
         {{"find", kFamilyFixture, "--case", "smith"}, "Results (0 item found)\n-------NO RECORDS-------\n"},
-        {{"find", kFamilyFixture, "York", "--in", "SN"}, "Results (1 item found)\n-------SOURCES-------\nS1. Parish register\n"},
+        {{"find", kFamilyFixture, "York", "--in", "SN"},
+         "Results (1 item found)\n-------SOURCES-------\nS1. Parish register\n"},
         {{"find", kFamilyFixture, "--in", "IFSN", "e"},
          "Results (7 items found)\n-------INDIVIDUALS-------\nI001. SMITH, John William\nI002. JONES, Mary\n"
          "I003. SMITH, Ann Eliza\n-------FAMILIES-------\nF1. SMITH, John William & JONES, Mary\n"
          "F2. ? & JONES, Mary\n-------SOURCES-------\nS1. Parish register\n-------NOTES-------\nN1. \r\nSecond\n"},
         // The words are joined by single blanks: two words, both needed.
-        {{"find", kFamilyFixture, "--in", "I", "ann", "SMITH"}, "Results (1 item found)\n-------INDIVIDUALS-------\n"
-                                                        "I003. SMITH, Ann Eliza\n"},
+        {{"find", kFamilyFixture, "--in", "I", "ann", "SMITH"},
+         "Results (1 item found)\n-------INDIVIDUALS-------\n"
+         "I003. SMITH, Ann Eliza\n"},
         {{"find", kFamilyFixture, "--in", "", ""}, "Results (0 item found)\n-------NO RECORDS-------\n"},
         {{"find", kFamilyFixture, "--surname-style", "1", "--surname-posn", "1", "F3"},
          "Results (1 item found)\n-------FAMILIES-------\nF1. John William Smith & Mary Jones\n"},
@@ -58,7 +60,8 @@ TEST(CliQuery, LabelAndLines) {
          "Results (1 item found)\n-------FAMILIES-------\nF2. ? & JONES, Mary\n"},
         {{"query", kFamilyFixture, "13"}, none},
         {{"query", kFamilyFixture, "14"}, none},
-        {{"query", kFamilyFixture, "4", "0"}, "Results (1 item found)\n-------FAMILIES-------\nF1. SMITH, John William & JONES, Mary\n"},
+        {{"query", kFamilyFixture, "4", "0"},
+         "Results (1 item found)\n-------FAMILIES-------\nF1. SMITH, John William & JONES, Mary\n"},
         {{"query", kFamilyFixture, "5", "1"}, "Results (1 item found)\n-------FAMILIES-------\nF2. ? & JONES, Mary\n"},
         {{"query", kFamilyFixture, "6", "0"}, john},
         // Not a number: "Go >>" does nothing, the fresh window shows no list.
@@ -73,8 +76,8 @@ TEST(CliQuery, LabelAndLines) {
 }
 
 TEST(CliQuery, EarliestBornStartsFromToday) {
-    TempGedcom f(TempGedcom::lines({"0 @I1@ INDI", "1 NAME A /B/", "0 @I2@ INDI", "1 NAME C /D/", "1 BIRT",
-                                    "2 DATE 2 JAN 2024"}));
+    TempGedcom f(TempGedcom::lines(
+        {"0 @I1@ INDI", "1 NAME A /B/", "0 @I2@ INDI", "1 NAME C /D/", "1 BIRT", "2 DATE 2 JAN 2024"}));
     const std::string second = "Results (1 item found)\n-------INDIVIDUALS-------\nI002. D, C\n";
     const std::string first = "Results (1 item found)\n-------INDIVIDUALS-------\nI001. B, A\n";
     EXPECT_EQ(runCli({"query", f.path(), "0"}, "TOVEL_TODAY=2024-01-03").out, second);

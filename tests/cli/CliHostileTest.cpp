@@ -17,23 +17,61 @@ using namespace tovel::test;
 namespace cli_hostile_test {
 
 // Each command with its arguments after FILE ("report" takes its kind first).
-const std::vector<std::vector<std::string>> kEveryCommand = {
-    {"info"},          {"list", "ALLINDS"}, {"list", "ALLFAMS"}, {"list", "ALLSOUR"},   {"list", "ALLNOTS"},
-    {"list", "ALLOCCU"}, {"list", "ALLBIRT"}, {"list", "ALLDEAT"}, {"list", "ALLMARR"}, {"page", "IND", "1"},
-    {"page", "IND", "2"}, {"page", "FAM", "1"}, {"page", "SOU", "1"}, {"page", "NOT", "1"}, {"counts", "1"},
-    {"counts", "2"},   {"tree", "1"},       {"tree", "2", "--eldest"}, {"relationship", "1", "2"},
-    {"relationship", "2", "1"}, {"report", "Basic"}, {"report", "GivenNames"}, {"report", "ChildNaming"},
-    {"report", "GedcomIntegrity"}, {"find", "a"}, {"find", "--in", "IFSN", "--case", "x", "y"},
-    {"query", "0"},    {"query", "1"},      {"query", "2"},      {"query", "3"},        {"query", "4", "1"},
-    {"query", "5", "3"}, {"query", "6", "0"}, {"query", "7"},    {"query", "8", "1"},   {"query", "9"},
-    {"query", "10"},   {"query", "11"},     {"query", "12"},     {"query", "13"},       {"query", "14"},
-    {"html", "1"},     {"html", "2"}};
+const std::vector<std::vector<std::string>> kEveryCommand = {{"info"},
+                                                             {"list", "ALLINDS"},
+                                                             {"list", "ALLFAMS"},
+                                                             {"list", "ALLSOUR"},
+                                                             {"list", "ALLNOTS"},
+                                                             {"list", "ALLOCCU"},
+                                                             {"list", "ALLBIRT"},
+                                                             {"list", "ALLDEAT"},
+                                                             {"list", "ALLMARR"},
+                                                             {"page", "IND", "1"},
+                                                             {"page", "IND", "2"},
+                                                             {"page", "FAM", "1"},
+                                                             {"page", "SOU", "1"},
+                                                             {"page", "NOT", "1"},
+                                                             {"counts", "1"},
+                                                             {"counts", "2"},
+                                                             {"tree", "1"},
+                                                             {"tree", "2", "--eldest"},
+                                                             {"relationship", "1", "2"},
+                                                             {"relationship", "2", "1"},
+                                                             {"report", "Basic"},
+                                                             {"report", "GivenNames"},
+                                                             {"report", "ChildNaming"},
+                                                             {"report", "GedcomIntegrity"},
+                                                             {"find", "a"},
+                                                             {"find", "--in", "IFSN", "--case", "x", "y"},
+                                                             {"query", "0"},
+                                                             {"query", "1"},
+                                                             {"query", "2"},
+                                                             {"query", "3"},
+                                                             {"query", "4", "1"},
+                                                             {"query", "5", "3"},
+                                                             {"query", "6", "0"},
+                                                             {"query", "7"},
+                                                             {"query", "8", "1"},
+                                                             {"query", "9"},
+                                                             {"query", "10"},
+                                                             {"query", "11"},
+                                                             {"query", "12"},
+                                                             {"query", "13"},
+                                                             {"query", "14"},
+                                                             {"html", "1"},
+                                                             {"html", "2"}};
 
 // The commands run on the full store: one of each kind.
-const std::vector<std::vector<std::string>> kCommandSample = {
-    {"info"},         {"list", "ALLINDS"}, {"page", "FAM", "40000"}, {"counts", "1"},  {"tree", "1"},
-    {"relationship", "40000", "1"}, {"report", "GedcomIntegrity"}, {"find", "Given1"}, {"query", "7"},
-    {"html", "2"}};
+const std::vector<std::vector<std::string>> kCommandSample = {{"info"},
+                                                              {"list", "ALLINDS"},
+                                                              {"page", "FAM", "40000"},
+                                                              {"counts", "1"},
+                                                              {"tree", "1"},
+                                                              {"relationship", "40000", "1"},
+                                                              {"report", "GedcomIntegrity"},
+                                                              {"find", "Given1"},
+                                                              {"query", "7"},
+                                                              {"html", "2"}};
 
 std::vector<std::string> argsFor(const std::vector<std::string>& command, const std::string& file) {
     std::vector<std::string> args = {command[0]};
@@ -116,8 +154,9 @@ INSTANTIATE_TEST_SUITE_P(Files, CliHostile, ::testing::Range<size_t>(0, everyHos
 TEST(CliHostileInput, EndlessDeviceEnds) {
     auto r = runCli({"info", "/dev/zero"});
     EXPECT_EQ(r.status, 0);
-    EXPECT_EQ(r.out, "/dev/zero (0 individuals, 0 families)\n"
-                     "Version: not available\r\nDate: Unknown\r\nChar set: Unknown\r\n");
+    EXPECT_EQ(r.out,
+              "/dev/zero (0 individuals, 0 families)\n"
+              "Version: not available\r\nDate: Unknown\r\nChar set: Unknown\r\n");
     EXPECT_EQ(r.err, "message: Error no:  14 Out of string space\n");
 }
 
@@ -141,8 +180,9 @@ TEST(CliHostileInput, HundredMegabyteFile) {
     auto r = runCli({"info", path.string()});
     std::filesystem::remove(path);
     EXPECT_EQ(r.status, 0);
-    EXPECT_EQ(r.out, path.string() + " (40000 individuals, 0 families)\n"
-                     "Version: not available\r\nDate: Unknown\r\nChar set: Unknown\r\n");
+    EXPECT_EQ(r.out, path.string() +
+                         " (40000 individuals, 0 families)\n"
+                         "Version: not available\r\nDate: Unknown\r\nChar set: Unknown\r\n");
     EXPECT_EQ(r.err, "message: Maximum no. of individuals (40000) has been exceeded. Truncating...\n");
 }
 

@@ -9,26 +9,29 @@ using tovel::test::TempGedcom;
 namespace {
 
 TEST(CliInfo, CaptionThenHeaderBox) {
-    TempGedcom f(TempGedcom::lines({"0 HEAD", "1 GEDC", "2 VERS 5.5", "0 @I1@ INDI", "0 @I2@ INDI", "0 @F1@ FAM",
-                                    "0 TRLR"}));
+    TempGedcom f(
+        TempGedcom::lines({"0 HEAD", "1 GEDC", "2 VERS 5.5", "0 @I1@ INDI", "0 @I2@ INDI", "0 @F1@ FAM", "0 TRLR"}));
     auto r = runCli({"info", f.path()});
     EXPECT_EQ(r.status, 0);
-    EXPECT_EQ(r.out, f.path() + " (2 individuals, 1 families)\n"
-                     "Version: 5.5\r\nDate: Unknown\r\nChar set: Unknown\r\n");
+    EXPECT_EQ(r.out, f.path() +
+                         " (2 individuals, 1 families)\n"
+                         "Version: 5.5\r\nDate: Unknown\r\nChar set: Unknown\r\n");
     EXPECT_EQ(r.err, "");
 }
 
 TEST(CliInfo, MessagesGoToStderr) {
     auto r = runCli({"info", "/no/such/file.ged"});
     EXPECT_EQ(r.status, 0);
-    EXPECT_EQ(r.out, "/no/such/file.ged (0 individuals, 0 families)\n"
-                     "Version: not available\r\nDate: Unknown\r\nChar set: Unknown\r\n");
+    EXPECT_EQ(r.out,
+              "/no/such/file.ged (0 individuals, 0 families)\n"
+              "Version: not available\r\nDate: Unknown\r\nChar set: Unknown\r\n");
     EXPECT_EQ(r.err, "message: Error no:  53 File not found\n");
 
     TempGedcom bad(TempGedcom::lines({"0 @I1@ INDI", "1 FAMS F1", "1 FAMC x"}));
     auto b = runCli({"info", bad.path()});
-    EXPECT_EQ(b.err, "message: Error no:  5 Invalid procedure call or argument\n"
-                     "message: Error no:  5 Invalid procedure call or argument\n");
+    EXPECT_EQ(b.err,
+              "message: Error no:  5 Invalid procedure call or argument\n"
+              "message: Error no:  5 Invalid procedure call or argument\n");
 }
 
 TEST(CliInfo, MalformedCommandLines) {

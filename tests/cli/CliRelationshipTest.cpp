@@ -20,7 +20,8 @@ TEST(CliRelationship, AnswerForPositionsInTheFile) {
         std::string out;
     } cases[] = {
         {{"relationship", f.path(), "11", "24"},
-         "Tom /Hale/ is 1st cousin once removed of Ann /Hale/\r\n\r\nAnn /Hale/ is 1st cousin once removed of Tom /Hale/" +
+         "Tom /Hale/ is 1st cousin once removed of Ann /Hale/\r\n\r\nAnn /Hale/ is 1st cousin once removed of Tom "
+         "/Hale/" +
              kNote},
         {{"relationship", f.path(), "1", "11"},
          "Adam /Hale/ is the grand father of Tom /Hale/\r\n\r\nTom /Hale/ is the grand son of Adam /Hale/" + kNote},

@@ -12,12 +12,10 @@ using tovel::test::TempGedcom;
 namespace {
 
 const std::string kPngFamily = TempGedcom::lines({
-    "0 HEAD",
-    "0 @I1@ INDI", "1 NAME Tom /Hill/", "1 SEX M", "1 BIRT", "2 DATE 1820", "1 FAMS @F1@",
-    "0 @I2@ INDI", "1 NAME Ann /Lee/", "1 SEX F", "1 FAMS @F1@",
-    "0 @I3@ INDI", "1 NAME Cy /Hill/", "1 FAMC @F1@",
-    "0 @F1@ FAM", "1 HUSB @I1@", "1 WIFE @I2@", "1 CHIL @I3@",
-    "0 TRLR",
+    "0 HEAD",      "0 @I1@ INDI", "1 NAME Tom /Hill/", "1 SEX M",          "1 BIRT",
+    "2 DATE 1820", "1 FAMS @F1@", "0 @I2@ INDI",       "1 NAME Ann /Lee/", "1 SEX F",
+    "1 FAMS @F1@", "0 @I3@ INDI", "1 NAME Cy /Hill/",  "1 FAMC @F1@",      "0 @F1@ FAM",
+    "1 HUSB @I1@", "1 WIFE @I2@", "1 CHIL @I3@",       "0 TRLR",
 });
 
 uint32_t bigEndian(const std::string& s, size_t at) {

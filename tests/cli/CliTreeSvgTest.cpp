@@ -17,8 +17,9 @@ namespace {
 // A couple with sixteen children of long names: a row far wider than the
 // window's area.
 std::string wideFamily() {
-    std::vector<std::string> lines = {"0 HEAD", "0 @I1@ INDI", "1 NAME Tom /Hill/", "1 SEX M", "1 FAMS @F1@",
-                                      "0 @I2@ INDI", "1 NAME Ann /Lee/", "1 SEX F", "1 FAMS @F1@"};
+    std::vector<std::string> lines = {"0 HEAD",           "0 @I1@ INDI", "1 NAME Tom /Hill/",
+                                      "1 SEX M",          "1 FAMS @F1@", "0 @I2@ INDI",
+                                      "1 NAME Ann /Lee/", "1 SEX F",     "1 FAMS @F1@"};
     for (int i = 3; i <= 18; ++i) {
         lines.push_back("0 @I" + std::to_string(i) + "@ INDI");
         lines.push_back("1 NAME Bartholomew" + std::to_string(i) + " Maximilian /Hill/");

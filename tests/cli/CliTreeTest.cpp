@@ -13,18 +13,15 @@ namespace {
 // Tom (no SEX line) and Ann have Bob, whose marriage is childless, and Cy,
 // who has one child; the second family lists its partners as given.
 const std::string kTree = TempGedcom::lines({
-    "0 HEAD",
-    "0 @I1@ INDI", "1 NAME Tom /Hill/", "1 FAMS @F1@",
-    "0 @I2@ INDI", "1 NAME Ann /Lee/", "1 SEX F", "1 FAMS @F1@",
-    "0 @I3@ INDI", "1 NAME Bob Ray /Hill/", "1 SEX M", "1 FAMC @F1@", "1 FAMS @F2@",
-    "0 @I4@ INDI", "1 NAME Cy /Hill/", "1 SEX M", "1 FAMC @F1@", "1 FAMS @F3@",
-    "0 @I5@ INDI", "1 NAME Dee /Fox/", "1 SEX F", "1 FAMS @F2@",
-    "0 @I6@ INDI", "1 NAME Eve /Ray/", "1 SEX F", "1 FAMS @F3@",
-    "0 @I7@ INDI", "1 NAME Fay /Hill/", "1 FAMC @F3@",
-    "0 @F1@ FAM", "1 HUSB @I1@", "1 WIFE @I2@", "1 CHIL @I3@", "1 CHIL @I4@",
-    "0 @F2@ FAM", "1 HUSB @I3@", "1 WIFE @I5@",
-    "0 @F3@ FAM", "1 HUSB @I4@", "1 WIFE @I6@", "1 CHIL @I7@",
-    "0 TRLR",
+    "0 HEAD",           "0 @I1@ INDI", "1 NAME Tom /Hill/", "1 FAMS @F1@",      "0 @I2@ INDI",
+    "1 NAME Ann /Lee/", "1 SEX F",     "1 FAMS @F1@",       "0 @I3@ INDI",      "1 NAME Bob Ray /Hill/",
+    "1 SEX M",          "1 FAMC @F1@", "1 FAMS @F2@",       "0 @I4@ INDI",      "1 NAME Cy /Hill/",
+    "1 SEX M",          "1 FAMC @F1@", "1 FAMS @F3@",       "0 @I5@ INDI",      "1 NAME Dee /Fox/",
+    "1 SEX F",          "1 FAMS @F2@", "0 @I6@ INDI",       "1 NAME Eve /Ray/", "1 SEX F",
+    "1 FAMS @F3@",      "0 @I7@ INDI", "1 NAME Fay /Hill/", "1 FAMC @F3@",      "0 @F1@ FAM",
+    "1 HUSB @I1@",      "1 WIFE @I2@", "1 CHIL @I3@",       "1 CHIL @I4@",      "0 @F2@ FAM",
+    "1 HUSB @I3@",      "1 WIFE @I5@", "0 @F3@ FAM",        "1 HUSB @I4@",      "1 WIFE @I6@",
+    "1 CHIL @I7@",      "0 TRLR",
 });
 
 TEST(CliTree, BothLines) {

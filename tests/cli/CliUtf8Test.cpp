@@ -19,16 +19,22 @@ TEST(CliUtf8, DecodesByTheFilesCharacterSet) {
         // Stored bytes without the option, cased in the file's code page.
         {{"list", kFixtures + "windows1252.ged", "ALLINDS"},
          "All individuals\nNumber\tIndividual\t\n1\tM\xDCLLER, Jos\xE9\t\n2\tL\xC9V\xCAQUE, Fran\xE7ois\t\n"
-         "3\t\x8EI\x8E" "EK, \x8Aime\t\n"},
+         "3\t\x8EI\x8E"
+         "EK, \x8Aime\t\n"},
         {{"--utf8", "list", kFixtures + "windows1252.ged", "ALLINDS"},
          "All individuals\nNumber\tIndividual\t\n1\tM\xC3\x9CLLER, Jos\xC3\xA9\t\n"
-         "2\tL\xC3\x89V\xC3\x8AQUE, Fran\xC3\xA7ois\t\n3\t\xC5\xBDI\xC5\xBD" "EK, \xC5\xA0ime\t\n"},
+         "2\tL\xC3\x89V\xC3\x8AQUE, Fran\xC3\xA7ois\t\n3\t\xC5\xBDI\xC5\xBD"
+         "EK, \xC5\xA0ime\t\n"},
         {{"list", kFixtures + "ansel.ged", "ALLINDS", "--utf8", "--surname-style", "1"},
          "All individuals\nNumber\tIndividual\t\n1\tM\xC3\xBCller, Jos\xC3\xA9\t\n"
          "2\tDvo\xC5\x99\xC3\xA1k, Anton\xC3\xADn\t\n3\tNguy\xE1\xBB\x85n, Tr\xE1\xBA\xA5n\t\n"},
         {{"list", kFixtures + "ansel.ged", "ALLINDS"},
-         "All individuals\nNumber\tIndividual\t\n1\tM\xE8ULLER, Jos\xE2" "e\t\n2\tDVO\xE9R\xE2" "AK, Anton\xE2in\t\n"
-         "3\tNGUY\xE3\xE4" "EN, Tr\xE3\xE2" "an\t\n"},
+         "All individuals\nNumber\tIndividual\t\n1\tM\xE8ULLER, Jos\xE2"
+         "e\t\n2\tDVO\xE9R\xE2"
+         "AK, Anton\xE2in\t\n"
+         "3\tNGUY\xE3\xE4"
+         "EN, Tr\xE3\xE2"
+         "an\t\n"},
         {{"--utf8", "page", kFixtures + "ansel.ged", "NOT", "1"},
          "Note 1\nItem\tDetails\t\nNo.\tN1\t\nNote\t\r\n\xC3\x86r\xC3\xB8 \xC5\x81\xC4\x85 and more\t\n"},
         {{"--utf8", "page", kFixtures + "padded.ged", "IND", "3"},
@@ -50,7 +56,8 @@ TEST(CliUtf8, DecodesByTheFilesCharacterSet) {
 
 TEST(CliUtf8, CodePage437) {
     TempGedcom f(TempGedcom::lines({"0 HEAD", "1 CHAR IBMPC", "0 @I1@ INDI", "1 NAME Jos\x82 /M\x81ller/"}));
-    EXPECT_EQ(runCli({"list", f.path(), "ALLINDS"}).out, "All individuals\nNumber\tIndividual\t\n1\tM\x9ALLER, Jos\x82\t\n");
+    EXPECT_EQ(runCli({"list", f.path(), "ALLINDS"}).out,
+              "All individuals\nNumber\tIndividual\t\n1\tM\x9ALLER, Jos\x82\t\n");
     EXPECT_EQ(runCli({"list", f.path(), "ALLINDS", "--utf8"}).out,
               "All individuals\nNumber\tIndividual\t\n1\tM\xC3\x9CLLER, Jos\xC3\xA9\t\n");
 }

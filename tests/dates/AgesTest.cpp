@@ -18,7 +18,6 @@ struct AgeCase {
 };
 void PrintTo(const AgeCase& c, std::ostream* os) { *os << c.birth << " | " << c.death; }
 
-
 class AgeCalcTest : public ::testing::TestWithParam<AgeCase> {};
 
 TEST_P(AgeCalcTest, GivesAgeAndBasis) {
@@ -30,28 +29,23 @@ TEST_P(AgeCalcTest, GivesAgeAndBasis) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, AgeCalcTest,
-    ::testing::Values(AgeCase{"10 MAR 1850", "9 MAR 1890", 39, "at death"},
-                      AgeCase{"10 MAR 1850", "10 MAR 1890", 40, "at death"},
-                      AgeCase{"10 MAR 1850", "10 FEB 1890", 39, "at death"},
-                      AgeCase{"JUN 1850", "1 JUN 1890", 40, "at death"},
-                      AgeCase{"1850", "14 JUN 1890", 39, "at death"},
-                      AgeCase{"1850", "1890", 40, "at death"},
-                      // Dying before being born is not corrected.
-                      AgeCase{"1 JAN 1900", "1 JAN 1890", -10, "at death"},
-                      // To today (20 May 2024).
-                      AgeCase{"21 MAY 1950", "", 73, "now"}, AgeCase{"20 MAY 1950", "", 74, "now"},
-                      AgeCase{"20 MAY 1924", "", 100, "now"}, AgeCase{"19 MAY 1923", "", 101, "if alive"},
-                      AgeCase{"21 MAY 1923", "", 100, "now"},
-                      AgeCase{"15 JUN 1850", "ABT 1900", -1, "cannot calculate"},
-                      AgeCase{"15 JUN 1850", " ", -1, "cannot calculate"},
-                      AgeCase{"ABT 1850", "1900", -1, "untouched"}, AgeCase{"", "", -1, "untouched"},
-                      AgeCase{"-2000000000", "2000000000", 2147483647, "at death"}));
+    ::testing::Values(
+        AgeCase{"10 MAR 1850", "9 MAR 1890", 39, "at death"}, AgeCase{"10 MAR 1850", "10 MAR 1890", 40, "at death"},
+        AgeCase{"10 MAR 1850", "10 FEB 1890", 39, "at death"}, AgeCase{"JUN 1850", "1 JUN 1890", 40, "at death"},
+        AgeCase{"1850", "14 JUN 1890", 39, "at death"}, AgeCase{"1850", "1890", 40, "at death"},
+        // Dying before being born is not corrected.
+        AgeCase{"1 JAN 1900", "1 JAN 1890", -10, "at death"},
+        // To today (20 May 2024).
+        AgeCase{"21 MAY 1950", "", 73, "now"}, AgeCase{"20 MAY 1950", "", 74, "now"},
+        AgeCase{"20 MAY 1924", "", 100, "now"}, AgeCase{"19 MAY 1923", "", 101, "if alive"},
+        AgeCase{"21 MAY 1923", "", 100, "now"}, AgeCase{"15 JUN 1850", "ABT 1900", -1, "cannot calculate"},
+        AgeCase{"15 JUN 1850", " ", -1, "cannot calculate"}, AgeCase{"ABT 1850", "1900", -1, "untouched"},
+        AgeCase{"", "", -1, "untouched"}, AgeCase{"-2000000000", "2000000000", 2147483647, "at death"}));
 
 struct SpanCase {
     std::string birth, death, text;
 };
 void PrintTo(const SpanCase& c, std::ostream* os) { *os << c.birth << " | " << c.death; }
-
 
 class LifeSpanTest : public ::testing::TestWithParam<SpanCase> {};
 
@@ -64,17 +58,17 @@ TEST_P(LifeSpanTest, Writes) {
     EXPECT_EQ(lifeSpanText(store, 1, kToday), c.text) << c.birth << " | " << c.death;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, LifeSpanTest,
-    ::testing::Values(SpanCase{"15 JUN 1850", "1 MAR 1910", "(b.1850  d.1910)"},
-                      SpanCase{"", "1 MAR 1910", "(d.1910)"}, SpanCase{"ABT 1850", "1910", "(d.1910)"},
-                      SpanCase{"15 JUN 1850", "", "(b.1850)"}, SpanCase{"15 JUN 1950", "", ""},
-                      SpanCase{"15 JUN 1950", "ABT 2001", ""}, SpanCase{"", "", ""},
-                      SpanCase{"1924", "", "(b.1924)"}, SpanCase{"1925", "", ""},
-                      SpanCase{"850", "900", "(b.0850  d.900)"}, SpanCase{"7", "", "(b.0007)"},
-                      SpanCase{"-5", "0", "(b.-0005  d.)"},
-                      // A failed birth parse leaves no year behind, even one it read.
-                      SpanCase{"15 JUN 50", "", ""}));
+INSTANTIATE_TEST_SUITE_P(Cases, LifeSpanTest,
+                         ::testing::Values(SpanCase{"15 JUN 1850", "1 MAR 1910", "(b.1850  d.1910)"},
+                                           SpanCase{"", "1 MAR 1910", "(d.1910)"},
+                                           SpanCase{"ABT 1850", "1910", "(d.1910)"},
+                                           SpanCase{"15 JUN 1850", "", "(b.1850)"}, SpanCase{"15 JUN 1950", "", ""},
+                                           SpanCase{"15 JUN 1950", "ABT 2001", ""}, SpanCase{"", "", ""},
+                                           SpanCase{"1924", "", "(b.1924)"}, SpanCase{"1925", "", ""},
+                                           SpanCase{"850", "900", "(b.0850  d.900)"}, SpanCase{"7", "", "(b.0007)"},
+                                           SpanCase{"-5", "0", "(b.-0005  d.)"},
+                                           // A failed birth parse leaves no year behind, even one it read.
+                                           SpanCase{"15 JUN 50", "", ""}));
 
 TEST(LifeSpan, RecordOutsideTheFileIsEmptyOrBare) {
     RecordStore store;

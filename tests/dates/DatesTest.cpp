@@ -15,7 +15,6 @@ struct ParseCase {
 };
 void PrintTo(const ParseCase& c, std::ostream* os) { *os << '"' << c.text << '"'; }
 
-
 class DateParseTest : public ::testing::TestWithParam<ParseCase> {};
 
 TEST_P(DateParseTest, GivesPartsAsACallerSeesThem) {
@@ -30,47 +29,45 @@ TEST_P(DateParseTest, GivesPartsAsACallerSeesThem) {
 
 INSTANTIATE_TEST_SUITE_P(
     WrittenForms, DateParseTest,
-    ::testing::Values(
-        ParseCase{"15 JUN 1850", true, 15, 6, 1850}, ParseCase{"15-JUN-1850", true, 15, 6, 1850},
-        ParseCase{"3 jul 1901", true, 3, 7, 1901}, ParseCase{"3 Dec 1901", true, 3, 12, 1901},
-        ParseCase{"JUN 1850", true, 0, 6, 1850}, ParseCase{"Jun1850", true, 0, 6, 1850},
-        ParseCase{"dec 1850", true, 0, 12, 1850}, ParseCase{"1850", true, 15, 6, 1850},
-        ParseCase{"50", true, 15, 6, 50}, ParseCase{" 1850 ", true, 15, 6, 1850},
-        ParseCase{"-44", true, 15, 6, -44}, ParseCase{"1850.5", true, 15, 6, 1850},
-        ParseCase{"1851.5", true, 15, 6, 1852}, ParseCase{"0", true, 15, 6, 0},
-        // Month table oddities: an unknown word, a full name or a number is January.
-        ParseCase{"15 JUNE 1850", true, 15, 1, 1850}, ParseCase{"15-06-1850", true, 15, 1, 1850},
-        ParseCase{"15 1850", true, 15, 1, 1850}, ParseCase{"15 XYZ 1850", true, 15, 1, 1850},
-        ParseCase{"15  1850", true, 15, 1, 1850},
-        // A word found off the three-letter grid still rounds to a month.
-        ParseCase{"15 ANF 1850", true, 15, 1, 1850}, ParseCase{"15 NFE 1850", true, 15, 2, 1850},
-        ParseCase{"NFE 1850", true, 0, 2, 1850},
-        // "-" is looked for before " ", so it decides the split when both occur.
-        ParseCase{"15 JUN-1850", true, 15, 1, 1850},
-        // Text after the year is ignored the way the leading-number rule ignores it.
-        ParseCase{"15 JUN 1850 (bapt.)", true, 15, 6, 1850}, ParseCase{"JUN 1850 approx", true, 0, 6, 1850},
-        ParseCase{"15 JUN 1850.5", true, 15, 6, 1850},
-        // Year floor of the dated forms.
-        ParseCase{"15 JUN 100", true, 15, 6, 100}, ParseCase{"JUN 100", true, 0, 6, 100},
-        ParseCase{"15 JUN 99", false, 0, 0, 0}, ParseCase{"JUN 99", false, 0, 0, 0},
-        ParseCase{"15 JUN 50", false, 0, 0, 0}, ParseCase{"15 JUN", false, 0, 0, 0},
-        ParseCase{"15", true, 15, 6, 15}, ParseCase{"15th", false, 0, 0, 0},
-        ParseCase{"JUNE 1850", false, 0, 0, 0}, ParseCase{"ABT 1850", false, 0, 0, 0},
-        ParseCase{"BEF 15 JUN 1850", false, 0, 0, 0}, ParseCase{"(about 1850)", false, 0, 0, 0},
-        ParseCase{"", false, 0, 0, 0}, ParseCase{"   ", false, 0, 0, 0}, ParseCase{"JU", false, 0, 0, 0},
-        ParseCase{" 15 JUN 1850", false, 0, 0, 0},
-        // UTF-8 month words: three characters are three code points, cased as
-        // Unicode cases them (the long s upper-cases to S).
-        ParseCase{"\u017Fep1850", true, 0, 9, 1850}, ParseCase{"15 \u017Fep 1850", true, 15, 9, 1850},
-        ParseCase{"J\u00FCn 1850", false, 0, 0, 0}));
+    ::testing::Values(ParseCase{"15 JUN 1850", true, 15, 6, 1850}, ParseCase{"15-JUN-1850", true, 15, 6, 1850},
+                      ParseCase{"3 jul 1901", true, 3, 7, 1901}, ParseCase{"3 Dec 1901", true, 3, 12, 1901},
+                      ParseCase{"JUN 1850", true, 0, 6, 1850}, ParseCase{"Jun1850", true, 0, 6, 1850},
+                      ParseCase{"dec 1850", true, 0, 12, 1850}, ParseCase{"1850", true, 15, 6, 1850},
+                      ParseCase{"50", true, 15, 6, 50}, ParseCase{" 1850 ", true, 15, 6, 1850},
+                      ParseCase{"-44", true, 15, 6, -44}, ParseCase{"1850.5", true, 15, 6, 1850},
+                      ParseCase{"1851.5", true, 15, 6, 1852}, ParseCase{"0", true, 15, 6, 0},
+                      // Month table oddities: an unknown word, a full name or a number is January.
+                      ParseCase{"15 JUNE 1850", true, 15, 1, 1850}, ParseCase{"15-06-1850", true, 15, 1, 1850},
+                      ParseCase{"15 1850", true, 15, 1, 1850}, ParseCase{"15 XYZ 1850", true, 15, 1, 1850},
+                      ParseCase{"15  1850", true, 15, 1, 1850},
+                      // A word found off the three-letter grid still rounds to a month.
+                      ParseCase{"15 ANF 1850", true, 15, 1, 1850}, ParseCase{"15 NFE 1850", true, 15, 2, 1850},
+                      ParseCase{"NFE 1850", true, 0, 2, 1850},
+                      // "-" is looked for before " ", so it decides the split when both occur.
+                      ParseCase{"15 JUN-1850", true, 15, 1, 1850},
+                      // Text after the year is ignored the way the leading-number rule ignores it.
+                      ParseCase{"15 JUN 1850 (bapt.)", true, 15, 6, 1850},
+                      ParseCase{"JUN 1850 approx", true, 0, 6, 1850}, ParseCase{"15 JUN 1850.5", true, 15, 6, 1850},
+                      // Year floor of the dated forms.
+                      ParseCase{"15 JUN 100", true, 15, 6, 100}, ParseCase{"JUN 100", true, 0, 6, 100},
+                      ParseCase{"15 JUN 99", false, 0, 0, 0}, ParseCase{"JUN 99", false, 0, 0, 0},
+                      ParseCase{"15 JUN 50", false, 0, 0, 0}, ParseCase{"15 JUN", false, 0, 0, 0},
+                      ParseCase{"15", true, 15, 6, 15}, ParseCase{"15th", false, 0, 0, 0},
+                      ParseCase{"JUNE 1850", false, 0, 0, 0}, ParseCase{"ABT 1850", false, 0, 0, 0},
+                      ParseCase{"BEF 15 JUN 1850", false, 0, 0, 0}, ParseCase{"(about 1850)", false, 0, 0, 0},
+                      ParseCase{"", false, 0, 0, 0}, ParseCase{"   ", false, 0, 0, 0}, ParseCase{"JU", false, 0, 0, 0},
+                      ParseCase{" 15 JUN 1850", false, 0, 0, 0},
+                      // UTF-8 month words: three characters are three code points, cased as
+                      // Unicode cases them (the long s upper-cases to S).
+                      ParseCase{"\u017Fep1850", true, 0, 9, 1850}, ParseCase{"15 \u017Fep 1850", true, 15, 9, 1850},
+                      ParseCase{"J\u00FCn 1850", false, 0, 0, 0}));
 
 INSTANTIATE_TEST_SUITE_P(
     NumbersBeyond32Bits, DateParseTest,
     ::testing::Values(ParseCase{"99999999999", false, 0, 0, 0}, ParseCase{"-99999999999", false, 0, 0, 0},
                       ParseCase{"15 JUN 99999999999", false, 0, 0, 0},
-                      ParseCase{"99999999999 JUN 1850", false, 0, 0, 0},
-                      ParseCase{"JUN 99999999999", false, 0, 0, 0}, ParseCase{"1 JUN 1e400", false, 0, 0, 0},
-                      ParseCase{"2147483647", true, 15, 6, 2147483647},
+                      ParseCase{"99999999999 JUN 1850", false, 0, 0, 0}, ParseCase{"JUN 99999999999", false, 0, 0, 0},
+                      ParseCase{"1 JUN 1e400", false, 0, 0, 0}, ParseCase{"2147483647", true, 15, 6, 2147483647},
                       ParseCase{"15 JUN 2147483648", false, 0, 0, 0}));
 
 TEST(DateParse, MonthFirstLeavesTheDayAsTheCallerSetIt) {
@@ -84,7 +81,6 @@ struct PairCase {
     int32_t result;
 };
 void PrintTo(const PairCase& c, std::ostream* os) { *os << c.a << " | " << c.b; }
-
 
 class DateCompareTest : public ::testing::TestWithParam<PairCase> {};
 TEST_P(DateCompareTest, Orders) {

@@ -45,8 +45,10 @@ TEST(Queries, TodayAsADateText) {
 }
 
 TEST(Queries, NumbersForN) {
-    for (const char* yes : {"0", "3", " 3 ", "-2", "+4", "1.5", ".5", "2.", "1e2", "1E+2"}) EXPECT_TRUE(isNumberText(yes)) << yes;
-    for (const char* no : {"", " ", "abc", "3x", "1 2", ".", "-", "1e", "e2", "1.2.3"}) EXPECT_FALSE(isNumberText(no)) << no;
+    for (const char* yes : {"0", "3", " 3 ", "-2", "+4", "1.5", ".5", "2.", "1e2", "1E+2"})
+        EXPECT_TRUE(isNumberText(yes)) << yes;
+    for (const char* no : {"", " ", "abc", "3x", "1 2", ".", "-", "1e", "e2", "1.2.3"})
+        EXPECT_FALSE(isNumberText(no)) << no;
     EXPECT_EQ(questionParameter("2.5"), 2);
     EXPECT_EQ(questionParameter("3.5"), 4);
     EXPECT_EQ(questionParameter("abc"), 0);
@@ -94,7 +96,7 @@ TEST(BornQuestions, TiesInStoreOrderAndTheCurrentRecordMoves) {
 
 TEST(DeathQuestions, AgeLimits) {
     Store t;
-    t.b.person(1, "A", "1 JAN 1700", "1 JAN 1900");  // 200
+    t.b.person(1, "A", "1 JAN 1700", "1 JAN 1900");   // 200
     t.b.person(2, "B", "1 JAN 1800", "31 DEC 1998");  // 198
     t.b.person(3, "C", "1 JAN 1850", "1 JUN 1850");   // 0
     t.b.person(4, "D", "1 JAN 1850", "2 JAN 1851");   // 1
@@ -187,10 +189,10 @@ TEST(CollectingQuestions, TwinsAreNeighbours) {
     t.b.person(6, "F", "1850");
     t.b.person(7, "G", "1850");
     t.b.person(8, "H", "ABT 1850");
-    t.b.family(1, 0, 0, {1, 2, 3});        // first and third
-    t.b.family(2, 0, 0, {1, 2, 4, 5});     // third and fourth
-    t.b.family(3, 0, 0, {6, 7, 4, 5});     // listed once
-    t.b.family(4, 0, 0, {8, 8});           // not dates
+    t.b.family(1, 0, 0, {1, 2, 3});     // first and third
+    t.b.family(2, 0, 0, {1, 2, 4, 5});  // third and fourth
+    t.b.family(3, 0, 0, {6, 7, 4, 5});  // listed once
+    t.b.family(4, 0, 0, {8, 8});        // not dates
     t.b.family(5, 0, 0, {4});
     EXPECT_EQ(t.ask(13), (Ids{2, 3}));
 }

@@ -85,7 +85,7 @@ TEST(Search, LettersBeyondAsciiAsTheUserSeesThem) {
     Tovel1 state;
     people(state, {"\xC3\x89mile /Zola/",  // Émile, UTF-8
                    "\xC3\xA9mile /Roux/",  // émile
-                   "\xC9mile /Byte/",       // Émile in Windows-1252, the character set when none is named
+                   "\xC9mile /Byte/",      // Émile in Windows-1252, the character set when none is named
                    "EMILE /Plain/"});
     const std::vector<int32_t> accented = {1, 2, 3};
     EXPECT_EQ(search(state, "\xC3\xA9MILE"), accented);
@@ -98,8 +98,15 @@ TEST(Search, LettersBeyondAsciiAsTheUserSeesThem) {
     Tovel1 more;
     people(more, {"\xC5\xBFmith /Long/", "Kate /Plain/"});
     EXPECT_EQ(search(more, "SMITH"), (std::vector<int32_t>{1}));
-    EXPECT_EQ(search(more, "\xE2\x84\xAA" "ate"), (std::vector<int32_t>{2}));
-    EXPECT_EQ(search(more, "\xE2\x84\xAA" "ate", CompareMode::Binary), (std::vector<int32_t>{}));
+    EXPECT_EQ(search(more,
+                     "\xE2\x84\xAA"
+                     "ate"),
+              (std::vector<int32_t>{2}));
+    EXPECT_EQ(search(more,
+                     "\xE2\x84\xAA"
+                     "ate",
+                     CompareMode::Binary),
+              (std::vector<int32_t>{}));
 }
 
 TEST(Search, LegacyCharacterSets) {
@@ -166,12 +173,11 @@ TEST(Results, CaptionsAndLines) {
     runSearch(state, "", {true, true, true, true}, CompareMode::Text);
     FindResults r = showResults(state);
     EXPECT_EQ(r.caption, "Results (7 items found)");
-    EXPECT_EQ(r.lines, (std::vector<std::string>{
-                           "-------INDIVIDUALS-------", "I001. SMITH, John William", "I002. JONES, Mary",
-                           "I003. SMITH, Ann Eliza", "-------FAMILIES-------",
-                           "F1. SMITH, John William & JONES, Mary", "F2. ? & JONES, Mary",
-                           "-------SOURCES-------", "S1. Parish register", "-------NOTES-------",
-                           "N1. \r\nSecond"}));
+    EXPECT_EQ(r.lines, (std::vector<std::string>{"-------INDIVIDUALS-------", "I001. SMITH, John William",
+                                                 "I002. JONES, Mary", "I003. SMITH, Ann Eliza",
+                                                 "-------FAMILIES-------", "F1. SMITH, John William & JONES, Mary",
+                                                 "F2. ? & JONES, Mary", "-------SOURCES-------", "S1. Parish register",
+                                                 "-------NOTES-------", "N1. \r\nSecond"}));
 
     // The names follow the surname settings.
     state.settings.SurnameStyle = 1;

@@ -5,14 +5,14 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QDir>
-#include <QTableView>
 #include <QCheckBox>
+#include <QDir>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
-#include <QSet>
 #include <QMenu>
+#include <QSet>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
@@ -25,12 +25,12 @@
 #include "browser/ListChoice.h"
 #include "browser/ui/frmList.h"
 #include "find/ui/frmFind.h"
+#include "reports/ui/frmText.h"
+#include "shell/ui/WindowHub.h"
+#include "shell/ui/frmOptions.h"
+#include "shell/ui/frmTovel.h"
 #include "tree/ui/TreeCanvasWidget.h"
 #include "tree/ui/frmTree.h"
-#include "reports/ui/frmText.h"
-#include "shell/ui/frmOptions.h"
-#include "shell/ui/WindowHub.h"
-#include "shell/ui/frmTovel.h"
 
 QT_BEGIN_NAMESPACE
 void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }

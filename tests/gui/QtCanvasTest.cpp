@@ -76,7 +76,10 @@ TEST(QtCanvas, FontsAsTheyAreObtained) {
         const char* name;
         double asked, got;
     } const cases[] = {
-        {"Arial", 8.25, 8.25}, {"Arial", 9.75, 9.75}, {"Arial", 12, 12}, {"Small Fonts", 6, 6},
+        {"Arial", 8.25, 8.25},
+        {"Arial", 9.75, 9.75},
+        {"Arial", 12, 12},
+        {"Small Fonts", 6, 6},
         // Sizes are whole pixels: 7.3 points are 9.7 pixels, so 10, which are 7.5 points.
         {"Arial", 7.3, 7.5},
     };

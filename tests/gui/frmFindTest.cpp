@@ -15,8 +15,8 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
 
@@ -101,10 +101,19 @@ TEST(frmFind, ControlsCaptionsAndDefaults) {
     EXPECT_EQ(w.objectName(), "frmFind");
     EXPECT_EQ(w.windowTitle(), "Find");
     const std::pair<const char*, const char*> captions[] = {
-        {"Label1", "Find what (max 4 words)"}, {"Frame1", "Find in"}, {"Check2", "&Individual"},
-        {"Check3", "Famil&y"}, {"Check4", "Sources"}, {"Check5", "Note"}, {"Frame3", "Options"},
-        {"Check1", "Match &case"}, {"Command1", "&Find"}, {"Command2", "&Cancel"}, {"Label2", "Results"},
-        {"Command4", "&More >>>"}, {"Command5", "Go >>"},
+        {"Label1", "Find what (max 4 words)"},
+        {"Frame1", "Find in"},
+        {"Check2", "&Individual"},
+        {"Check3", "Famil&y"},
+        {"Check4", "Sources"},
+        {"Check5", "Note"},
+        {"Frame3", "Options"},
+        {"Check1", "Match &case"},
+        {"Command1", "&Find"},
+        {"Command2", "&Cancel"},
+        {"Label2", "Results"},
+        {"Command4", "&More >>>"},
+        {"Command5", "Go >>"},
     };
     for (const auto& [name, caption] : captions) EXPECT_EQ(t.text(name), caption) << name;
     for (const char* box : {"Check2", "Check3", "Check4", "Check5"})
@@ -142,9 +151,9 @@ TEST(frmFind, SearchPickAndStepThroughTwoKinds) {
     t.type("Text1", "smith");
     t.key(Qt::Key_Return);
     EXPECT_EQ(t.text("Label2"), "Results (3 items found)");
-    EXPECT_EQ(t.results(), (QStringList{"-------INDIVIDUALS-------", "I001. SMITH, John William",
-                                        "I003. SMITH, Ann Eliza", "-------FAMILIES-------",
-                                        "F1. SMITH, John William & JONES, Mary"}));
+    EXPECT_EQ(t.results(),
+              (QStringList{"-------INDIVIDUALS-------", "I001. SMITH, John William", "I003. SMITH, Ann Eliza",
+                           "-------FAMILIES-------", "F1. SMITH, John William & JONES, Mary"}));
     EXPECT_EQ(t.browser(), nullptr);
     t.pick("Combo1", 0);  // a header opens nothing
     EXPECT_EQ(t.browser(), nullptr);
@@ -156,8 +165,8 @@ TEST(frmFind, SearchPickAndStepThroughTwoKinds) {
     EXPECT_EQ(t.state.BrowserOpener, "frmFind");
 
     const char* steps[][2] = {
-        {"Next", "SMITH, A. E. (3)"}, {"Next", "Family (1)"}, {"Next", "Family (1)"},  // past the end
-        {"Previous", "Family (1)"},   {"Previous", "SMITH, A. E. (3)"}, {"Previous", "SMITH, J. W. (1)"},
+        {"Next", "SMITH, A. E. (3)"},     {"Next", "Family (1)"},           {"Next", "Family (1)"},  // past the end
+        {"Previous", "Family (1)"},       {"Previous", "SMITH, A. E. (3)"}, {"Previous", "SMITH, J. W. (1)"},
         {"Previous", "SMITH, J. W. (1)"},
     };
     for (const auto& [button, caption] : steps) {

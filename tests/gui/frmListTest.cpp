@@ -9,13 +9,13 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QTemporaryDir>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
 
@@ -47,9 +47,7 @@ struct Harness {
         if (chooseList(position, text1, state, sink)) w = host.show();
         return *w;
     }
-    QString cell(int row, int column) const {
-        return w->grid1()->model()->index(row, column).data().toString();
-    }
+    QString cell(int row, int column) const { return w->grid1()->model()->index(row, column).data().toString(); }
     int rows() const { return w->grid1()->model()->rowCount(); }
     int rowOf(const QString& label) const {
         for (int r = 0; r < rows(); ++r)
@@ -239,7 +237,9 @@ TEST(frmList, TextsOfTheFileShowDecodedByItsCharacterSet) {
     EXPECT_EQ(t.cell(t.rowOf("Name"), 1), QString::fromUtf8("M\xC3\x9CLLER, Jos\xC3\xA9"));
     EXPECT_EQ(t.cell(t.rowOf("Birth place"), 1), QString::fromUtf8("Z\xC3\xBCrich"));
     t.state.TextWindowText = "Z\xE8urich";
-    t.state.TextWindowTitle = "\xE2" "Etude";
+    t.state.TextWindowTitle =
+        "\xE2"
+        "Etude";
     viewer.show();
     QApplication::processEvents();
     EXPECT_EQ(viewer.window()->findChild<QPlainTextEdit*>("Text1")->toPlainText(), QString::fromUtf8("Z\xC3\xBCrich"));

@@ -111,12 +111,15 @@ TEST_F(frmOptionsTest, ControlsCaptionsAndLists) {
         const char* caption;
         const char* page;
     } captions[] = {
-        {"Label1", "Autoload:", "Frame1_0"},  {"Command3", "Browse", "Frame1_0"},   {"Label4", "appearance", "Frame1_0"},
-        {"Label5", "position", "Frame1_0"},   {"Option1", "John Smith", "Frame1_0"}, {"Option2", "Smith, John", "Frame1_0"},
-        {"Label2", "View", "Frame1_1"},       {"Check1", "Dates", "Frame1_1"},      {"Check2", "Family surname", "Frame1_1"},
-        {"Check3", "Descendent mark (+)", "Frame1_1"}, {"Check4", "Main line", "Frame1_1"},
-        {"Check5", "No spouse", "Frame1_1"},  {"Label3", "Fonts:", "Frame1_1"},     {"Label6", "Background colour", "Frame1_1"},
-        {"Check6", "Grey", "Frame1_1"},       {"Command1", "OK", nullptr},          {"Command2", "Cancel", nullptr},
+        {"Label1", "Autoload:", "Frame1_0"},      {"Command3", "Browse", "Frame1_0"},
+        {"Label4", "appearance", "Frame1_0"},     {"Label5", "position", "Frame1_0"},
+        {"Option1", "John Smith", "Frame1_0"},    {"Option2", "Smith, John", "Frame1_0"},
+        {"Label2", "View", "Frame1_1"},           {"Check1", "Dates", "Frame1_1"},
+        {"Check2", "Family surname", "Frame1_1"}, {"Check3", "Descendent mark (+)", "Frame1_1"},
+        {"Check4", "Main line", "Frame1_1"},      {"Check5", "No spouse", "Frame1_1"},
+        {"Label3", "Fonts:", "Frame1_1"},         {"Label6", "Background colour", "Frame1_1"},
+        {"Check6", "Grey", "Frame1_1"},           {"Command1", "OK", nullptr},
+        {"Command2", "Cancel", nullptr},
     };
     for (const auto& c : captions) {
         QWidget* w = control(c.name);
@@ -163,7 +166,8 @@ TEST_F(frmOptionsTest, OpensOnTheStoredSettings) {
     EXPECT_FALSE(control<QRadioButton>("Option2")->isChecked());
     EXPECT_EQ(control<QComboBox>("Combo1")->currentText(), "Largest");
     std::vector<bool> ticked;
-    for (int k = 1; k <= 6; ++k) ticked.push_back(control<QCheckBox>(("Check" + std::to_string(k)).c_str())->isChecked());
+    for (int k = 1; k <= 6; ++k)
+        ticked.push_back(control<QCheckBox>(("Check" + std::to_string(k)).c_str())->isChecked());
     EXPECT_EQ(ticked, (std::vector<bool>{false, true, false, false, false, true}));
 }
 
@@ -182,7 +186,7 @@ TEST_F(frmOptionsTest, AutoloadPathShownWholeOrShortened) {
 TEST_F(frmOptionsTest, OkStoresEveryChoiceAndSaves) {
     open();
     control<QRadioButton>("Option1")->click();
-    control<QRadioButton>("Option2")->click();  // "Smith, John"
+    control<QRadioButton>("Option2")->click();         // "Smith, John"
     control<QComboBox>("Combo2")->setCurrentIndex(3);  // "/SLASH/"
     clickTab(1);
     control<QComboBox>("Combo1")->setCurrentIndex(3);  // "Small"

@@ -25,12 +25,29 @@ struct QuietSink : MessageSink {
 
 // Positions in the file differ from the record numbers: Tom @I7@ is 1,
 // Ann @I3@ 2, their parents Adam @I1@ 3 and Eve @I2@ 4.
-const std::string kFamily = TempGedcom::lines({
-    "0 HEAD", "0 @I7@ INDI", "1 NAME Tom /Hale/", "1 SEX M", "1 FAMC @F1@",
-    "0 @I3@ INDI", "1 NAME Ann /Hale/", "1 SEX F", "1 FAMC @F1@",
-    "0 @I1@ INDI", "1 NAME Adam /Hale/", "1 SEX M", "1 FAMS @F1@",
-    "0 @I2@ INDI", "1 NAME Eve /Hale/", "1 SEX F", "1 FAMS @F1@",
-    "0 @F1@ FAM", "1 HUSB @I1@", "1 WIFE @I2@", "1 CHIL @I7@", "1 CHIL @I3@", "0 TRLR"});
+const std::string kFamily = TempGedcom::lines({"0 HEAD",
+                                               "0 @I7@ INDI",
+                                               "1 NAME Tom /Hale/",
+                                               "1 SEX M",
+                                               "1 FAMC @F1@",
+                                               "0 @I3@ INDI",
+                                               "1 NAME Ann /Hale/",
+                                               "1 SEX F",
+                                               "1 FAMC @F1@",
+                                               "0 @I1@ INDI",
+                                               "1 NAME Adam /Hale/",
+                                               "1 SEX M",
+                                               "1 FAMS @F1@",
+                                               "0 @I2@ INDI",
+                                               "1 NAME Eve /Hale/",
+                                               "1 SEX F",
+                                               "1 FAMS @F1@",
+                                               "0 @F1@ FAM",
+                                               "1 HUSB @I1@",
+                                               "1 WIFE @I2@",
+                                               "1 CHIL @I7@",
+                                               "1 CHIL @I3@",
+                                               "0 TRLR"});
 
 const std::string kNote = "\r\n\r\n(Blood relations only)";
 
@@ -82,8 +99,9 @@ TEST_F(frmTovelRelationshipTest, MarksThenAnswersAboutTheIndividualInView) {
     ASSERT_NE(viewer(), nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(viewer()));
     EXPECT_EQ(viewer()->windowTitle(), "Find relationship");
-    EXPECT_EQ(viewer()->findChild<QPlainTextEdit*>("Text1")->toPlainText(),
-              "Tom /Hale/ is the brother of Ann /Hale/\n\nAnn /Hale/ is the sister of Tom /Hale/\n\n(Blood relations only)");
+    EXPECT_EQ(
+        viewer()->findChild<QPlainTextEdit*>("Text1")->toPlainText(),
+        "Tom /Hale/ is the brother of Ann /Hale/\n\nAnn /Hale/ is the sister of Tom /Hale/\n\n(Blood relations only)");
 }
 
 // The tree window's item is its own; only the mark is shared.

@@ -34,9 +34,9 @@ struct RecordingSink : MessageSink {
     }
 };
 
-const std::string kSmallFile = TempGedcom::lines({
-    "0 HEAD", "0 @I1@ INDI", "1 NAME Ann /Rook/", "1 FAMS @F1@", "0 @I2@ INDI", "1 NAME Bo /Rook/",
-    "0 @I3@ INDI", "0 @F1@ FAM", "1 WIFE @I1@", "0 TRLR"});
+const std::string kSmallFile =
+    TempGedcom::lines({"0 HEAD", "0 @I1@ INDI", "1 NAME Ann /Rook/", "1 FAMS @F1@", "0 @I2@ INDI", "1 NAME Bo /Rook/",
+                       "0 @I3@ INDI", "0 @F1@ FAM", "1 WIFE @I1@", "0 TRLR"});
 
 // Each test has its own settings home and gets its current directory back.
 class frmTovelTest : public ::testing::Test {
@@ -74,7 +74,8 @@ protected:
         std::vector<std::pair<std::string, bool>> v;
         for (const char* n : {"Combo3", "Combo2", "Command10", "Command11", "Text1"})
             v.emplace_back(n, control(n)->isEnabled());
-        for (const char* n : {"mnuViewStatistics", "mnuViewMoreStatistics", "mnuViewGedcomVersion", "mnuViewFind", "Find"})
+        for (const char* n :
+             {"mnuViewStatistics", "mnuViewMoreStatistics", "mnuViewGedcomVersion", "mnuViewFind", "Find"})
             v.emplace_back(n, action(n)->isEnabled());
         return v;
     }
@@ -126,16 +127,27 @@ TEST_F(frmTovelTest, ControlsMenusAndLists) {
         const char* caption;
         const char* shortcut;
     } menus[] = {
-        {"mnuFile", "&File", ""},          {"mnuFileOpen", "&Open", "Ctrl+O"},  {"mnuFileExit", "E&xit", "Ctrl+Q"},
-        {"mnuView", "&View", ""},          {"mnuViewStatistics", "Statistics", ""},
-        {"mnuViewMoreStatistics", "More Statistics", ""},                        {"mnuGiveNames", "Given Names", ""},
-        {"mnuViewChildNaming", "Child Naming", ""}, {"mnuGedcomIntegrity", "Gedcom Integrity", ""},
-        {"mnuViewGedcomVersion", "Gedcom version", ""}, {"mnuFindRel", "Find relationship", ""},
-        {"mnuViewFind", "Find", "Ctrl+F"}, {"mnuViewOptions", "&Options", ""},  {"mnuHelp", "&Help", ""},
-        {"mnuHelpQuickStart", "Quick start", "F1"}, {"mnuHelpMore", "More", ""},
+        {"mnuFile", "&File", ""},
+        {"mnuFileOpen", "&Open", "Ctrl+O"},
+        {"mnuFileExit", "E&xit", "Ctrl+Q"},
+        {"mnuView", "&View", ""},
+        {"mnuViewStatistics", "Statistics", ""},
+        {"mnuViewMoreStatistics", "More Statistics", ""},
+        {"mnuGiveNames", "Given Names", ""},
+        {"mnuViewChildNaming", "Child Naming", ""},
+        {"mnuGedcomIntegrity", "Gedcom Integrity", ""},
+        {"mnuViewGedcomVersion", "Gedcom version", ""},
+        {"mnuFindRel", "Find relationship", ""},
+        {"mnuViewFind", "Find", "Ctrl+F"},
+        {"mnuViewOptions", "&Options", ""},
+        {"mnuHelp", "&Help", ""},
+        {"mnuHelpQuickStart", "Quick start", "F1"},
+        {"mnuHelpMore", "More", ""},
         {"mnuHelpTree", "Showing the family tree", ""},
-        {"mnuHelpList", "Listing details of individuals and families", ""}, {"mnuHelpFind", "Using find", ""},
-        {"mnuHelpOptions", "Setting options", ""}, {"mnuViewAbout", "About", ""},
+        {"mnuHelpList", "Listing details of individuals and families", ""},
+        {"mnuHelpFind", "Using find", ""},
+        {"mnuHelpOptions", "Setting options", ""},
+        {"mnuViewAbout", "About", ""},
     };
     for (const auto& m : menus) {
         QAction* a = action(m.name);

@@ -60,9 +60,9 @@ TEST_F(frmTreeExport, OtherEndingsAndUnwritablePlaces) {
     exportTo(path("tree.png"));
     EXPECT_FALSE(QFile::exists(QString::fromStdString(path("tree.png"))));
     exportTo(path("missing/tree.svg"));
-    EXPECT_EQ(sink_.messages, (std::vector<std::string>{"Pictures are exported as .svg or .pdf files.",
-                                                       "The picture could not be saved in " +
-                                                           path("missing/tree.svg") + "."}));
+    EXPECT_EQ(sink_.messages,
+              (std::vector<std::string>{"Pictures are exported as .svg or .pdf files.",
+                                        "The picture could not be saved in " + path("missing/tree.svg") + "."}));
     // Cancelled: nothing happens.
     window_->setExportChooser([] { return std::string(); });
     window_->mnuFileExport_Click();

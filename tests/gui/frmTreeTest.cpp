@@ -37,25 +37,74 @@ struct QuietSink : MessageSink {
 // with a child of his own): the first picture follows Seth, the eldest line
 // Abel. Entries of the first picture: 1 Adam, 2 Eve, 3 Abel, 4 Seth, 5 Noa,
 // 6 Kenan, 7 Mahal, 8 Jared, 9 Zilla, 10 Lamech.
-const std::string kFamily = TempGedcom::lines({
-    "0 HEAD",
-    "0 @I1@ INDI", "1 NAME Adam /Root/", "1 SEX M", "1 FAMS @F1@",
-    "0 @I2@ INDI", "1 NAME Eve /Root/", "1 SEX F", "1 FAMS @F1@",
-    "0 @I3@ INDI", "1 NAME Abel /Root/", "1 SEX M", "1 FAMC @F1@", "1 FAMS @F2@",
-    "0 @I4@ INDI", "1 NAME Seth /Root/", "1 SEX M", "1 FAMC @F1@", "1 FAMS @F3@",
-    "0 @I5@ INDI", "1 NAME Ada /Wife/", "1 SEX F", "1 FAMS @F2@",
-    "0 @I6@ INDI", "1 NAME Enos /Root/", "1 FAMC @F2@",
-    "0 @I7@ INDI", "1 NAME Noa /Wife/", "1 SEX F", "1 FAMS @F3@",
-    "0 @I8@ INDI", "1 NAME Kenan /Root/", "1 FAMC @F3@",
-    "0 @I9@ INDI", "1 NAME Mahal /Root/", "1 FAMC @F3@",
-    "0 @I10@ INDI", "1 NAME Jared /Root/", "1 SEX M", "1 FAMC @F3@", "1 FAMS @F4@",
-    "0 @I11@ INDI", "1 NAME Zilla /Wife/", "1 SEX F", "1 FAMS @F4@",
-    "0 @I12@ INDI", "1 NAME Lamech /Root/", "1 FAMC @F4@",
-    "0 @F1@ FAM", "1 HUSB @I1@", "1 WIFE @I2@", "1 CHIL @I3@", "1 CHIL @I4@",
-    "0 @F2@ FAM", "1 HUSB @I3@", "1 WIFE @I5@", "1 CHIL @I6@",
-    "0 @F3@ FAM", "1 HUSB @I4@", "1 WIFE @I7@", "1 CHIL @I8@", "1 CHIL @I9@", "1 CHIL @I10@",
-    "0 @F4@ FAM", "1 HUSB @I10@", "1 WIFE @I11@", "1 CHIL @I12@",
-    "0 TRLR"});
+const std::string kFamily = TempGedcom::lines({"0 HEAD",
+                                               "0 @I1@ INDI",
+                                               "1 NAME Adam /Root/",
+                                               "1 SEX M",
+                                               "1 FAMS @F1@",
+                                               "0 @I2@ INDI",
+                                               "1 NAME Eve /Root/",
+                                               "1 SEX F",
+                                               "1 FAMS @F1@",
+                                               "0 @I3@ INDI",
+                                               "1 NAME Abel /Root/",
+                                               "1 SEX M",
+                                               "1 FAMC @F1@",
+                                               "1 FAMS @F2@",
+                                               "0 @I4@ INDI",
+                                               "1 NAME Seth /Root/",
+                                               "1 SEX M",
+                                               "1 FAMC @F1@",
+                                               "1 FAMS @F3@",
+                                               "0 @I5@ INDI",
+                                               "1 NAME Ada /Wife/",
+                                               "1 SEX F",
+                                               "1 FAMS @F2@",
+                                               "0 @I6@ INDI",
+                                               "1 NAME Enos /Root/",
+                                               "1 FAMC @F2@",
+                                               "0 @I7@ INDI",
+                                               "1 NAME Noa /Wife/",
+                                               "1 SEX F",
+                                               "1 FAMS @F3@",
+                                               "0 @I8@ INDI",
+                                               "1 NAME Kenan /Root/",
+                                               "1 FAMC @F3@",
+                                               "0 @I9@ INDI",
+                                               "1 NAME Mahal /Root/",
+                                               "1 FAMC @F3@",
+                                               "0 @I10@ INDI",
+                                               "1 NAME Jared /Root/",
+                                               "1 SEX M",
+                                               "1 FAMC @F3@",
+                                               "1 FAMS @F4@",
+                                               "0 @I11@ INDI",
+                                               "1 NAME Zilla /Wife/",
+                                               "1 SEX F",
+                                               "1 FAMS @F4@",
+                                               "0 @I12@ INDI",
+                                               "1 NAME Lamech /Root/",
+                                               "1 FAMC @F4@",
+                                               "0 @F1@ FAM",
+                                               "1 HUSB @I1@",
+                                               "1 WIFE @I2@",
+                                               "1 CHIL @I3@",
+                                               "1 CHIL @I4@",
+                                               "0 @F2@ FAM",
+                                               "1 HUSB @I3@",
+                                               "1 WIFE @I5@",
+                                               "1 CHIL @I6@",
+                                               "0 @F3@ FAM",
+                                               "1 HUSB @I4@",
+                                               "1 WIFE @I7@",
+                                               "1 CHIL @I8@",
+                                               "1 CHIL @I9@",
+                                               "1 CHIL @I10@",
+                                               "0 @F4@ FAM",
+                                               "1 HUSB @I10@",
+                                               "1 WIFE @I11@",
+                                               "1 CHIL @I12@",
+                                               "0 TRLR"});
 
 class frmTreeTest : public ::testing::Test {
 protected:
@@ -207,9 +256,9 @@ TEST_F(frmTreeTest, MenusAndTheirChecks) {
     for (const auto& [name, caption] : captions) EXPECT_EQ(item(name)->text(), caption) << name;
     std::vector<QString> popup;
     for (QAction* a : tree()->mnuPopup()->actions()) popup.push_back(a->isSeparator() ? "-" : a->text());
-    EXPECT_EQ(popup, (std::vector<QString>{"Show descendants (eldest)", "Show descendants (most)", "-",
-                                           "Show parents", "Set top", "Next spouse", "-", "Find relationship",
-                                           "Count descendents", "Create HTML (tovel.htm)", "-", "triangle"}));
+    EXPECT_EQ(popup, (std::vector<QString>{"Show descendants (eldest)", "Show descendants (most)", "-", "Show parents",
+                                           "Set top", "Next spouse", "-", "Find relationship", "Count descendents",
+                                           "Create HTML (tovel.htm)", "-", "triangle"}));
     std::vector<QString> keys;
     for (QAction* a : tree()->Toolbar1()->actions()) keys.push_back(a->objectName());
     EXPECT_EQ(keys, (std::vector<QString>{"Open", "Save", "Fonts", "Find", "GoBack", "UpArrow", "DownArrow"}));
@@ -252,8 +301,7 @@ TEST_F(frmTreeTest, CtrlClickMarksAndEscapeCloses) {
     const QPoint corner = tree()->pixelOf(seth.left, seth.top);
     bool blue = false;
     for (int dx = -2; dx <= 8 && !blue; ++dx)
-        for (int dy = -2; dy <= 2 && !blue; ++dy)
-            blue = shot.pixelColor(corner + QPoint(dx, dy)) == QColor(0, 0, 128);
+        for (int dy = -2; dy <= 2 && !blue; ++dy) blue = shot.pixelColor(corner + QPoint(dx, dy)) == QColor(0, 0, 128);
     EXPECT_TRUE(blue);
 
     QTest::keyClick(tree()->Picture(), Qt::Key_Escape);
@@ -275,8 +323,7 @@ TEST_F(frmTreeTest, CtrlClickMarksAndEscapeCloses) {
 // Names are texts of the file: the picture, the boxes measured for them and
 // the caption read them by the file's character set, as the browser does.
 TEST_F(frmTreeTest, NamesShowDecodedByTheFilesCharacterSet) {
-    window_->setFileChooser(
-        [](const std::string&) { return std::optional<std::string>(TOVEL_FIXTURES "/ansel.ged"); });
+    window_->setFileChooser([](const std::string&) { return std::optional<std::string>(TOVEL_FIXTURES "/ansel.ged"); });
     control<QAction>("mnuFileOpen")->trigger();
     ASSERT_EQ(state_.store.CharacterSet, "ANSEL");
     control<QLineEdit>("Text1")->setText("1");

@@ -266,7 +266,6 @@ TEST(DescentWalk, SameAsThePlainWalkOnLinesDeeperThanTheRows) {
         }
     }
     EXPECT_GT(compared, 80) << compared;
-
 }
 
 // Successive generations, each family listing its one child 20 times: the

@@ -61,9 +61,9 @@ struct PlainCanvas : Canvas {
 // reports' refusal of a large file, the tree's "Count descendents" box and
 // the refusals of "Show parents".
 bool commandMessage(const std::string& text) {
-    for (const char* known : {"Strange. Could not find person in rec(0 array", "Too many generations. Cannot generate.",
-                              kTooManyIndividuals, "No parent information.", "Parent information already displayed",
-                              kParentsDoNotFit})
+    for (const char* known :
+         {"Strange. Could not find person in rec(0 array", "Too many generations. Cannot generate.",
+          kTooManyIndividuals, "No parent information.", "Parent information already displayed", kParentsDoNotFit})
         if (text == known) return true;
     return text.rfind("Children:", 0) == 0;
 }

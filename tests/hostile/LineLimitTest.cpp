@@ -20,7 +20,9 @@ namespace line_limit_test {
 
 const std::string kTooLong = "Error no:  14 Out of string space";
 
-std::string before() { return TempGedcom::lines({"0 HEAD", "1 GEDC", "2 VERS 5.5", "0 @I1@ INDI", "1 NAME Ann /Lee/"}); }
+std::string before() {
+    return TempGedcom::lines({"0 HEAD", "1 GEDC", "2 VERS 5.5", "0 @I1@ INDI", "1 NAME Ann /Lee/"});
+}
 std::string after() { return TempGedcom::lines({"1 SEX F", "0 @I2@ INDI", "1 NAME Bob"}); }
 
 TEST(LineLimit, LongerLineEndsTheLoadKeepingWhatCameBefore) {

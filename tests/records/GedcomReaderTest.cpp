@@ -236,12 +236,11 @@ TEST_P(ReaderCases, Load) {
     GetParam().check(store, l.messages);
 }
 
-INSTANTIATE_TEST_SUITE_P(Gedcom, ReaderCases, ::testing::ValuesIn(kReaderCases),
-                         [](const auto& info) {
-                             std::string n;
-                             for (char c : std::string(info.param.name)) n += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-                             return n;
-                         });
+INSTANTIATE_TEST_SUITE_P(Gedcom, ReaderCases, ::testing::ValuesIn(kReaderCases), [](const auto& info) {
+    std::string n;
+    for (char c : std::string(info.param.name)) n += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+    return n;
+});
 
 TEST(GedcomReader, LineEndsCrLfCrAndLfAlike) {
     for (std::string eol : {"\r\n", "\r", "\n"}) {
@@ -283,7 +282,8 @@ std::string utf16(const std::u16string& text, bool littleEndian, bool mark) {
 
 TEST(GedcomReader, Utf8ByteOrderMarkIsSkipped) {
     RecordStore store;
-    auto l = loadText(store, "\xEF\xBB\xBF" + TempGedcom::lines({"0 HEAD", "1 CHAR UTF-8", "0 @I1@ INDI", "1 NAME \xC3\x85sa"}));
+    auto l = loadText(
+        store, "\xEF\xBB\xBF" + TempGedcom::lines({"0 HEAD", "1 CHAR UTF-8", "0 @I1@ INDI", "1 NAME \xC3\x85sa"}));
     EXPECT_TRUE(l.messages.empty());
     EXPECT_EQ(store.CharacterSet, "UTF-8");
     EXPECT_EQ(store.ind(1).name, "\xC3\x85sa");
@@ -327,11 +327,19 @@ TEST(GedcomReader, Utf16FilesAreStoredAsUtf8) {
 
 TEST(GedcomReader, DamagedUtf16GivesReplacementCharacters) {
     // A lone leading surrogate, a lone trailing one, and an odd last byte.
-    std::string s = utf16(u"0 @I1@ INDI\r\n1 NAME a\xD800" u"b\xDC00" u"c\r\n1 SEX F", true, true) + "x";
+    std::string s = utf16(
+                        u"0 @I1@ INDI\r\n1 NAME a\xD800"
+                        u"b\xDC00"
+                        u"c\r\n1 SEX F",
+                        true, true) +
+                    "x";
     RecordStore store;
     auto l = loadText(store, s);
     EXPECT_TRUE(l.messages.empty());
-    EXPECT_EQ(store.ind(1).name, "a\xEF\xBF\xBD" "b\xEF\xBF\xBD" "c");
+    EXPECT_EQ(store.ind(1).name,
+              "a\xEF\xBF\xBD"
+              "b\xEF\xBF\xBD"
+              "c");
     EXPECT_EQ(store.ind(1).sex, "F\xEF\xBF\xBD");
     // A leading surrogate at the very end.
     loadText(store, utf16(u"0 @I1@ INDI\r\n1 SEX F\xD800", false, false));
@@ -425,7 +433,8 @@ TEST(GedcomReader, BinaryGarbageAndHugeLines) {
 
 TEST(GedcomReader, IndividualLimit) {
     std::string s;
-    for (int i = 1; i <= kMaxIndividuals + 1; ++i) s += "0 @I" + std::to_string(i) + "@ INDI\r\n1 NAME N" + std::to_string(i) + "\r\n";
+    for (int i = 1; i <= kMaxIndividuals + 1; ++i)
+        s += "0 @I" + std::to_string(i) + "@ INDI\r\n1 NAME N" + std::to_string(i) + "\r\n";
     RecordStore store;
     auto l = loadText(store, s);
     ASSERT_EQ(l.messages.size(), 1u);
@@ -461,8 +470,8 @@ TEST(GedcomReader, RecordsNumberedZero) {
     // without WIFE, a child without FAMC, and @FAM1@ reach nothing.
     RecordStore store;
     loadText(store, TempGedcom::lines({"0 @I0000@ INDI", "1 FAMS @F0000@", "0 @I1@ INDI", "1 FAMC @F0000@",
-                                       "0 @I2@ INDI", "1 FAMC @FAM1@", "0 @F0000@ FAM", "1 HUSB @I0000@",
-                                       "1 CHIL @I1@", "0 @F1@ FAM", "1 HUSB @I1@"}));
+                                       "0 @I2@ INDI", "1 FAMC @FAM1@", "0 @F0000@ FAM", "1 HUSB @I0000@", "1 CHIL @I1@",
+                                       "0 @F1@ FAM", "1 HUSB @I1@"}));
     EXPECT_EQ(store.ind(1).spouseFamilyIndexes[1], 1);
     EXPECT_EQ(store.ind(2).parentFamilyIndex, 1);
     EXPECT_TRUE(store.ind(2).hasParentFamily());

@@ -25,39 +25,86 @@ struct Fixture {
 };
 
 // The stored texts of the UTF-8 and UTF-16 fixtures, which show as they are.
-const std::string kUniNames[3] = {"\xC3\x85sa /Bj\xC3\xB8rk/", "Olaf /\xC3\x98" "deg\xC3\xA5rd/", "Kari /M\xC3\xBCller/"};
+const std::string kUniNames[3] = {"\xC3\x85sa /Bj\xC3\xB8rk/",
+                                  "Olaf /\xC3\x98"
+                                  "deg\xC3\xA5rd/",
+                                  "Kari /M\xC3\xBCller/"};
 const std::string kUniPlace = "Troms\xC3\xB8";
 const std::string kUniNote = "Second \xF0\x9D\x94\x8A line";
 
 Fixture unicodeFixture(const char* file) {
-    return {file, "UNICODE", {kUniNames[0], kUniNames[1], kUniNames[2]}, {kUniNames[0], kUniNames[1], kUniNames[2]},
-            kUniPlace, kUniPlace, kUniNote, kUniNote, "Parish register", "Parish register"};
+    return {file,
+            "UNICODE",
+            {kUniNames[0], kUniNames[1], kUniNames[2]},
+            {kUniNames[0], kUniNames[1], kUniNames[2]},
+            kUniPlace,
+            kUniPlace,
+            kUniNote,
+            kUniNote,
+            "Parish register",
+            "Parish register"};
 }
 
 const Fixture kFixtures[] = {
-    {"padded.ged", "ANSEL",
+    {"padded.ged",
+     "ANSEL",
      {"Anna /Berg/", "Olaf /Berg/", "Kari /Bj\xB2rk/"},
      {"Anna /Berg/", "Olaf /Berg/", "Kari /Bj\xC3\xB8rk/"},
-     "Oslo", "Oslo", "Second line", "Second line", "Parish register", "Parish register"},
-    {"indented.ged", "UTF-8",
+     "Oslo",
+     "Oslo",
+     "Second line",
+     "Second line",
+     "Parish register",
+     "Parish register"},
+    {"indented.ged",
+     "UTF-8",
      {"Anna /Berg/", "Olaf /Berg/", "Kari /Berg/"},
      {"Anna /Berg/", "Olaf /Berg/", "Kari /Berg/"},
-     "Oslo", "Oslo", "Second line", "Second line", "Parish register", "Parish register"},
+     "Oslo",
+     "Oslo",
+     "Second line",
+     "Second line",
+     "Parish register",
+     "Parish register"},
     unicodeFixture("bom.ged"),
     unicodeFixture("utf16le-bom.ged"),
     unicodeFixture("utf16le.ged"),
     unicodeFixture("utf16be-bom.ged"),
     unicodeFixture("utf16be.ged"),
-    {"ansel.ged", "ANSEL",
-     {"Jos\xE2" "e /M\xE8uller/", "Anton\xE2in /Dvo\xE9r\xE2" "ak/", "Tr\xE3\xE2" "an /Nguy\xE3\xE4" "en/"},
+    {"ansel.ged",
+     "ANSEL",
+     {"Jos\xE2"
+      "e /M\xE8uller/",
+      "Anton\xE2in /Dvo\xE9r\xE2"
+      "ak/",
+      "Tr\xE3\xE2"
+      "an /Nguy\xE3\xE4"
+      "en/"},
      {"Jos\xC3\xA9 /M\xC3\xBCller/", "Anton\xC3\xADn /Dvo\xC5\x99\xC3\xA1k/", "Tr\xE1\xBA\xA5n /Nguy\xE1\xBB\x85n/"},
-     "Z\xE8urich", "Z\xC3\xBCrich", "\xA5r\xB2 \xA1\xF1" "a", "\xC3\x86r\xC3\xB8 \xC5\x81\xC4\x85",
-     "Kirchenb\xE8ucher", "Kirchenb\xC3\xBC" "cher"},
-    {"windows1252.ged", "ANSI",
-     {"Jos\xE9 /M\xFCller/", "Fran\xE7ois /L\xE9v\xEAque/", "\x8Aime /\x8Ei\x9E" "ek/"},
-     {"Jos\xC3\xA9 /M\xC3\xBCller/", "Fran\xC3\xA7ois /L\xC3\xA9v\xC3\xAAque/", "\xC5\xA0ime /\xC5\xBDi\xC5\xBE" "ek/"},
-     "Z\xFCrich", "Z\xC3\xBCrich", "\x80 100 \x96 \x93quoted\x94",
-     "\xE2\x82\xAC 100 \xE2\x80\x93 \xE2\x80\x9Cquoted\xE2\x80\x9D", "Kirchenb\xFC" "cher", "Kirchenb\xC3\xBC" "cher"},
+     "Z\xE8urich",
+     "Z\xC3\xBCrich",
+     "\xA5r\xB2 \xA1\xF1"
+     "a",
+     "\xC3\x86r\xC3\xB8 \xC5\x81\xC4\x85",
+     "Kirchenb\xE8ucher",
+     "Kirchenb\xC3\xBC"
+     "cher"},
+    {"windows1252.ged",
+     "ANSI",
+     {"Jos\xE9 /M\xFCller/", "Fran\xE7ois /L\xE9v\xEAque/",
+      "\x8Aime /\x8Ei\x9E"
+      "ek/"},
+     {"Jos\xC3\xA9 /M\xC3\xBCller/", "Fran\xC3\xA7ois /L\xC3\xA9v\xC3\xAAque/",
+      "\xC5\xA0ime /\xC5\xBDi\xC5\xBE"
+      "ek/"},
+     "Z\xFCrich",
+     "Z\xC3\xBCrich",
+     "\x80 100 \x96 \x93quoted\x94",
+     "\xE2\x82\xAC 100 \xE2\x80\x93 \xE2\x80\x9Cquoted\xE2\x80\x9D",
+     "Kirchenb\xFC"
+     "cher",
+     "Kirchenb\xC3\xBC"
+     "cher"},
 };
 
 class ReaderFixtures : public ::testing::TestWithParam<Fixture> {};

@@ -24,25 +24,50 @@ const DisplayCase kDisplayCases[] = {
     {"", "ANSEL", ""},
     // ANSEL: the diacritic comes first and joins its letter as one character.
     {"M\xE8uller", "ANSEL", "M\xC3\xBCller"},
-    {"\xE2" "Emile \xE2" "e \xE1" "a \xE3o \xE4n \xF0" "c \xE9s \xEA" "a \xE8y", "ANSEL",
-     "\xC3\x89mile \xC3\xA9 \xC3\xA0 \xC3\xB4 \xC3\xB1 \xC3\xA7 \xC5\xA1 \xC3\xA5 \xC3\xBF"},
-    {"\xF1" "a \xE7z \xEEo \xE6g \xE5" "A \xF2" "d", "ANSEL", "\xC4\x85 \xC5\xBC \xC5\x91 \xC4\x9F \xC4\x80 \xE1\xB8\x8D"},
+    {"\xE2"
+     "Emile \xE2"
+     "e \xE1"
+     "a \xE3o \xE4n \xF0"
+     "c \xE9s \xEA"
+     "a \xE8y",
+     "ANSEL", "\xC3\x89mile \xC3\xA9 \xC3\xA0 \xC3\xB4 \xC3\xB1 \xC3\xA7 \xC5\xA1 \xC3\xA5 \xC3\xBF"},
+    {"\xF1"
+     "a \xE7z \xEEo \xE6g \xE5"
+     "A \xF2"
+     "d",
+     "ANSEL", "\xC4\x85 \xC5\xBC \xC5\x91 \xC4\x9F \xC4\x80 \xE1\xB8\x8D"},
     // Two diacritics on one letter: in either order, by their combining classes.
-    {"\xE8\xE2u", "ANSEL", "\xC7\x98"},                      // ǘ
-    {"\xF2\xE3" "a", "ANSEL", "\xE1\xBA\xAD"},               // ậ, dot below then circumflex
-    {"\xE3\xF2" "a", "ANSEL", "\xE1\xBA\xAD"},
-    {"\xE2\xE8u", "ANSEL", "\xC3\xBA\xCC\x88"},              // ú then a separate diaeresis
-    {"\xE3\xE4" "e", "ANSEL", "\xE1\xBB\x85"},               // ễ
+    {"\xE8\xE2u", "ANSEL", "\xC7\x98"},  // ǘ
+    {"\xF2\xE3"
+     "a",
+     "ANSEL", "\xE1\xBA\xAD"},  // ậ, dot below then circumflex
+    {"\xE3\xF2"
+     "a",
+     "ANSEL", "\xE1\xBA\xAD"},
+    {"\xE2\xE8u", "ANSEL", "\xC3\xBA\xCC\x88"},  // ú then a separate diaeresis
+    {"\xE3\xE4"
+     "e",
+     "ANSEL", "\xE1\xBB\x85"},  // ễ
     // No precomposed form: letter, then the combining mark.
     {"\xE6m", "ANSEL", "m\xCC\x86"},
-    {"\xEB" "t\xEC" "s", "ANSEL", "t\xEF\xB8\xA0s\xEF\xB8\xA1"},  // ligature halves
+    {"\xEB"
+     "t\xEC"
+     "s",
+     "ANSEL", "t\xEF\xB8\xA0s\xEF\xB8\xA1"},  // ligature halves
     // Letters and signs of their own, and one with a diacritic.
     {"\xA1\xA2\xA3\xA4\xA5\xA6 \xB1\xB2\xB3\xB4\xB5\xB6", "ANSEL",
      "\xC5\x81\xC3\x98\xC4\x90\xC3\x9E\xC3\x86\xC5\x92 \xC5\x82\xC3\xB8\xC4\x91\xC3\xBE\xC3\xA6\xC5\x93"},
-    {"\xE2\xA2", "ANSEL", "\xC7\xBE"},                       // Ǿ
-    {"\xC3 \xB9 \xC0 \xCF \xC7 \xC8 \xAC\xAD", "ANSEL", "\xC2\xA9 \xC2\xA3 \xC2\xB0 \xC3\x9F \xC3\x9F \xE2\x82\xAC \xC6\xA0\xC6\xAF"},
+    {"\xE2\xA2", "ANSEL", "\xC7\xBE"},  // Ǿ
+    {"\xC3 \xB9 \xC0 \xCF \xC7 \xC8 \xAC\xAD", "ANSEL",
+     "\xC2\xA9 \xC2\xA3 \xC2\xB0 \xC3\x9F \xC3\x9F \xE2\x82\xAC \xC6\xA0\xC6\xAF"},
     // Undefined bytes, and diacritics with no letter after them.
-    {"a\x80" "b\xD5" "c\xFF", "ANSEL", "a\xEF\xBF\xBD" "b\xEF\xBF\xBD" "c\xEF\xBF\xBD"},
+    {"a\x80"
+     "b\xD5"
+     "c\xFF",
+     "ANSEL",
+     "a\xEF\xBF\xBD"
+     "b\xEF\xBF\xBD"
+     "c\xEF\xBF\xBD"},
     {"ab\xE2", "ANSEL", "ab\xCC\x81"},
     {"a\xE2\r\nb", "ANSEL", "a\xCC\x81\r\nb"},
     {"\xE2 x", "ANSEL", " \xCC\x81x"},
@@ -50,7 +75,8 @@ const DisplayCase kDisplayCases[] = {
     {"M\xE8uller", "ansel", "M\xC3\xBCller"},
     {"M\xE8uller", " ANSEL ", "M\xC3\xBCller"},
     // Windows-1252 by its names, and for any name that is not known.
-    {"M\xFCller \x80 \x8A\x9E \x93x\x94 \x9F\xFF", "ANSI", "M\xC3\xBCller \xE2\x82\xAC \xC5\xA0\xC5\xBE \xE2\x80\x9Cx\xE2\x80\x9D \xC5\xB8\xC3\xBF"},
+    {"M\xFCller \x80 \x8A\x9E \x93x\x94 \x9F\xFF", "ANSI",
+     "M\xC3\xBCller \xE2\x82\xAC \xC5\xA0\xC5\xBE \xE2\x80\x9Cx\xE2\x80\x9D \xC5\xB8\xC3\xBF"},
     {"M\xFCller", "WINDOWS-1252", "M\xC3\xBCller"},
     {"M\xFCller", "CP1252", "M\xC3\xBCller"},
     {"M\xFCller", "IBM WINDOWS", "M\xC3\xBCller"},

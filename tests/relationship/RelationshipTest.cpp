@@ -46,11 +46,14 @@ TEST_F(RelationshipTest, WordingOfEveryRule) {
         // Cousins, the phrase serving both sentences.
         {12, 32, both("Tom /Hale/ is 1st cousin of Ann /Hale/", "Ann /Hale/ is 1st cousin of Tom /Hale/")},
         {12, 33,
-         both("Tom /Hale/ is 1st cousin once removed of Ann /Hale/", "Ann /Hale/ is 1st cousin once removed of Tom /Hale/")},
+         both("Tom /Hale/ is 1st cousin once removed of Ann /Hale/",
+              "Ann /Hale/ is 1st cousin once removed of Tom /Hale/")},
         {33, 12,
-         both("Ann /Hale/ is 1st cousin once removed of Tom /Hale/", "Tom /Hale/ is 1st cousin once removed of Ann /Hale/")},
+         both("Ann /Hale/ is 1st cousin once removed of Tom /Hale/",
+              "Tom /Hale/ is 1st cousin once removed of Ann /Hale/")},
         {12, 34,
-         both("Tom /Hale/ is 1st cousin twice removed of Ann /Hale/", "Ann /Hale/ is 1st cousin twice removed of Tom /Hale/")},
+         both("Tom /Hale/ is 1st cousin twice removed of Ann /Hale/",
+              "Ann /Hale/ is 1st cousin twice removed of Tom /Hale/")},
         {12, 35,
          both("Tom /Hale/ is 1st cousin thrice removed of Ann /Hale/",
               "Ann /Hale/ is 1st cousin thrice removed of Tom /Hale/")},
@@ -58,7 +61,8 @@ TEST_F(RelationshipTest, WordingOfEveryRule) {
          both("Tom /Hale/ is 1st cousin 4 times removed of Ann /Hale/",
               "Ann /Hale/ is 1st cousin 4 times removed of Tom /Hale/")},
         {13, 35,
-         both("Tom /Hale/ is 2nd cousin twice removed of Ann /Hale/", "Ann /Hale/ is 2nd cousin twice removed of Tom /Hale/")},
+         both("Tom /Hale/ is 2nd cousin twice removed of Ann /Hale/",
+              "Ann /Hale/ is 2nd cousin twice removed of Tom /Hale/")},
         {14, 38,
          both("Tom /Hale/ is 3rd cousin 4 times removed of Ann /Hale/",
               "Ann /Hale/ is 3rd cousin 4 times removed of Tom /Hale/")},
@@ -139,8 +143,10 @@ TEST_F(RelationshipTest, AncestorListsInPedigreeOrder) {
     // then Tom 11's parents: Adam and Eve a second time.
     const AncestorList list = AncestorList::of(state_->store, at(9));
     std::vector<std::pair<int32_t, int32_t>> got;
-    for (int32_t i = 1; i <= list.count(); ++i) got.emplace_back(state_->store.ind(list[i].individual).number, list[i].pedigree);
-    EXPECT_EQ(got, (std::vector<std::pair<int32_t, int32_t>>{{9, 1}, {12, 2}, {31, 3}, {11, 4}, {1, 6}, {2, 7}, {1, 8}, {2, 9}}));
+    for (int32_t i = 1; i <= list.count(); ++i)
+        got.emplace_back(state_->store.ind(list[i].individual).number, list[i].pedigree);
+    EXPECT_EQ(got, (std::vector<std::pair<int32_t, int32_t>>{
+                       {9, 1}, {12, 2}, {31, 3}, {11, 4}, {1, 6}, {2, 7}, {1, 8}, {2, 9}}));
     EXPECT_EQ(list[0].individual, 0);
     EXPECT_EQ(list[list.count() + 1].pedigree, 0);
 }
@@ -167,15 +173,15 @@ TEST_F(RelationshipTest, IndexedSearchFindsTheNestedScansPair) {
 TEST(AncestorListLimits, PedigreesThatLoopEndWithinTheirLimits) {
     Tovel1 state;
     // Each his own father, her own mother; and a couple who are their own parents.
-    loadText(state.store, TempGedcom::lines({
-                              "0 @I1@ INDI", "1 NAME Ouro /Boros/", "1 SEX M", "1 FAMC @F1@",
-                              "0 @I2@ INDI", "1 NAME Mira /Boros/", "1 SEX F", "1 FAMC @F2@",
-                              "0 @I3@ INDI", "1 SEX M", "1 FAMC @F3@",
-                              "0 @I4@ INDI", "1 SEX F", "1 FAMC @F3@",
-                              "0 @F1@ FAM", "1 HUSB @I1@", "1 CHIL @I1@",
-                              "0 @F2@ FAM", "1 WIFE @I2@", "1 CHIL @I2@",
-                              "0 @F3@ FAM", "1 HUSB @I3@", "1 WIFE @I4@", "1 CHIL @I3@", "1 CHIL @I4@",
-                          }));
+    loadText(
+        state.store,
+        TempGedcom::lines({
+            "0 @I1@ INDI", "1 NAME Ouro /Boros/", "1 SEX M",     "1 FAMC @F1@", "0 @I2@ INDI", "1 NAME Mira /Boros/",
+            "1 SEX F",     "1 FAMC @F2@",         "0 @I3@ INDI", "1 SEX M",     "1 FAMC @F3@", "0 @I4@ INDI",
+            "1 SEX F",     "1 FAMC @F3@",         "0 @F1@ FAM",  "1 HUSB @I1@", "1 CHIL @I1@", "0 @F2@ FAM",
+            "1 WIFE @I2@", "1 CHIL @I2@",         "0 @F3@ FAM",  "1 HUSB @I3@", "1 WIFE @I4@", "1 CHIL @I3@",
+            "1 CHIL @I4@",
+        }));
     // 2^30 is the last father's number that doubles no more.
     const AncestorList fathers = AncestorList::of(state.store, 1);
     ASSERT_EQ(fathers.count(), 31);
@@ -208,14 +214,36 @@ TEST(NumberWord, OrdinalsAndMultiplicatives) {
         const char* style;
         const char* word;
     } cases[] = {
-        {1, "ST", "1st"},      {2, "ST", "2nd"},     {3, "ST", "3rd"},     {4, "ST", "4th"},
-        {11, "ST", "11th"},    {12, "ST", "12th"},   {13, "ST", "13th"},   {21, "ST", "21st"},
-        {22, "ST", "22nd"},    {23, "ST", "23rd"},   {101, "ST", "101st"}, {111, "ST", "111th"},
-        {112, "ST", "112th"},  {0, "ST", "0th"},     {-1, "ST", "-1st"},   {-11, "ST", "-11th"},
-        {-22, "ST", "-22nd"},  {INT32_MIN, "ST", "-2147483648th"},          {1, "st", "1st"},
-        {0, "ONCE", "zero times"}, {1, "ONCE", "once"}, {2, "ONCE", "twice"}, {3, "ONCE", "thrice"},
-        {4, "ONCE", "4 times"}, {12, "ONCE", "12 times"}, {-1, "ONCE", ""}, {2, "Once", "twice"},
-        {1, "", ""},           {1, "S", ""},         {1, "ST ", ""},
+        {1, "ST", "1st"},
+        {2, "ST", "2nd"},
+        {3, "ST", "3rd"},
+        {4, "ST", "4th"},
+        {11, "ST", "11th"},
+        {12, "ST", "12th"},
+        {13, "ST", "13th"},
+        {21, "ST", "21st"},
+        {22, "ST", "22nd"},
+        {23, "ST", "23rd"},
+        {101, "ST", "101st"},
+        {111, "ST", "111th"},
+        {112, "ST", "112th"},
+        {0, "ST", "0th"},
+        {-1, "ST", "-1st"},
+        {-11, "ST", "-11th"},
+        {-22, "ST", "-22nd"},
+        {INT32_MIN, "ST", "-2147483648th"},
+        {1, "st", "1st"},
+        {0, "ONCE", "zero times"},
+        {1, "ONCE", "once"},
+        {2, "ONCE", "twice"},
+        {3, "ONCE", "thrice"},
+        {4, "ONCE", "4 times"},
+        {12, "ONCE", "12 times"},
+        {-1, "ONCE", ""},
+        {2, "Once", "twice"},
+        {1, "", ""},
+        {1, "S", ""},
+        {1, "ST ", ""},
     };
     for (const auto& c : cases) EXPECT_EQ(numberWord(c.n, c.style), c.word) << c.n << " " << c.style;
 }
@@ -244,7 +272,8 @@ TEST(FindRelationshipItem, MarksThenAnswersWithTheSharedMark) {
     EXPECT_FALSE(main.checked());
     EXPECT_EQ(main.caption(), "Find relationship");
     EXPECT_EQ(state.TextWindowTitle, "Find relationship");
-    EXPECT_EQ(state.TextWindowText, both("Ann /Hale/ is the sister of Hal /Stone/", "Hal /Stone/ is the brother of Ann /Hale/"));
+    EXPECT_EQ(state.TextWindowText,
+              both("Ann /Hale/ is the sister of Hal /Stone/", "Hal /Stone/ is the brother of Ann /Hale/"));
     EXPECT_TRUE(tree.checked());
     EXPECT_EQ(state.RelationshipMark, hal);
 

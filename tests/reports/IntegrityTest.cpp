@@ -96,7 +96,9 @@ TEST(IntegrityReport, OnlyTheYearsCount) {
         {"ABT 1800", "1950", "1801", {}},
         {"1800", "1890", "ABT 1801", {}},
         // Birth after death in the same year, and married long after.
-        {"2 FEB 1900", "1 FEB 1900", "1960",
+        {"2 FEB 1900",
+         "1 FEB 1900",
+         "1960",
          {" 1 A /B/ b.2 FEB 1900  d.1 FEB 1900", " 1 A /B/ b.2 FEB 1900  marr. ( 1) 1960(+50)",
           " 1 A /B/ d.1 FEB 1900  marr. ( 1) 1960(d bef marr)"}},
         // Years far apart do not overflow.
@@ -104,9 +106,17 @@ TEST(IntegrityReport, OnlyTheYearsCount) {
         {"-2147483600", "2147483647", "", {" 1 A /B/ b.-2147483600  d.2147483647"}},
     };
     for (const auto& c : cases) {
-        std::vector<std::string> lines = {"0 @I1@ INDI", "1 NAME A /B/", "1 FAMS @F1@", "1 BIRT",
-                                          std::string("2 DATE ") + c.birth, "1 DEAT", std::string("2 DATE ") + c.death,
-                                          "0 @F1@ FAM", "1 HUSB @I1@", "1 MARR", std::string("2 DATE ") + c.marriage};
+        std::vector<std::string> lines = {"0 @I1@ INDI",
+                                          "1 NAME A /B/",
+                                          "1 FAMS @F1@",
+                                          "1 BIRT",
+                                          std::string("2 DATE ") + c.birth,
+                                          "1 DEAT",
+                                          std::string("2 DATE ") + c.death,
+                                          "0 @F1@ FAM",
+                                          "1 HUSB @I1@",
+                                          "1 MARR",
+                                          std::string("2 DATE ") + c.marriage};
         Tovel1 state;
         loadText(state.store, TempGedcom::lines(lines));
         const std::string text = integrity(state);
@@ -119,15 +129,13 @@ TEST(IntegrityReport, OnlyTheYearsCount) {
 
 TEST(IntegrityReport, ChildrenOutOfOrderPairByPair) {
     Tovel1 state;
-    loadText(state.store, TempGedcom::lines({
-                              "0 @I1@ INDI", "1 BIRT", "2 DATE 1830",
-                              "0 @I2@ INDI", "1 BIRT", "2 DATE 1820",
-                              "0 @I3@ INDI", "1 BIRT", "2 DATE 1810",
-                              "0 @I4@ INDI", "1 NAME Pa /P/",
-                              "0 @F1@ FAM", "1 HUSB @I4@", "1 CHIL @I1@", "1 CHIL @I2@", "1 CHIL @I3@",
-                              "0 @F2@ FAM", "1 CHIL @I1@",
-                              "0 @F3@ FAM", "1 CHIL @I3@", "1 CHIL @I9@", "1 CHIL @I1@",
-                          }));
+    loadText(state.store,
+             TempGedcom::lines({
+                 "0 @I1@ INDI", "1 BIRT",      "2 DATE 1830", "0 @I2@ INDI", "1 BIRT",        "2 DATE 1820",
+                 "0 @I3@ INDI", "1 BIRT",      "2 DATE 1810", "0 @I4@ INDI", "1 NAME Pa /P/", "0 @F1@ FAM",
+                 "1 HUSB @I4@", "1 CHIL @I1@", "1 CHIL @I2@", "1 CHIL @I3@", "0 @F2@ FAM",    "1 CHIL @I1@",
+                 "0 @F3@ FAM",  "1 CHIL @I3@", "1 CHIL @I9@", "1 CHIL @I1@",
+             }));
     const std::string text = integrity(state);
     const std::string head = "-------Warnings for families-----\r\n";
     EXPECT_EQ(text.substr(text.find(head) + head.size()),

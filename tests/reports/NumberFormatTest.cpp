@@ -21,19 +21,40 @@ TEST(PatternText, EveryPatternRoundsHalfUpOnItsDecimalDigits) {
         P pattern;
         const char* expected;
     } cases[] = {
-        {0, P::Whole, ""},          {0.25, P::Whole, ""},        {5, P::Whole, "5"},
-        {12.345, P::Whole, "12"},   {100, P::Whole, "100"},      {0.5, P::Whole, "1"},
-        {12.5, P::Whole, "13"},     {33.3333333333333, P::Whole, "33"},
-        {0, P::OneOrNone, "."},     {0.25, P::OneOrNone, ".3"},  {5, P::OneOrNone, "5."},
-        {12.345, P::OneOrNone, "12.3"}, {100, P::OneOrNone, "100."}, {99.96, P::OneOrNone, "100."},
-        {0.04, P::OneOrNone, "."},  {66.6666666666667, P::OneOrNone, "66.7"},
-        {0, P::One, ".0"},          {0.25, P::One, ".3"},        {5, P::One, "5.0"},
-        {12.345, P::One, "12.3"},   {100, P::One, "100.0"},      {99.95, P::One, "100.0"},
-        {0, P::UpToTwo, "."},       {0.25, P::UpToTwo, ".25"},   {5, P::UpToTwo, "5."},
-        {12.345, P::UpToTwo, "12.35"}, {100, P::UpToTwo, "100."}, {0.5, P::UpToTwo, ".5"},
+        {0, P::Whole, ""},
+        {0.25, P::Whole, ""},
+        {5, P::Whole, "5"},
+        {12.345, P::Whole, "12"},
+        {100, P::Whole, "100"},
+        {0.5, P::Whole, "1"},
+        {12.5, P::Whole, "13"},
+        {33.3333333333333, P::Whole, "33"},
+        {0, P::OneOrNone, "."},
+        {0.25, P::OneOrNone, ".3"},
+        {5, P::OneOrNone, "5."},
+        {12.345, P::OneOrNone, "12.3"},
+        {100, P::OneOrNone, "100."},
+        {99.96, P::OneOrNone, "100."},
+        {0.04, P::OneOrNone, "."},
+        {66.6666666666667, P::OneOrNone, "66.7"},
+        {0, P::One, ".0"},
+        {0.25, P::One, ".3"},
+        {5, P::One, "5.0"},
+        {12.345, P::One, "12.3"},
+        {100, P::One, "100.0"},
+        {99.95, P::One, "100.0"},
+        {0, P::UpToTwo, "."},
+        {0.25, P::UpToTwo, ".25"},
+        {5, P::UpToTwo, "5."},
+        {12.345, P::UpToTwo, "12.35"},
+        {100, P::UpToTwo, "100."},
+        {0.5, P::UpToTwo, ".5"},
         // The binary value of 1.005 lies below it; its decimal digits decide.
-        {1.005, P::UpToTwo, "1.01"}, {3.125, P::UpToTwo, "3.13"}, {0.999, P::UpToTwo, "1."},
-        {0.001, P::UpToTwo, "."},   {0.0049999, P::UpToTwo, "."},
+        {1.005, P::UpToTwo, "1.01"},
+        {3.125, P::UpToTwo, "3.13"},
+        {0.999, P::UpToTwo, "1."},
+        {0.001, P::UpToTwo, "."},
+        {0.0049999, P::UpToTwo, "."},
     };
     for (const auto& c : cases)
         EXPECT_EQ(patternText(c.value, c.pattern), c.expected) << c.value << " pattern " << static_cast<int>(c.pattern);
@@ -54,10 +75,17 @@ TEST(BareSurname, BetweenTheSlashesTrimmed) {
         const char* name;
         const char* expected;
     } cases[] = {
-        {"John /Smith/", "Smith"},  {"  John /Smith/  ", "Smith"}, {"John / Smith /", "Smith"},
-        {"John /Smith", "Smit"},    {"John", ""},                  {"John /", ""},
-        {"John //", ""},            {"/?/", "?"},                  {"Ann /de la Mare/ Jr", "de la Mare/ J"},
-        {"", ""},                   {"Zoë /Éclair/", "Éclair"},
+        {"John /Smith/", "Smith"},
+        {"  John /Smith/  ", "Smith"},
+        {"John / Smith /", "Smith"},
+        {"John /Smith", "Smit"},
+        {"John", ""},
+        {"John /", ""},
+        {"John //", ""},
+        {"/?/", "?"},
+        {"Ann /de la Mare/ Jr", "de la Mare/ J"},
+        {"", ""},
+        {"Zoë /Éclair/", "Éclair"},
     };
     for (const auto& c : cases) EXPECT_EQ(bareSurname(c.name), c.expected) << c.name;
 }

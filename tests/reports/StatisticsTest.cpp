@@ -117,7 +117,8 @@ TEST(BasicReport, EmptyFileWritesZeroForEveryDivision) {
         "",
         "0 0 (%)",
     };
-    for (const char* row : {"1", "2", "3", "4", "5", "6", "7", "8", "9", ">"}) lines.push_back(std::string(row) + " 0 (.%)");
+    for (const char* row : {"1", "2", "3", "4", "5", "6", "7", "8", "9", ">"})
+        lines.push_back(std::string(row) + " 0 (.%)");
     for (const char* l : {"", "", "------Names------------------------------------------------------",
                           "No. of different surnames: 0", "------Surnames------------------------", "", "", "", "", ""})
         lines.push_back(l);
@@ -142,7 +143,8 @@ TEST(Statistics, OtherKindsOnlyTurnThePointer) {
     ReportSink sink;
     ReportRecorder window;
     for (const char* kind : {"basic", "", "Surnames", "GedcomIntegrity "}) statistics(kind, state, sink, window);
-    EXPECT_EQ(window.calls, (std::vector<std::string>{"busy", "arrow", "busy", "arrow", "busy", "arrow", "busy", "arrow"}));
+    EXPECT_EQ(window.calls,
+              (std::vector<std::string>{"busy", "arrow", "busy", "arrow", "busy", "arrow", "busy", "arrow"}));
     EXPECT_EQ(state.TextWindowText, "before");
     EXPECT_EQ(state.TextWindowTitle, "title");
 }
@@ -151,19 +153,17 @@ TEST(Statistics, TitlesOfTheFourKinds) {
     Tovel1 state;
     ReportSink sink;
     ReportRecorder window;
-    for (auto [kind, title] : std::initializer_list<std::pair<const char*, const char*>>{
-             {"Basic", "Basic Statistics"},
-             {"GivenNames", "Given Names"},
-             {"ChildNaming", "Child Naming"},
-             {"GedcomIntegrity", "Gedcom Integrity"}}) {
+    for (auto [kind, title] :
+         std::initializer_list<std::pair<const char*, const char*>>{{"Basic", "Basic Statistics"},
+                                                                    {"GivenNames", "Given Names"},
+                                                                    {"ChildNaming", "Child Naming"},
+                                                                    {"GedcomIntegrity", "Gedcom Integrity"}}) {
         statistics(kind, state, sink, window);
         EXPECT_EQ(state.TextWindowTitle, title);
     }
 }
 
-std::string namesSection(const std::string& report) {
-    return report.substr(report.find("No. of different surnames:"));
-}
+std::string namesSection(const std::string& report) { return report.substr(report.find("No. of different surnames:")); }
 
 TEST(NamesCount, TooManyIndividualsOnEveryReportAndNoNames) {
     Tovel1 state;
@@ -173,8 +173,9 @@ TEST(NamesCount, TooManyIndividualsOnEveryReportAndNoNames) {
     statistics("Basic", state, sink, window);
     statistics("Basic", state, sink, window);
     EXPECT_EQ(sink.messages, (std::vector<std::string>{"Too many individuals", "Too many individuals"}));
-    EXPECT_EQ(namesSection(state.TextWindowText),
-              crlfLines({"No. of different surnames: 0", "------Surnames------------------------", "", "", "", "", ""}));
+    EXPECT_EQ(
+        namesSection(state.TextWindowText),
+        crlfLines({"No. of different surnames: 0", "------Surnames------------------------", "", "", "", "", ""}));
     EXPECT_NE(state.TextWindowText.find("No. individuals: 10001\r\n"), std::string::npos);
 
     // The limit leaves whatever the tallies held.
@@ -256,7 +257,8 @@ TEST(SurnameTally, CaseDistinctNamesSideBySideInCaseInsensitiveOrder) {
         ReportSink sink;
         namesCount("Surnames", state, sink);
         std::string list;
-        for (int32_t k = 1; k <= state.store.surnameTally.count; ++k) list += state.store.surnameTally.entries[k].name + ", ";
+        for (int32_t k = 1; k <= state.store.surnameTally.count; ++k)
+            list += state.store.surnameTally.entries[k].name + ", ";
         EXPECT_EQ(list, c.list) << c.names[0];
     }
 }

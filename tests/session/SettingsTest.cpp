@@ -69,7 +69,11 @@ TEST(loadSettings, GroupsReadOnlyTheirOwnValues) {
     struct {
         const char* group;
         bool general, tree;
-    } cases[] = {{"General", true, false}, {"Tree", false, true}, {"ALL", true, true}, {"all", false, false}, {"", false, false}};
+    } cases[] = {{"General", true, false},
+                 {"Tree", false, true},
+                 {"ALL", true, true},
+                 {"all", false, false},
+                 {"", false, false}};
     for (const auto& c : cases) {
         SettingsValues s;
         loadSettings(s, store, c.group);

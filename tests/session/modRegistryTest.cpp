@@ -11,7 +11,8 @@ namespace {
 const std::string kKey = "Software\\Pellandor\\Tovel\\General";
 
 TEST(modRegistry, HiveNamesInAnyCase) {
-    for (const char* name : {"HKCU", "hkcu", "HKLM", "HKU", "hkcr", "HKCC", "HKDD"}) EXPECT_TRUE(hiveFromName(name)) << name;
+    for (const char* name : {"HKCU", "hkcu", "HKLM", "HKU", "hkcr", "HKCC", "HKDD"})
+        EXPECT_TRUE(hiveFromName(name)) << name;
     for (const char* name : {"", "HKEY_CURRENT_USER", "HKC", "HKCUX"}) EXPECT_FALSE(hiveFromName(name)) << name;
 }
 

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <set>
-#include <unistd.h>
 
 using namespace tovel;
 
@@ -52,9 +52,8 @@ TEST(startDirectory, TheProgramsOwnFolderElseWhereItWasStartedElseHome) {
         {"", {"/work"}, "/work"},
     };
     for (const auto& c : cases) {
-        const std::string got = startDirectory(c.exe, "/work", "/home/u", [&](const std::string& d) {
-            return c.writable.count(d) > 0;
-        });
+        const std::string got =
+            startDirectory(c.exe, "/work", "/home/u", [&](const std::string& d) { return c.writable.count(d) > 0; });
         const std::string want = std::string(c.expected) == "build" ? b : c.expected;
         EXPECT_EQ(got, want) << c.exe << " " << c.writable.size();
     }

@@ -29,14 +29,49 @@ inline std::string hostileNumber(int n) { return std::to_string(n); }
 // daughter), a third his own descendant through three generations.
 inline HostileFile cyclesFile() {
     return {"cycles",
-            hostileLines({"0 HEAD", "0 @I1@ INDI", "1 NAME Adam /Loop/", "1 SEX M", "1 FAMS @F1@", "1 FAMC @F1@",
-                          "0 @I2@ INDI", "1 NAME Eve /Loop/", "1 SEX F", "1 FAMS @F1@",
-                          "0 @I3@ INDI", "1 NAME Cain /Loop/", "1 SEX M", "1 FAMC @F1@", "1 FAMS @F2@",
-                          "1 BIRT", "2 DATE 1900", "0 @I4@ INDI", "1 NAME Ada /Loop/", "1 SEX F", "1 FAMC @F2@",
-                          "1 FAMS @F3@", "0 @I5@ INDI", "1 NAME Abel /Loop/", "1 SEX M", "1 FAMC @F3@",
-                          "1 FAMS @F4@", "0 @F1@ FAM", "1 HUSB @I1@", "1 WIFE @I2@", "1 CHIL @I1@", "1 CHIL @I3@",
-                          "0 @F2@ FAM", "1 HUSB @I3@", "1 CHIL @I4@", "0 @F3@ FAM", "1 WIFE @I4@", "1 CHIL @I5@",
-                          "0 @F4@ FAM", "1 HUSB @I5@", "1 CHIL @I3@", "1 CHIL @I2@", "0 TRLR"}),
+            hostileLines({"0 HEAD",
+                          "0 @I1@ INDI",
+                          "1 NAME Adam /Loop/",
+                          "1 SEX M",
+                          "1 FAMS @F1@",
+                          "1 FAMC @F1@",
+                          "0 @I2@ INDI",
+                          "1 NAME Eve /Loop/",
+                          "1 SEX F",
+                          "1 FAMS @F1@",
+                          "0 @I3@ INDI",
+                          "1 NAME Cain /Loop/",
+                          "1 SEX M",
+                          "1 FAMC @F1@",
+                          "1 FAMS @F2@",
+                          "1 BIRT",
+                          "2 DATE 1900",
+                          "0 @I4@ INDI",
+                          "1 NAME Ada /Loop/",
+                          "1 SEX F",
+                          "1 FAMC @F2@",
+                          "1 FAMS @F3@",
+                          "0 @I5@ INDI",
+                          "1 NAME Abel /Loop/",
+                          "1 SEX M",
+                          "1 FAMC @F3@",
+                          "1 FAMS @F4@",
+                          "0 @F1@ FAM",
+                          "1 HUSB @I1@",
+                          "1 WIFE @I2@",
+                          "1 CHIL @I1@",
+                          "1 CHIL @I3@",
+                          "0 @F2@ FAM",
+                          "1 HUSB @I3@",
+                          "1 CHIL @I4@",
+                          "0 @F3@ FAM",
+                          "1 WIFE @I4@",
+                          "1 CHIL @I5@",
+                          "0 @F4@ FAM",
+                          "1 HUSB @I5@",
+                          "1 CHIL @I3@",
+                          "1 CHIL @I2@",
+                          "0 TRLR"}),
             {}};
 }
 
@@ -63,21 +98,46 @@ inline HostileFile repeatsFile() {
         for (int k = 0; k < times; ++k) l.push_back("1 CHIL @I" + hostileNumber(i + 1) + "@");
     }
     l.push_back("0 TRLR");
-    return {"repeats", hostileLines(l),
-            {"Error no:  9 Subscript out of range", "Error no:  9 Subscript out of range"}};
+    return {"repeats", hostileLines(l), {"Error no:  9 Subscript out of range", "Error no:  9 Subscript out of range"}};
 }
 
 // Records in no order, numbers with gaps and leading zeros, pointers to
 // records that come later and to records that never come.
 inline HostileFile outOfOrderFile() {
     return {"out of order",
-            hostileLines({"0 @F30@ FAM", "1 HUSB @I0090@", "1 WIFE @I7@", "1 CHIL @I5@", "1 CHIL @I500@",
-                          "0 @I90@ INDI", "1 NAME Zed /Late/", "1 SEX M", "1 FAMS @F30@", "0 @I5@ INDI",
-                          "1 NAME Five /Late/", "1 FAMC @F30@", "1 FAMS @F2@", "0 HEAD", "1 CHAR ANSEL",
-                          "0 @I7@ INDI", "1 NAME Seven /Early/", "1 SEX F", "1 FAMS @F30@", "0 @F2@ FAM",
-                          "1 HUSB @I5@", "1 CHIL @I1@", "0 @I1@ INDI", "1 NAME One /Late/", "1 FAMC @F2@",
-                          "0 @I7@ INDI", "1 NAME Seven /Again/", "0 @N9@ NOTE", "1 CONC x", "0 @S4@ SOUR",
-                          "1 TITL t", "0 @S1@ SOUR", "0 TRLR"}),
+            hostileLines({"0 @F30@ FAM",
+                          "1 HUSB @I0090@",
+                          "1 WIFE @I7@",
+                          "1 CHIL @I5@",
+                          "1 CHIL @I500@",
+                          "0 @I90@ INDI",
+                          "1 NAME Zed /Late/",
+                          "1 SEX M",
+                          "1 FAMS @F30@",
+                          "0 @I5@ INDI",
+                          "1 NAME Five /Late/",
+                          "1 FAMC @F30@",
+                          "1 FAMS @F2@",
+                          "0 HEAD",
+                          "1 CHAR ANSEL",
+                          "0 @I7@ INDI",
+                          "1 NAME Seven /Early/",
+                          "1 SEX F",
+                          "1 FAMS @F30@",
+                          "0 @F2@ FAM",
+                          "1 HUSB @I5@",
+                          "1 CHIL @I1@",
+                          "0 @I1@ INDI",
+                          "1 NAME One /Late/",
+                          "1 FAMC @F2@",
+                          "0 @I7@ INDI",
+                          "1 NAME Seven /Again/",
+                          "0 @N9@ NOTE",
+                          "1 CONC x",
+                          "0 @S4@ SOUR",
+                          "1 TITL t",
+                          "0 @S1@ SOUR",
+                          "0 TRLR"}),
             {}};
 }
 
@@ -89,11 +149,12 @@ inline HostileFile fullFile() {
     const int n = 40000;
     char buf[256];
     for (int i = 1; i <= n; ++i) {
-        int len = std::snprintf(buf, sizeof buf,
-                                "0 @I%d@ INDI\r\n1 NAME Given%d Middle /Surname%d/\r\n1 SEX %c\r\n1 BIRT\r\n2 DATE %d %s %d\r\n"
-                                "1 FAMS @F%d@\r\n%s",
-                                i, i % 97, i % 211, i % 2 ? 'M' : 'F', 1 + i % 28, i % 3 ? "MAR" : "NOV",
-                                1500 + i / 100, i, i > 1 ? "1 FAMC @F" : "");
+        int len = std::snprintf(
+            buf, sizeof buf,
+            "0 @I%d@ INDI\r\n1 NAME Given%d Middle /Surname%d/\r\n1 SEX %c\r\n1 BIRT\r\n2 DATE %d %s %d\r\n"
+            "1 FAMS @F%d@\r\n%s",
+            i, i % 97, i % 211, i % 2 ? 'M' : 'F', 1 + i % 28, i % 3 ? "MAR" : "NOV", 1500 + i / 100, i,
+            i > 1 ? "1 FAMC @F" : "");
         s.append(buf, static_cast<size_t>(len));
         if (i > 1) s += std::to_string(i / 2) + "@\r\n";
     }
@@ -120,8 +181,8 @@ inline HostileFile noBlanksFile() {
 inline HostileFile nulFile() {
     const std::string z(1, '\0');
     return {"NUL bytes",
-            "0 HEAD\r\n0 @I1@ INDI\r\n1 NAME Jo" + z + "hn /Sm" + z + "ith/\r\n1 SEX " + z + "\r\n1 BIRT\r\n2 DATE 1" + z +
-                "850\r\n0 @I2" + z + "@ INDI\r\n1 NAME " + z + z + "\r\n" + std::string(100, '\0') + "\r\n" +
+            "0 HEAD\r\n0 @I1@ INDI\r\n1 NAME Jo" + z + "hn /Sm" + z + "ith/\r\n1 SEX " + z + "\r\n1 BIRT\r\n2 DATE 1" +
+                z + "850\r\n0 @I2" + z + "@ INDI\r\n1 NAME " + z + z + "\r\n" + std::string(100, '\0') + "\r\n" +
                 "0 @F1@ FAM\r\n1 HUSB @I1@\r\n1 CHIL @I2" + z + "@\r\n0 TRLR\r\n",
             {}};
 }
@@ -130,11 +191,29 @@ inline HostileFile nulFile() {
 // overlong forms, surrogates, code points beyond the last.
 inline HostileFile badUtf8File() {
     return {"invalid UTF-8",
-            hostileLines({"0 HEAD", "1 CHAR UTF-8", "0 @I1@ INDI", "1 NAME J\xC3\xB8rn \xC3 /Bj\xF8rk/", "1 SEX M",
-                          "1 OCCU \xFF\xFE\xFD", "1 BIRT", "2 PLAC \xED\xA0\x80 \xF4\x90\x80\x80 \xC0\xAF", "1 FAMS @F1@",
-                          "0 @I2@ INDI", "1 NAME \xE2\x82 /\xF0\x9F\x98/", "1 SEX F", "1 FAMS @F1@", "0 @F1@ FAM",
-                          "1 HUSB @I1@", "1 WIFE @I2@", "1 MARR", "2 PLAC \x80\x80\x80", "0 @N1@ NOTE",
-                          "1 CONC \xE0\x80\x80", "0 @S1@ SOUR", "1 TITL \xF8\x88\x80\x80\x80", "0 TRLR"}) +
+            hostileLines({"0 HEAD",
+                          "1 CHAR UTF-8",
+                          "0 @I1@ INDI",
+                          "1 NAME J\xC3\xB8rn \xC3 /Bj\xF8rk/",
+                          "1 SEX M",
+                          "1 OCCU \xFF\xFE\xFD",
+                          "1 BIRT",
+                          "2 PLAC \xED\xA0\x80 \xF4\x90\x80\x80 \xC0\xAF",
+                          "1 FAMS @F1@",
+                          "0 @I2@ INDI",
+                          "1 NAME \xE2\x82 /\xF0\x9F\x98/",
+                          "1 SEX F",
+                          "1 FAMS @F1@",
+                          "0 @F1@ FAM",
+                          "1 HUSB @I1@",
+                          "1 WIFE @I2@",
+                          "1 MARR",
+                          "2 PLAC \x80\x80\x80",
+                          "0 @N1@ NOTE",
+                          "1 CONC \xE0\x80\x80",
+                          "0 @S1@ SOUR",
+                          "1 TITL \xF8\x88\x80\x80\x80",
+                          "0 TRLR"}) +
                 "0 @I3@ INDI\r\n1 NAME \xE2\x82",
             {}};
 }
@@ -144,8 +223,9 @@ inline HostileFile hugeNameFile() {
     std::string name(1 << 20, 'x');
     for (size_t i = 7; i < name.size(); i += 8) name[i] = ' ';
     return {"1 MB NAME",
-            "0 HEAD\r\n0 @I1@ INDI\r\n1 NAME " + name + " /" + name.substr(0, 1000) + "/\r\n1 SEX M\r\n1 FAMS @F1@\r\n" +
-                "1 NOTE " + std::string(2 << 20, 'n') + "\r\n0 @I2@ INDI\r\n1 NAME Kid /" + name + "/\r\n1 FAMC @F1@\r\n" +
+            "0 HEAD\r\n0 @I1@ INDI\r\n1 NAME " + name + " /" + name.substr(0, 1000) +
+                "/\r\n1 SEX M\r\n1 FAMS @F1@\r\n" + "1 NOTE " + std::string(2 << 20, 'n') +
+                "\r\n0 @I2@ INDI\r\n1 NAME Kid /" + name + "/\r\n1 FAMC @F1@\r\n" +
                 "0 @F1@ FAM\r\n1 HUSB @I1@\r\n1 CHIL @I2@\r\n0 TRLR\r\n",
             {}};
 }

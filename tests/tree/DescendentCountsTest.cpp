@@ -37,7 +37,7 @@ TEST(DescendentCounts, WalkEdgeCases) {
 
     struct Case {
         int32_t person, d, sp, g;
-    } cases[] = {{1, 0, 0, 0}, {2, 2, 1, 1}, {5, 0, 1, 0}, {6, 6, 3, 2},
+    } cases[] = {{1, 0, 0, 0},  {2, 2, 1, 1},  {5, 0, 1, 0},  {6, 6, 3, 2},
                  {13, 0, 0, 0}, {14, 1, 2, 1}, {16, 2, 1, 1}, {0, 0, 0, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.person);
@@ -55,10 +55,10 @@ TEST(DescendentCounts, EmptyRecordIsNeverStored) {
     // person one generation down.
     StoreBuilder b;
     for (int i = 1; i <= 4; ++i) b.person(i);
-    b.family(1, 1, 0, {});      // 1: one family, no children
-    b.family(2, 2, 0, {3});     // 2: a child whose family has no children
+    b.family(1, 1, 0, {});   // 1: one family, no children
+    b.family(2, 2, 0, {3});  // 2: a child whose family has no children
     b.family(3, 3, 0, {});
-    b.family(4, 4, 0, {999});   // 4: a child who is not in the file
+    b.family(4, 4, 0, {999});  // 4: a child who is not in the file
     RecordStore& s = b.done();
 
     EXPECT_EQ(getMostDescendedFamily(s, 4), 1);

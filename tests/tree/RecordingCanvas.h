@@ -45,8 +45,8 @@ struct RecordingCanvas : Canvas {
     void setLineWidth(int w) override { width = w; }
     void setLineStyle(LineStyle s) override { style = s; }
     void drawText(double x, double y, const std::string& text) override {
-        ops.push_back("text " + num(x) + " " + num(y) + " " + text + " [" + rgb(colour) + " " + name + " " +
-                      num(size) + "]");
+        ops.push_back("text " + num(x) + " " + num(y) + " " + text + " [" + rgb(colour) + " " + name + " " + num(size) +
+                      "]");
     }
     void setTextColour(Rgb c) override { colour = c; }
     void setFont(const std::string& n, double points) override {

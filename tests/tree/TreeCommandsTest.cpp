@@ -119,12 +119,12 @@ TEST(TreeCommands, ClickSelection) {
         double x, y;
         TreeHit expected;
     } const cases[] = {
-        {-55, 0, {1, 0}},     // the top person's corner; no band above it
-        {55, 20, {1, 1}},     // its bottom right corner is also the band's top
-        {-20, 60, {0, 1}},    // in family 1's band between the boxes
-        {-12, 80, {4, 1}},    // Bob, in his family's block
-        {-40, 110, {6, 2}},   // Cat sticks out of family 2's row: still family 2
-        {200, 500, {0, 0}},   // background
+        {-55, 0, {1, 0}},    // the top person's corner; no band above it
+        {55, 20, {1, 1}},    // its bottom right corner is also the band's top
+        {-20, 60, {0, 1}},   // in family 1's band between the boxes
+        {-12, 80, {4, 1}},   // Bob, in his family's block
+        {-40, 110, {6, 2}},  // Cat sticks out of family 2's row: still family 2
+        {200, 500, {0, 0}},  // background
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(std::to_string(k.x) + "," + std::to_string(k.y));

@@ -131,12 +131,12 @@ TEST(TreeDrawing, FamilySurnames) {
     p.draw();
     // Centred under the spouse, halfway down to the children, on a patch of
     // background. The surname alone keeps the comma of the surname-first order.
-    EXPECT_EQ(p.canvas.with("fill -30") + p.canvas.with("text -30") + p.canvas.with("fill -27") +
-                  p.canvas.with("text -27"),
-              "fill -30 58 30 78 255,255,255\n"
-              "text -30 58 SMITH, [0,128,128 Small Fonts 6]\n"
-              "fill -27 138 33 158 255,255,255\n"
-              "text -27 138 SMITH, [0,128,128 Small Fonts 6]\n");
+    EXPECT_EQ(
+        p.canvas.with("fill -30") + p.canvas.with("text -30") + p.canvas.with("fill -27") + p.canvas.with("text -27"),
+        "fill -30 58 30 78 255,255,255\n"
+        "text -30 58 SMITH, [0,128,128 Small Fonts 6]\n"
+        "fill -27 138 33 158 255,255,255\n"
+        "text -27 138 SMITH, [0,128,128 Small Fonts 6]\n");
 
     // The man of the couple gives the name; with none, "???".
     struct Case {
@@ -237,8 +237,8 @@ TEST(TreeDrawing, FontSizes) {
         std::string name;
         double points;
         int32_t gap;
-    } cases[] = {{1, 0, "Small Fonts", 6, 60},  {2, 0, "Arial", 8.25, 80}, {3, 0, "Arial", 9.75, 100},
-                 {4, 0, "Arial", 12, 125},       {4, 12, "Arial", 8.25, 80}, {7, 0, "Arial", 8.25, 80}};
+    } cases[] = {{1, 0, "Small Fonts", 6, 60}, {2, 0, "Arial", 8.25, 80},  {3, 0, "Arial", 9.75, 100},
+                 {4, 0, "Arial", 12, 125},     {4, 12, "Arial", 8.25, 80}, {7, 0, "Arial", 8.25, 80}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fontSize);
         StoreBuilder b;

@@ -112,7 +112,7 @@ TEST(TreeLayout, SingleChildIsCentredUnderTheHead) {
     OneFamily o("w100", {"w333"});
     const PersonNode& c = o.t.person(3);
     EXPECT_EQ(c.width, 333);
-    EXPECT_EQ(c.left, -166);  // -166.5 to even
+    EXPECT_EQ(c.left, -166);                 // -166.5 to even
     EXPECT_EQ(o.t.family(1).rowLeft, -158);  // 0 - 475 x 333 / 1000, rounded
 }
 
@@ -121,7 +121,7 @@ TEST(TreeLayout, RowPlacementFollowsTheHead) {
     struct Case {
         int32_t headLeft, headWidth, rowLeft;
     } cases[] = {
-        {-500, 50, -475},    // head at -475: the row starts at its centre
+        {-500, 50, -475},      // head at -475: the row starts at its centre
         {500, 50, 525 - 220},  // head at 525: the row ends at its centre
         {-24, 50, -104},       // cx = 1: 1 - 476 x 220 / 1000, rounded
     };
@@ -173,8 +173,8 @@ TEST(TreeLayout, HitsIncludeTheEdges) {
     struct Case {
         double x, y;
         int32_t person, family;
-    } cases[] = {{50, 50, 1, 1},   {-50, 30, 1, 0},  {50.5, 40, 0, 0}, {0, 60, 2, 1},
-                 {-190, 150, 3, 1}, {20, 140, 4, 1}, {0, 140, 3, 1},   {10, 140, 0, 1},
+    } cases[] = {{50, 50, 1, 1},    {-50, 30, 1, 0},  {50.5, 40, 0, 0}, {0, 60, 2, 1},
+                 {-190, 150, 3, 1}, {20, 140, 4, 1},  {0, 140, 3, 1},   {10, 140, 0, 1},
                  {210, 150, 4, 1},  {211, 150, 0, 0}, {0, 151, 0, 0}};
     for (const Case& c : cases) {
         EXPECT_EQ(personHit(t, c.x, c.y), c.person) << c.x << "," << c.y;

@@ -16,7 +16,6 @@ struct Sink : MessageSink {
     bool question(const std::string&) override { return true; }
 };
 
-
 // Every entry of both tables, in use or not, with every field: what a
 // refused command must leave exactly as it was.
 std::string everything(const TreeState& t) {
@@ -67,13 +66,36 @@ void expectChainShape(const TreeState& t, const Tovel1& s) {
 // descendants: with Dan (whose mother Ida has no husband in her family) she
 // has Eve and Ed; Ed and Fay have Gil, who has a childless marriage to Joy.
 // Carl and Kim have Lou.
-enum : int32_t { Gus = 1, Gail, Amy, Alan, Ann, Beth, Carl, Cora, Cid, Dan, Eve, Ed, Fay, Gil, Hal, Hope, Ida, Xav, Kim, Lou, Joy };
+enum : int32_t {
+    Gus = 1,
+    Gail,
+    Amy,
+    Alan,
+    Ann,
+    Beth,
+    Carl,
+    Cora,
+    Cid,
+    Dan,
+    Eve,
+    Ed,
+    Fay,
+    Gil,
+    Hal,
+    Hope,
+    Ida,
+    Xav,
+    Kim,
+    Lou,
+    Joy
+};
 
 StoreBuilder chainFixture() {
     StoreBuilder b;
-    const char* names[] = {"Gus /Top/",  "Gail /Gw/", "Amy /Top/", "Alan /Top/", "Ann /Top/", "Beth /Bw/", "Carl /Top/",
-                           "Cora /Top\xE9/", "Cid /Top/", "Dan /Dh/",  "Eve /Dh/",   "Ed /Dh/",   "Fay /Fw/",  "Gil /Dh/",
-                           "Hal /Bw/",   "Hope /Hw/", "Ida /Dh/",  "Xav /Dh/",   "Kim /Kw/",  "Lou /Top/", "Joy /Jw/"};
+    const char* names[] = {"Gus /Top/",  "Gail /Gw/",      "Amy /Top/", "Alan /Top/", "Ann /Top/", "Beth /Bw/",
+                           "Carl /Top/", "Cora /Top\xE9/", "Cid /Top/", "Dan /Dh/",   "Eve /Dh/",  "Ed /Dh/",
+                           "Fay /Fw/",   "Gil /Dh/",       "Hal /Bw/",  "Hope /Hw/",  "Ida /Dh/",  "Xav /Dh/",
+                           "Kim /Kw/",   "Lou /Top/",      "Joy /Jw/"};
     const char* sexes = "MFFMFFMFMMFMFMMFFMFMF";
     for (int i = 1; i <= 21; ++i) b.person(i, names[i - 1], std::string(1, sexes[i - 1]));
     b.family(1, Alan, Beth, {Carl, Cora, Cid});

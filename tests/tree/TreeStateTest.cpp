@@ -11,7 +11,6 @@ using tovel::test::tableText;
 
 namespace {
 
-
 // The shape every prepared tree has: the top at entry 1, each family's block
 // (spouse, then its children in order) right after the one before, and each
 // family headed by the continuing child of the family above.
@@ -45,10 +44,12 @@ void expectPreparedShape(const TreeState& t, const RecordStore& store) {
 // eldest with one child). Abel has no SEX line.
 StoreBuilder lineFixture() {
     StoreBuilder b;
-    const char* names[] = {"Adam /Root/", "Eve /Wife/", "Cain /Root/", "Abel /Root/", "Seth /Root/", "Ada /Cw/",
-                           "Zillah /Aw/", "Enoch /Root/", "Irad /Root/", "Naamah /Sw/", "Enos /Root/",
-                           "Kenan /Root/", "Mahal /Root/", "Jared /Ew/", "Lamech /Root/", "Tubal /Nw/"};
-    for (int i = 1; i <= 16; ++i) b.person(i, names[i - 1], i == 4 ? "" : (i == 2 || i == 6 || i == 7 || i == 10 || i >= 14 ? "F" : "M"));
+    const char* names[] = {"Adam /Root/",  "Eve /Wife/",  "Cain /Root/",   "Abel /Root/",
+                           "Seth /Root/",  "Ada /Cw/",    "Zillah /Aw/",   "Enoch /Root/",
+                           "Irad /Root/",  "Naamah /Sw/", "Enos /Root/",   "Kenan /Root/",
+                           "Mahal /Root/", "Jared /Ew/",  "Lamech /Root/", "Tubal /Nw/"};
+    for (int i = 1; i <= 16; ++i)
+        b.person(i, names[i - 1], i == 4 ? "" : (i == 2 || i == 6 || i == 7 || i == 10 || i >= 14 ? "F" : "M"));
     b.family(1, 1, 2, {3, 4, 5});
     b.family(2, 3, 6, {});
     b.family(3, 4, 7, {8, 9});
@@ -127,9 +128,9 @@ TEST(TreeState, ContinuingChildChoices) {
     StoreBuilder b;
     for (int i = 1; i <= 12; ++i) b.person(i, std::to_string(i), "M");
     b.family(1, 1, 0, {2, 3, 4});
-    b.family(2, 3, 0, {5});      // 3: one descendant
-    b.family(3, 4, 0, {6});      // 4: one descendant too, and a first family
-    b.family(4, 2, 0, {});       // 2: first family childless
+    b.family(2, 3, 0, {5});  // 3: one descendant
+    b.family(3, 4, 0, {6});  // 4: one descendant too, and a first family
+    b.family(4, 2, 0, {});   // 2: first family childless
     b.done();
     TreeState most;
     prepareTree(most, b.state, 1, false);
@@ -147,8 +148,8 @@ TEST(TreeState, SpouseIsTheOtherPartner) {
         std::string headSex;
         int32_t headPlace;  // 1 husband, 2 wife, 3 neither
         int32_t spouse;
-    } cases[] = {{"M", 1, 12}, {"", 1, 12}, {"F", 1, 12}, {"m", 1, 12}, {"F", 2, 11}, {"M", 2, 11},
-                 {"M", 3, 12}, {"m", 3, 11}, {"", 3, 11}};
+    } cases[] = {{"M", 1, 12}, {"", 1, 12},  {"F", 1, 12}, {"m", 1, 12}, {"F", 2, 11},
+                 {"M", 2, 11}, {"M", 3, 12}, {"m", 3, 11}, {"", 3, 11}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.headSex + " " + std::to_string(c.headPlace));
         StoreBuilder b;
@@ -187,7 +188,8 @@ TEST(TreeState, LinesStopAtTheLastFamilyThatFits) {
             for (int k = 1; k <= (g == 0 ? 1 : c.children); ++k) b.person(g * 100 + k, "N", "M");
         for (int g = 0; g < c.generations; ++g) {
             FamilyRecord& f = b.family(g + 1, g * 100 + 1, 0, {});
-            for (int k = 1; k <= c.children; ++k) f.childNumbers[static_cast<size_t>(++f.childCount)] = (g + 1) * 100 + k;
+            for (int k = 1; k <= c.children; ++k)
+                f.childNumbers[static_cast<size_t>(++f.childCount)] = (g + 1) * 100 + k;
         }
         b.done();
         for (bool eldest : {false, true}) {

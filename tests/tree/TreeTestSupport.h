@@ -45,7 +45,8 @@ struct StoreBuilder {
     }
 
     void addFams(int32_t person, int32_t familyNumber) {
-        if (IndividualRecord* r = find(person)) r->spouseFamilyNumbers[static_cast<size_t>(++r->spouseFamilyCount)] = familyNumber;
+        if (IndividualRecord* r = find(person))
+            r->spouseFamilyNumbers[static_cast<size_t>(++r->spouseFamilyCount)] = familyNumber;
     }
 
     IndividualRecord* find(int32_t number) {

@@ -2,9 +2,9 @@
 
 #include <unistd.h>
 
+#include <gtest/gtest.h>
 #include <filesystem>
 #include <fstream>
-#include <gtest/gtest.h>
 #include <iterator>
 
 #include "RecordingCanvas.h"
@@ -28,8 +28,7 @@ struct TempDir {
     fs::path dir;
     TempDir() {
         static int serial = 0;
-        dir = fs::temp_directory_path() /
-              ("tovel-view-" + std::to_string(::getpid()) + "-" + std::to_string(++serial));
+        dir = fs::temp_directory_path() / ("tovel-view-" + std::to_string(::getpid()) + "-" + std::to_string(++serial));
         fs::create_directories(dir);
     }
     ~TempDir() { fs::remove_all(dir); }
@@ -118,8 +117,9 @@ TEST(TreeViewFile, WritesTheTablesLineByLine) {
     alone.treePersonCount = 1;
     PersonNode& top = alone.person(1);
     top = PersonNode{5, "Jo \"Sunny\" /Ray/", 1, 0, -150, 400, 300, 195};
-    EXPECT_EQ(treeViewText(alone, ""),
-              "\"TREEVIEW\"\r\n\"\"\r\n1,0\r\n5,\"Jo \"\"Sunny\"\" /Ray/\",0,1,-150,300,400,195\r\n\"ENDTREEVIEW\"\r\n");
+    EXPECT_EQ(
+        treeViewText(alone, ""),
+        "\"TREEVIEW\"\r\n\"\"\r\n1,0\r\n5,\"Jo \"\"Sunny\"\" /Ray/\",0,1,-150,300,400,195\r\n\"ENDTREEVIEW\"\r\n");
 }
 
 TEST(TreeViewFile, SaveThenOpenGivesTheSamePicture) {
@@ -199,7 +199,8 @@ TEST(TreeViewFile, SavingReplacesTheOldView) {
     t.treePersonCount = 1;
     t.person(1) = PersonNode{1, "A", 1, 0, 1, 2, 3, 4};
     ASSERT_TRUE(treeSaveToFile(t, b.state, d.file(), sink));
-    EXPECT_EQ(d.read(), "\"TREEVIEW\"\r\n\"/home/u/my \"\"family\"\".ged\"\r\n1,0\r\n1,\"A\",0,1,1,3,2,4\r\n\"ENDTREEVIEW\"\r\n");
+    EXPECT_EQ(d.read(),
+              "\"TREEVIEW\"\r\n\"/home/u/my \"\"family\"\".ged\"\r\n1,0\r\n1,\"A\",0,1,1,3,2,4\r\n\"ENDTREEVIEW\"\r\n");
     EXPECT_EQ(d.names(), std::vector<std::string>{kTreeViewFileName});
 }
 
@@ -245,8 +246,8 @@ TEST(TreeViewFile, ReadsWhatTheFileSays) {
         {"a label holding a quote, a comma and a line end",
          "\"TREEVIEW\"\r\n\"\"\r\n1,0\r\n2,\"say \"\"hi\"\",\r\n now\",0,1,-35,70,40,20\r\nEND\r\n",
          "say \"hi\",\r\n now"},
-        {"the end marker is not compared", std::string(kGoodView).replace(std::string(kGoodView).rfind("\"END"), 13, "X"),
-         "OX, Bob"},
+        {"the end marker is not compared",
+         std::string(kGoodView).replace(std::string(kGoodView).rfind("\"END"), 13, "X"), "OX, Bob"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -331,9 +332,10 @@ TEST(TreeViewFile, AViewFromAnotherFileTakesItsChildCountsFromTheOpenOne) {
     // Family 1 of the open file has two children; the view says nothing of counts.
     StoreBuilder b = smallFamily();
     TreeState t;
-    ASSERT_TRUE(treeViewFromText(t, b.state,
-                                 "\"TREEVIEW\"\r\n\"other.ged\"\r\n2,2\r\n9,\"X\",0,1,0,0,0,0\r\n9,\"Y\",0,1,0,0,0,0\r\n"
-                                 "1,1,2,0,0,0,0,0\r\n40000,2,2,0,0,0,0,0\r\n\"ENDTREEVIEW\"\r\n"));
+    ASSERT_TRUE(
+        treeViewFromText(t, b.state,
+                         "\"TREEVIEW\"\r\n\"other.ged\"\r\n2,2\r\n9,\"X\",0,1,0,0,0,0\r\n9,\"Y\",0,1,0,0,0,0\r\n"
+                         "1,1,2,0,0,0,0,0\r\n40000,2,2,0,0,0,0,0\r\n\"ENDTREEVIEW\"\r\n"));
     EXPECT_EQ(t.family(1).childCount, 2);
     EXPECT_EQ(t.family(2).childCount, 0);
     EXPECT_EQ(t.family(1).bandHeight, 100);

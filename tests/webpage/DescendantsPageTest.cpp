@@ -7,8 +7,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "TempGedcom.h"
 #include "../tree/TreeTestSupport.h"
+#include "TempGedcom.h"
 #include "session/Tovel1.h"
 #include "tree/DescendentCounts.h"
 
@@ -62,10 +62,7 @@ RecordStore& chain(StoreBuilder& b, int32_t n) {
 }
 
 const std::string kHead[] = {
-    "<html>",
-    "<head>",
-    "</head>",
-    "<body topmargin= 40  leftmargin= 40  marginheight= 3  marginwidth= 40 >",
+    "<html>",        "<head>", "</head>", "<body topmargin= 40  leftmargin= 40  marginheight= 3  marginwidth= 40 >",
     "<font size=3>",
 };
 
@@ -82,7 +79,8 @@ TEST(DescendantsPage, WholePageOfTheFixture) {
     Messages sink;
     std::vector<std::string> expected(std::begin(kHead), std::end(kHead));
     std::vector<std::string> rest = {
-        "<div align=center><h1><font face=arial><b>Descendants of Adam \"Al\" &lt;Big&gt; &amp; Co /Stone/</b></font></h1></div>",
+        "<div align=center><h1><font face=arial><b>Descendants of Adam \"Al\" &lt;Big&gt; &amp; Co "
+        "/Stone/</b></font></h1></div>",
         "1. <b>Adam \"Al\" &lt;Big&gt; &amp; Co /Stone/</b>&nbsp;&nbsp;<font size=2>(b.1800  d.1870)</font>"
         "&nbsp;&nbsp;marr. (1) Beth /Ash/&nbsp;&nbsp;<font size=2></font>"
         "&nbsp;&nbsp;(2) Cara /Birch/&nbsp;&nbsp;<font size=2>(b.1805)</font><p>",
@@ -95,15 +93,19 @@ TEST(DescendantsPage, WholePageOfTheFixture) {
         "&nbsp;&nbsp;marr. (1) Gus /Hill/&nbsp;&nbsp;<font size=2>(d.1890)</font>"
         "&nbsp;&nbsp;(2) Hal /Moor/&nbsp;&nbsp;<font size=2></font><p>",
         "<ul><i>Children (1):</i><br>&nbsp;&nbsp;&nbsp;5. i  Ida /Hill/  <font size=2>&nbsp;&nbsp;(b.1855)</font><br>"
-        "<i>Children (2):</i><br>+ &nbsp;&nbsp;&nbsp;6. ii  Jon /Moor/  <font size=2>&nbsp;&nbsp;(b.1860  d.1930)</font><br>"
+        "<i>Children (2):</i><br>+ &nbsp;&nbsp;&nbsp;6. ii  Jon /Moor/  <font size=2>&nbsp;&nbsp;(b.1860  "
+        "d.1930)</font><br>"
         "</ul><p>",
-        "3. <b>Ezra /Stone/</b>&nbsp;&nbsp;<font size=2>(b.1832)</font>&nbsp;&nbsp;marr. Kay /Reed/&nbsp;&nbsp;<font size=2></font><p>",
+        "3. <b>Ezra /Stone/</b>&nbsp;&nbsp;<font size=2>(b.1832)</font>&nbsp;&nbsp;marr. Kay /Reed/&nbsp;&nbsp;<font "
+        "size=2></font><p>",
         "<ul><i>Children:</i><br>&nbsp;&nbsp;&nbsp;5. i  Ida /Hill/  <font size=2>&nbsp;&nbsp;(b.1855)</font><br>"
         "&nbsp;&nbsp;&nbsp;7. ii  Nan /Stone/  <font size=2></font><br></ul><p>",
         "4. <b>Fay /Stone/</b>&nbsp;&nbsp;marr. Lee /Wood/&nbsp;&nbsp;<font size=2>(b.1831  d.1899)</font><p>",
         heading("3rd"),
-        "6. <b>Jon /Moor/</b>&nbsp;&nbsp;<font size=2>(b.1860  d.1930)</font>&nbsp;&nbsp;marr. Ora /Dale/&nbsp;&nbsp;<font size=2>(b.1862)</font><p>",
-        "<ul><i>Children:</i><br>&nbsp;&nbsp;&nbsp;8. i  Pip /Moor/  <font size=2>&nbsp;&nbsp;(b.1890  d.1891)</font><br></ul><p>",
+        "6. <b>Jon /Moor/</b>&nbsp;&nbsp;<font size=2>(b.1860  d.1930)</font>&nbsp;&nbsp;marr. Ora "
+        "/Dale/&nbsp;&nbsp;<font size=2>(b.1862)</font><p>",
+        "<ul><i>Children:</i><br>&nbsp;&nbsp;&nbsp;8. i  Pip /Moor/  <font size=2>&nbsp;&nbsp;(b.1890  "
+        "d.1891)</font><br></ul><p>",
         heading("4th"),
         "</font></body>",
         "</html>",
@@ -132,11 +134,11 @@ TEST(DescendantsPage, OrdinalsAndNumerals) {
     struct {
         int32_t g;
         const char* ordinal;
-    } ordinals[] = {{1, "1st"}, {2, "2nd"}, {3, "3rd"}, {4, "4th"}, {11, "11th"}, {12, "12th"},
+    } ordinals[] = {{1, "1st"},   {2, "2nd"},   {3, "3rd"},   {4, "4th"},   {11, "11th"}, {12, "12th"},
                     {13, "13th"}, {21, "21th"}, {22, "22th"}, {23, "23th"}, {99, "99th"}};
     for (const auto& c : ordinals) EXPECT_EQ(generationOrdinal(c.g), c.ordinal);
 
-    const char* numerals[] = {"", "i", "ii", "iii", "iv", "v", "vi", "vii", "viii", "ix",
+    const char* numerals[] = {"",  "i",  "ii",  "iii",  "iv",  "v",  "vi",  "vii",  "viii", "ix",
                               "x", "xi", "xii", "xiii", "xiv", "xv", "xvi", "xvii", ""};
     for (int32_t j = 0; j <= 18; ++j) EXPECT_EQ(romanNumeral(j), numerals[j]) << j;
     EXPECT_EQ(romanNumeral(20), "");
@@ -153,10 +155,12 @@ TEST(DescendantsPage, ChildOrdinalsRunAcrossFamilies) {
     Messages sink;
     std::vector<std::string> lines = pageLines(s, 1, sink);
     ASSERT_EQ(lines.size(), 11u);
-    EXPECT_EQ(lines[6], "1. <b>Root</b>&nbsp;&nbsp;marr. (1) &nbsp;&nbsp;<font size=2></font>"
-                        "&nbsp;&nbsp;(2) &nbsp;&nbsp;<font size=2></font><p>");
+    EXPECT_EQ(lines[6],
+              "1. <b>Root</b>&nbsp;&nbsp;marr. (1) &nbsp;&nbsp;<font size=2></font>"
+              "&nbsp;&nbsp;(2) &nbsp;&nbsp;<font size=2></font><p>");
     const std::string& children = lines[7];
-    EXPECT_EQ(children.rfind("<ul><i>Children (1):</i><br>&nbsp;&nbsp;&nbsp;2. i  C1  <font size=2></font><br>", 0), 0u);
+    EXPECT_EQ(children.rfind("<ul><i>Children (1):</i><br>&nbsp;&nbsp;&nbsp;2. i  C1  <font size=2></font><br>", 0),
+              0u);
     EXPECT_NE(children.find("16. xv  C15  <font size=2></font><br><i>Children (2):</i><br>"
                             "&nbsp;&nbsp;&nbsp;17. xvi  C16  <font size=2></font><br>"
                             "&nbsp;&nbsp;&nbsp;18. xvii  C17  <font size=2></font><br>"
@@ -223,7 +227,7 @@ TEST(DescendantsPage, SpouseIsTheOtherPartner) {
         char role;  // the family names the person as its 'H'usband, 'W'ife, or 'N'either
         const char* spouse;
     } cases[] = {
-        {"M", 'W', "Hub"}, {"", 'W', "Hub"}, {"F", 'H', "Wif"}, {"m", 'H', "Wif"},
+        {"M", 'W', "Hub"}, {"", 'W', "Hub"},  {"F", 'H', "Wif"}, {"m", 'H', "Wif"},
         {"F", 'N', "Hub"}, {"m", 'N', "Hub"}, {"M", 'N', "Wif"},
     };
     for (const Case& c : cases) {
@@ -243,7 +247,8 @@ TEST(DescendantsPage, SpouseIsTheOtherPartner) {
         Messages sink;
         std::vector<std::string> lines = pageLines(s, 1, sink);
         ASSERT_EQ(lines.size(), 9u);
-        EXPECT_EQ(lines[6], std::string("1. <b>Pat</b>&nbsp;&nbsp;marr. ") + c.spouse + "&nbsp;&nbsp;<font size=2></font><p>")
+        EXPECT_EQ(lines[6],
+                  std::string("1. <b>Pat</b>&nbsp;&nbsp;marr. ") + c.spouse + "&nbsp;&nbsp;<font size=2></font><p>")
             << c.sex << c.role;
     }
 }
@@ -260,7 +265,8 @@ TEST(DescendantsPage, RecordTextsCannotChangeTheMarkup) {
     ASSERT_EQ(lines.size(), 11u);
     EXPECT_EQ(lines[5], "<div align=center><h1><font face=arial><b>Descendants of R&lt;b&gt;</b></font></h1></div>");
     EXPECT_EQ(lines[6], "1. <b>R&lt;b&gt;</b>&nbsp;&nbsp;marr. S&amp;amp;&nbsp;&nbsp;<font size=2></font><p>");
-    EXPECT_EQ(lines[7], "<ul><i>Children:</i><br>&nbsp;&nbsp;&nbsp;2. i  &lt;/ul&gt;C  <font size=2></font><br></ul><p>");
+    EXPECT_EQ(lines[7],
+              "<ul><i>Children:</i><br>&nbsp;&nbsp;&nbsp;2. i  &lt;/ul&gt;C  <font size=2></font><br></ul><p>");
 }
 
 // Names beyond ASCII make a UTF-8 page that says so; texts of a file in
@@ -321,9 +327,10 @@ TEST(DescendantsPage, ChildListedBeforeItsParent) {
     for (const std::string& l : lines)
         if (l.rfind("<ul><i>Children:</i><br>&nbsp;&nbsp;&nbsp;6. i  X", 0) == 0) {
             found = true;
-            EXPECT_EQ(l, "<ul><i>Children:</i><br>&nbsp;&nbsp;&nbsp;6. i  X  <font size=2></font><br>"
-                         "&nbsp;&nbsp;&nbsp;6. ii  W  <font size=2></font><br>"
-                         "&nbsp;&nbsp;&nbsp;5. iii  Z  <font size=2></font><br></ul><p>");
+            EXPECT_EQ(l,
+                      "<ul><i>Children:</i><br>&nbsp;&nbsp;&nbsp;6. i  X  <font size=2></font><br>"
+                      "&nbsp;&nbsp;&nbsp;6. ii  W  <font size=2></font><br>"
+                      "&nbsp;&nbsp;&nbsp;5. iii  Z  <font size=2></font><br></ul><p>");
         }
     EXPECT_TRUE(found);
 }
@@ -391,9 +398,9 @@ TEST(DescendantsPage, CapacityBoundary) {
 class PageFile : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = std::filesystem::temp_directory_path() /
-               ("tovel-page-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir_ =
+            std::filesystem::temp_directory_path() / ("tovel-page-" + std::to_string(::getpid()) + "-" +
+                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(dir_);
         std::filesystem::create_directories(dir_);
         test::loadInto(store_, TOVEL_FIXTURES "/descendants.ged");

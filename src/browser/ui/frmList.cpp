@@ -237,8 +237,8 @@ void frmList::showGrid() {
 
     // frmMinimizeSize
     const int rows = static_cast<int>(browser_->rows().size());
-    const int rowHeight = twipsY(rows > 1 ? grid1_->verticalHeader()->sectionSize(1)
-                                          : grid1_->verticalHeader()->defaultSectionSize());
+    const int rowHeight =
+        twipsY(rows > 1 ? grid1_->verticalHeader()->sectionSize(1) : grid1_->verticalHeader()->defaultSectionSize());
     const int gridTop = twipsY(grid1_->y());
     setOuterHeight(pxY(frmMinimizeSize(gridTop, gridHeightTwips_, rowHeight, rows)));
 }

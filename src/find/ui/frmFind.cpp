@@ -130,9 +130,11 @@ void frmFind::buildControls() {
 
     connect(Text1, &QLineEdit::textChanged, this, [this](const QString& t) { logic_.Text1 = typed(t); });
     connect(Text2, &QLineEdit::textChanged, this, [this](const QString& t) { logic_.Text2 = typed(t); });
-    const std::pair<QCheckBox*, bool FindWindowLogic::*> boxes[] = {
-        {Check1, &FindWindowLogic::Check1}, {Check2, &FindWindowLogic::Check2}, {Check3, &FindWindowLogic::Check3},
-        {Check4, &FindWindowLogic::Check4}, {Check5, &FindWindowLogic::Check5}};
+    const std::pair<QCheckBox*, bool FindWindowLogic::*> boxes[] = {{Check1, &FindWindowLogic::Check1},
+                                                                    {Check2, &FindWindowLogic::Check2},
+                                                                    {Check3, &FindWindowLogic::Check3},
+                                                                    {Check4, &FindWindowLogic::Check4},
+                                                                    {Check5, &FindWindowLogic::Check5}};
     for (const auto& [box, value] : boxes) {
         connect(box, &QCheckBox::toggled, this, [this, value = value](bool on) {
             if (!syncing_) logic_.*value = on;
@@ -201,8 +203,7 @@ void frmFind::resultsChanged() {
     Label2->setText(storedText(logic_.Label2Caption()));
     Combo1->clear();
     // The names in the lines are texts of the file.
-    for (const std::string& line : logic_.Combo1Lines())
-        Combo1->addItem(storedText(line, state_.store.CharacterSet));
+    for (const std::string& line : logic_.Combo1Lines()) Combo1->addItem(storedText(line, state_.store.CharacterSet));
     Combo1->setCurrentIndex(0);
 }
 

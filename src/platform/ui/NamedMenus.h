@@ -8,8 +8,7 @@ namespace tovel {
 
 // Menus and items carry the control names the windows are known by, so
 // tests and the key tables find them by name.
-QAction* namedAction(QMenu* menu, const char* name, const char* caption,
-                     const QKeySequence& shortcut = QKeySequence());
+QAction* namedAction(QMenu* menu, const char* name, const char* caption, const QKeySequence& shortcut = QKeySequence());
 // A check-mark item.
 QAction* checkableAction(QMenu* menu, const char* name, const char* caption);
 // A menu of the bar, or a submenu when parent is given.

@@ -34,7 +34,6 @@ constexpr int kScreenHeightMargin = 450;
 constexpr int kResizeWidthMargin = 80;
 constexpr int kResizeHeightMargin = 1300;
 
-
 QAction* toolbarButton(QToolBar* bar, const QString& key, const QString& tip) {
     QAction* a = bar->addAction(key);
     a->setObjectName(key);

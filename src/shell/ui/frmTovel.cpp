@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include <unistd.h>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -25,7 +26,6 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 #include <climits>
-#include <unistd.h>
 #include <filesystem>
 #include <system_error>
 
@@ -122,8 +122,9 @@ void frmTovel::buildMenus() {
     QAction* mnuGiveNames = namedAction(mnuViewMoreStatistics, "mnuGiveNames", "Given Names");
     QAction* mnuViewChildNaming = namedAction(mnuViewMoreStatistics, "mnuViewChildNaming", "Child Naming");
     QAction* mnuGedcomIntegrity = namedAction(mnuViewMoreStatistics, "mnuGedcomIntegrity", "Gedcom Integrity");
-    for (auto [item, kind] : {std::pair{mnuViewStatistics, "Basic"}, std::pair{mnuGiveNames, "GivenNames"},
-                              std::pair{mnuViewChildNaming, "ChildNaming"}, std::pair{mnuGedcomIntegrity, "GedcomIntegrity"}})
+    for (auto [item, kind] :
+         {std::pair{mnuViewStatistics, "Basic"}, std::pair{mnuGiveNames, "GivenNames"},
+          std::pair{mnuViewChildNaming, "ChildNaming"}, std::pair{mnuGedcomIntegrity, "GedcomIntegrity"}})
         connect(item, &QAction::triggered, this, [this, kind = kind] { statistics(kind); });
     mnuViewGedcomVersion = namedAction(view, "mnuViewGedcomVersion", "Gedcom version");
     mnuFindRel = namedAction(view, "mnuFindRel", "Find relationship");
@@ -229,7 +230,8 @@ void frmTovel::buildControls() {
     outer->addWidget(ProgressBar1);
     setCentralWidget(central);
 
-    for (QWidget* w : std::initializer_list<QWidget*>{Combo2, Combo3, Command10, Command11}) w->installEventFilter(this);
+    for (QWidget* w : std::initializer_list<QWidget*>{Combo2, Combo3, Command10, Command11})
+        w->installEventFilter(this);
     // The focus starts on the first control, not on the toolbar above it.
     Combo3->setFocus();
     installEventFilter(this);
@@ -305,8 +307,8 @@ void frmTovel::Form_Load() {
 
 void frmTovel::setMenus(bool flag) {
     for (QWidget* w : std::initializer_list<QWidget*>{Combo3, Combo2, Command10, Command11, Text1}) w->setEnabled(flag);
-    for (QAction* a : {mnuViewStatistics, mnuViewMoreStatistics->menuAction(), mnuViewGedcomVersion, mnuViewFind,
-                       toolbarFind})
+    for (QAction* a :
+         {mnuViewStatistics, mnuViewMoreStatistics->menuAction(), mnuViewGedcomVersion, mnuViewFind, toolbarFind})
         a->setEnabled(flag);
 }
 

@@ -11,10 +11,10 @@
 #include "platform/BusyPointer.h"
 #include "records/GedcomReader.h"
 #include "relationship/Relationship.h"
-#include "shell/MainWindowLogic.h"
 #include "session/MessageSink.h"
 #include "session/Settings.h"
 #include "session/Tovel1.h"
+#include "shell/MainWindowLogic.h"
 
 class QAction;
 class QComboBox;

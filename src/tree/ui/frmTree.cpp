@@ -223,8 +223,7 @@ bool frmTree::stepPerson(bool next) {
 }
 
 bool frmTree::keyPersonKeys(QEvent* e) {
-    if (e->type() != QEvent::KeyPress || keyPerson_ < 1 || keyPerson_ > commands_->tree().treePersonCount)
-        return false;
+    if (e->type() != QEvent::KeyPress || keyPerson_ < 1 || keyPerson_ > commands_->tree().treePersonCount) return false;
     auto* k = static_cast<QKeyEvent*>(e);
     const bool enter = (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter || k->key() == Qt::Key_Space) &&
                        k->modifiers() == Qt::NoModifier;
