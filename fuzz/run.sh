@@ -13,12 +13,14 @@ secs=${1:-60}
 shift || true
 # clang and its fuzzer runtime come with the other packages.
 scripts/install-deps.sh
-CXX=clang++ scripts/build.sh build-fuzz -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" -DTOVEL_FUZZ=ON
-
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
   for t in fuzz/*.cpp; do targets+=("$(basename "$t" .cpp)"); done
 fi
+# Only the targets (and the core they link) are built.
+CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" \
+    -DTOVEL_FUZZ=ON >/dev/null
+cmake --build build-fuzz -j "$(nproc 2>/dev/null || echo 2)" --target "${targets[@]}"
 
 # Seeds: every input the target reads, from the fixtures and the shipped files.
 seed() {
