@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string>
 
+#include "drawing/FixedWidthCanvas.h"
 #include "records/GedcomReader.h"
 #include "session/MessageSink.h"
 #include "tree/TreeDrawing.h"
@@ -17,27 +18,7 @@ struct QuietSink : MessageSink {
     bool question(const std::string&) override { return true; }
 };
 
-// Measures like a fixed-width font, so the layout has real sizes to work on.
-struct NullCanvas : Canvas {
-    double points = 8.25;
-    std::string font = "Arial";
-    double textWidth(const std::string& text) const override { return 6.0 * static_cast<double>(text.size()); }
-    double textHeight(const std::string&) const override { return 14; }
-    void setScale(double, double, double, double) override {}
-    void fillRect(double, double, double, double, Rgb) override {}
-    void outlineRect(double, double, double, double, Rgb) override {}
-    void line(double, double, double, double, Rgb) override {}
-    void setLineWidth(int) override {}
-    void setLineStyle(LineStyle) override {}
-    void drawText(double, double, const std::string&) override {}
-    void setTextColour(Rgb) override {}
-    void setFont(const std::string& name, double size) override {
-        font = name;
-        points = size;
-    }
-    std::string fontName() const override { return font; }
-    double fontSize() const override { return points; }
-};
+using NullCanvas = FixedWidthCanvas;
 
 // Loads the bytes as a file's contents, through a stream over memory.
 inline void loadBytes(RecordStore& store, const uint8_t* data, size_t size) {

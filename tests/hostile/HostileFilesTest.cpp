@@ -10,6 +10,7 @@
 #include "HostileFiles.h"
 #include "TempGedcom.h"
 #include "browser/Browser.h"
+#include "drawing/FixedWidthCanvas.h"
 #include "find/FindWindowLogic.h"
 #include "find/Queries.h"
 #include "relationship/Relationship.h"
@@ -34,27 +35,6 @@ struct CollectingSink : MessageSink {
     }
 };
 
-// Measures a text as a fixed-width font would.
-struct PlainCanvas : Canvas {
-    double points = 8.25;
-    std::string font = "Arial";
-    double textWidth(const std::string& t) const override { return 6.0 * static_cast<double>(t.size()); }
-    double textHeight(const std::string&) const override { return 14; }
-    void setScale(double, double, double, double) override {}
-    void fillRect(double, double, double, double, Rgb) override {}
-    void outlineRect(double, double, double, double, Rgb) override {}
-    void line(double, double, double, double, Rgb) override {}
-    void setLineWidth(int) override {}
-    void setLineStyle(LineStyle) override {}
-    void drawText(double, double, const std::string&) override {}
-    void setTextColour(Rgb) override {}
-    void setFont(const std::string& n, double p) override {
-        font = n;
-        points = p;
-    }
-    std::string fontName() const override { return font; }
-    double fontSize() const override { return points; }
-};
 
 // What the commands below may say on any file: the descendants page's note
 // on a child met before its parent and its refusal of a deep line, the names
@@ -112,7 +92,7 @@ void runEveryCommand(Tovel1& state, CollectingSink& sink) {
     for (int32_t p : {1, top}) (void)descendantsPage(s, p, DateParts{1, 6, 2024}, sink);
 
     for (int32_t person : {1, top}) {
-        PlainCanvas canvas;
+        FixedWidthCanvas canvas;
         s.CurrentIndividual = person;
         TreeCommands tree(state, sink, canvas);
         tree.firstShowing(0);
