@@ -1,6 +1,8 @@
 // The main window's Help menu, About, View, Gedcom version and View, Options.
 #include <gtest/gtest.h>
 
+#include "MainWindowFixture.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -36,32 +38,8 @@ struct TitledSink : MessageSink {
     }
 };
 
-class frmTovelHelpTest : public ::testing::Test {
+class frmTovelHelpTest : public tovel::test::MainWindowFixture<TitledSink> {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(home_.isValid());
-        setenv("XDG_CONFIG_HOME", home_.path().toLocal8Bit().constData(), 1);
-        cwd_ = QDir::currentPath();
-    }
-    void TearDown() override {
-        // The viewer outlives the main window unless closed, and reads state_.
-        if (window_) window_->windows().closeAll();
-        window_.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QDir::setCurrent(cwd_);
-        unsetenv("XDG_CONFIG_HOME");
-    }
-    void start(const std::string& commandLine) {
-        if (window_) window_->windows().closeAll();
-        window_ = std::make_unique<frmTovel>(state_, sink_, commandLine);
-        window_->Form_Load();
-    }
-    QAction* action(const char* name) {
-        auto* a = window_->findChild<QAction*>(name);
-        EXPECT_NE(a, nullptr) << name;
-        return a;
-    }
-    frmText* viewer() { return window_->windows().text().window(); }
     std::string viewerText() { return viewer()->findChild<QPlainTextEdit*>("Text1")->toPlainText().toStdString(); }
     // The help file the build puts beside the executables.
     static std::string shippedHelp() {
@@ -75,12 +53,6 @@ protected:
             if (c != '\r') out += c;
         return out;
     }
-
-    QTemporaryDir home_;
-    QString cwd_;
-    Tovel1 state_;
-    TitledSink sink_;
-    std::unique_ptr<frmTovel> window_;
 };
 
 const std::string kSmallFile = TempGedcom::lines({"0 HEAD", "1 GEDC", "2 VERS 5.5", "0 @I1@ INDI", "0 TRLR"});

@@ -1,6 +1,8 @@
 // The main window's View, Find relationship: mark, then answer in the text viewer.
 #include <gtest/gtest.h>
 
+#include "MainWindowFixture.h"
+
 #include <QAction>
 #include <QDir>
 #include <QPlainTextEdit>
@@ -51,31 +53,9 @@ const std::string kFamily = TempGedcom::lines({"0 HEAD",
 
 const std::string kNote = "\r\n\r\n(Blood relations only)";
 
-class frmTovelRelationshipTest : public ::testing::Test {
+class frmTovelRelationshipTest : public tovel::test::MainWindowFixture<QuietSink> {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(home_.isValid());
-        setenv("XDG_CONFIG_HOME", home_.path().toLocal8Bit().constData(), 1);
-        cwd_ = QDir::currentPath();
-    }
-    void TearDown() override {
-        window_.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QDir::setCurrent(cwd_);
-        unsetenv("XDG_CONFIG_HOME");
-    }
-    void start(const std::string& commandLine) {
-        window_ = std::make_unique<frmTovel>(state_, sink_, commandLine);
-        window_->Form_Load();
-    }
     QAction* item() { return window_->findChild<QAction*>("mnuFindRel"); }
-    frmText* viewer() { return window_->windows().text().window(); }
-
-    QTemporaryDir home_;
-    QString cwd_;
-    Tovel1 state_;
-    QuietSink sink_;
-    std::unique_ptr<frmTovel> window_;
 };
 
 TEST_F(frmTovelRelationshipTest, MarksThenAnswersAboutTheIndividualInView) {

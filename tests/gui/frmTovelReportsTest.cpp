@@ -1,6 +1,8 @@
 // The main window's four report commands: each shows its report in the text viewer.
 #include <gtest/gtest.h>
 
+#include "MainWindowFixture.h"
+
 #include <QAction>
 #include <QDir>
 #include <QGuiApplication>
@@ -28,31 +30,9 @@ struct RecordingSink : MessageSink {
     bool question(const std::string&) override { return true; }
 };
 
-class frmTovelReportsTest : public ::testing::Test {
+class frmTovelReportsTest : public tovel::test::MainWindowFixture<RecordingSink> {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(home_.isValid());
-        setenv("XDG_CONFIG_HOME", home_.path().toLocal8Bit().constData(), 1);
-        cwd_ = QDir::currentPath();
-    }
-    void TearDown() override {
-        window_.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QDir::setCurrent(cwd_);
-        unsetenv("XDG_CONFIG_HOME");
-    }
-    void start(const std::string& commandLine) {
-        window_ = std::make_unique<frmTovel>(state_, sink_, commandLine);
-        window_->Form_Load();
-    }
     QAction* item(const char* name) { return window_->findChild<QAction*>(name); }
-    frmText* viewer() { return window_->windows().text().window(); }
-
-    QTemporaryDir home_;
-    QString cwd_;
-    Tovel1 state_;
-    RecordingSink sink_;
-    std::unique_ptr<frmTovel> window_;
 };
 
 TEST_F(frmTovelReportsTest, EachCommandShowsItsReport) {
