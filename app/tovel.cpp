@@ -4,12 +4,16 @@
 #include <QWindow>
 #include <string>
 
+#include "platform/Icons.h"
 #include "platform/ui/MessageBoxSink.h"
 #include "session/Tovel1.h"
 #include "shell/ui/frmTovel.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);  // takes Qt's own options out of argv
+    QApplication::setWindowIcon(tovel::applicationIcon());
+    // Lets the desktop match the windows to the installed tovel.desktop.
+    QGuiApplication::setDesktopFileName(QStringLiteral("tovel"));
     tovel::Tovel1 state;
     state.todayOverride = tovel::todayFromEnvironment();
 

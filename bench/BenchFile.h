@@ -2,8 +2,14 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <map>
+#include <memory>
 #include <string>
 #include <system_error>
+
+#include "records/GedcomReader.h"
+#include "session/MessageSink.h"
+#include "session/Tovel1.h"
 
 // The file a benchmark reads: for 40000 people $TOVEL_BENCH_FILE when set,
 // otherwise a file of that many people that data/make_large.py writes to the
@@ -21,4 +27,24 @@ inline std::string benchGedcomFile(int individuals = 40000) {
     std::string cmd = "python3 '" + script.string() + "' --individuals " + std::to_string(individuals) + " --quiet --out '" + path.string() + "'";
     if (std::system(cmd.c_str()) != 0 || !fs::exists(path, made)) return {};
     return path.string();
+}
+
+// Messages of a benchmark run go nowhere; a question is answered Yes.
+struct QuietSink : tovel::MessageSink {
+    void message(const std::string&) override {}
+    bool question(const std::string&) override { return true; }
+};
+
+// The shared state with the benchmark file of that size loaded, once per
+// process; benchmarks that change it put back what they need.
+inline tovel::Tovel1& loadedBenchState(int individuals = 40000) {
+    static std::map<int, std::unique_ptr<tovel::Tovel1>> states;
+    std::unique_ptr<tovel::Tovel1>& s = states[individuals];
+    if (!s) {
+        s = std::make_unique<tovel::Tovel1>();
+        s->store.CurrentFilePath = benchGedcomFile(individuals);
+        tovel::LoadListener quiet;
+        tovel::readGedcom(s->store, quiet);
+    }
+    return *s;
 }

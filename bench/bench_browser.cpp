@@ -10,22 +10,7 @@
 
 namespace {
 
-struct QuietSink : tovel::MessageSink {
-    void message(const std::string&) override {}
-    bool question(const std::string&) override { return true; }
-};
-
-tovel::Tovel1& loadedState() {
-    static tovel::Tovel1 state;
-    static bool loaded = false;
-    if (!loaded) {
-        state.store.CurrentFilePath = benchGedcomFile();
-        tovel::LoadListener quiet;
-        tovel::readGedcom(state.store, quiet);
-        loaded = true;
-    }
-    return state;
-}
+tovel::Tovel1& loadedState() { return loadedBenchState(); }
 
 void openList(benchmark::State& st, int position) {
     tovel::Tovel1& state = loadedState();

@@ -11,15 +11,8 @@
 namespace {
 
 tovel::Tovel1& loadedState() {
-    static tovel::Tovel1 state;
-    static bool loaded = false;
-    if (!loaded) {
-        state.store.CurrentFilePath = benchGedcomFile();
-        tovel::LoadListener quiet;
-        tovel::readGedcom(state.store, quiet);
-        state.todayOverride = tovel::DateParts{1, 1, 2024};
-        loaded = true;
-    }
+    tovel::Tovel1& state = loadedBenchState();
+    state.todayOverride = tovel::DateParts{1, 1, 2024};
     return state;
 }
 

@@ -15,22 +15,7 @@
 
 namespace {
 
-struct QuietSink : tovel::MessageSink {
-    void message(const std::string&) override {}
-    bool question(const std::string&) override { return true; }
-};
-
-tovel::Tovel1& loaded(int individuals) {
-    static std::map<int, std::unique_ptr<tovel::Tovel1>> states;
-    auto& s = states[individuals];
-    if (!s) {
-        s = std::make_unique<tovel::Tovel1>();
-        s->store.CurrentFilePath = benchGedcomFile(individuals);
-        tovel::LoadListener quiet;
-        tovel::readGedcom(s->store, quiet);
-    }
-    return *s;
-}
+tovel::Tovel1& loaded(int individuals) { return loadedBenchState(individuals); }
 
 // The largest tallies namesCount can make: 10000 people, each with a
 // surname and given names of their own.

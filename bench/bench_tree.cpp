@@ -12,17 +12,7 @@
 
 namespace {
 
-tovel::Tovel1& loadedState() {
-    static tovel::Tovel1 state;
-    static bool loaded = false;
-    if (!loaded) {
-        state.store.CurrentFilePath = benchGedcomFile();
-        tovel::LoadListener quiet;
-        tovel::readGedcom(state.store, quiet);
-        loaded = true;
-    }
-    return state;
-}
+tovel::Tovel1& loadedState() { return loadedBenchState(); }
 
 void forgetCounts(tovel::RecordStore& store) {
     for (int32_t i = 1; i <= store.IndividualCount; ++i) store.individuals.at(i).countsCached = false;

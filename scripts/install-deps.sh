@@ -2,8 +2,8 @@
 # Installs the Debian packages the build, the tests and the screenshots need,
 # and only those that are missing.
 set -euo pipefail
-pkgs=(build-essential cmake ninja-build qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev
-      fonts-liberation2 unicode-data xvfb xauth imagemagick twm python3 ccache poppler-utils
+pkgs=(build-essential cmake ninja-build qt6-base-dev qt6-svg-dev libgtest-dev libgmock-dev libbenchmark-dev
+      fonts-liberation2 unicode-data xvfb xauth xfonts-base xdotool imagemagick twm python3 ccache poppler-utils
       clang libclang-rt-14-dev)
 missing=()
 for p in "${pkgs[@]}"; do

@@ -1,25 +1,113 @@
 #!/usr/bin/env bash
-# Takes docs/main-window.png: build/tovel on the bundled sample, on a virtual
-# screen with a plain window manager so that the caption shows.
-#   scripts/screenshot.sh [FILE.ged] [OUT.png]
+# Takes the README's pictures of every window of build/tovel, at 100 % and at
+# 200 % scaling (QT_SCALE_FACTOR=2), on the bundled sample opened from
+# ~/Genealogy as a user keeps it, on a virtual screen with a plain window
+# manager so that the captions show. The windows are opened from the
+# keyboard, as a user without a mouse would.
+#   scripts/screenshot.sh [OUTDIR]        (docs/screens by default)
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
-file=${1:-$here/data/sample.ged}
-out=${2:-$here/docs/main-window.png}
-work=$(mktemp -d)
+out=$(mkdir -p "${1:-$here/docs/screens}" && cd "${1:-$here/docs/screens}" && pwd)
+work=$(mktemp -d /tmp/tovel.XXXXXX)
 trap 'rm -rf "$work"' EXIT
-printf 'RandomPlacement\nNoGrabServer\n' > "$work/twmrc"
-cat > "$work/inner.sh" <<INNER
+mkdir -p "$work/home/ann/Genealogy"
+cp "$here/data/sample.ged" "$work/home/ann/Genealogy/sample.ged"
+# twm's own default fonts are not on every machine; "fixed" is.
+printf '%s\n' RandomPlacement NoGrabServer DecorateTransients 'TitleFont "fixed"' 'MenuFont "fixed"' 'IconFont "fixed"' \
+    'ResizeFont "fixed"' 'IconManagerFont "fixed"' > "$work/twmrc"
+
+cat > "$work/inner.sh" <<'INNER'
 #!/usr/bin/env bash
-export XDG_CONFIG_HOME="$work/config"
-twm -f "$work/twmrc" >/dev/null 2>&1 & wm=\$!
+set -euo pipefail
+export HOME="$WORK/home/ann" XDG_CONFIG_HOME="$WORK/home/ann/.config" QT_SCALE_FACTOR="$SCALE"
+pct=$((SCALE * 100))
+twm -f "$WORK/twmrc" >/dev/null 2>&1 & wm=$!
 sleep 1
-"$here/build/tovel" "$file" & app=\$!
-sleep 3
-import -window root "$out"
-convert "$out" -trim +repage "$out"
-kill \$app \$wm
+cd "$HOME"
+"$HERE/build/tovel" "$HOME/Genealogy/sample.ged" & app=$!
+trap 'kill $app $wm 2>/dev/null || true' EXIT
+seen=" "
+# The next window of the program to appear, with a caption (menus and
+# tooltips have none): its id in $win.
+newwin() {
+    for _ in $(seq 100); do
+        for id in $(xdotool search --onlyvisible --pid "$app" 2>/dev/null); do
+            case "$seen" in *" $id "*) continue ;; esac
+            [ -n "$(xdotool getwindowname "$id" 2>/dev/null)" ] || continue
+            seen="$seen$id "
+            win=$id
+            return
+        done
+        sleep 0.1
+    done
+    echo "no new window" >&2
+    exit 1
+}
+# twm gives the keyboard to the window under the pointer. (The position
+# xdotool reads under a reparenting window manager is off by the title bar,
+# so the pointer goes to the middle.)
+point() {
+    eval "$(xdotool getwindowgeometry --shell "$1")"
+    xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT / 2))
+    sleep 0.4
+}
+shot() {
+    sleep 1
+    import -frame -window "$1" "$OUT/$2-$pct.png"
+}
+keys() { xdotool key --delay 80 "$@"; sleep 0.8; }
+
+newwin; main=$win
+sleep 1.5
+xdotool windowmove "$main" 10 40
+point "$main"
+shot "$main" main
+# Current: individual 5, Enter opens the browser.
+keys Tab Tab Tab Tab
+xdotool type --delay 80 5
+keys Return
+newwin; list=$win
+xdotool windowmove "$list" $((20 * SCALE)) $((330 * SCALE))
+point "$list"
+shot "$list" browser
+keys Escape
+
+# "Go" beside "family tree from top".
+point "$main"
+keys shift+Tab shift+Tab shift+Tab space
+newwin; tree=$win
+xdotool windowmove "$tree" 10 40
+point "$tree"
+shot "$tree" tree
+keys Escape
+
+point "$main"
+keys ctrl+f
+newwin; find=$win
+xdotool windowmove "$find" $((640 * SCALE)) 40
+point "$find"
+xdotool type --delay 60 "Kvarnholm"
+keys Return alt+m
+shot "$find" find
+keys Escape
+
+point "$main"
+keys alt+v Return
+newwin; text=$win
+point "$text"
+shot "$text" text
+keys Escape
+
+point "$main"
+keys alt+v o
+newwin; options=$win
+point "$options"
+shot "$options" options
+keys Escape
 INNER
 chmod +x "$work/inner.sh"
-xvfb-run -a -s "-screen 0 700x330x24" "$work/inner.sh"
+for scale in 1 2; do
+    HERE="$here" WORK="$work" OUT="$out" SCALE=$scale \
+        xvfb-run -a -s "-screen 0 $((1280 * scale))x$((900 * scale))x24" "$work/inner.sh"
+done
 echo "wrote $out"

@@ -8,7 +8,7 @@ namespace tovel::cli {
 
 int runTree(Cli& cli) {
     bool eldest = false;
-    std::string png;
+    std::string png, svg;
     std::vector<std::string> rest;
     for (size_t i = 0; i < cli.args.size(); ++i) {
         const std::string& a = cli.args[i];
@@ -17,6 +17,9 @@ int runTree(Cli& cli) {
         } else if (a == "--png") {
             if (i + 1 >= cli.args.size()) return cli.usage("--png needs a file");
             png = cli.args[++i];
+        } else if (a == "--svg") {
+            if (i + 1 >= cli.args.size()) return cli.usage("--svg needs a file");
+            svg = cli.args[++i];
         } else {
             rest.push_back(a);
         }
@@ -31,7 +34,7 @@ int runTree(Cli& cli) {
     prepareTree(tree, cli.state, n, eldest);
 
     for (const std::string& line : treeTableLines(tree)) cli.line(line);
-    return png.empty() ? 0 : writeTreePng(cli, tree, png);
+    return png.empty() && svg.empty() ? 0 : writeTreePictures(cli, tree, png, svg);
 }
 
 }  // namespace tovel::cli

@@ -1,4 +1,5 @@
-// tree --png: the picture of the tree window, drawn on an image.
+// tree --png and --svg: the picture of the tree window, drawn on an image or
+// as a drawing of the whole tree.
 #include "cli/TreePng.h"
 
 #include <QGuiApplication>
@@ -8,6 +9,8 @@
 #include <memory>
 
 #include "platform/QtCanvas.h"
+#include "platform/StoredText.h"
+#include "platform/TreePicture.h"
 #include "tree/TreeCommands.h"
 #include "tree/TreeDrawing.h"
 
@@ -15,7 +18,7 @@ namespace tovel::cli {
 
 namespace {
 
-int drawAndSave(Cli& cli, TreeState& tree, const std::string& path) {
+int drawAndSave(Cli& cli, TreeState& tree, const std::string& png, const std::string& svg) {
     QImage image(1, 1, QImage::Format_RGB32);
     // The window's area in pixels at the image's resolution (96 dots an inch).
     const double dpi = image.logicalDpiY();
@@ -29,6 +32,7 @@ int drawAndSave(Cli& cli, TreeState& tree, const std::string& path) {
     tree.toolbarHeight = qRound(kTreeToolbarHeightTwips * dpi / 1440) * 1000.0 / area.height();
 
     QtCanvas canvas(&image, QSizeF(area));
+    canvas.setCharacterSet(&cli.state.store.CharacterSet);
     setTreeUnits(canvas);
     QPainter painter(&image);
     canvas.begin(&painter);
@@ -37,17 +41,24 @@ int drawAndSave(Cli& cli, TreeState& tree, const std::string& path) {
     canvas.end();
     painter.end();
 
-    if (!image.save(QString::fromLocal8Bit(path.c_str()), "PNG")) {
+    const auto cannotWrite = [](const std::string& path) {
         const std::string why = "tovel-cli: cannot write " + path + "\n";
         std::fwrite(why.data(), 1, why.size(), stderr);
         return 1;
-    }
+    };
+    if (!png.empty() && !image.save(QString::fromLocal8Bit(png.c_str()), "PNG")) return cannotWrite(png);
+    if (!svg.empty() &&
+        !exportTreePicture(
+            svg, PictureFormat::Svg, canvas, view.background(),
+            [&](Canvas& c) { TreeDrawing(tree, cli.state, view, c).paintTree(); },
+            storedText(view.caption, cli.state.store.CharacterSet)))
+        return cannotWrite(svg);
     return 0;
 }
 
 }  // namespace
 
-int writeTreePng(Cli& cli, TreeState& tree, const std::string& path) {
+int writeTreePictures(Cli& cli, TreeState& tree, const std::string& png, const std::string& svg) {
     // Fonts and painting need the application object, which outlives every
     // image and font of the drawing. The CLI has no display, so it asks for
     // the offscreen platform whatever the environment says.
@@ -69,7 +80,7 @@ int writeTreePng(Cli& cli, TreeState& tree, const std::string& path) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         app = std::make_unique<QGuiApplication>(argc, argv);
     }
-    return drawAndSave(cli, tree, path);
+    return drawAndSave(cli, tree, png, svg);
 }
 
 }  // namespace tovel::cli

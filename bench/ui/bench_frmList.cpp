@@ -13,11 +13,6 @@
 
 namespace {
 
-struct QuietSink : tovel::MessageSink {
-    void message(const std::string&) override {}
-    bool question(const std::string&) override { return true; }
-};
-
 void BM_WindowOpensAllIndividuals(benchmark::State& st) {
     tovel::Tovel1 state;
     state.store.CurrentFilePath = benchGedcomFile();

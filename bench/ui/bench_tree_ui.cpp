@@ -18,21 +18,9 @@
 
 namespace {
 
-struct QuietSink : tovel::MessageSink {
-    void message(const std::string&) override {}
-    bool question(const std::string&) override { return true; }
-};
-
 tovel::Tovel1& fromTop() {
-    static tovel::Tovel1 state;
-    static bool loaded = false;
-    if (!loaded) {
-        state.store.CurrentFilePath = benchGedcomFile();
-        tovel::LoadListener quiet;
-        tovel::readGedcom(state.store, quiet);
-        state.store.CurrentIndividual = tovel::personWithMostDescendants(state.store);
-        loaded = true;
-    }
+    tovel::Tovel1& state = loadedBenchState();
+    state.store.CurrentIndividual = tovel::personWithMostDescendants(state.store);
     return state;
 }
 

@@ -53,10 +53,14 @@ QFont QtCanvas::fontFor(const QPaintDevice* device) const {
     return QFont(f, device);
 }
 
+QString QtCanvas::shown(const std::string& text) const {
+    return characterSet_ ? storedText(text, *characterSet_) : storedText(text);
+}
+
 double QtCanvas::textWidth(const std::string& text) const {
     const QPaintDevice* device = painter_ ? painter_->device() : measuringDevice_;
     const QFont& f = painter_ ? drawingFont_ : font_;
-    return QFontMetricsF(f, device).horizontalAdvance(storedText(text)) / scaleX_;
+    return QFontMetricsF(f, device).horizontalAdvance(shown(text)) / scaleX_;
 }
 
 double QtCanvas::textHeight(const std::string& /*text*/) const {
@@ -105,7 +109,7 @@ void QtCanvas::drawText(double x, double y, const std::string& text) {
     painter_->setPen(qColour(textColour_));
     const QFontMetricsF fm(drawingFont_, painter_->device());
     const QPointF at = toPixels(x, y);
-    painter_->drawText(QPointF(at.x(), at.y() + fm.ascent()), storedText(text));
+    painter_->drawText(QPointF(at.x(), at.y() + fm.ascent()), shown(text));
 }
 
 void QtCanvas::setFont(const std::string& name, double points) {

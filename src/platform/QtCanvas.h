@@ -6,7 +6,7 @@
 #include <QSizeF>
 #include <string>
 
-#include "tree/TreeDrawing.h"
+#include "drawing/Canvas.h"
 
 class QPaintDevice;
 class QPainter;
@@ -33,6 +33,14 @@ public:
     void end();
 
     QSizeF area() const { return area_; }
+    // A larger (or smaller) area for a copy that draws more than the window
+    // shows; setScale maps the units onto it anew.
+    void setArea(QSizeF area) { area_ = area; }
+
+    // Texts of the file are shown by the character set named here (the
+    // store's, read at each use: it changes with every load); none set, as
+    // texts that are not from the file.
+    void setCharacterSet(const std::string* characterSet) { characterSet_ = characterSet; }
 
     // From user units to logical pixels of the area, and back.
     QPointF toPixels(double x, double y) const;
@@ -58,11 +66,13 @@ public:
 
 private:
     QFont fontFor(const QPaintDevice* device) const;
+    QString shown(const std::string& text) const;
     void setPen(Rgb colour);
 
     QPaintDevice* measuringDevice_;
     QSizeF area_;
     QPainter* painter_ = nullptr;
+    const std::string* characterSet_ = nullptr;
     QFont drawingFont_;  // the font for the bound painter's device
 
     // Units to pixels: px = (x - originX_) * scaleX_.
@@ -71,7 +81,7 @@ private:
     std::string fontName_;
     double fontSize_ = 0;
     QFont font_;
-    Rgb textColour_ = kTreeTextColour;
+    Rgb textColour_{};  // black, as a new drawing surface writes
     int lineWidth_ = 1;
     LineStyle lineStyle_ = LineStyle::Solid;
 };

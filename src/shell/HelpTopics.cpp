@@ -32,9 +32,10 @@ std::string helpTopic(const std::string& helpText, const std::string& key) {
     return helpText.substr(static_cast<size_t>(start), static_cast<size_t>(length));
 }
 
-std::vector<std::string> helpFilePlaces(const std::string& currentDirectory, const std::string& executableDirectory) {
+std::vector<std::string> helpFilePlaces(const std::string& currentDirectory, const std::string& executableDirectory,
+                                        const std::string& dataDirectory) {
     std::vector<std::string> places;
-    for (const std::string& d : {currentDirectory, executableDirectory}) {
+    for (const std::string& d : {currentDirectory, executableDirectory, dataDirectory}) {
         if (d.empty()) continue;
         bool seen = false;
         for (const std::string& p : places) {

@@ -42,8 +42,10 @@ std::string helpTopic(const std::string& helpText, const std::string& key);
 
 // Where help.txt is looked for, in this order: the current directory, which
 // opening a file moves to that file's folder, then the executable's
-// directory, where the program ships it. Each directory once.
-std::vector<std::string> helpFilePlaces(const std::string& currentDirectory, const std::string& executableDirectory);
+// directory, where the build puts it, then the installed program's data
+// directory (share/tovel beside bin/). Each directory once; empty ones left out.
+std::vector<std::string> helpFilePlaces(const std::string& currentDirectory, const std::string& executableDirectory,
+                                        const std::string& dataDirectory = {});
 
 // The whole of the first help.txt that can be read in the given directories;
 // empty when there is none.

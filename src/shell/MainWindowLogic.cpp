@@ -1,5 +1,9 @@
 #include "shell/MainWindowLogic.h"
 
+#include <filesystem>
+#include <system_error>
+
+#include "shell/HelpTopics.h"
 
 namespace tovel {
 
@@ -11,6 +15,18 @@ std::string commandLinePath(const std::string& commandLine, const std::string& s
     std::string dir = startDirectory;
     if (dir.empty() || dir.back() != '/') dir += '/';
     return dir + path;
+}
+
+std::string startDirectory(const std::string& executableDirectory, const std::string& currentDirectory,
+                           const std::string& homeDirectory,
+                           const std::function<bool(const std::string& directory)>& writable) {
+    std::error_code ec;
+    const bool ownFolder =
+        !executableDirectory.empty() &&
+        std::filesystem::is_regular_file(std::filesystem::path(executableDirectory) / kHelpFileName, ec);
+    if (ownFolder && writable(executableDirectory)) return executableDirectory;
+    if (!currentDirectory.empty() && writable(currentDirectory)) return currentDirectory;
+    return homeDirectory.empty() ? currentDirectory : homeDirectory;
 }
 
 std::string numberBoxText(int32_t n) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "records/GedcomReader.h"
@@ -19,6 +20,17 @@ inline constexpr const char* kFileNotFound = "File not found.";
 // against startDirectory, since start-up moves the current directory before
 // the path is used. Empty stays empty.
 std::string commandLinePath(const std::string& commandLine, const std::string& startDirectory);
+
+// The directory start-up makes current, where the program's own files
+// (tovel.htm, temp.gds) are written until a file is opened from elsewhere:
+// the executable's, when the program runs from its own folder (help.txt
+// lies beside it) and the user may write there. An installed program's
+// bin/ is neither, so it stays in the directory it was started in (the
+// home directory, from a desktop launcher), or goes home when the user
+// cannot write there either.
+std::string startDirectory(const std::string& executableDirectory, const std::string& currentDirectory,
+                           const std::string& homeDirectory,
+                           const std::function<bool(const std::string& directory)>& writable);
 
 // A number as a text box shows it: a leading blank when it is not negative.
 std::string numberBoxText(int32_t n);

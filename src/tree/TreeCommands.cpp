@@ -5,7 +5,6 @@
 #include "tree/DescendentCounts.h"
 #include "tree/TreeLayout.h"
 #include "tree/TreeReroot.h"
-#include "webpage/DescendantsPage.h"
 
 namespace tovel {
 
@@ -273,7 +272,7 @@ void TreeCommands::mnuCountDes_Click() {
 void TreeCommands::mnuCreateHTML_Click() {
     const int32_t p = selectedInUse();
     if (!p) return;
-    createDescendantsPage(state_.store, tree_.person(p).individual, state_.today(), sink_);
+    window_->writeDescendantsPage(tree_.person(p).individual);
 }
 
 void TreeCommands::mnuTriangle_Click() {

@@ -5,16 +5,12 @@
 #include <utility>
 #include <vector>
 
+#include "drawing/Canvas.h"
 #include "session/Tovel1.h"
 #include "tree/TreeLayout.h"
 #include "tree/TreeState.h"
 
 namespace tovel {
-
-struct Rgb {
-    int r = 0, g = 0, b = 0;
-    bool operator==(const Rgb&) const = default;
-};
 
 // Colours of the picture (entries of the classic 16-colour palette).
 inline constexpr Rgb kTreeTextColour{0, 0, 0};          // names, "=", "+", lines: the window's text colour
@@ -23,35 +19,6 @@ inline constexpr Rgb kWhiteBackground{255, 255, 255};   // entry 15, BackColour 
 inline constexpr Rgb kDatesColour{0, 128, 128};         // entry 3: years and family surnames
 inline constexpr Rgb kDrawBoxColour{0, 0, 128};         // entry 1: marking box "DRAW"
 inline constexpr Rgb kEraseBoxColour{192, 192, 192};    // entry 7: marking box "ERASE"
-
-enum class LineStyle { Solid, Dotted };
-
-// The drawing surface of the tree, in user units set by setScale (the tree
-// window uses x -500..500 across and y 0..1000 down its drawing area). The
-// window realises it on its widget, printing on the page and tovel-cli on an
-// image; tests record the calls. Texts are the stored bytes of the records;
-// the canvas decides how to show them. Text width and height (TextMeasure)
-// are in user units in the current font.
-class Canvas : public TextMeasure {
-public:
-    // (x1, y1) becomes the upper-left corner of the area, (x2, y2) the lower right.
-    virtual void setScale(double x1, double y1, double x2, double y2) = 0;
-    virtual void fillRect(double x1, double y1, double x2, double y2, Rgb colour) = 0;
-    // Outline and line use the current line width (1 or 2) and style.
-    virtual void outlineRect(double x1, double y1, double x2, double y2, Rgb colour) = 0;
-    virtual void line(double x1, double y1, double x2, double y2, Rgb colour) = 0;
-    virtual void setLineWidth(int width) = 0;
-    virtual void setLineStyle(LineStyle style) = 0;
-    // Text with the upper-left corner of its first line at (x, y), with a
-    // transparent background, in the current text colour and font.
-    virtual void drawText(double x, double y, const std::string& text) = 0;
-    virtual void setTextColour(Rgb colour) = 0;
-    // A font by name and point size; fontSize() reads back the size the font
-    // really got, which may differ from the one asked for.
-    virtual void setFont(const std::string& name, double points) = 0;
-    virtual std::string fontName() const = 0;
-    virtual double fontSize() const = 0;
-};
 
 // One row of the font table, chosen by the FontSize setting (1 to 4).
 struct TreeFont {

@@ -3,20 +3,11 @@
 #include <cstdint>
 #include <string>
 
+#include "drawing/Canvas.h"
 #include "records/RecordStore.h"
 #include "tree/TreeState.h"
 
 namespace tovel {
-
-// Text measurement in the tree window's current font, in tree units (x from
-// -500 to 500 across the drawing area, y from 0 to 1000 down it). The
-// window's canvas measures with the real font; tests use fixed widths.
-class TextMeasure {
-public:
-    virtual ~TextMeasure() = default;
-    virtual double textWidth(const std::string& text) const = 0;
-    virtual double textHeight(const std::string& text) const = 0;
-};
 
 // A position in tree units as the tables store it: to the nearest whole
 // unit, halves to even; saturated to 32 bits (and 0 for no number at all).

@@ -45,6 +45,30 @@ TEST(QtCanvas, TreeUnitsOverTheArea) {
     EXPECT_EQ(c.toPixels(500, 1000), QPointF(1000, 700));
 }
 
+// Texts of the file by the character set the canvas is given (ANSEL puts the
+// mark before its letter), followed as it changes; other texts as they are.
+TEST(QtCanvas, TextsOfTheFileByTheirCharacterSet) {
+    QImage img = blank({200, 40});
+    QtCanvas c(&img, QSizeF(200, 40));
+    const std::string ansel = "M\xE8ULLER", utf8 = "M\xC3\x9CLLER";
+    const double unmarked = c.textWidth(ansel);
+    std::string characterSet = "ANSEL";
+    c.setCharacterSet(&characterSet);
+    EXPECT_DOUBLE_EQ(c.textWidth(ansel), c.textWidth(utf8));
+    EXPECT_LT(c.textWidth(ansel), unmarked);
+    auto drawn = [&c](const std::string& text) {
+        QImage shot = blank({200, 40});
+        QPainter p(&shot);
+        c.begin(&p);
+        c.drawText(0, 0, text);
+        c.end();
+        return shot;
+    };
+    EXPECT_EQ(drawn(ansel), drawn(utf8));
+    characterSet = "ANSI";
+    EXPECT_DOUBLE_EQ(c.textWidth(ansel), unmarked);
+}
+
 TEST(QtCanvas, FontsAsTheyAreObtained) {
     QImage img = blank({100, 100});
     QtCanvas c(&img, QSizeF(100, 100));

@@ -183,6 +183,17 @@ TEST(frmFind, OneResultOpensAtOnce) {
     EXPECT_EQ(t.browserCaption(), "SMITH, J. W. (1)");
 }
 
+TEST(frmFind, ResultsShowDecodedByTheFilesCharacterSet) {
+    Harness t;
+    loadInto(t.state.store, TOVEL_FIXTURES "/ansel.ged");
+    t.open();
+    t.type("Text1", "Jos");
+    t.key(Qt::Key_Return);
+    const QString wife = QString::fromUtf8("M\xC3\x9CLLER, Jos\xC3\xA9");
+    EXPECT_EQ(t.results(), (QStringList{"-------INDIVIDUALS-------", "I001. " + wife, "-------FAMILIES-------",
+                                        QString::fromUtf8("F1. DVO\xC5\x98\xC3\x81K, Anton\xC3\xADn & ") + wife}));
+}
+
 TEST(frmFind, KeyTable) {
     Harness t;
     t.open();
@@ -246,6 +257,7 @@ TEST(frmFind, HiddenKeepsEverythingClosedStartsAfresh) {
 TEST(frmFind, QuestionsFromTheList) {
     Harness t;
     t.open();
+    t.click("Command4");  // "&More >>>" shows the questions
     t.pick("Combo2", 6);
     EXPECT_TRUE(t.control("Text2")->isEnabled());
     EXPECT_EQ(QApplication::focusWidget(), t.control("Text2"));

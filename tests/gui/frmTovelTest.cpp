@@ -297,6 +297,15 @@ TEST_F(frmTovelTest, RecentFileNamedInASingleByteCodePage) {
     EXPECT_EQ(state_.store.IndividualCount, 3);
 }
 
+// The caption's path is not a text of the file: a file in ANSEL keeps the
+// path as it read while loading.
+TEST_F(frmTovelTest, CaptionPathIsNotReadByTheFilesCharacterSet) {
+    TempGedcom file(TempGedcom::lines({"0 HEAD", "1 CHAR ANSEL", "0 @I1@ INDI", "0 TRLR"}), "-caf\xe9.ged");
+    start(file.path());
+    EXPECT_EQ(state_.store.CharacterSet, "ANSEL");
+    EXPECT_EQ(window_->windowTitle(), QString::fromLatin1(file.path()) + " (1 individuals, 0 families)");
+}
+
 TEST_F(frmTovelTest, Text1SelectsItsTextOnFocus) {
     TempGedcom file(kSmallFile);
     start(file.path());

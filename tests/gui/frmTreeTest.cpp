@@ -157,6 +157,24 @@ TEST_F(frmTreeTest, FromTheMainWindowToTheBrowserThePopupAndBack) {
     EXPECT_EQ(tree()->windowTitle(), "ROOT, Adam");
 }
 
+// The popup's web page is written by the window hub, for the person the
+// menu was opened on, into the current directory.
+TEST_F(frmTreeTest, CreateHtmlFromThePopupWritesThePage) {
+    QTest::mouseClick(control<QPushButton>("Command10"), Qt::LeftButton);
+    ASSERT_NE(tree(), nullptr);
+    QTemporaryDir out;
+    ASSERT_TRUE(out.isValid());
+    QDir::setCurrent(out.path());
+    click(Qt::RightButton, 4);
+    EXPECT_TRUE(popupItem("mnuCreateHTML")->isEnabled());
+    popupItem("mnuCreateHTML")->trigger();
+    tree()->mnuPopup()->hide();
+    QFile page(out.filePath("tovel.htm"));
+    ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(page.readAll().contains("Descendants of Seth /Root/"));
+    EXPECT_TRUE(sink_.messages.empty());
+}
+
 TEST_F(frmTreeTest, MenusAndTheirChecks) {
     state_.settings.ViewDates = true;
     state_.settings.FontSize = 3;
@@ -252,6 +270,23 @@ TEST_F(frmTreeTest, CtrlClickMarksAndEscapeCloses) {
     window_->close();
     settle();
     EXPECT_EQ(tree(), nullptr);
+}
+
+// Names are texts of the file: the picture, the boxes measured for them and
+// the caption read them by the file's character set, as the browser does.
+TEST_F(frmTreeTest, NamesShowDecodedByTheFilesCharacterSet) {
+    window_->setFileChooser(
+        [](const std::string&) { return std::optional<std::string>(TOVEL_FIXTURES "/ansel.ged"); });
+    control<QAction>("mnuFileOpen")->trigger();
+    ASSERT_EQ(state_.store.CharacterSet, "ANSEL");
+    control<QLineEdit>("Text1")->setText("1");
+    control<QComboBox>("Combo3")->setCurrentIndex(0);
+    ASSERT_NE(tree(), nullptr);
+    const QString name = QString::fromUtf8("M\xC3\x9CLLER, Jos\xC3\xA9");
+    EXPECT_EQ(tree()->windowTitle(), name);
+    const QFontMetricsF fm(tree()->canvas().font(), tree()->Picture());
+    const double unitsPerPixel = 1000.0 / tree()->canvas().area().width();
+    EXPECT_NEAR(tables().person(1).width, fm.horizontalAdvance(name) * unitsPerPixel, 1);
 }
 
 TEST_F(frmTreeTest, PrintWithoutAPrinterSavesAPdf) {

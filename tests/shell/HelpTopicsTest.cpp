@@ -100,6 +100,21 @@ TEST_F(HelpFileLookup, NowhereToBeFound) {
                                         (current_ / "help.txt").string() + "\r\n" + (exe_ / "help.txt").string());
 }
 
+TEST_F(HelpFileLookup, AnInstalledProgramReadsItsDataDirectory) {
+    Tovel1 state;
+    const std::filesystem::path data = root_ / "share" / "tovel";
+    std::filesystem::create_directories(data);
+    write(data, "***!!!Tree\r\ninstalled\r\n***!!!End");
+    const auto places = helpFilePlaces(current_.string(), exe_.string(), data.string());
+    ASSERT_EQ(places, (std::vector<std::string>{current_.string(), exe_.string(), data.string()}));
+    helpMenuItem(state, kHelpItems[1], places);
+    EXPECT_EQ(state.TextWindowText, "\r\ninstalled");
+    // One beside the executable still comes first.
+    write(exe_, "***!!!Tree\r\nbuilt\r\n***!!!End");
+    helpMenuItem(state, kHelpItems[1], places);
+    EXPECT_EQ(state.TextWindowText, "\r\nbuilt");
+}
+
 TEST_F(HelpFileLookup, OneDirectoryIsLookedInOnce) {
     EXPECT_EQ(helpFilePlaces(exe_.string(), exe_.string()), std::vector<std::string>{exe_.string()});
     EXPECT_EQ(helpFilePlaces(exe_.string(), (exe_ / "." / "").string()), std::vector<std::string>{exe_.string()});

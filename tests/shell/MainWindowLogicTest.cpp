@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <unistd.h>
+
 using namespace tovel;
 
 namespace {
@@ -22,6 +27,38 @@ TEST(commandLinePath, QuotesRemovedAndMadeAbsolute) {
     };
     for (const auto& c : cases) EXPECT_EQ(commandLinePath(c.line, "/start"), c.path) << c.line;
     EXPECT_EQ(commandLinePath("x.ged", "/"), "/x.ged");
+}
+
+TEST(startDirectory, TheProgramsOwnFolderElseWhereItWasStartedElseHome) {
+    const std::filesystem::path root =
+        std::filesystem::temp_directory_path() / ("tovel-start-" + std::to_string(::getpid()));
+    const std::filesystem::path built = root / "build", installed = root / "bin";
+    std::filesystem::create_directories(built);
+    std::filesystem::create_directories(installed);
+    std::ofstream(built / "help.txt") << "***!!!QuickStart\r\n";
+    const std::string b = built.string(), i = installed.string();
+    struct {
+        std::string exe;
+        std::set<std::string> writable;
+        const char* expected;
+    } cases[] = {
+        {b, {b, "/work", "/home/u"}, "build"},
+        // Beside help.txt but the user may not write there.
+        {b, {"/work", "/home/u"}, "/work"},
+        // Installed: bin/ has no help.txt, writable or not.
+        {i, {i, "/work", "/home/u"}, "/work"},
+        {i, {"/home/u"}, "/home/u"},
+        {i, {}, "/home/u"},
+        {"", {"/work"}, "/work"},
+    };
+    for (const auto& c : cases) {
+        const std::string got = startDirectory(c.exe, "/work", "/home/u", [&](const std::string& d) {
+            return c.writable.count(d) > 0;
+        });
+        const std::string want = std::string(c.expected) == "build" ? b : c.expected;
+        EXPECT_EQ(got, want) << c.exe << " " << c.writable.size();
+    }
+    std::filesystem::remove_all(root);
 }
 
 TEST(numberBoxText, LeadingBlankUnlessNegative) {

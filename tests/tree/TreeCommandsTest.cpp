@@ -6,11 +6,11 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-
 #include <memory>
 
 #include "RecordingCanvas.h"
 #include "TreeTestSupport.h"
+#include "webpage/DescendantsPage.h"
 
 using namespace tovel;
 using tovel::test::RecordingCanvas;
@@ -36,6 +36,13 @@ struct RecordingWindow : TreeWindow {
     void showTextViewer() override { calls.push_back("text"); }
     void showOptions() override { calls.push_back("options"); }
     void closeWindow() override { calls.push_back("close"); }
+    // As the window hub answers the popup's "Create HTML (tovel.htm)".
+    Tovel1* state = nullptr;
+    MessageSink* sink = nullptr;
+    void writeDescendantsPage(int32_t individual) override {
+        calls.push_back("page");
+        if (state && sink) createDescendantsPage(state->store, individual, state->today(), *sink);
+    }
 };
 
 // John (parents on file) and Mary have Ann, Bob and Eve. Bob continues with
@@ -346,24 +353,39 @@ TEST(TreeCommands, CountDescendents) {
     EXPECT_EQ(tr.s().store.CurrentIndividual, 3);
 }
 
-// The page is written for the person the popup was opened on, in the current
-// directory, and nothing is shown.
-TEST(TreeCommands, CreateHtmlWritesThePageOfTheSelectedPerson) {
-    const std::filesystem::path dir =
-        std::filesystem::temp_directory_path() / ("tovel-tree-html-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
-    const std::filesystem::path before = std::filesystem::current_path();
-    std::filesystem::current_path(dir);
+// The popup's web page goes to tovel.htm in the current directory, for the
+// person the menu was opened on, on the session's day.
+TEST(TreeCommands, CreateHtmlWritesThePageOfThePersonUnderThePopup) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("tovel-tree-html-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const fs::path previous = fs::current_path();
+    fs::current_path(dir);
+    auto page = [&] {
+        std::ifstream in(dir / "tovel.htm", std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+
     Tree tr;
+    tr.window.state = &tr.s();
+    tr.window.sink = &tr.sink;
+    tr.s().todayOverride = DateParts{1, 6, 2024};
+    tr.c->mnuCreateHTML_Click();  // nobody under the popup yet
+    EXPECT_FALSE(fs::exists(dir / "tovel.htm"));
+
     tr.rightClickOn(4);
     tr.c->mnuCreateHTML_Click();
-    std::ifstream page("tovel.htm", std::ios::binary);
-    std::string text((std::istreambuf_iterator<char>(page)), std::istreambuf_iterator<char>());
-    std::filesystem::current_path(before);
-    std::filesystem::remove_all(dir);
-    EXPECT_NE(text.find("<b>Descendants of Bob /Smith/</b>"), std::string::npos);
+    RecordingSink quiet;
+    const std::optional<std::string> expected =
+        descendantsPage(tr.s().store, tr.t().person(4).individual, DateParts{1, 6, 2024}, quiet);
+    ASSERT_TRUE(expected.has_value());
+    EXPECT_NE(expected->find("Descendants of Bob /Smith/"), std::string::npos);
+    EXPECT_EQ(page(), *expected);
     EXPECT_TRUE(tr.sink.messages.empty());
-    EXPECT_TRUE(tr.window.calls.empty() || tr.window.calls.back() != "showTextViewer");
+
+    fs::current_path(previous);
+    fs::remove_all(dir);
 }
 
 TEST(TreeCommands, FindRelationshipMarksThenAnswers) {

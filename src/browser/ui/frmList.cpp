@@ -16,6 +16,7 @@
 
 #include "platform/KeyEvents.h"
 #include "platform/StoredText.h"
+#include "platform/ui/Toolbars.h"
 
 namespace tovel {
 
@@ -90,25 +91,28 @@ void frmList::Form_Load(MessageSink& sink) {
     struct Button {
         const char* key;
         const char* tip;
-        QStyle::StandardPixmap icon;
     } const buttons[] = {
-        {"Back", "Move back one view", QStyle::SP_ArrowBack},
-        {"Forward", "Move forward one view", QStyle::SP_ArrowForward},
-        {"Find", "Find an individual or family", QStyle::SP_FileDialogContentsView},
-        {"ListAll", "Cycle between all individuals and all families", QStyle::SP_FileDialogListView},
-        {"FamTree", "Display the family tree for individual", QStyle::SP_FileDialogDetailedView},
-        {"Previous", "Move back through list", QStyle::SP_ArrowUp},
-        {"Next", "Move forward through list", QStyle::SP_ArrowDown},
-        {"Top", "Keep this screen on the top all the time", QStyle::SP_TitleBarShadeButton},
+        {"Back", "Move back one view"},
+        {"Forward", "Move forward one view"},
+        {"Find", "Find an individual or family"},
+        {"ListAll", "Cycle between all individuals and all families"},
+        {"FamTree", "Display the family tree for individual"},
+        {"Previous", "Move back through list"},
+        {"Next", "Move forward through list"},
+        {"Top", "Keep this screen on the top all the time"},
     };
     for (const auto& b : buttons) {
-        QAction* a = toolbar_->addAction(style()->standardIcon(b.icon), QString::fromLatin1(b.key));
+        QAction* a = toolbar_->addAction(QString::fromLatin1(b.key));
         a->setObjectName(QString::fromLatin1(b.key));
         a->setToolTip(QString::fromLatin1(b.tip));
         const std::string key = b.key;
         connect(a, &QAction::triggered, this, [this, key] { browser_->Toolbar1_ButtonClick(key); });
         buttons_.insert(QString::fromLatin1(b.key), a);
     }
+    finishToolbar(toolbar_, objectName());
+    // The window sees keys before its controls, the buttons among them.
+    for (QAction* a : toolbar_->actions())
+        if (QWidget* button = toolbar_->widgetForAction(a)) button->installEventFilter(this);
     // The pressed look follows the keep-on-top state, which the core toggles.
     buttons_.value("Top")->setCheckable(true);
     toolbar_->setGeometry(0, 0, width(), toolbar_->sizeHint().height());
@@ -123,6 +127,8 @@ void frmList::Form_Load(MessageSink& sink) {
     grid1_->setSelectionMode(QAbstractItemView::SingleSelection);
     grid1_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid1_->setWordWrap(false);
+    // Tab leaves the grid for the toolbar rather than walking its cells.
+    grid1_->setTabKeyNavigation(false);
     QHeaderView* top = grid1_->horizontalHeader();
     QHeaderView* left = grid1_->verticalHeader();
     top->setSectionResizeMode(QHeaderView::Fixed);
@@ -141,8 +147,7 @@ void frmList::Form_Load(MessageSink& sink) {
     const int gridWidth = kDesignWidth - 100;
     gridHeightTwips_ = kDesignHeight - toolbarHeight - 400;
     grid1_->setGeometry(0, pxY(gridTop), pxX(gridWidth), pxY(gridHeightTwips_));
-    left->setFixedWidth(pxX(kColumn0Width));
-    grid1_->setColumnWidth(1, pxX(gridWidth - kColumn1Margin));
+    fitColumns();
     grid1_->setColumnWidth(2, pxX(1));
 
     connect(grid1_, &QTableView::clicked, this, [this](const QModelIndex& i) { browser_->Grid1_Click(i.row()); });
@@ -158,6 +163,7 @@ void frmList::Form_Load(MessageSink& sink) {
     corner_ = grid1_->findChild<QAbstractButton*>();
     if (corner_) corner_->installEventFilter(this);
 
+    grid1_->setFocus();
     showGrid();
 }
 
@@ -203,6 +209,12 @@ bool frmList::eventFilter(QObject* watched, QEvent* e) {
         auto* k = static_cast<QKeyEvent*>(e);
         const int code = vbKeyCode(k->key());
         if (code && browser_->Form_KeyDown(code, vbShift(k->modifiers()))) return true;
+        // Enter on a row is the keyboard's click on it.
+        const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
+        if (watched == grid1_ && enter && grid1_->currentIndex().isValid()) {
+            browser_->Grid1_Click(grid1_->currentIndex().row());
+            return true;
+        }
     }
     return QWidget::eventFilter(watched, e);
 }
@@ -221,6 +233,7 @@ void frmList::showGrid() {
     grid1_->setColumnHidden(2, true);
     setWindowTitle(storedText(browser_->caption(), state_.store.CharacterSet));
     if (corner_) corner_->update();
+    fitColumns();
 
     // frmMinimizeSize
     const int rows = static_cast<int>(browser_->rows().size());
@@ -228,6 +241,16 @@ void frmList::showGrid() {
                                           : grid1_->verticalHeader()->defaultSectionSize());
     const int gridTop = twipsY(grid1_->y());
     setOuterHeight(pxY(frmMinimizeSize(gridTop, gridHeightTwips_, rowHeight, rows)));
+}
+
+void frmList::fitColumns() {
+    // Column 0 keeps its design width unless a label is longer ("Birth
+    // place" in a larger font); column 1 gives up what column 0 takes.
+    QHeaderView* left = grid1_->verticalHeader();
+    const int design = pxX(kColumn0Width);
+    const int column0 = std::max(design, left->sizeHint().width());
+    left->setFixedWidth(column0);
+    grid1_->setColumnWidth(1, pxX(kDesignWidth - 100 - kColumn1Margin) - (column0 - design));
 }
 
 void frmList::setOuterHeight(int pixels) {

@@ -64,6 +64,7 @@ private:
 
     void Form_Load(MessageSink& sink);
     void showGrid();
+    void fitColumns();
     void setOuterHeight(int pixels);
     int pxX(int twips) const;
     int pxY(int twips) const;

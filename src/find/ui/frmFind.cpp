@@ -9,12 +9,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStyle>
 #include <QTimer>
 #include <QToolBar>
 
 #include "find/Queries.h"
 #include "platform/StoredText.h"
+#include "platform/ui/Toolbars.h"
 
 namespace tovel {
 
@@ -57,10 +57,11 @@ void frmFind::buildControls() {
     Toolbar1_ = new QToolBar(this);
     Toolbar1_->setObjectName("Toolbar1");
     Toolbar1_->setMovable(false);
-    topButton_ = Toolbar1_->addAction(style()->standardIcon(QStyle::SP_TitleBarShadeButton), "Top");
+    topButton_ = Toolbar1_->addAction("Top");
     topButton_->setObjectName("Top");
     topButton_->setToolTip("Keeps this screen on top all the time");
     topButton_->setCheckable(true);
+    finishToolbar(Toolbar1_, objectName());
     connect(topButton_, &QAction::triggered, this, [this] {
         // The pressed look follows the switch, which the logic toggles.
         topButton_->setChecked(state_.FindOnTop);
@@ -152,9 +153,32 @@ void frmFind::buildControls() {
         logic_.Combo2_Click();
     });
 
+    fitFrames();
+    Text1->setFocus();
     // The window sees every key before its controls.
     for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
     installEventFilter(this);
+}
+
+void frmFind::fitFrames() {
+    // This desktop's font can be larger than the one the places were made
+    // for: the boxes start below their frame's title, take the width of
+    // their captions, and the frames grow around them; the options frame
+    // moves left rather than under the buttons.
+    const int titleRoom = Frame1->fontMetrics().height() + pxY(60);
+    for (QGroupBox* frame : {Frame1, Frame3}) {
+        const int shift = std::max(0, titleRoom - pxY(240));
+        int right = 0, bottom = 0;
+        for (QCheckBox* c : frame->findChildren<QCheckBox*>()) {
+            c->setGeometry(c->x(), c->y() + shift, std::max(c->width(), c->sizeHint().width()), c->height());
+            right = std::max(right, c->geometry().right());
+            bottom = std::max(bottom, c->geometry().bottom());
+        }
+        frame->resize(std::max(frame->width(), right + pxX(120)), std::max(frame->height(), bottom + pxY(60)));
+    }
+    const int limit = Command1->x() - pxX(120);
+    if (Frame3->geometry().right() > limit)
+        Frame3->move(std::max(Frame1->geometry().right() + pxX(120), limit - Frame3->width()), Frame3->y());
 }
 
 void frmFind::Form_Load() {
@@ -176,7 +200,9 @@ void frmFind::Form_Load() {
 void frmFind::resultsChanged() {
     Label2->setText(storedText(logic_.Label2Caption()));
     Combo1->clear();
-    for (const std::string& line : logic_.Combo1Lines()) Combo1->addItem(storedText(line));
+    // The names in the lines are texts of the file.
+    for (const std::string& line : logic_.Combo1Lines())
+        Combo1->addItem(storedText(line, state_.store.CharacterSet));
     Combo1->setCurrentIndex(0);
 }
 
@@ -209,6 +235,14 @@ void frmFind::showEvent(QShowEvent* e) {
     QWidget::showEvent(e);
     // The frame is known once the window is on screen.
     setOuterHeight(pxY(appliedHeight_));
+}
+
+void frmFind::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    // "<<< &Less" cuts the questions off rather than removing them; cut off,
+    // they take no focus. A window the user made tall enough shows them.
+    for (QWidget* w : std::initializer_list<QWidget*>{Combo2, Text2, Command5})
+        w->setVisible(logic_.windowHeight != FindWindowLogic::kLessHeight || w->geometry().bottom() < height());
 }
 
 void frmFind::showBrowser() {

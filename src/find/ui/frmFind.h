@@ -40,10 +40,12 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
     void showEvent(QShowEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
 
 private:
     void Form_Load();
     void buildControls();
+    void fitFrames();
 
     void resultsChanged() override;
     void controlsChanged() override;

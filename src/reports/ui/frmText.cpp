@@ -18,6 +18,8 @@
 #include <cmath>
 
 #include "platform/StoredText.h"
+#include "platform/ui/MenuKey.h"
+#include "platform/ui/Toolbars.h"
 #include "session/Tovel1.h"
 
 namespace tovel {
@@ -60,6 +62,7 @@ frmText::frmText(Tovel1& state, QWidget* parent) : QMainWindow(parent), state_(s
     mnuEditSelectAll->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
     connect(mnuEditCopy, &QAction::triggered, this, &frmText::mnuEditCopy_Click);
     connect(mnuEditSelectAll, &QAction::triggered, this, &frmText::mnuEditSelectAll_Click);
+    addMenuKey(this);
 
     // Controls are placed by hand, as the window's resize rule says, rather than by a layout.
     auto* client = new QWidget(this);
@@ -68,11 +71,13 @@ frmText::frmText(Tovel1& state, QWidget* parent) : QMainWindow(parent), state_(s
     Toolbar1 = new QToolBar(client);
     Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
     Toolbar1->setMovable(false);
-    Toolbar1->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    // The bar is 360 twips high: 16-pixel pictures with the buttons' frame.
+    Toolbar1->setIconSize(QSize(16, 16));
     topButton_ = toolbarButton(Toolbar1, QStringLiteral("Top"), QStringLiteral("Keep this screen on top all the time"));
     topButton_->setCheckable(true);
     toolbarButton(Toolbar1, QStringLiteral("Select"), QStringLiteral("Select all"));
     toolbarButton(Toolbar1, QStringLiteral("Copy"), QStringLiteral("Copy the selected text to the clipboard"));
+    finishToolbar(Toolbar1, objectName());
     connect(Toolbar1, &QToolBar::actionTriggered, this,
             [this](QAction* a) { Toolbar1_ButtonClick(a->data().toString()); });
 
@@ -85,6 +90,8 @@ frmText::frmText(Tovel1& state, QWidget* parent) : QMainWindow(parent), state_(s
     Text1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Text1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Tab moves on to the buttons; the texts shown have no use for typed tabs.
+    Text1->setTabChangesFocus(true);
     // Reports are laid out in columns, so the text needs a fixed-width face;
     // Liberation Mono has the metrics of Courier New.
     QFont font(QStringLiteral("Liberation Mono"));
@@ -96,6 +103,7 @@ frmText::frmText(Tovel1& state, QWidget* parent) : QMainWindow(parent), state_(s
     Command3->installEventFilter(this);
 
     Command3->raise();
+    Text1->setFocus();
     Form_Load();
 }
 

@@ -115,6 +115,9 @@ frmOptions::frmOptions(Tovel1& state, MessageSink& sink, QWidget* parent)
     tree->setColumnStretch(2, 1);
     tree->setRowStretch(6, 1);
     tree->setHorizontalSpacing(24);
+    // Down the first column, then down the second.
+    setTabOrder(Check[5], Combo1);
+    setTabOrder(Combo1, Check[6]);
 
     Command1 = named(new QPushButton("OK", this), "Command1");
     Command2 = named(new QPushButton("Cancel", this), "Command2");

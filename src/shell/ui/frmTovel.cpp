@@ -19,21 +19,23 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
-#include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QStyle>
 #include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
 #include <climits>
+#include <unistd.h>
 #include <filesystem>
 #include <system_error>
 
 #include "browser/ListChoice.h"
+#include "platform/Icons.h"
 #include "platform/IniSettings.h"
 #include "platform/StoredText.h"
+#include "platform/ui/MenuKey.h"
 #include "platform/ui/NamedMenus.h"
+#include "platform/ui/Toolbars.h"
 #include "records/TextValue.h"
 #include "reports/Statistics.h"
 #include "session/HeaderInfo.h"
@@ -42,29 +44,16 @@
 #include "shell/TreeChoice.h"
 #include "shell/ui/frmOptions.h"
 
+// Where an installed program finds its data (help.txt), from its bin/.
+#ifndef TOVEL_DATA_FROM_BIN
+#define TOVEL_DATA_FROM_BIN "../share/tovel"
+#endif
+
 namespace tovel {
 
 namespace {
 
-// A small family tree: a couple above, three children below.
-QPixmap treePicture() {
-    QPixmap pm(56, 56);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(60, 60, 60), 2));
-    p.drawLine(16, 12, 40, 12);
-    p.drawLine(28, 12, 28, 30);
-    p.drawLine(10, 30, 46, 30);
-    for (int x : {10, 28, 46}) p.drawLine(x, 30, x, 40);
-    p.setBrush(QColor(88, 140, 200));
-    p.drawEllipse(QPoint(16, 12), 7, 7);
-    p.setBrush(QColor(200, 110, 110));
-    p.drawEllipse(QPoint(40, 12), 7, 7);
-    p.setBrush(QColor(120, 180, 110));
-    for (int x : {10, 28, 46}) p.drawEllipse(QPoint(x, 46), 6, 6);
-    return pm;
-}
+constexpr int kImage1Size = 56;
 
 // Paths are the bytes the system was given (the command line, the settings),
 // which need not be UTF-8; so they go to the file system as they are.
@@ -79,6 +68,8 @@ std::string currentDirectory() {
     std::error_code ec;
     return std::filesystem::current_path(ec).string();
 }
+
+std::string executableDirectory() { return QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString(); }
 
 bool fileExists(const std::string& path) {
     std::error_code ec;
@@ -101,6 +92,7 @@ frmTovel::frmTovel(Tovel1& state, MessageSink& sink, std::string commandLine, QW
     };
     buildMenus();
     buildControls();
+    addMenuKey(this);
     resize(600, 250);
 }
 
@@ -164,14 +156,13 @@ void frmTovel::buildControls() {
     Toolbar1 = addToolBar("Toolbar1");
     Toolbar1->setObjectName("Toolbar1");
     Toolbar1->setMovable(false);
-    toolbarOpen = Toolbar1->addAction(QIcon::fromTheme("document-open", style()->standardIcon(QStyle::SP_DialogOpenButton)),
-                                      "Open");
+    toolbarOpen = Toolbar1->addAction("Open");
     toolbarOpen->setObjectName("Open");
     toolbarOpen->setToolTip("Open a gedcom file");
-    toolbarFind = Toolbar1->addAction(
-        QIcon::fromTheme("edit-find", style()->standardIcon(QStyle::SP_FileDialogContentsView)), "Find");
+    toolbarFind = Toolbar1->addAction("Find");
     toolbarFind->setObjectName("Find");
     toolbarFind->setToolTip("Find an individual or family");
+    finishToolbar(Toolbar1, objectName());
     connect(toolbarOpen, &QAction::triggered, this, &frmTovel::mnuFileOpen_Click);
     connect(toolbarFind, &QAction::triggered, this, &frmTovel::mnuViewFind_Click);
 
@@ -181,7 +172,7 @@ void frmTovel::buildControls() {
     auto* top = new QHBoxLayout;
     Image1 = new QLabel(central);
     Image1->setObjectName("Image1");
-    Image1->setPixmap(treePicture());
+    Image1->setPixmap(familyTreePicture(kImage1Size, devicePixelRatioF()));
     Image1->setCursor(Qt::PointingHandCursor);
     Image1->installEventFilter(this);
     Label1 = new QLabel("Family Tree", central);
@@ -239,6 +230,8 @@ void frmTovel::buildControls() {
     setCentralWidget(central);
 
     for (QWidget* w : std::initializer_list<QWidget*>{Combo2, Combo3, Command10, Command11}) w->installEventFilter(this);
+    // The focus starts on the first control, not on the toolbar above it.
+    Combo3->setFocus();
     installEventFilter(this);
 
     // An entry counts as chosen whenever the user picks it, also the one
@@ -292,7 +285,9 @@ void frmTovel::Form_Load() {
 
     // Resolved before the current directory moves to the executable's.
     const std::string path = commandLinePath(commandLine_, currentDirectory());
-    changeDirectory(QCoreApplication::applicationDirPath().toStdString());
+    changeDirectory(startDirectory(executableDirectory(), currentDirectory(),
+                                   QFile::encodeName(QDir::homePath()).toStdString(),
+                                   [](const std::string& d) { return ::access(d.c_str(), W_OK) == 0; }));
 
     if (!commandLine_.empty()) {
         const std::string dir = splitPath(path).directory;
@@ -365,7 +360,8 @@ void frmTovel::message(LoadMessageKind kind, const std::string& text) {
 void frmTovel::loadEnded() {
     const RecordStore& store = state_.store;
     Text1->setText(storedText(numberBoxText(store.CurrentIndividual)));
-    setWindowTitle(storedText(loadedCaption(store), store.CharacterSet));
+    // The path is not a text of the file: it reads as it did while loading.
+    setWindowTitle(storedText(loadedCaption(store)));
     setMenus(true);
     addRecentFile(state_.settings.recentFiles, store.CurrentFilePath);
     showRecentFiles(true);
@@ -412,8 +408,9 @@ void frmTovel::mnuViewOptions_Click() { frmOptions::run(state_, sink_, this); }
 void frmTovel::mnuViewAbout_Click() { sink_.titledMessage(kAboutTitle, aboutText(state_.LineBreak)); }
 
 void frmTovel::mnuHelp_Click(const HelpItem& item) {
-    const std::string executableDirectory = QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString();
-    helpMenuItem(state_, item, helpFilePlaces(currentDirectory(), executableDirectory));
+    const std::string exe = executableDirectory();
+    const std::string data = (std::filesystem::path(exe) / TOVEL_DATA_FROM_BIN).lexically_normal().string();
+    helpMenuItem(state_, item, helpFilePlaces(currentDirectory(), exe, data));
     windows_->text().show();
 }
 

@@ -1,5 +1,6 @@
 #include "tree/ui/TreeCanvasWidget.h"
 
+#include <QFocusEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -26,6 +27,23 @@ void TreeCanvasWidget::mousePressEvent(QMouseEvent* e) {
     if (e->button() == Qt::RightButton) button = kRightButton;
     if (button && mouseDown) mouseDown(button, vbShift(e->modifiers()), e->position(), e->globalPosition().toPoint());
     e->accept();
+}
+
+bool TreeCanvasWidget::focusNextPrevChild(bool next) {
+    // Also asked for the toolbar's buttons, which lie on the picture.
+    if (hasFocus() && stepFocus && stepFocus(next)) return true;
+    return QWidget::focusNextPrevChild(next);
+}
+
+void TreeCanvasWidget::focusInEvent(QFocusEvent* e) {
+    QWidget::focusInEvent(e);
+    if (focusEntered) focusEntered(e->reason());
+    update();
+}
+
+void TreeCanvasWidget::focusOutEvent(QFocusEvent* e) {
+    QWidget::focusOutEvent(e);
+    update();
 }
 
 }  // namespace tovel

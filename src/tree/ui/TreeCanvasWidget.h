@@ -17,10 +17,18 @@ public:
 
     std::function<void(QPainter&)> paintPicture;
     std::function<void(int button, int shift, QPointF pixels, QPoint global)> mouseDown;
+    // The keyboard's way through the people of the picture: Tab and
+    // Shift+Tab step (true while the step stays in the picture, false to
+    // leave it for the next control); the focus comes in with its reason.
+    std::function<bool(bool next)> stepFocus;
+    std::function<void(Qt::FocusReason reason)> focusEntered;
 
 protected:
     void paintEvent(QPaintEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
+    bool focusNextPrevChild(bool next) override;
+    void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
 };
 
 }  // namespace tovel

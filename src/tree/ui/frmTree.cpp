@@ -2,63 +2,69 @@
 
 #include <QAction>
 #include <QEvent>
+#include <QFile>
+#include <QFileDialog>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
-#include <QPixmap>
-#include <QStyle>
 #include <QToolBar>
+#include <algorithm>
 
 #include "platform/BusyPointer.h"
 #include "platform/KeyEvents.h"
 #include "platform/StoredText.h"
+#include "platform/TreePicture.h"
+#include "platform/ui/MenuKey.h"
 #include "platform/ui/NamedMenus.h"
+#include "platform/ui/Toolbars.h"
 #include "tree/ui/TreeCanvasWidget.h"
 
 namespace tovel {
 
 namespace {
 
-// The "Fonts" button: two sizes of a letter.
-QIcon fontsIcon() {
-    QPixmap pm(32, 32);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::TextAntialiasing);
-    p.setPen(QColor(40, 40, 40));
-    QFont f("Arial");
-    f.setPixelSize(26);
-    f.setBold(true);
-    p.setFont(f);
-    p.drawText(QRect(0, 0, 20, 30), Qt::AlignLeft | Qt::AlignBottom, "A");
-    f.setPixelSize(16);
-    p.setFont(f);
-    p.drawText(QRect(18, 0, 14, 28), Qt::AlignLeft | Qt::AlignBottom, "a");
-    return QIcon(pm);
-}
-
 QColor qColour(Rgb c) { return QColor(c.r, c.g, c.b); }
 
 }  // namespace
 
-frmTree::frmTree(Tovel1& state, MessageSink& sink, QWidget* parent) : QMainWindow(parent, Qt::Window) {
+frmTree::frmTree(Tovel1& state, MessageSink& sink, QWidget* parent)
+    : QMainWindow(parent, Qt::Window), characterSet_(state.store.CharacterSet), sink_(sink) {
     setObjectName("frmTree");
     setAttribute(Qt::WA_DeleteOnClose);
+    exportChooser_ = [this]() -> std::string {
+        QString filter;
+        QString f = QFileDialog::getSaveFileName(this, QStringLiteral("Export picture"), QString(),
+                                                 QStringLiteral("SVG drawing (*.svg);;PDF document (*.pdf)"), &filter);
+        if (f.isEmpty()) return {};
+        // A name without a known ending takes the chosen kind's.
+        if (pictureFormat(QFile::encodeName(f).toStdString()) == PictureFormat::Unknown)
+            f += filter.contains(QLatin1String("pdf")) ? QStringLiteral(".pdf") : QStringLiteral(".svg");
+        return QFile::encodeName(f).toStdString();
+    };
 
     picture_ = new TreeCanvasWidget(this);
     setCentralWidget(picture_);
     const QSizeF area(pxX(kDesignWidth), pxY(kDesignHeight));
     canvas_ = std::make_unique<QtCanvas>(picture_, area);
+    canvas_->setCharacterSet(&characterSet_);
     commands_ = std::make_unique<TreeCommands>(state, sink, *canvas_, static_cast<TreeWindow*>(this));
 
     buildMenus();
     buildToolbar();
+    addMenuKey(this);
     picture_->paintPicture = [this](QPainter& p) { paintPicture(p); };
     picture_->mouseDown = [this](int button, int shift, QPointF pixels, QPoint global) {
+        keyPerson_ = 0;
         popupAt_ = global;
         const QPointF u = canvas_->toUnits(pixels);
         commands_->Form_MouseDown(button, shift, u.x(), u.y());
+    };
+    picture_->stepFocus = [this](bool next) { return stepPerson(next); };
+    picture_->focusEntered = [this](Qt::FocusReason reason) {
+        const int32_t count = commands_->tree().treePersonCount;
+        if (reason == Qt::TabFocusReason) keyPerson_ = std::min(1, count);
+        if (reason == Qt::BacktabFocusReason) keyPerson_ = count;
     };
     picture_->installEventFilter(this);
     toolbar_->installEventFilter(this);
@@ -85,11 +91,13 @@ void frmTree::buildMenus() {
     QAction* save = namedAction(file, "mnuFileSave", "Save view");
     file->addSeparator();
     QAction* print = namedAction(file, "mnuPrint", "Print");
+    QAction* exportPicture = namedAction(file, "mnuFileExport", "Export picture...");
     file->addSeparator();
     QAction* exit = namedAction(file, "mnuFileExit", "Exit");
     connect(open, &QAction::triggered, this, [this] { commands_->mnuFileOpen_Click(); });
     connect(save, &QAction::triggered, this, [this] { commands_->mnuFileSave_Click(); });
     connect(print, &QAction::triggered, this, &frmTree::mnuPrint_Click);
+    connect(exportPicture, &QAction::triggered, this, &frmTree::mnuFileExport_Click);
     connect(exit, &QAction::triggered, this, [this] { commands_->mnuFileExit_Click(); });
 
     QMenu* view = namedMenu(bar, "mnuView", "View");
@@ -162,21 +170,25 @@ void frmTree::buildToolbar() {
     toolbar_->setIconSize(QSize(16, 16));
     struct Button {
         const char* key;
-        QStyle::StandardPixmap icon;
+        const char* tip;
     } const buttons[] = {
-        {"Open", QStyle::SP_DialogOpenButton}, {"Save", QStyle::SP_DialogSaveButton},
-        {"Fonts", QStyle::SP_CustomBase},      {"Find", QStyle::SP_FileDialogContentsView},
-        {"GoBack", QStyle::SP_ArrowBack},      {"UpArrow", QStyle::SP_ArrowUp},
-        {"DownArrow", QStyle::SP_ArrowDown},
+        {"Open", "Open the saved view"},
+        {"Save", "Save this view"},
+        {"Fonts", "Next font size"},
+        {"Find", "Find an individual or family"},
+        {"GoBack", "Go back to the previous view"},
+        {"UpArrow", "Show the parents of the top person"},
+        {"DownArrow", "Move one generation down"},
     };
     for (const auto& b : buttons) {
-        const QIcon icon = b.icon == QStyle::SP_CustomBase ? fontsIcon() : style()->standardIcon(b.icon);
-        QAction* a = toolbar_->addAction(icon, QString::fromLatin1(b.key));
+        QAction* a = toolbar_->addAction(QString::fromLatin1(b.key));
         a->setObjectName(QString::fromLatin1(b.key));
+        a->setToolTip(QString::fromLatin1(b.tip));
         const std::string key = b.key;
         connect(a, &QAction::triggered, this, [this, key] { commands_->Toolbar1_ButtonClick(key); });
         buttons_.insert(QString::fromLatin1(b.key), a);
     }
+    finishToolbar(toolbar_, objectName());
     toolbar_->setGeometry(0, 0, picture_->width(), toolbar_->height());
 }
 
@@ -200,6 +212,32 @@ bool frmTree::keyDown(QEvent* e) {
     return code && commands_->Form_KeyDown(code, vbShift(k->modifiers()));
 }
 
+bool frmTree::stepPerson(bool next) {
+    const int32_t count = commands_->tree().treePersonCount;
+    const int32_t to = std::clamp(keyPerson_, 0, count) + (next ? 1 : -1);
+    // Shift+Tab from no person leaves at once, as Tab from the last does.
+    const bool inside = to >= 1 && to <= count && !(keyPerson_ == 0 && !next);
+    keyPerson_ = inside ? to : 0;
+    picture_->update();
+    return inside;
+}
+
+bool frmTree::keyPersonKeys(QEvent* e) {
+    if (e->type() != QEvent::KeyPress || keyPerson_ < 1 || keyPerson_ > commands_->tree().treePersonCount)
+        return false;
+    auto* k = static_cast<QKeyEvent*>(e);
+    const bool enter = (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter || k->key() == Qt::Key_Space) &&
+                       k->modifiers() == Qt::NoModifier;
+    const bool menu = k->key() == Qt::Key_Menu || (k->key() == Qt::Key_F10 && k->modifiers() == Qt::ShiftModifier);
+    if (!enter && !menu) return false;
+    // A click in the middle of the person's box, as the mouse would make it.
+    const PersonNode& n = commands_->tree().person(keyPerson_);
+    const double x = n.left + n.width / 2.0, y = n.top + n.height / 2.0;
+    popupAt_ = picture_->mapToGlobal(canvas_->toPixels(n.left, n.top + n.height).toPoint());
+    commands_->Form_MouseDown(enter ? kLeftButton : kRightButton, 0, x, y);
+    return true;
+}
+
 bool frmTree::event(QEvent* e) {
     if (keyDown(e)) return true;
     return QMainWindow::event(e);
@@ -208,6 +246,7 @@ bool frmTree::event(QEvent* e) {
 bool frmTree::eventFilter(QObject* watched, QEvent* e) {
     // The window sees keys before its controls, as the key table expects.
     if (keyDown(e)) return true;
+    if (watched == picture_ && picture_->hasFocus() && keyPersonKeys(e)) return true;
     if (watched == picture_ && e->type() == QEvent::Resize && toolbar_)
         toolbar_->setGeometry(0, 0, picture_->width(), toolbar_->height());
     return QMainWindow::eventFilter(watched, e);
@@ -219,6 +258,14 @@ void frmTree::paintPicture(QPainter& p) {
     canvas_->begin(&p);
     commands_->paint(*canvas_);
     canvas_->end();
+    // The keyboard's person, outside the picture proper (not printed or exported).
+    if (picture_->hasFocus() && keyPerson_ >= 1 && keyPerson_ <= commands_->tree().treePersonCount) {
+        const PersonNode& n = commands_->tree().person(keyPerson_);
+        const QRectF box(canvas_->toPixels(n.left, n.top), canvas_->toPixels(n.left + n.width, n.top + n.height));
+        p.setPen(QPen(palette().color(QPalette::Highlight), 1, Qt::DashLine));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(box.adjusted(-2, -1, 2, 1));
+    }
 }
 
 void frmTree::mnuPrint_Click() {
@@ -234,11 +281,26 @@ void frmTree::mnuPrint_Click() {
         windowTitle());
 }
 
+void frmTree::mnuFileExport_Click() {
+    const std::string path = exportChooser_();
+    if (path.empty()) return;
+    const PictureFormat format = pictureFormat(path);
+    if (format == PictureFormat::Unknown) {
+        sink_.message("Pictures are exported as .svg or .pdf files.");
+        return;
+    }
+    BusyPointer busy;
+    const bool written = exportTreePicture(
+        path, format, *canvas_, commands_->view().background(), [this](Canvas& c) { commands_->paint(c); },
+        windowTitle());
+    if (!written) sink_.message("The picture could not be saved in " + path + ".");
+}
+
 void frmTree::pictureChanged() { picture_->update(); }
 
 void frmTree::stateChanged() {
     const TreeCommands& c = *commands_;
-    setWindowTitle(storedText(c.caption()));
+    setWindowTitle(storedText(c.caption(), characterSet_));
     buttons_.value("GoBack")->setEnabled(c.goBackEnabled());
     buttons_.value("UpArrow")->setEnabled(c.upArrowEnabled());
     buttons_.value("DownArrow")->setEnabled(c.downArrowEnabled());
@@ -282,6 +344,10 @@ void frmTree::showOptions() {
     if (showOptionsDialog) showOptionsDialog();
 }
 
+void frmTree::writeDescendantsPage(int32_t individual) {
+    if (writePage) writePage(individual);
+}
+
 void frmTree::closeWindow() { close(); }
 
 frmTree* TreeWindowHost::show() {
@@ -299,6 +365,9 @@ frmTree* TreeWindowHost::show() {
         };
         window_->showOptionsDialog = [this] {
             if (showOptionsDialog) showOptionsDialog();
+        };
+        window_->writePage = [this](int32_t individual) {
+            if (writePage) writePage(individual);
         };
     }
     window_->show();

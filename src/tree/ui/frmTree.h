@@ -39,6 +39,9 @@ public:
     QMenu* mnuPopup() const { return mnuPopup_; }
     // The pixel of the drawing area at a point in tree units.
     QPoint pixelOf(double x, double y) const;
+    // The person entry the keyboard is on (Tab steps through the people;
+    // Enter is a click on it, the menu key or Shift+F10 a right click); 0 for none.
+    int32_t keyPerson() const { return keyPerson_; }
 
     // Windows built elsewhere; the window hub wires them up. showOptions is
     // modal: it returns when the dialog is closed.
@@ -46,10 +49,18 @@ public:
     std::function<void()> showFindWindow;
     std::function<void()> showTextWindow;
     std::function<void()> showOptionsDialog;
+    std::function<void(int32_t)> writePage;
 
     // Where "Print" sends the picture; tests answer for the user.
     PrintSeam& printSeam() { return printSeam_; }
     void mnuPrint_Click();
+
+    // File, "Export picture...": the whole tree as SVG or PDF, by the chosen
+    // file's ending. The chooser asks for the file (empty: cancelled); tests
+    // put their own in place of the dialog.
+    using ExportChooser = std::function<std::string()>;
+    void setExportChooser(ExportChooser chooser) { exportChooser_ = std::move(chooser); }
+    void mnuFileExport_Click();
 
     // Window sizes in twips at the screen's logical resolution.
     static constexpr int kDesignWidth = kTreeAreaWidthTwips;
@@ -69,20 +80,28 @@ private:
     void showFind() override;
     void showTextViewer() override;
     void showOptions() override;
+    void writeDescendantsPage(int32_t individual) override;
     void closeWindow() override;
 
     void buildMenus();
     void buildToolbar();
     void paintPicture(QPainter& p);
     bool keyDown(QEvent* e);
+    bool stepPerson(bool next);
+    bool keyPersonKeys(QEvent* e);
     int pxX(int twips) const;
     int pxY(int twips) const;
 
+    // The store's: the names drawn and the caption are texts of the file.
+    const std::string& characterSet_;
+    MessageSink& sink_;
+    ExportChooser exportChooser_;
     TreeCanvasWidget* picture_ = nullptr;
     std::unique_ptr<QtCanvas> canvas_;
     std::unique_ptr<TreeCommands> commands_;
     PrintSeam printSeam_;
     QPoint popupAt_;
+    int32_t keyPerson_ = 0;
 
     QToolBar* toolbar_ = nullptr;
     QHash<QString, QAction*> buttons_;
@@ -124,6 +143,7 @@ public:
     std::function<void()> showFindWindow;
     std::function<void()> showTextWindow;
     std::function<void()> showOptionsDialog;
+    std::function<void(int32_t)> writePage;
 
 private:
     Tovel1& state_;

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <string>
+
+namespace tovel {
+
+// What a picture is drawn on, without any window system: the tree draws on
+// it, the platform layer realises it on a widget, a printed page or an image,
+// and tests record the calls.
+
+// Text measurement in the tree window's current font, in tree units (x from
+// -500 to 500 across the drawing area, y from 0 to 1000 down it). The
+// window's canvas measures with the real font; tests use fixed widths.
+class TextMeasure {
+public:
+    virtual ~TextMeasure() = default;
+    virtual double textWidth(const std::string& text) const = 0;
+    virtual double textHeight(const std::string& text) const = 0;
+};
+
+struct Rgb {
+    int r = 0, g = 0, b = 0;
+    bool operator==(const Rgb&) const = default;
+};
+
+enum class LineStyle { Solid, Dotted };
+
+// A drawing surface in user units set by setScale (the tree
+// window uses x -500..500 across and y 0..1000 down its drawing area). The
+// window realises it on its widget, printing on the page and tovel-cli on an
+// image; tests record the calls. Texts are the stored bytes of the records;
+// the canvas decides how to show them. Text width and height (TextMeasure)
+// are in user units in the current font.
+class Canvas : public TextMeasure {
+public:
+    // (x1, y1) becomes the upper-left corner of the area, (x2, y2) the lower right.
+    virtual void setScale(double x1, double y1, double x2, double y2) = 0;
+    virtual void fillRect(double x1, double y1, double x2, double y2, Rgb colour) = 0;
+    // Outline and line use the current line width (1 or 2) and style.
+    virtual void outlineRect(double x1, double y1, double x2, double y2, Rgb colour) = 0;
+    virtual void line(double x1, double y1, double x2, double y2, Rgb colour) = 0;
+    virtual void setLineWidth(int width) = 0;
+    virtual void setLineStyle(LineStyle style) = 0;
+    // Text with the upper-left corner of its first line at (x, y), with a
+    // transparent background, in the current text colour and font.
+    virtual void drawText(double x, double y, const std::string& text) = 0;
+    virtual void setTextColour(Rgb colour) = 0;
+    // A font by name and point size; fontSize() reads back the size the font
+    // really got, which may differ from the one asked for.
+    virtual void setFont(const std::string& name, double points) = 0;
+    virtual std::string fontName() const = 0;
+    virtual double fontSize() const = 0;
+};
+
+}  // namespace tovel

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <string>
+
+#include "platform/QtCanvas.h"
+#include "drawing/Canvas.h"
+
+namespace tovel {
+
+enum class PictureFormat { Unknown, Svg, Pdf };
+
+// By the file name's ending, ".svg" or ".pdf" in any case.
+PictureFormat pictureFormat(const std::string& path);
+
+// Writes the whole picture of a tree, every name and line of it, also what
+// lies outside the window's area, as an SVG drawing or a one-page PDF.
+// `screen` is the canvas the picture was laid out on: a copy of it, with
+// its font and its units at the same size, draws on a page just large
+// enough for the picture; `paint` draws the picture on a canvas, as the
+// window paints it. False when the file cannot be written.
+bool exportTreePicture(const std::string& path, PictureFormat format, const QtCanvas& screen, Rgb background,
+                       const std::function<void(Canvas&)>& paint, const QString& title);
+
+}  // namespace tovel

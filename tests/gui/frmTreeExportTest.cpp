@@ -1,0 +1,72 @@
+// File, "Export picture..." of the tree window: the whole tree as SVG or PDF.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "../browser/BrowserTestSupport.h"
+#include "tree/ui/frmTree.h"
+
+using namespace tovel;
+using namespace tovel::test;
+
+namespace {
+
+class frmTreeExport : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir_.isValid());
+        loadFamily(state_);
+        state_.store.CurrentIndividual = 1;
+        window_ = new frmTree(state_, sink_);
+        window_->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window_));
+    }
+    void TearDown() override { delete window_; }
+
+    std::string path(const char* name) const { return (dir_.path() + "/" + name).toStdString(); }
+    QByteArray exportTo(const std::string& file) {
+        window_->setExportChooser([file] { return file; });
+        window_->findChild<QAction*>("mnuFileExport")->trigger();
+        QFile f(QString::fromStdString(file));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    Tovel1 state_;
+    RecordingSink sink_;
+    QTemporaryDir dir_;
+    frmTree* window_ = nullptr;
+};
+
+TEST_F(frmTreeExport, SvgAndPdfByTheEnding) {
+    EXPECT_EQ(window_->findChild<QAction*>("mnuFileExport")->text(), "Export picture...");
+    const QByteArray svg = exportTo(path("tree.SVG"));
+    ASSERT_TRUE(svg.startsWith("<?xml")) << svg.left(100).toStdString();
+    EXPECT_TRUE(svg.contains("<title>" + window_->windowTitle().toUtf8() + "</title>"));
+    // Every person of the picture is on the drawing.
+    const TreeState& t = window_->commands().tree();
+    ASSERT_GT(t.treePersonCount, 1);
+    for (int32_t p = 1; p <= t.treePersonCount; ++p)
+        EXPECT_TRUE(svg.contains(QByteArray::fromStdString(t.person(p).label))) << t.person(p).label;
+
+    EXPECT_TRUE(exportTo(path("tree.pdf")).startsWith("%PDF"));
+    EXPECT_TRUE(sink_.messages.empty());
+}
+
+TEST_F(frmTreeExport, OtherEndingsAndUnwritablePlaces) {
+    exportTo(path("tree.png"));
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(path("tree.png"))));
+    exportTo(path("missing/tree.svg"));
+    EXPECT_EQ(sink_.messages, (std::vector<std::string>{"Pictures are exported as .svg or .pdf files.",
+                                                       "The picture could not be saved in " +
+                                                           path("missing/tree.svg") + "."}));
+    // Cancelled: nothing happens.
+    window_->setExportChooser([] { return std::string(); });
+    window_->mnuFileExport_Click();
+    EXPECT_EQ(sink_.messages.size(), 2u);
+}
+
+}  // namespace
