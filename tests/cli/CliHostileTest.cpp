@@ -21,7 +21,8 @@ const std::vector<std::vector<std::string>> kEveryCommand = {
     {"info"},          {"list", "ALLINDS"}, {"list", "ALLFAMS"}, {"list", "ALLSOUR"},   {"list", "ALLNOTS"},
     {"list", "ALLOCCU"}, {"list", "ALLBIRT"}, {"list", "ALLDEAT"}, {"list", "ALLMARR"}, {"page", "IND", "1"},
     {"page", "IND", "2"}, {"page", "FAM", "1"}, {"page", "SOU", "1"}, {"page", "NOT", "1"}, {"counts", "1"},
-    {"counts", "2"},   {"tree", "1"},       {"tree", "2", "--eldest"}, {"relationship", "1", "2"},
+    {"counts", "2"},   {"tree", "1"},       {"tree", "2", "--eldest"},
+    {"tree", "2", "--png", "tree.png", "--svg", "tree.svg"}, {"relationship", "1", "2"},
     {"relationship", "2", "1"}, {"report", "Basic"}, {"report", "GivenNames"}, {"report", "ChildNaming"},
     {"report", "GedcomIntegrity"}, {"find", "a"}, {"find", "--in", "IFSN", "--case", "x", "y"},
     {"query", "0"},    {"query", "1"},      {"query", "2"},      {"query", "3"},        {"query", "4", "1"},
@@ -31,7 +32,8 @@ const std::vector<std::vector<std::string>> kEveryCommand = {
 
 // The commands run on the full store: one of each kind.
 const std::vector<std::vector<std::string>> kCommandSample = {
-    {"info"},         {"list", "ALLINDS"}, {"page", "FAM", "40000"}, {"counts", "1"},  {"tree", "1"},
+    {"info"},         {"list", "ALLINDS"}, {"page", "FAM", "40000"}, {"counts", "1"},
+    {"tree", "1", "--png", "tree.png", "--svg", "tree.svg"},
     {"relationship", "40000", "1"}, {"report", "GedcomIntegrity"}, {"find", "Given1"}, {"query", "7"},
     {"html", "2"}};
 
