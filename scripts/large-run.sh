@@ -40,6 +40,7 @@ for k in IND FAM SOU NOT; do row "cli: page $k 2" "$cli" page "$big" "$k" 2; don
 row "cli: tree from top (query 7, then tree $top)" sh -c "'$cli' query '$big' 7 >/dev/null && '$cli' tree '$big' $top"
 row "cli: tree $top --eldest" "$cli" tree "$big" "$top" --eldest
 row "cli: tree $top --png" "$cli" tree "$big" "$top" --png tree.png
+row "cli: tree $top --svg" "$cli" tree "$big" "$top" --svg tree.svg
 row "cli: counts $top" "$cli" counts "$big" "$top"
 row "cli: relationship $last $top" "$cli" relationship "$big" "$last" "$top"
 for k in Basic GivenNames ChildNaming GedcomIntegrity; do row "cli: report $k" "$cli" report "$k" "$big"; done

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <set>
 
@@ -34,7 +35,6 @@ struct CollectingSink : MessageSink {
         return true;
     }
 };
-
 
 // What the commands below may say on any file: the descendants page's note
 // on a child met before its parent and its refusal of a deep line, the names
@@ -145,6 +145,37 @@ TEST(HostileFiles, FullStoreLoadsAndEveryCommandEnds) {
     EXPECT_EQ(s.fam(40000).husbandIndex, 0);
     EXPECT_EQ(s.fam(39999).husbandIndex, 39999);
     EXPECT_EQ(s.fam(19999).childIndexes[2], 39999);
+}
+
+// Inputs that once crashed or hung something are kept in fixtures/fuzz/
+// (and seed the GEDCOM fuzz target): each loads and every command ends.
+TEST(HostileFiles, FuzzFindingsLoadAndEveryCommandEnds) {
+    namespace fs = std::filesystem;
+    int files = 0;
+    for (const auto& entry : fs::directory_iterator(fs::path(TOVEL_FIXTURES) / "fuzz")) {
+        SCOPED_TRACE(entry.path().filename().string());
+        Tovel1 state;
+        state.todayOverride = DateParts{1, 6, 2024};
+        loadInto(state.store, entry.path().string());
+        CollectingSink sink;
+        runEveryCommand(state, sink);
+        for (const std::string& m : sink.texts) EXPECT_TRUE(commandMessage(m)) << m;
+        ++files;
+    }
+    EXPECT_GT(files, 0);
+}
+
+// Eight generations, each family listing its child 20 times, the last
+// person his own child 20 times: the walk once went down each of the 20^8
+// lines and never ended.
+TEST(HostileFiles, RepeatedChildFixtureCounts) {
+    RecordStore s;
+    loadInto(s, std::string(TOVEL_FIXTURES) + "/fuzz/repeated-child.ged");
+    EXPECT_EQ(countDescendentsMessage(s, 1), "Children: 2147483647  Spouses: 2147483647  maxGen: 9");
+    // Person 7 lists 8 twenty times, 8 lists 9 twenty times, 9 himself twenty
+    // times (passed over): 20 + 400 + 8000 children, and one spouse link for
+    // each of the 1 + 20 + 400 people expanded.
+    EXPECT_EQ(countDescendentsMessage(s, 7), "Children: 8420  Spouses: 421  maxGen: 3");
 }
 
 // What the files hold after the load: cycles and repeats are kept as the file
