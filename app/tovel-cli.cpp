@@ -1,5 +1,6 @@
 // tovel-cli: prints what the windows would show, for scripts and tests.
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <string>
 #include <vector>
@@ -41,6 +42,13 @@ int main(int argc, char** argv) {
         cli.commandUsage = c.usage;
         int rc = c.run(cli);
         std::fflush(stdout);
+#ifndef __SANITIZE_ADDRESS__
+        // Taking a 40000-person store apart record by record costs more than
+        // the system's taking back the whole process; the sanitizer build
+        // still returns, so that its leak check runs.
+        std::fflush(stderr);
+        std::_Exit(rc);
+#endif
         return rc;
     }
     return cli.usage("unknown command " + command);
