@@ -192,7 +192,7 @@ void Browser::gridLoadInd() {
     rows_.push_back({"Birth date", ind.birthDate, ""});
     rows_.push_back({"Birth place", ind.birthPlace, ""});
     rows_.push_back({"Death date", ind.deathDate, ""});
-    const int32_t families = std::clamp(ind.spouseFamilyCount, 0, IndividualRecord::kMaxSpouseFamilies);
+    const int32_t families = ind.spouseFamiliesInUse();
     for (int32_t k = 1; k <= families; ++k)
         rows_.push_back({"Fams " + plainNumber(k),
                          signPlaceNumber(s.lookupFam(ind.spouseFamilyNumbers[static_cast<size_t>(k)])), ""});
@@ -219,7 +219,7 @@ void Browser::gridLoadFam() {
     const int32_t partnerFlags = npSurname | npFirstGiven | npSecondGiven;
     rows_.push_back({"Husband", name(s.ind(husband).name, partnerFlags), plainNumber(husband)});
     rows_.push_back({"Wife", name(s.ind(wife).name, partnerFlags), plainNumber(wife)});
-    const int32_t children = std::clamp(fam.childCount, 0, FamilyRecord::kMaxChildren);
+    const int32_t children = fam.childrenInUse();
     for (int32_t j = 1; j <= children; ++j) {
         const int32_t child = s.lookupInd(fam.childNumbers[static_cast<size_t>(j)]);
         rows_.push_back(

@@ -1,6 +1,7 @@
 #include "find/FindWindowLogic.h"
 
 #include "find/Queries.h"
+#include "session/KeyCodes.h"
 
 namespace tovel {
 
@@ -10,10 +11,8 @@ namespace {
 constexpr int kCtrlC = 3;
 constexpr int kCtrlF = 6;
 constexpr int kCtrlI = 9;
-constexpr int kEnter = 13;
 constexpr int kCtrlQ = 17;
 constexpr int kCtrlY = 25;
-constexpr int kEscape = 27;
 
 // Holds the window's busy pointer for a scope.
 class Busy {
@@ -135,12 +134,12 @@ void FindWindowLogic::Command4_Click() {
 
 bool FindWindowLogic::Form_KeyPress(int keyAscii) {
     switch (keyAscii) {
-        case kEnter:
+        case keys::kReturn:
         case kCtrlF: Command1_Click(); return true;
         case kCtrlI: Check2 = !Check2; break;
         case kCtrlY: Check3 = !Check3; break;
         case kCtrlC: Check1 = !Check1; break;
-        case kEscape:
+        case keys::kEscape:
         case kCtrlQ: Command2_Click(); return true;
         default: return false;
     }

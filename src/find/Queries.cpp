@@ -78,8 +78,6 @@ const IndividualRecord& child(const RecordStore& s, const FamilyRecord& f, int32
     return s.ind(s.lookupInd(f.childNumbers[k]));
 }
 
-int32_t childrenOf(const FamilyRecord& f) { return std::clamp(f.childCount, 0, FamilyRecord::kMaxChildren); }
-
 bool parses(const std::string& date) {
     int32_t d = 0, m = 0, y = 0;
     return dateParse(date, d, m, y);
@@ -140,7 +138,7 @@ void marriageAgeQuestion(Tovel1& state, bool oldest) {
     BestHolders<int32_t> b(state.FoundIndividuals, s.CurrentIndividual, oldest ? kAgeStart : kYoungestStart);
     for (int32_t i = 1; i <= s.IndividualCount; ++i) {
         const IndividualRecord& r = s.ind(i);
-        const int32_t families = std::clamp(r.spouseFamilyCount, 0, IndividualRecord::kMaxSpouseFamilies);
+        const int32_t families = r.spouseFamiliesInUse();
         for (int32_t k = 1; k <= families; ++k) {
             const FamilyRecord& fam = s.fam(s.lookupFam(r.spouseFamilyNumbers[static_cast<size_t>(k)]));
             const int32_t v = yearsBetween(r.birthDate, fam.marriageDate);
@@ -168,7 +166,7 @@ void twinsQuestion(Tovel1& state) {
     list.count = 0;
     for (int32_t f = 1; f <= s.FamilyCount; ++f) {
         const FamilyRecord& fam = s.fam(f);
-        const int32_t children = childrenOf(fam);
+        const int32_t children = fam.childrenInUse();
         for (int32_t j = 1; j < children; ++j) {
             if (dateCompare(child(s, fam, j).birthDate, child(s, fam, j + 1).birthDate) == 1) {
                 append(list, f);
@@ -186,7 +184,7 @@ void childGapQuestion(Tovel1& state) {
     int32_t best = kLargestGapStart;
     for (int32_t f = 1; f <= s.FamilyCount; ++f) {
         const FamilyRecord& fam = s.fam(f);
-        const int32_t v = yearsBetween(child(s, fam, 1).birthDate, child(s, fam, childrenOf(fam)).birthDate);
+        const int32_t v = yearsBetween(child(s, fam, 1).birthDate, child(s, fam, fam.childrenInUse()).birthDate);
         if (v == -1) continue;
         if (v > best) {
             best = v;

@@ -50,7 +50,7 @@ void buildSearchText(std::string& out, const RecordStore& s, RecordKind kind, in
             appendField(out, s.ind(r.wifeIndex).name);
             appendField(out, r.marriageDate);
             appendField(out, r.marriagePlace);
-            const int32_t children = std::clamp(r.childCount, 0, FamilyRecord::kMaxChildren);
+            const int32_t children = r.childrenInUse();
             for (int32_t j = 1; j <= children; ++j)
                 appendField(out, s.ind(r.childIndexes[static_cast<size_t>(j)]).name);
             break;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -30,6 +31,8 @@ struct IndividualRecord {
     std::string deathDate;
     std::string deathPlace;
     int32_t spouseFamilyCount = 0;
+    // The slots in use, within the table however the count was set.
+    int32_t spouseFamiliesInUse() const { return std::clamp(spouseFamilyCount, 0, kMaxSpouseFamilies); }
     // Slot 0 unused so that slot k holds the k-th family.
     std::array<int32_t, kMaxSpouseFamilies + 1> spouseFamilyNumbers = filledNoPointer();
     std::array<int32_t, kMaxSpouseFamilies + 1> spouseFamilyIndexes{};
@@ -61,6 +64,8 @@ struct FamilyRecord {
     int32_t husbandIndex = 0;
     int32_t wifeIndex = 0;
     int32_t childCount = 0;
+    // The slots in use, within the table however the count was set.
+    int32_t childrenInUse() const { return std::clamp(childCount, 0, kMaxChildren); }
     std::array<int32_t, kMaxChildren + 1> childNumbers = filledNoPointer();
     std::array<int32_t, kMaxChildren + 1> childIndexes{};
     std::string marriageDate;

@@ -39,7 +39,7 @@ std::string collateralWord(int32_t generations, const std::string& base) {
 // partner, marries a to nobody, not to the empty record.
 bool marriedTo(const RecordStore& store, int32_t a, int32_t b) {
     const IndividualRecord& ra = store.ind(a);
-    const int32_t families = std::clamp<int32_t>(ra.spouseFamilyCount, 0, IndividualRecord::kMaxSpouseFamilies);
+    const int32_t families = ra.spouseFamiliesInUse();
     for (int32_t k = 1; k <= families; ++k) {
         const FamilyRecord& f = store.fam(ra.spouseFamilyIndexes[static_cast<size_t>(k)]);
         const int32_t spouse = isMale(ra) ? f.wifeIndex : f.husbandIndex;

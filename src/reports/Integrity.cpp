@@ -42,7 +42,7 @@ std::string gedcomIntegrityReport(const Tovel1& state) {
         if (!hasBirth) ++noBirth;
         const bool hasDeath = yearOf(ind.deathDate, died);
         if (!hasDeath) ++noDeath;
-        const int32_t families = std::clamp(ind.spouseFamilyCount, 0, IndividualRecord::kMaxSpouseFamilies);
+        const int32_t families = ind.spouseFamiliesInUse();
         auto marriage = [&](int32_t k) -> const FamilyRecord& {
             return store.fam(ind.spouseFamilyIndexes[static_cast<size_t>(k)]);
         };
@@ -73,7 +73,7 @@ std::string gedcomIntegrityReport(const Tovel1& state) {
     w += br + br + "-------Warnings for families-----" + br;
     for (int32_t f = 1; f <= store.FamilyCount; ++f) {
         const FamilyRecord& fam = store.fam(f);
-        const int32_t children = std::clamp(fam.childCount, 0, FamilyRecord::kMaxChildren);
+        const int32_t children = fam.childrenInUse();
         for (int32_t c = 1; c < children; ++c) {
             const std::string& earlier = store.ind(fam.childIndexes[static_cast<size_t>(c)]).birthDate;
             const std::string& later = store.ind(fam.childIndexes[static_cast<size_t>(c) + 1]).birthDate;

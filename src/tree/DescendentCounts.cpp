@@ -79,16 +79,10 @@ struct WalkMemos {
     }
 };
 
-int32_t clampedFamilyCount(const IndividualRecord& r) {
-    return std::clamp(r.spouseFamilyCount, 0, IndividualRecord::kMaxSpouseFamilies);
-}
-
-int32_t clampedChildCount(const FamilyRecord& f) { return std::clamp(f.childCount, 0, FamilyRecord::kMaxChildren); }
-
 void fillRow(const RecordStore& store, LevelRow& row, int32_t person) {
     const IndividualRecord& r = store.ind(person);
     row.person = person;
-    row.familyCount = clampedFamilyCount(r);
+    row.familyCount = r.spouseFamiliesInUse();
     row.childTotal = 0;
     // Every row is at its first child when it is filled: a finished row
     // starts again at 1.
@@ -99,7 +93,7 @@ void fillRow(const RecordStore& store, LevelRow& row, int32_t person) {
     for (int32_t k = 1; k <= row.familyCount; ++k) {
         int32_t fi = r.spouseFamilyIndexes[static_cast<size_t>(k)];
         row.familyIndex[static_cast<size_t>(k)] = fi;
-        int32_t n = clampedChildCount(store.fam(fi));
+        int32_t n = store.fam(fi).childrenInUse();
         row.runningTotal[static_cast<size_t>(k)] = row.runningTotal[static_cast<size_t>(k - 1)] + n;
         row.childTotal += n;
     }
@@ -302,19 +296,19 @@ int32_t getMaxGeneration(RecordStore& store, int32_t person) { return cachedCoun
 int32_t getChildCount(const RecordStore& store, int32_t person) {
     const IndividualRecord& r = store.ind(person);
     int32_t total = 0;
-    for (int32_t k = 1; k <= clampedFamilyCount(r); ++k)
-        total += clampedChildCount(store.fam(r.spouseFamilyIndexes[static_cast<size_t>(k)]));
+    for (int32_t k = 1; k <= r.spouseFamiliesInUse(); ++k)
+        total += store.fam(r.spouseFamilyIndexes[static_cast<size_t>(k)]).childrenInUse();
     return total;
 }
 
 int32_t getMostDescendedFamily(RecordStore& store, int32_t person) {
     int64_t best = 0;
     int32_t result = 0;
-    const int32_t families = clampedFamilyCount(store.ind(person));
+    const int32_t families = store.ind(person).spouseFamiliesInUse();
     for (int32_t k = 1; k <= families; ++k) {
         // Re-read each time: the getters below write the store.
         const FamilyRecord& f = store.fam(store.ind(person).spouseFamilyIndexes[static_cast<size_t>(k)]);
-        const int32_t n = clampedChildCount(f);
+        const int32_t n = f.childrenInUse();
         for (int32_t c = 1; c <= n; ++c) {
             int64_t value = int64_t{n} + getDescendentCount(store, f.childIndexes[static_cast<size_t>(c)]);
             if (value > best) {

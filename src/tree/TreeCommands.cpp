@@ -8,13 +8,7 @@
 
 namespace tovel {
 
-namespace {
-
-int32_t spouseFamilies(const IndividualRecord& r) {
-    return std::clamp(r.spouseFamilyCount, 0, IndividualRecord::kMaxSpouseFamilies);
-}
-
-}  // namespace
+namespace {}  // namespace
 
 int32_t blockFamily(const TreeState& t, int32_t p) {
     for (int32_t f = 1; f <= familiesInUse(t); ++f) {
@@ -52,9 +46,9 @@ PopUpMenu setPopUpMenu(const TreeState& t, const RecordStore& store, int32_t p, 
 
 std::vector<ChartLine> descendantChart(const TreeState& t, RecordStore& store, int32_t p) {
     const IndividualRecord& r = store.ind(t.person(p).individual);
-    const int32_t fam = spouseFamilies(r) >= 1 ? r.spouseFamilyIndexes[1] : 0;
+    const int32_t fam = r.spouseFamiliesInUse() >= 1 ? r.spouseFamilyIndexes[1] : 0;
     const FamilyRecord& fr = store.fam(fam);
-    const int32_t n = std::clamp(fr.childCount, 0, FamilyRecord::kMaxChildren);
+    const int32_t n = fr.childrenInUse();
 
     std::vector<int32_t> descendants(static_cast<size_t>(n) + 1), generations(static_cast<size_t>(n) + 1);
     int64_t sum = 0;
@@ -254,7 +248,7 @@ void TreeCommands::mnuNextSpouse_Click() {
     savePrevious();
     PersonNode& n = tree_.person(p);
     int32_t ordinal = n.spouseFamilyOrdinal + 1;
-    if (ordinal > spouseFamilies(state_.store.ind(n.individual))) ordinal = 1;
+    if (ordinal > state_.store.ind(n.individual).spouseFamiliesInUse()) ordinal = 1;
     n.spouseFamilyOrdinal = ordinal;
     prepareDescendents3(tree_, state_, p, tree_.selectedFamily, ordinal);
     layoutAndDraw();

@@ -127,7 +127,7 @@ void TreeDrawing::drawSpouseChildLine(int32_t s, int32_t c, int32_t f) {
 
     if (!v_.options.descendentMark) return;
     const IndividualRecord& r = s_.store.ind(ch.individual);
-    const int32_t families = std::clamp(r.spouseFamilyCount, 0, IndividualRecord::kMaxSpouseFamilies);
+    const int32_t families = r.spouseFamiliesInUse();
     for (int32_t k = 1; k <= families; ++k) {
         const int32_t fi = r.spouseFamilyIndexes[static_cast<size_t>(k)];
         if (fi != 0 && s_.store.fam(fi).childCount >= 1) {

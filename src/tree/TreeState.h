@@ -92,9 +92,7 @@ inline int32_t familiesInUse(const TreeState& t) {
 }
 
 // The children a family record lists, within its capacity.
-inline int32_t childrenOf(const RecordStore& store, int32_t family) {
-    return std::clamp(store.fam(family).childCount, 0, FamilyRecord::kMaxChildren);
-}
+inline int32_t childrenOf(const RecordStore& store, int32_t family) { return store.fam(family).childrenInUse(); }
 
 // Clears the tables from person entry p and family entry f to their ends.
 void clearArrays(TreeState& t, int32_t p, int32_t f);

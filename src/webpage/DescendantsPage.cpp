@@ -19,12 +19,6 @@ namespace {
 
 const char* const kLineEnd = "\r\n";
 
-int32_t familyCountOf(const IndividualRecord& r) {
-    return std::clamp(r.spouseFamilyCount, 0, IndividualRecord::kMaxSpouseFamilies);
-}
-
-int32_t childCountOf(const FamilyRecord& f) { return std::clamp(f.childCount, 0, FamilyRecord::kMaxChildren); }
-
 const FamilyRecord& spouseFamily(const RecordStore& store, const IndividualRecord& r, int32_t k) {
     return store.fam(r.spouseFamilyIndexes[static_cast<size_t>(k)]);
 }
@@ -116,7 +110,7 @@ public:
                 w_.markup(generationOrdinal(heading));
                 w_.line(" Generation</font></div></b></h2><p>");
             }
-            if (familyCountOf(store_.ind(e.person)) >= 1) personLine(n, e.person);
+            if (store_.ind(e.person).spouseFamiliesInUse() >= 1) personLine(n, e.person);
             if (e.children > 0) childrenLine(n, e.person);
         }
 
@@ -148,7 +142,7 @@ private:
             w_.markup("</font>");
         }
         w_.markup("&nbsp;&nbsp;marr. ");
-        const int32_t families = familyCountOf(p);
+        const int32_t families = p.spouseFamiliesInUse();
         if (families > 1) w_.markup("(1) ");
         nameAndSpan(spouseIn(store_, spouseFamily(store_, p, 1), person));
         for (int32_t k = 2; k <= families; ++k) {
@@ -172,12 +166,12 @@ private:
 
     void childrenLine(int32_t n, int32_t person) {
         const IndividualRecord& p = store_.ind(person);
-        const int32_t families = familyCountOf(p);
+        const int32_t families = p.spouseFamiliesInUse();
         w_.markup("<ul>");
         int32_t j = 0;
         for (int32_t f = 1; f <= families; ++f) {
             const FamilyRecord& fam = spouseFamily(store_, p, f);
-            const int32_t children = childCountOf(fam);
+            const int32_t children = fam.childrenInUse();
             if (children == 0) continue;
             if (families > 1) {
                 w_.markup("<i>Children (");
@@ -261,9 +255,9 @@ DescendantList buildDescendantList(const RecordStore& store, int32_t person, int
         const DescendantEntry e = all[i];
         if (e.generation > generations) break;
         const IndividualRecord& r = store.ind(e.person);
-        for (int32_t k = 1; k <= familyCountOf(r) && !full; ++k) {
+        for (int32_t k = 1; k <= r.spouseFamiliesInUse() && !full; ++k) {
             const FamilyRecord& f = spouseFamily(store, r, k);
-            for (int32_t c = 1; c <= childCountOf(f); ++c) {
+            for (int32_t c = 1; c <= f.childrenInUse(); ++c) {
                 if (static_cast<int32_t>(all.size()) - 1 >= DescendantList::kCapacity) {
                     full = true;
                     break;
