@@ -5,8 +5,8 @@
 #include <benchmark/benchmark.h>
 
 #include "BenchFile.h"
+#include "lineage/DescendentCounts.h"
 #include "records/GedcomReader.h"
-#include "tree/DescendentCounts.h"
 #include "tree/TreeLayout.h"
 #include "tree/TreeState.h"
 

@@ -6,8 +6,8 @@
 #include <filesystem>
 
 #include "BenchFile.h"
+#include "lineage/DescendentCounts.h"
 #include "records/GedcomReader.h"
-#include "tree/DescendentCounts.h"
 #include "webpage/DescendantsPage.h"
 
 namespace {

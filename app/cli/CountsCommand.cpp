@@ -1,6 +1,6 @@
 // counts: the tree's "Count descendents" message for one person.
 #include "cli/Commands.h"
-#include "tree/DescendentCounts.h"
+#include "lineage/DescendentCounts.h"
 
 namespace tovel::cli {
 

@@ -10,9 +10,9 @@
 #include <QPainter>
 
 #include "BenchFile.h"
+#include "lineage/DescendentCounts.h"
 #include "platform/QtCanvas.h"
 #include "records/GedcomReader.h"
-#include "tree/DescendentCounts.h"
 #include "tree/ui/TreeCanvasWidget.h"
 #include "tree/ui/frmTree.h"
 

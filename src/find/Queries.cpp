@@ -6,8 +6,8 @@
 
 #include "dates/Ages.h"
 #include "find/Search.h"
+#include "lineage/DescendentCounts.h"
 #include "records/TextValue.h"
-#include "tree/DescendentCounts.h"
 
 namespace tovel {
 

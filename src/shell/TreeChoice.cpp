@@ -1,7 +1,7 @@
 #include "shell/TreeChoice.h"
 
 #include "browser/ListChoice.h"
-#include "tree/DescendentCounts.h"
+#include "lineage/DescendentCounts.h"
 
 namespace tovel {
 

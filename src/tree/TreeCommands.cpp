@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "tree/DescendentCounts.h"
+#include "lineage/DescendentCounts.h"
 #include "tree/TreeLayout.h"
 #include "tree/TreeReroot.h"
 

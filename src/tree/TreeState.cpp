@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "dates/NameDisplay.h"
-#include "tree/DescendentCounts.h"
+#include "lineage/DescendentCounts.h"
 
 namespace tovel {
 

@@ -10,8 +10,8 @@
 #include <utility>
 
 #include "dates/Ages.h"
+#include "lineage/DescendentCounts.h"
 #include "records/TextDecoding.h"
-#include "tree/DescendentCounts.h"
 
 namespace tovel {
 

@@ -13,7 +13,7 @@
 #include <random>
 
 #include "TempGedcom.h"
-#include "tree/DescendentCounts.h"
+#include "lineage/DescendentCounts.h"
 
 using namespace tovel;
 

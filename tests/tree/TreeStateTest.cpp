@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "TreeTestSupport.h"
-#include "tree/DescendentCounts.h"
+#include "lineage/DescendentCounts.h"
 
 using namespace tovel;
 using tovel::test::StoreBuilder;

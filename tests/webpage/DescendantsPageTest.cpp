@@ -9,8 +9,8 @@
 
 #include "../tree/TreeTestSupport.h"
 #include "TempGedcom.h"
+#include "lineage/DescendentCounts.h"
 #include "session/Tovel1.h"
-#include "tree/DescendentCounts.h"
 
 using namespace tovel;
 using tovel::test::StoreBuilder;

@@ -1,4 +1,4 @@
-#include "tree/DescendentCounts.h"
+#include "lineage/DescendentCounts.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,8 @@
 #include <random>
 #include <vector>
 
+#include "../tree/TreeTestSupport.h"
 #include "TempGedcom.h"
-#include "TreeTestSupport.h"
 
 using namespace tovel;
 using tovel::test::StoreBuilder;

@@ -1,4 +1,4 @@
-#include "tree/DescendentCounts.h"
+#include "lineage/DescendentCounts.h"
 
 #include <algorithm>
 #include <array>
