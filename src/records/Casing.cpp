@@ -44,37 +44,10 @@ char32_t foldOf(char32_t c) { return lowerOf(upperOf(c)); }
 char asciiUpper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 char asciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
-// Length of the well-formed sequence at text[at], or 0 when it is not one.
-size_t sequenceLength(std::string_view text, size_t at) {
-    auto byte = [&](size_t k) { return static_cast<unsigned char>(text[at + k]); };
-    unsigned char b0 = byte(0);
-    if (b0 < 0x80) return 1;
-    size_t n;
-    unsigned char lo = 0x80, hi = 0xBF;  // allowed range of the second byte
-    if (b0 >= 0xC2 && b0 <= 0xDF) {
-        n = 2;
-    } else if (b0 >= 0xE0 && b0 <= 0xEF) {
-        n = 3;
-        if (b0 == 0xE0) lo = 0xA0;  // no overlong forms
-        if (b0 == 0xED) hi = 0x9F;  // no surrogates
-    } else if (b0 >= 0xF0 && b0 <= 0xF4) {
-        n = 4;
-        if (b0 == 0xF0) lo = 0x90;
-        if (b0 == 0xF4) hi = 0x8F;  // nothing above U+10FFFF
-    } else {
-        return 0;
-    }
-    if (at + n > text.size()) return 0;
-    if (byte(1) < lo || byte(1) > hi) return 0;
-    for (size_t k = 2; k < n; ++k)
-        if (byte(k) < 0x80 || byte(k) > 0xBF) return 0;
-    return n;
-}
-
 // Decodes the valid sequence at text[at]; len receives its length.
 char32_t decodeAt(std::string_view text, size_t at, size_t& len) {
     auto b = [&](size_t k) { return static_cast<char32_t>(static_cast<unsigned char>(text[at + k])); };
-    len = sequenceLength(text, at);
+    len = utf8SequenceLength(text, at);
     switch (len) {
         case 1: return b(0);
         case 2: return ((b(0) & 0x1F) << 6) | (b(1) & 0x3F);
@@ -152,15 +125,6 @@ std::string mapText(std::string_view text, CharMode mode, MapCode mapCode, MapBy
 
 }  // namespace
 
-bool isValidUtf8(std::string_view text) {
-    for (size_t i = 0; i < text.size();) {
-        size_t n = sequenceLength(text, i);
-        if (n == 0) return false;
-        i += n;
-    }
-    return true;
-}
-
 CharMode charModeOf(std::string_view text) { return isValidUtf8(text) ? CharMode::Utf8 : CharMode::Bytes; }
 
 CharMode charModeOf(std::string_view text, std::string_view characterSet) {
@@ -187,7 +151,7 @@ size_t charLength(std::string_view text, size_t at, CharMode mode) {
         return end < text.size() ? end - at + 1 : end - at;
     }
     if (mode != CharMode::Utf8) return 1;
-    size_t n = sequenceLength(text, at);
+    size_t n = utf8SequenceLength(text, at);
     return n == 0 ? 1 : n;
 }
 

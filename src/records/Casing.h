@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "records/TextDecoding.h"
+
 namespace tovel {
 
 // The one casing helper. A text that is valid UTF-8 is taken character by
@@ -14,10 +16,6 @@ namespace tovel {
 // known, where a letter changes case when its other case is in the same code
 // page, and otherwise only ASCII letters change case. ASCII texts behave the
 // same every way.
-
-// True when the text is well-formed UTF-8: shortest forms only, no surrogates,
-// nothing above U+10FFFF.
-bool isValidUtf8(std::string_view text);
 
 // How a text is stepped through. Decide it once for a whole text and pass it
 // on to its pieces, so that a name is not cased one way in its given names and

@@ -4,8 +4,6 @@
 #include <iterator>
 #include <vector>
 
-#include "records/Casing.h"
-
 namespace tovel {
 
 namespace {
@@ -213,6 +211,41 @@ std::string decodeCodePage(std::string_view bytes, CodePage page) {
 std::string displayUtf8(std::string_view bytes, std::string_view characterSet) {
     if (isValidUtf8(bytes)) return std::string(bytes);
     return decodeCodePage(bytes, codePageOf(characterSet));
+}
+
+size_t utf8SequenceLength(std::string_view text, size_t at) {
+    auto byte = [&](size_t k) { return static_cast<unsigned char>(text[at + k]); };
+    unsigned char b0 = byte(0);
+    if (b0 < 0x80) return 1;
+    size_t n;
+    unsigned char lo = 0x80, hi = 0xBF;  // allowed range of the second byte
+    if (b0 >= 0xC2 && b0 <= 0xDF) {
+        n = 2;
+    } else if (b0 >= 0xE0 && b0 <= 0xEF) {
+        n = 3;
+        if (b0 == 0xE0) lo = 0xA0;  // no overlong forms
+        if (b0 == 0xED) hi = 0x9F;  // no surrogates
+    } else if (b0 >= 0xF0 && b0 <= 0xF4) {
+        n = 4;
+        if (b0 == 0xF0) lo = 0x90;
+        if (b0 == 0xF4) hi = 0x8F;  // nothing above U+10FFFF
+    } else {
+        return 0;
+    }
+    if (at + n > text.size()) return 0;
+    if (byte(1) < lo || byte(1) > hi) return 0;
+    for (size_t k = 2; k < n; ++k)
+        if (byte(k) < 0x80 || byte(k) > 0xBF) return 0;
+    return n;
+}
+
+bool isValidUtf8(std::string_view text) {
+    for (size_t i = 0; i < text.size();) {
+        size_t n = utf8SequenceLength(text, i);
+        if (n == 0) return false;
+        i += n;
+    }
+    return true;
 }
 
 }  // namespace tovel

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -39,5 +40,13 @@ std::string displayUtf8(std::string_view bytes, std::string_view characterSet);
 // Appends the UTF-8 form of one code point (U+FFFD for a surrogate or a value
 // beyond U+10FFFF).
 void appendUtf8(char32_t c, std::string& out);
+
+// True when the text is well-formed UTF-8: shortest forms only, no surrogates,
+// nothing above U+10FFFF.
+bool isValidUtf8(std::string_view text);
+
+// The length of the well-formed UTF-8 sequence at byte offset at, or 0 when
+// none starts there.
+size_t utf8SequenceLength(std::string_view text, size_t at);
 
 }  // namespace tovel

@@ -6,14 +6,13 @@
 #include <utility>
 #include <vector>
 
+#include "lineage/Partners.h"
 #include "records/Casing.h"
 #include "session/Tovel1.h"
 
 namespace tovel {
 
 namespace {
-
-bool isMale(const IndividualRecord& r) { return r.sex == "M"; }
 
 const char* word(const IndividualRecord& r, const char* male, const char* female) { return isMale(r) ? male : female; }
 
@@ -42,7 +41,7 @@ bool marriedTo(const RecordStore& store, int32_t a, int32_t b) {
     const int32_t families = ra.spouseFamiliesInUse();
     for (int32_t k = 1; k <= families; ++k) {
         const FamilyRecord& f = store.fam(ra.spouseFamilyIndexes[static_cast<size_t>(k)]);
-        const int32_t spouse = isMale(ra) ? f.wifeIndex : f.husbandIndex;
+        const int32_t spouse = partnerBySex(ra, f);
         if (spouse != 0 && spouse == b) return true;
     }
     return false;

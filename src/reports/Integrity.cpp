@@ -5,7 +5,7 @@
 #include "dates/Dates.h"
 #include "dates/NameDisplay.h"
 #include "records/TextValue.h"
-#include "reports/Statistics.h"
+#include "reports/ReportText.h"
 
 namespace tovel {
 

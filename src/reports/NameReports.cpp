@@ -3,9 +3,10 @@
 #include <algorithm>
 
 #include "dates/NameDisplay.h"
+#include "lineage/Partners.h"
 #include "records/Casing.h"
 #include "records/TextValue.h"
-#include "reports/Statistics.h"
+#include "reports/ReportText.h"
 
 namespace tovel {
 
@@ -87,7 +88,7 @@ std::string childNamingReport(const Tovel1& state) {
         for (int32_t c = 1; c <= slots(fam.childCount, FamilyRecord::kMaxChildren); ++c) {
             const IndividualRecord& child = store.ind(store.lookupInd(fam.childNumbers[static_cast<size_t>(c)]));
             const GivenNames cn = childNamesOf(child.name, settings);
-            if (child.sex == "M")
+            if (isMale(child))
                 sons.add(sharesName(cn, father));
             else
                 daughters.add(sharesName(cn, mother));
@@ -97,7 +98,7 @@ std::string childNamingReport(const Tovel1& state) {
                     const IndividualRecord& grandchild =
                         store.ind(store.lookupInd(own.childNumbers[static_cast<size_t>(g)]));
                     const GivenNames gn = childNamesOf(grandchild.name, settings);
-                    if (grandchild.sex == "M")
+                    if (isMale(grandchild))
                         grandsons.add(sharesName(gn, father));
                     else
                         granddaughters.add(sharesName(gn, mother));

@@ -5,6 +5,7 @@
 #include "lineage/DescendentCounts.h"
 #include "tree/TreeLayout.h"
 #include "tree/TreeReroot.h"
+#include "webpage/DescendantsPage.h"
 
 namespace tovel {
 
@@ -265,7 +266,7 @@ void TreeCommands::mnuCountDes_Click() {
 void TreeCommands::mnuCreateHTML_Click() {
     const int32_t p = selectedInUse();
     if (!p) return;
-    window_->writeDescendantsPage(tree_.person(p).individual);
+    createDescendantsPage(state_.store, tree_.person(p).individual, state_.today(), sink_);
 }
 
 void TreeCommands::mnuTriangle_Click() {

@@ -87,10 +87,6 @@ public:
     virtual void showTextViewer() {}
     // The options dialog, returning when it is closed.
     virtual void showOptions() {}
-    // "Create HTML (tovel.htm)": the descendants page of the individual is to
-    // be written to the current directory. The page writer sits above the
-    // tree (it uses the descendant counts), so whoever owns the windows does it.
-    virtual void writeDescendantsPage(int32_t /*individual*/) {}
     virtual void closeWindow() {}
 };
 

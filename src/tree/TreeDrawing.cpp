@@ -5,6 +5,7 @@
 
 #include "dates/Dates.h"
 #include "dates/NameDisplay.h"
+#include "lineage/Partners.h"
 #include "records/Casing.h"
 
 namespace tovel {
@@ -194,7 +195,7 @@ void TreeDrawing::drawFamilyOneName(int32_t f) {
     const IndividualRecord& head = s_.store.ind(t_.person(fn.head).individual);
     const IndividualRecord& spouse = s_.store.ind(t_.person(s).individual);
     std::string surname = "???";
-    const IndividualRecord* man = head.sex == "M" ? &head : spouse.sex == "M" ? &spouse : nullptr;
+    const IndividualRecord* man = isMale(head) ? &head : isMale(spouse) ? &spouse : nullptr;
     const std::string& cs = s_.store.CharacterSet;
     if (man) surname = nameDisplay(man->name, npSurname, s_.settings.SurnameStyle, s_.settings.SurnamePosn, cs);
     surname = upperCase(surname, charModeOf(surname, cs));

@@ -4,6 +4,7 @@
 
 #include "dates/NameDisplay.h"
 #include "lineage/DescendentCounts.h"
+#include "lineage/Partners.h"
 
 namespace tovel {
 
@@ -125,16 +126,7 @@ bool prepareFamily(TreeState& t, const Tovel1& s, int32_t fam, int32_t head, int
     fn.childCount = n;
     fn.continuingChild = 0;
 
-    // The sex line is often missing or not "M" for a husband, so the partner
-    // the head is not decides first.
-    const int32_t headInd = t.person(head).individual;
-    int32_t spouse;
-    if (headInd == fr.husbandIndex)
-        spouse = fr.wifeIndex;
-    else if (headInd == fr.wifeIndex)
-        spouse = fr.husbandIndex;
-    else
-        spouse = store.ind(headInd).sex == "M" ? fr.wifeIndex : fr.husbandIndex;
+    const int32_t spouse = otherPartner(store, fr, t.person(head).individual);
     PersonNode& sp = t.persons[static_cast<size_t>(next)];
     sp.individual = spouse;
     sp.label = labelOf(s, spouse, kFullLabelParts);

@@ -11,6 +11,7 @@
 
 #include "dates/Ages.h"
 #include "lineage/DescendentCounts.h"
+#include "lineage/Partners.h"
 #include "records/TextDecoding.h"
 
 namespace tovel {
@@ -21,16 +22,6 @@ const char* const kLineEnd = "\r\n";
 
 const FamilyRecord& spouseFamily(const RecordStore& store, const IndividualRecord& r, int32_t k) {
     return store.fam(r.spouseFamilyIndexes[static_cast<size_t>(k)]);
-}
-
-// The family's other partner, by the same rule as the tree's spouse boxes.
-// The sex text decides only for a person the family does not name as
-// husband or wife, so a woman whose sex is missing or written "m" still gets
-// her husband named, not herself.
-int32_t spouseIn(const RecordStore& store, const FamilyRecord& f, int32_t person) {
-    if (person == f.husbandIndex) return f.wifeIndex;
-    if (person == f.wifeIndex) return f.husbandIndex;
-    return store.ind(person).sex == "M" ? f.wifeIndex : f.husbandIndex;
 }
 
 // Collects the page. Markup and numbers go in as they are; every text taken
@@ -144,12 +135,12 @@ private:
         w_.markup("&nbsp;&nbsp;marr. ");
         const int32_t families = p.spouseFamiliesInUse();
         if (families > 1) w_.markup("(1) ");
-        nameAndSpan(spouseIn(store_, spouseFamily(store_, p, 1), person));
+        nameAndSpan(otherPartner(store_, spouseFamily(store_, p, 1), person));
         for (int32_t k = 2; k <= families; ++k) {
             w_.markup("&nbsp;&nbsp;(");
             w_.number(k);
             w_.markup(") ");
-            nameAndSpan(spouseIn(store_, spouseFamily(store_, p, k), person));
+            nameAndSpan(otherPartner(store_, spouseFamily(store_, p, k), person));
         }
         w_.line("<p>");
     }

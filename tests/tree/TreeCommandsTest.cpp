@@ -36,13 +36,6 @@ struct RecordingWindow : TreeWindow {
     void showTextViewer() override { calls.push_back("text"); }
     void showOptions() override { calls.push_back("options"); }
     void closeWindow() override { calls.push_back("close"); }
-    // As the window hub answers the popup's "Create HTML (tovel.htm)".
-    Tovel1* state = nullptr;
-    MessageSink* sink = nullptr;
-    void writeDescendantsPage(int32_t individual) override {
-        calls.push_back("page");
-        if (state && sink) createDescendantsPage(state->store, individual, state->today(), *sink);
-    }
 };
 
 // John (parents on file) and Mary have Ann, Bob and Eve. Bob continues with
@@ -368,8 +361,6 @@ TEST(TreeCommands, CreateHtmlWritesThePageOfThePersonUnderThePopup) {
     };
 
     Tree tr;
-    tr.window.state = &tr.s();
-    tr.window.sink = &tr.sink;
     tr.s().todayOverride = DateParts{1, 6, 2024};
     tr.c->mnuCreateHTML_Click();  // nobody under the popup yet
     EXPECT_FALSE(fs::exists(dir / "tovel.htm"));

@@ -1,7 +1,5 @@
 #include "shell/ui/WindowHub.h"
 
-#include "webpage/DescendantsPage.h"
-
 #include "shell/ui/frmOptions.h"
 
 namespace tovel {
@@ -16,9 +14,6 @@ WindowHub::WindowHub(Tovel1& state, MessageSink& sink)
     tree_.showFindWindow = [this] { find_.show(); };
     tree_.showTextWindow = [this] { text_.show(); };
     tree_.showOptionsDialog = [this] { frmOptions::run(state_, sink_, tree_.window()); };
-    tree_.writePage = [this](int32_t individual) {
-        createDescendantsPage(state_.store, individual, state_.today(), sink_);
-    };
 }
 
 WindowHub::~WindowHub() { closeAll(); }

@@ -343,10 +343,6 @@ void frmTree::showOptions() {
     if (showOptionsDialog) showOptionsDialog();
 }
 
-void frmTree::writeDescendantsPage(int32_t individual) {
-    if (writePage) writePage(individual);
-}
-
 void frmTree::closeWindow() { close(); }
 
 frmTree* TreeWindowHost::show() {
@@ -364,9 +360,6 @@ frmTree* TreeWindowHost::show() {
         };
         window_->showOptionsDialog = [this] {
             if (showOptionsDialog) showOptionsDialog();
-        };
-        window_->writePage = [this](int32_t individual) {
-            if (writePage) writePage(individual);
         };
     }
     window_->show();

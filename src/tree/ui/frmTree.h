@@ -49,7 +49,6 @@ public:
     std::function<void()> showFindWindow;
     std::function<void()> showTextWindow;
     std::function<void()> showOptionsDialog;
-    std::function<void(int32_t)> writePage;
 
     // Where "Print" sends the picture; tests answer for the user.
     PrintSeam& printSeam() { return printSeam_; }
@@ -80,7 +79,6 @@ private:
     void showFind() override;
     void showTextViewer() override;
     void showOptions() override;
-    void writeDescendantsPage(int32_t individual) override;
     void closeWindow() override;
 
     void buildMenus();
@@ -143,7 +141,6 @@ public:
     std::function<void()> showFindWindow;
     std::function<void()> showTextWindow;
     std::function<void()> showOptionsDialog;
-    std::function<void(int32_t)> writePage;
 
 private:
     Tovel1& state_;
