@@ -25,7 +25,7 @@
 #include "browser/ListChoice.h"
 #include "browser/ui/frmList.h"
 #include "find/ui/frmFind.h"
-#include "reports/ui/frmText.h"
+#include "session/ui/frmText.h"
 #include "shell/ui/WindowHub.h"
 #include "shell/ui/frmOptions.h"
 #include "shell/ui/frmTovel.h"

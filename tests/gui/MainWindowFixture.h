@@ -10,8 +10,8 @@
 #include <memory>
 #include <string>
 
-#include "reports/ui/frmText.h"
 #include "session/Tovel1.h"
+#include "session/ui/frmText.h"
 #include "shell/ui/WindowHub.h"
 #include "shell/ui/frmTovel.h"
 

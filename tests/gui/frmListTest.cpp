@@ -21,7 +21,7 @@
 
 #include "../browser/BrowserTestSupport.h"
 #include "browser/ListChoice.h"
-#include "reports/ui/frmText.h"
+#include "session/ui/frmText.h"
 #include "shell/ui/WindowHub.h"
 #include "shell/ui/frmTovel.h"
 

@@ -12,8 +12,8 @@
 #include <QToolBar>
 #include <QToolButton>
 
-#include "reports/ui/frmText.h"
 #include "session/Tovel1.h"
+#include "session/ui/frmText.h"
 
 using namespace tovel;
 

@@ -17,7 +17,7 @@
 
 #include "TempGedcom.h"
 #include "platform/IniSettings.h"
-#include "reports/ui/frmText.h"
+#include "session/ui/frmText.h"
 #include "shell/HelpTopics.h"
 #include "shell/ui/WindowHub.h"
 #include "shell/ui/frmOptions.h"

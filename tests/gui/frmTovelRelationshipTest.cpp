@@ -11,7 +11,7 @@
 
 #include "TempGedcom.h"
 #include "relationship/Relationship.h"
-#include "reports/ui/frmText.h"
+#include "session/ui/frmText.h"
 #include "shell/ui/WindowHub.h"
 #include "shell/ui/frmTovel.h"
 

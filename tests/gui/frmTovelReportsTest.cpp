@@ -11,7 +11,7 @@
 #include <QTest>
 
 #include "TempGedcom.h"
-#include "reports/ui/frmText.h"
+#include "session/ui/frmText.h"
 #include "shell/ui/WindowHub.h"
 #include "shell/ui/frmTovel.h"
 

@@ -2,9 +2,9 @@
 
 #include "browser/ui/frmList.h"
 #include "find/ui/frmFind.h"
-#include "reports/ui/frmText.h"
 #include "session/MessageSink.h"
 #include "session/Tovel1.h"
+#include "session/ui/frmText.h"
 #include "tree/ui/frmTree.h"
 
 namespace tovel {

@@ -1,4 +1,4 @@
-#include "reports/ui/frmText.h"
+#include "session/ui/frmText.h"
 
 #include <QAction>
 #include <QClipboard>
