@@ -23,15 +23,12 @@ namespace {
 
 void browse(Tovel1& state, fuzz::QuietSink& sink, int32_t a, int32_t b) {
     for (const char* kind : {"ALLINDS", "ALLFAMS", "ALLSOUR", "ALLNOTS", "ALLOCCU", "ALLBIRT", "ALLDEAT", "ALLMARR"}) {
-        state.BrowserRequest = kind;
-        state.BrowserOpener = "frmTovel";
+        openBrowser(state, BrowserRequest::list(*browserViewNamed(kind)));
         Browser(state, sink).gridLoad();
     }
-    for (const char* kind : {"IND", "FAM", "SOU", "NOT"}) {
+    for (RecordKind kind : kRecordKinds) {
         for (int32_t n : {a, b}) {
-            setPageRecord(state.store, kind, n);
-            state.BrowserRequest = kind;
-            state.BrowserOpener = "frmTovel";
+            openBrowser(state, BrowserRequest::page(kind, pageRecord(kind, n)));
             Browser(state, sink).gridLoad();
         }
     }

@@ -49,7 +49,7 @@ void useSettings(const SettingsValues& settings) {
     for (int32_t flags : {1, 2, 3, 19, 18, 63})
         (void)nameDisplay("Mary Ann /Jones/", flags, settings.SurnameStyle, settings.SurnamePosn, "ANSEL");
     fuzz::QuietSink sink;
-    state.BrowserRequest = "ALLINDS";
+    state.BrowserRequest = BrowserView::AllIndividuals;
     Browser(state, sink).gridLoad();
     TreeState tree;
     TreeView view;

@@ -8,9 +8,8 @@ namespace {
 
 // Opens the browser on the request as the main window would, then prints the
 // caption line and every grid row as the window holds them.
-void showBrowser(Cli& cli, const std::string& request) {
-    cli.state.BrowserRequest = request;
-    cli.state.BrowserOpener = "frmTovel";
+void showBrowser(Cli& cli, const BrowserRequest& request) {
+    openBrowser(cli.state, request);
     Browser browser(cli.state, cli.sink);
     browser.gridLoad();
     cli.line(browser.caption());
@@ -22,21 +21,23 @@ void showBrowser(Cli& cli, const std::string& request) {
 int runList(Cli& cli) {
     if (cli.args.size() != 2) return cli.usage("list takes FILE KIND");
     const std::string& kind = cli.args[1];
-    if (!isListKind(kind)) return cli.usage("unknown list kind " + kind);
+    const std::optional<BrowserView> view = browserViewNamed(kind);
+    if (!view || !isListView(*view)) return cli.usage("unknown list kind " + kind);
     cli.load(cli.args[0]);
-    showBrowser(cli, kind);
+    showBrowser(cli, BrowserRequest::list(*view));
     return 0;
 }
 
 int runPage(Cli& cli) {
     if (cli.args.size() != 3) return cli.usage("page takes FILE KIND N");
     const std::string& kind = cli.args[1];
-    if (!isPageKind(kind)) return cli.usage("unknown page kind " + kind);
+    const std::optional<BrowserView> view = browserViewNamed(kind);
+    if (!view || !isPageView(*view)) return cli.usage("unknown page kind " + kind);
     int32_t n = 0;
     if (!parseRecordNumber(cli.args[2], n)) return cli.usage("N must be a number");
     cli.load(cli.args[0]);
-    setPageRecord(cli.state.store, kind, n);
-    showBrowser(cli, kind);
+    const RecordKind page = *recordKindOf(*view);
+    showBrowser(cli, BrowserRequest::page(page, pageRecord(page, n)));
     return 0;
 }
 

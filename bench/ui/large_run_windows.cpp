@@ -95,9 +95,7 @@ int main(int argc, char** argv) {
     for (const Page& p : pages) {
         step(std::string("window: page ") + p.kind, [&] {
             state.store.*p.current = 2;
-            state.BrowserRequest = p.kind;
-            state.BrowserOpener = "frmTovel";
-            state.BrowserLoaded = false;
+            tovel::openBrowser(state, tovel::BrowserRequest::list(*tovel::browserViewNamed(p.kind)));
             hub.list().show();
         });
     }
@@ -135,7 +133,7 @@ int main(int argc, char** argv) {
         entry += 2;
     }
     for (const char* kind : {"Basic", "GivenNames", "ChildNaming", "GedcomIntegrity"})
-        step(std::string("window: report ") + kind, [&] { main.statistics(kind); });
+        step(std::string("window: report ") + kind, [&] { main.statistics(*tovel::reportKindNamed(kind)); });
     step("window: find relationship (main window)", [&] {
         state.store.CurrentIndividual = 1;
         main.mnuFindRel_Click();

@@ -12,22 +12,67 @@ namespace tovel {
 
 namespace {
 
+std::string joinDateAndPlace(const std::string& date, const std::string& place) { return date + "  " + place; }
+
+// What a click on a list's row does.
+enum class ListClick {
+    IndividualPage,  // the page of the individual numbered in column 0
+    FamilyPage,      // the page of the family numbered in column 0
+    SourcePage,      // the page of the source of the row
+    NoteMessage,     // the row's note in a message box
+};
+
+// One summary list: its caption and column header, the records it counts,
+// the text of row i, and what a click on a row opens.
 struct ListKind {
-    const char* request;
+    BrowserView view;
     const char* title;
     const char* header;
+    int32_t RecordStore::*count;
+    std::string (*rowText)(const Browser::Names& name, const RecordStore& s, int32_t i);
+    ListClick click;
 };
 
 constexpr ListKind kListKinds[] = {
-    {"ALLINDS", "All individuals", "Individual"},   {"ALLFAMS", "All families", "Family"},
-    {"ALLSOUR", "All sources", "Source"},           {"ALLNOTS", "All notes", "Notes"},
-    {"ALLOCCU", "All occupations", "Occupation"},   {"ALLBIRT", "All births and places", "Birth and place"},
-    {"ALLDEAT", "All deaths and places", "Deaths"}, {"ALLMARR", "All marriages and places", "Marriage and place"},
+    {BrowserView::AllIndividuals, "All individuals", "Individual", &RecordStore::IndividualCount,
+     [](const Browser::Names& name, const RecordStore& s, int32_t i) {
+         return name(s.ind(i).name, npAllGiven | npSurname);
+     },
+     ListClick::IndividualPage},
+    {BrowserView::AllFamilies, "All families", "Family", &RecordStore::FamilyCount,
+     [](const Browser::Names& name, const RecordStore& s, int32_t i) {
+         const FamilyRecord& f = s.fam(i);
+         return name(s.ind(s.lookupInd(f.husbandNumber)).name, npFirstGiven | npSurname) + " & " +
+                name(s.ind(s.lookupInd(f.wifeNumber)).name, npFirstGiven | npSurname);
+     },
+     ListClick::FamilyPage},
+    {BrowserView::AllSources, "All sources", "Source", &RecordStore::SourceCount,
+     [](const Browser::Names&, const RecordStore& s, int32_t i) { return s.sou(i).title; }, ListClick::SourcePage},
+    {BrowserView::AllNotes, "All notes", "Notes", &RecordStore::NoteCount,
+     [](const Browser::Names&, const RecordStore& s, int32_t i) { return s.note(i).text; }, ListClick::NoteMessage},
+    {BrowserView::AllOccupations, "All occupations", "Occupation", &RecordStore::IndividualCount,
+     [](const Browser::Names&, const RecordStore& s, int32_t i) { return s.ind(i).occupation; },
+     ListClick::IndividualPage},
+    {BrowserView::AllBirths, "All births and places", "Birth and place", &RecordStore::IndividualCount,
+     [](const Browser::Names&, const RecordStore& s, int32_t i) {
+         return joinDateAndPlace(s.ind(i).birthDate, s.ind(i).birthPlace);
+     },
+     ListClick::IndividualPage},
+    {BrowserView::AllDeaths, "All deaths and places", "Deaths", &RecordStore::IndividualCount,
+     [](const Browser::Names&, const RecordStore& s, int32_t i) {
+         return joinDateAndPlace(s.ind(i).deathDate, s.ind(i).deathPlace);
+     },
+     ListClick::IndividualPage},
+    {BrowserView::AllMarriages, "All marriages and places", "Marriage and place", &RecordStore::FamilyCount,
+     [](const Browser::Names&, const RecordStore& s, int32_t i) {
+         return joinDateAndPlace(s.fam(i).marriageDate, s.fam(i).marriagePlace);
+     },
+     ListClick::FamilyPage},
 };
 
-const ListKind* findListKind(const std::string& request) {
+const ListKind* findListKind(BrowserView view) {
     for (const auto& k : kListKinds)
-        if (request == k.request) return &k;
+        if (view == k.view) return &k;
     return nullptr;
 }
 
@@ -38,11 +83,14 @@ bool startsWith(const std::string& text, std::string_view prefix) {
 // Rounded textValue, with a value beyond 32 bits read as 0 (no record).
 int32_t wholeOrZero(const std::string& text) { return wholeTextValue(text).value_or(0); }
 
-std::string pageEntry(const char* kind, int32_t value) {
+// The history entries: "*IND00012" for a page, "*ALLINDS " for a list.
+std::string pageEntry(BrowserView view, int32_t value) {
     char buf[32];
-    std::snprintf(buf, sizeof buf, "*%s%05d", kind, static_cast<int>(value));
+    std::snprintf(buf, sizeof buf, "*%s%05d", std::string(browserViewName(view)).c_str(), static_cast<int>(value));
     return buf;
 }
+
+std::string listEntry(BrowserView view) { return "*" + std::string(browserViewName(view)) + " "; }
 
 // The first note in file order with the number; 0 when there is none.
 int32_t lookupNoteNumber(const RecordStore& s, int32_t number) {
@@ -51,20 +99,9 @@ int32_t lookupNoteNumber(const RecordStore& s, int32_t number) {
     return 0;
 }
 
-std::string joinDateAndPlace(const std::string& date, const std::string& place) { return date + "  " + place; }
-
 }  // namespace
 
-bool isListKind(const std::string& request) { return findListKind(request) != nullptr; }
-
-bool isPageKind(const std::string& request) { return pageKindOf(request).has_value(); }
-
-void setPageRecord(RecordStore& store, const std::string& request, int32_t n) {
-    const auto kind = pageKindOf(request);
-    if (!kind) return;
-    const RecordKindInfo& k = kindInfo(*kind);
-    store.*k.current = n >= 0 && n <= k.capacity ? n : 0;
-}
+int32_t pageRecord(RecordKind kind, int32_t n) { return n >= 0 && n <= kindInfo(kind).capacity ? n : 0; }
 
 std::string plainNumber(int32_t n) { return std::to_string(n); }
 
@@ -106,26 +143,23 @@ void Browser::Form_Activate() {
 }
 
 void Browser::gridLoad() {
-    const std::string& r = state_.BrowserRequest;
-    const RecordStore& s = state_.store;
-    if (auto kind = pageKindOf(r)) return loadPage(*kind);
-    const ListKind* k = findListKind(r);
+    const BrowserView view = state_.BrowserRequest;
+    if (isPageView(view)) return loadPage(*recordKindOf(view));
+    const ListKind* k = findListKind(view);
     if (!k) return;
-    int32_t count = 0;
-    if (r == "ALLINDS" || r == "ALLOCCU" || r == "ALLBIRT" || r == "ALLDEAT")
-        count = s.IndividualCount;
-    else if (r == "ALLFAMS" || r == "ALLMARR")
-        count = s.FamilyCount;
-    else if (r == "ALLSOUR")
-        count = s.SourceCount;
-    else
-        count = s.NoteCount;
-    gridLoadAllSomething(k->title, k->header, count);
+    gridLoadAllSomething(k->title, k->header, state_.store.*k->count);
+}
+
+std::string Browser::Names::operator()(const std::string& stored, int32_t flags) const {
+    return nameDisplay(stored, flags, settings.SurnameStyle, settings.SurnamePosn, characterSet);
 }
 
 std::string Browser::name(const std::string& stored, int32_t flags) const {
-    return nameDisplay(stored, flags, state_.settings.SurnameStyle, state_.settings.SurnamePosn,
-                       state_.store.CharacterSet);
+    return Names{state_.settings, state_.store.CharacterSet}(stored, flags);
+}
+
+void Browser::moveTo(BrowserView view, std::optional<int32_t> record) {
+    openBrowser(state_, {view, record, std::nullopt});
 }
 
 void Browser::pushHistory(const std::string& entry) {
@@ -142,43 +176,26 @@ void Browser::beginLoad(const std::string& entry) {
 void Browser::endLoad() { window_->gridLoaded(); }
 
 void Browser::gridLoadAllSomething(const std::string& title, const std::string& header, int32_t count) {
-    const std::string kind = state_.BrowserRequest;
-    beginLoad("*" + kind + " ");
+    const BrowserView view = state_.BrowserRequest;
+    beginLoad(listEntry(view));
     caption_ = title;
     count = std::max(count, 0);
     const RecordStore& s = state_.store;
+    const ListKind* k = findListKind(view);
+    const Names names{state_.settings, s.CharacterSet};
     rows_.assign(static_cast<size_t>(count) + 1, GridRow{});
     rows_[0] = {"Number", header, ""};
     for (int32_t i = 1; i <= count; ++i) {
         GridRow& row = rows_[static_cast<size_t>(i)];
         row[0] = plainNumber(i);
-        std::string& text = row[1];
-        if (kind == "ALLINDS") {
-            text = name(s.ind(i).name, npAllGiven | npSurname);
-        } else if (kind == "ALLFAMS") {
-            const FamilyRecord& f = s.fam(i);
-            text = name(s.ind(s.lookupInd(f.husbandNumber)).name, npFirstGiven | npSurname) + " & " +
-                   name(s.ind(s.lookupInd(f.wifeNumber)).name, npFirstGiven | npSurname);
-        } else if (kind == "ALLSOUR") {
-            text = s.sou(i).title;
-        } else if (kind == "ALLNOTS") {
-            text = s.note(i).text;
-        } else if (kind == "ALLOCCU") {
-            text = s.ind(i).occupation;
-        } else if (kind == "ALLBIRT") {
-            text = joinDateAndPlace(s.ind(i).birthDate, s.ind(i).birthPlace);
-        } else if (kind == "ALLDEAT") {
-            text = joinDateAndPlace(s.ind(i).deathDate, s.ind(i).deathPlace);
-        } else if (kind == "ALLMARR") {
-            text = joinDateAndPlace(s.fam(i).marriageDate, s.fam(i).marriagePlace);
-        }
+        if (k) row[1] = k->rowText(names, s, i);
     }
     endLoad();
 }
 
 void Browser::gridLoadInd() {
     const int32_t i = state_.store.CurrentIndividual;
-    beginLoad(pageEntry("IND", i));
+    beginLoad(pageEntry(BrowserView::Individual, i));
     const RecordStore& s = state_.store;
     const IndividualRecord& ind = s.ind(i);
     caption_ = name(ind.name, npSurname | npFirstInitial | npSecondInitial) + " (" + plainNumber(i) + ")";
@@ -206,7 +223,7 @@ void Browser::gridLoadInd() {
 
 void Browser::gridLoadFam() {
     const int32_t f = state_.store.CurrentFamily;
-    beginLoad(pageEntry("FAM", f));
+    beginLoad(pageEntry(BrowserView::Family, f));
     const RecordStore& s = state_.store;
     const FamilyRecord& fam = s.fam(f);
     caption_ = "Family (" + plainNumber(f) + ")";
@@ -233,7 +250,7 @@ void Browser::gridLoadFam() {
 
 void Browser::gridLoadSou() {
     const int32_t i = state_.store.CurrentSource;
-    beginLoad(pageEntry("SOU", i));
+    beginLoad(pageEntry(BrowserView::Source, i));
     const SourceRecord& sou = state_.store.sou(i);
     const std::string number = prefixedNumber('S', sou.number);
     caption_ = "Source (" + number + ")";
@@ -246,7 +263,7 @@ void Browser::gridLoadSou() {
 
 void Browser::gridLoadNote() {
     const int32_t i = state_.store.CurrentNote;
-    beginLoad(pageEntry("NOT", i));
+    beginLoad(pageEntry(BrowserView::Note, i));
     const NoteRecord& note = state_.store.note(i);
     caption_ = "Note " + plainNumber(i);
     rows_ = {
@@ -258,11 +275,11 @@ void Browser::gridLoadNote() {
 }
 
 void Browser::setArrows() {
-    const std::string& r = state_.BrowserRequest;
+    const BrowserView r = state_.BrowserRequest;
     arrows_.Back = !back_.empty();
     arrows_.Forward = !forward_.empty();
-    arrows_.FamTree = r == "IND" || r == "FAM";
-    arrows_.Previous = arrows_.Next = isPageKind(r);
+    arrows_.FamTree = r == BrowserView::Individual || r == BrowserView::Family;
+    arrows_.Previous = arrows_.Next = isPageView(r);
     window_->arrowsChanged();
 }
 
@@ -283,22 +300,26 @@ void Browser::moveThroughHistory(std::string& from, std::string& to) {
     current_.clear();
     const std::string entry = from.substr(from.size() - kHistoryEntryLength);
     const std::string request = entry.substr(1, 3);
-    state_.BrowserRequest = request;
-    if (auto kind = pageKindOf(request)) {
-        state_.store.*kindInfo(*kind).current = wholeOrZero(entry.substr(4, 5));
+    const std::optional<BrowserView> page = browserViewNamed(request);
+    if (page && isPageView(*page)) {
+        moveTo(*page, wholeOrZero(entry.substr(4, 5)));
         from.erase(from.size() - kHistoryEntryLength);
-        loadPage(*kind);
+        loadPage(*recordKindOf(*page));
     } else if (request == "ALL") {
-        state_.BrowserRequest = entry.substr(1, 7);
+        // An entry the history did not write names no list; the browser then
+        // shows nothing new and knows of no view.
+        moveTo(browserViewNamed(entry.substr(1, 7)).value_or(BrowserView::None));
         from.erase(from.size() - kHistoryEntryLength);
         gridLoad();
+    } else {
+        moveTo(BrowserView::None);
     }
 }
 
 void Browser::stepInStore(bool forward) {
     RecordStore& s = state_.store;
-    const auto kind = pageKindOf(state_.BrowserRequest);
-    if (!kind) return;
+    if (!isPageView(state_.BrowserRequest)) return;
+    const auto kind = recordKindOf(state_.BrowserRequest);
     int32_t* value = &(s.*kindInfo(*kind).current);
     const int32_t count = s.*kindInfo(*kind).count;
     if (forward)
@@ -311,8 +332,8 @@ void Browser::stepInStore(bool forward) {
 void Browser::stepInFound(bool forward) {
     int32_t& pos = state_.FoundPosition;
     for (;;) {
-        const auto kind = pageKindOf(state_.BrowserRequest);
-        if (!kind) return;
+        if (!isPageView(state_.BrowserRequest)) return;
+        const auto kind = recordKindOf(state_.BrowserRequest);
         const RecordKindInfo& info = kindInfo(*kind);
         const size_t k = static_cast<size_t>(*kind);
         const FoundList& list = state_.*info.found;
@@ -328,7 +349,7 @@ void Browser::stepInFound(bool forward) {
                 return;
             }
             pos = 0;
-            state_.BrowserRequest = kRecordKindTable[k + 1].request;
+            moveTo(pageView(kRecordKindTable[k + 1].kind));
         } else {
             pos = pos > 1 ? pos - 1 : 0;
             if (pos >= 1) {
@@ -340,7 +361,7 @@ void Browser::stepInFound(bool forward) {
                 return;
             }
             const RecordKindInfo& before = kRecordKindTable[k - 1];
-            state_.BrowserRequest = before.request;
+            moveTo(pageView(before.kind));
             pos = std::clamp((state_.*before.found).count, 0, FoundList::kCapacity) + 1;
         }
     }
@@ -353,16 +374,16 @@ void Browser::moveBackForward(const std::string& action) {
         moveThroughHistory(forward_, back_);
     } else if (action == "Next" || action == "Previous") {
         const bool forward = action == "Next";
-        if (state_.BrowserOpener == "frmTovel")
+        if (state_.BrowserOpener == Opener::MainWindow)
             stepInStore(forward);
-        else if (state_.BrowserOpener == "frmFind")
+        else if (state_.BrowserOpener == Opener::FindWindow)
             stepInFound(forward);
     }
     setArrows();
 }
 
 void Browser::showLongText(const std::string& text) {
-    state_.TextWindowText = text;
+    showText(state_, text);
     window_->showText();
 }
 
@@ -372,8 +393,7 @@ void Browser::individualNoteClicked() {
     if (number < 0) return showLongText(note);
     const int32_t index = lookupNoteNumber(state_.store, number);
     if (index < 1) return;
-    state_.store.CurrentNote = index;
-    state_.BrowserRequest = "NOT";
+    moveTo(BrowserView::Note, index);
     gridLoadNote();
 }
 
@@ -382,14 +402,13 @@ void Browser::Grid1_Click(int32_t row) {
     // Copies: a load below replaces the rows.
     const GridRow cells = rows_[static_cast<size_t>(row)];
     const std::string& label = cells[0];
-    const std::string r = state_.BrowserRequest;
+    const BrowserView r = state_.BrowserRequest;
     RecordStore& s = state_.store;
-    if (r == "IND") {
+    if (r == BrowserView::Individual) {
         if (startsWith(label, "Fams") || startsWith(label, "Famc")) {
             const int32_t n = wholeOrZero(cells[1]);
             if (n >= 1) {
-                s.CurrentFamily = n;
-                state_.BrowserRequest = "FAM";
+                moveTo(BrowserView::Family, n);
                 gridLoadFam();
             }
         } else if (startsWith(label, "Note")) {
@@ -399,40 +418,38 @@ void Browser::Grid1_Click(int32_t row) {
         } else {
             showLongText(cells[1]);
         }
-    } else if (r == "FAM") {
+    } else if (r == BrowserView::Family) {
         if (startsWith(label, "Husb") || startsWith(label, "Wife") || startsWith(label, "Chil")) {
+            // A row without a link still empties the current individual.
             s.CurrentIndividual = wholeOrZero(cells[2]);
             if (s.CurrentIndividual >= 1) {
-                state_.BrowserRequest = "IND";
+                moveTo(BrowserView::Individual);
                 gridLoadInd();
             }
         } else {
             sink_.message(cells[1]);
         }
-    } else if (r == "SOU") {
+    } else if (r == BrowserView::Source) {
         if (startsWith(label, "Note")) sink_.message(s.sou(s.CurrentSource).note);
-    } else if (r == "NOT") {
+    } else if (r == BrowserView::Note) {
         if (startsWith(label, "Note")) sink_.message(s.note(s.CurrentNote).text);
-    } else if (r == "ALLINDS" || r == "ALLOCCU" || r == "ALLBIRT" || r == "ALLDEAT") {
-        const int32_t n = wholeOrZero(cells[0]);
-        if (n >= 1) {
-            s.CurrentIndividual = n;
-            state_.BrowserRequest = "IND";
-            gridLoadInd();
-        }
-    } else if (r == "ALLFAMS" || r == "ALLMARR") {
-        const int32_t n = wholeOrZero(cells[0]);
-        if (n >= 1) {
-            s.CurrentFamily = n;
-            state_.BrowserRequest = "FAM";
-            gridLoadFam();
-        }
-    } else if (r == "ALLSOUR") {
-        s.CurrentSource = row;
-        state_.BrowserRequest = "SOU";
-        gridLoadSou();
-    } else if (r == "ALLNOTS") {
-        sink_.message(s.note(row).text);
+    } else if (const ListKind* k = findListKind(r)) {
+        listRowClicked(static_cast<int>(k->click), row, wholeOrZero(cells[0]));
+    }
+}
+
+void Browser::listRowClicked(int click, int32_t row, int32_t number) {
+    switch (static_cast<ListClick>(click)) {
+        case ListClick::IndividualPage:
+            if (number < 1) return;
+            moveTo(BrowserView::Individual, number);
+            return gridLoadInd();
+        case ListClick::FamilyPage:
+            if (number < 1) return;
+            moveTo(BrowserView::Family, number);
+            return gridLoadFam();
+        case ListClick::SourcePage: moveTo(BrowserView::Source, row); return gridLoadSou();
+        case ListClick::NoteMessage: sink_.message(state_.store.note(row).text); return;
     }
 }
 
@@ -442,15 +459,14 @@ void Browser::Toolbar1_ButtonClick(const std::string& key) {
     } else if (key == "Find") {
         window_->showFind();
     } else if (key == "ListAll") {
-        state_.BrowserRequest = state_.BrowserRequest == "ALLINDS" ? "ALLFAMS" : "ALLINDS";
-        state_.BrowserOpener = "frmTovel";
-        state_.BrowserLoaded = false;
+        const bool individuals = state_.BrowserRequest == BrowserView::AllIndividuals;
+        openBrowser(state_, BrowserRequest::list(individuals ? BrowserView::AllFamilies : BrowserView::AllIndividuals));
         Form_Activate();
     } else if (key == "FamTree") {
         RecordStore& s = state_.store;
-        if (state_.BrowserRequest == "FAM")
+        if (state_.BrowserRequest == BrowserView::Family)
             s.CurrentIndividual = s.lookupInd(s.fam(s.CurrentFamily).husbandNumber);
-        else if (state_.BrowserRequest != "IND")
+        else if (state_.BrowserRequest != BrowserView::Individual)
             return;
         window_->showTree();
     } else if (key == "Top") {

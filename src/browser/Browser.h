@@ -2,12 +2,14 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "session/KeyCodes.h"
 #include "session/MessageSink.h"
 #include "session/RecordKinds.h"
+#include "session/Requests.h"
 #include "session/Tovel1.h"
 
 namespace tovel {
@@ -25,13 +27,9 @@ struct BrowserArrows {
     bool Next = false;
 };
 
-// The requests that name a summary list, and those that name a page.
-bool isListKind(const std::string& request);
-bool isPageKind(const std::string& request);
-
-// Makes record n of the page kind current as an opener does: a number outside
-// 0 to the kind's capacity is the empty record 0.
-void setPageRecord(RecordStore& store, const std::string& request, int32_t n);
+// The record an opener names for a page of the kind: a number outside 0 to
+// the kind's capacity is the empty record 0.
+int32_t pageRecord(RecordKind kind, int32_t n);
 
 // What the browser asks of the window that shows it. Every call has a
 // default that does nothing, so the CLI and tests listen only to what they need.
@@ -43,7 +41,7 @@ public:
     // The caption and the rows are final; the window fits its height.
     virtual void gridLoaded() {}
     virtual void arrowsChanged() {}
-    // TextWindowText has been set; the text viewer is to be shown.
+    // The text viewer has its text (showText); it is to be shown.
     virtual void showText() {}
     virtual void showFind() {}
     virtual void showTree() {}
@@ -66,6 +64,14 @@ public:
     static constexpr int kAltMask = keys::kAltMask;
 
     Browser(Tovel1& state, MessageSink& sink, BrowserWindow* window = nullptr);
+
+    // Names as the browser shows them, under the settings and the file's
+    // character set.
+    struct Names {
+        const SettingsValues& settings;
+        const std::string& characterSet;
+        std::string operator()(const std::string& stored, int32_t flags) const;
+    };
 
     // Loads the request once per opening: openers clear BrowserLoaded.
     void Form_Activate();
@@ -104,6 +110,10 @@ private:
     void loadPage(RecordKind kind);
     void showLongText(const std::string& text);
     void individualNoteClicked();
+    // A list row clicked: click is the list's ListClick, number the row's column 0.
+    void listRowClicked(int click, int32_t row, int32_t number);
+    // The browser moving itself: the view (and its record) change, the opener stays.
+    void moveTo(BrowserView view, std::optional<int32_t> record = std::nullopt);
     std::string name(const std::string& stored, int32_t flags) const;
 
     Tovel1& state_;

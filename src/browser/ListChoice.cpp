@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "records/TextValue.h"
+#include "session/Requests.h"
 
 namespace tovel {
 
@@ -13,41 +14,39 @@ int32_t text1Number(const std::string& text) {
 }
 
 bool chooseList(int32_t position, const std::string& text1, Tovel1& state, MessageSink& sink) {
-    static constexpr const char* kRequests[] = {"ALLINDS", "ALLFAMS", "IND",     "FAM",     "ALLNOTS",
-                                                "ALLSOUR", "ALLOCCU", "ALLBIRT", "ALLDEAT", "ALLMARR"};
-    static_assert(std::size(kRequests) == kCombo2Items.size());
+    static constexpr BrowserView kViews[] = {
+        BrowserView::AllIndividuals, BrowserView::AllFamilies, BrowserView::Individual,     BrowserView::Family,
+        BrowserView::AllNotes,       BrowserView::AllSources,  BrowserView::AllOccupations, BrowserView::AllBirths,
+        BrowserView::AllDeaths,      BrowserView::AllMarriages};
+    static_assert(std::size(kViews) == kCombo2Items.size());
     static constexpr const char* kLongListQuestion = "This may take some time. Do you wish to continue?";
     constexpr int32_t kLongList = 10000;
     if (position < 0 || position >= static_cast<int32_t>(kCombo2Items.size())) return false;
-    RecordStore& s = state.store;
+    const RecordStore& s = state.store;
+    // The first six choices also make Text1's record current, of the kind
+    // the list lists; the last four leave the current records alone.
+    BrowserRequest request = BrowserRequest::list(kViews[position]);
     switch (position) {
         case 0:
-            if (s.IndividualCount > kLongList && !sink.question(kLongListQuestion)) return false;
-            [[fallthrough]];
-        case 2: s.CurrentIndividual = text1Number(text1); break;
-        case 1:
-            if (s.FamilyCount > kLongList && !sink.question(kLongListQuestion)) return false;
-            [[fallthrough]];
-        case 3: s.CurrentFamily = text1Number(text1); break;
-        case 4:
-            if (s.NoteCount == 0) {
-                sink.message("No notes.");
-                return false;
-            }
-            s.CurrentNote = text1Number(text1);
+        case 1: {
+            const int32_t count = position == 0 ? s.IndividualCount : s.FamilyCount;
+            if (count > kLongList && !sink.question(kLongListQuestion)) return false;
+            request.record = text1Number(text1);
             break;
+        }
+        case 2:
+        case 3: request.record = text1Number(text1); break;
+        case 4:
         case 5:
-            if (s.SourceCount == 0) {
-                sink.message("No sources.");
+            if ((position == 4 ? s.NoteCount : s.SourceCount) == 0) {
+                sink.message(position == 4 ? "No notes." : "No sources.");
                 return false;
             }
-            s.CurrentSource = text1Number(text1);
+            request.record = text1Number(text1);
             break;
         default: break;
     }
-    state.BrowserRequest = kRequests[position];
-    state.BrowserOpener = "frmTovel";
-    state.BrowserLoaded = false;
+    openBrowser(state, request);
     return true;
 }
 

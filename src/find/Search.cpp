@@ -7,6 +7,7 @@
 #include "dates/NameDisplay.h"
 #include "records/Casing.h"
 #include "records/TextValue.h"
+#include "session/Requests.h"
 
 namespace tovel {
 
@@ -248,15 +249,6 @@ FindResults showResults(const Tovel1& state) {
     return r;
 }
 
-namespace {
-
-void openedByFind(Tovel1& state) {
-    state.BrowserOpener = "frmFind";
-    state.BrowserLoaded = false;
-}
-
-}  // namespace
-
 bool openResultLine(Tovel1& state, const std::vector<std::string>& lines, int32_t k) {
     if (k < 0 || k >= static_cast<int32_t>(lines.size())) return false;
     const std::string& line = lines[static_cast<size_t>(k)];
@@ -274,11 +266,8 @@ bool openResultLine(Tovel1& state, const std::vector<std::string>& lines, int32_
     int32_t header = k;
     while (header >= 0 && lines[static_cast<size_t>(header)].compare(0, 1, "-") != 0) --header;
     const int32_t j = k - header;
-    const RecordKindInfo& info = kindInfo(kind);
     state.FoundPosition = j;
-    state.BrowserRequest = info.request;
-    state.store.*info.current = (state.*info.found).at(j);
-    openedByFind(state);
+    openBrowser(state, BrowserRequest::page(kind, (state.*kindInfo(kind).found).at(j), Opener::FindWindow));
     return true;
 }
 
@@ -287,10 +276,8 @@ bool openOnlyResult(Tovel1& state) {
     for (const RecordKindInfo& k : kRecordKindTable) {
         const FoundList& list = state.*k.found;
         if (list.count != 1) continue;
-        state.BrowserRequest = k.request;
-        state.store.*k.current = list.at(1);
         state.FoundPosition = 1;
-        openedByFind(state);
+        openBrowser(state, BrowserRequest::page(k.kind, list.at(1), Opener::FindWindow));
         return true;
     }
     return false;

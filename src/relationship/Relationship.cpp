@@ -8,6 +8,7 @@
 
 #include "lineage/Partners.h"
 #include "records/Casing.h"
+#include "session/Requests.h"
 #include "session/Tovel1.h"
 
 namespace tovel {
@@ -186,8 +187,7 @@ std::string relationshipText(const RecordStore& store, int32_t a, int32_t b, con
 }
 
 void findRelationship(Tovel1& state, int32_t a, int32_t b) {
-    state.TextWindowText = relationshipText(state.store, a, b, state.LineBreak);
-    state.TextWindowTitle = kFindRelationshipTitle;
+    showText(state, kFindRelationshipTitle, relationshipText(state.store, a, b, state.LineBreak));
 }
 
 bool FindRelationshipItem::mnuFindRel_Click(Tovel1& state, int32_t person) {

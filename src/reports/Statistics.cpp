@@ -6,6 +6,7 @@
 #include "lineage/Partners.h"
 #include "reports/Integrity.h"
 #include "reports/NameReports.h"
+#include "session/Requests.h"
 
 namespace tovel {
 
@@ -75,32 +76,43 @@ std::string basicReport(Tovel1& state, MessageSink& sink) {
     return t;
 }
 
-void statistics(const std::string& kind, Tovel1& state, MessageSink& sink, ReportWindow& window) {
-    struct Busy {
-        ReportWindow& w;
-        explicit Busy(ReportWindow& window) : w(window) { w.setBusyPointer(true); }
-        ~Busy() { w.setBusyPointer(false); }
-    } busy(window);
+namespace {
 
-    std::string title;
-    if (kind == "Basic") {
-        state.TextWindowText = basicReport(state, sink);
-        title = "Basic Statistics";
-    } else if (kind == "GivenNames") {
-        state.TextWindowText.clear();
-        state.TextWindowText = givenNamesReport(state, sink);
-        title = "Given Names";
-    } else if (kind == "ChildNaming") {
-        state.TextWindowText = childNamingReport(state);
-        title = "Child Naming";
-    } else if (kind == "GedcomIntegrity") {
-        state.TextWindowText = gedcomIntegrityReport(state);
-        title = "Gedcom Integrity";
-    } else {
-        return;
+struct Busy {
+    ReportWindow& w;
+    explicit Busy(ReportWindow& window) : w(window) { w.setBusyPointer(true); }
+    ~Busy() { w.setBusyPointer(false); }
+};
+
+}  // namespace
+
+std::optional<ReportKind> reportKindNamed(std::string_view name) {
+    if (name == "Basic") return ReportKind::Basic;
+    if (name == "GivenNames") return ReportKind::GivenNames;
+    if (name == "ChildNaming") return ReportKind::ChildNaming;
+    if (name == "GedcomIntegrity") return ReportKind::GedcomIntegrity;
+    return std::nullopt;
+}
+
+void statistics(ReportKind kind, Tovel1& state, MessageSink& sink, ReportWindow& window) {
+    Busy busy(window);
+    switch (kind) {
+        case ReportKind::Basic: showText(state, "Basic Statistics", basicReport(state, sink)); break;
+        case ReportKind::GivenNames:
+            // The text is emptied before the tallies are counted, their
+            // messages shown, and the title changes only with the new text.
+            showText(state, std::string());
+            showText(state, "Given Names", givenNamesReport(state, sink));
+            break;
+        case ReportKind::ChildNaming: showText(state, "Child Naming", childNamingReport(state)); break;
+        case ReportKind::GedcomIntegrity: showText(state, "Gedcom Integrity", gedcomIntegrityReport(state)); break;
     }
-    state.TextWindowTitle = title;
     window.showText();
+}
+
+void statistics(std::string_view kind, Tovel1& state, MessageSink& sink, ReportWindow& window) {
+    if (const std::optional<ReportKind> known = reportKindNamed(kind)) return statistics(*known, state, sink, window);
+    Busy busy(window);
 }
 
 }  // namespace tovel

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,14 +19,23 @@ public:
     virtual ~ReportWindow() = default;
     // On from the start of a report to its end.
     virtual void setBusyPointer(bool /*busy*/) {}
-    // TextWindowText and TextWindowTitle hold the report; the viewer is to be shown.
+    // The text viewer has the report (showText); it is to be shown.
     virtual void showText() {}
 };
 
-// Builds the report of the kind ("Basic", "GivenNames", "ChildNaming",
-// "GedcomIntegrity") into TextWindowText and TextWindowTitle and has the
-// window show it. Any other kind only turns the busy pointer on and off.
-void statistics(const std::string& kind, Tovel1& state, MessageSink& sink, ReportWindow& window);
+// The main window's four reports.
+enum class ReportKind { Basic, GivenNames, ChildNaming, GedcomIntegrity };
+
+// The kind of a report name ("Basic", "GivenNames", "ChildNaming",
+// "GedcomIntegrity"), exactly so spelt; none for any other text.
+std::optional<ReportKind> reportKindNamed(std::string_view name);
+
+// Builds the report of the kind into TextWindowText and TextWindowTitle and
+// has the window show it.
+void statistics(ReportKind kind, Tovel1& state, MessageSink& sink, ReportWindow& window);
+// The same by the report's name; any other name only turns the busy pointer
+// on and off.
+void statistics(std::string_view kind, Tovel1& state, MessageSink& sink, ReportWindow& window);
 
 // The Basic report's text; it fills the surname tally when that is empty.
 std::string basicReport(Tovel1& state, MessageSink& sink);

@@ -2,8 +2,6 @@
 
 #include <array>
 #include <cstdint>
-#include <optional>
-#include <string>
 
 #include "records/RecordStore.h"
 #include "session/Tovel1.h"
@@ -17,11 +15,10 @@ enum class RecordKind { Individual, Family, Source, Note };
 inline constexpr std::array<RecordKind, 4> kRecordKinds = {RecordKind::Individual, RecordKind::Family,
                                                            RecordKind::Source, RecordKind::Note};
 
-// What differs between the kinds: the page request that shows one record,
-// the collection's capacity and count, the current record, the found list.
+// What differs between the kinds: the collection's capacity and count, the
+// current record, the found list.
 struct RecordKindInfo {
     RecordKind kind;
-    const char* request;
     int32_t capacity;
     int32_t RecordStore::*count;
     int32_t RecordStore::*current;
@@ -29,22 +26,13 @@ struct RecordKindInfo {
 };
 
 inline constexpr std::array<RecordKindInfo, 4> kRecordKindTable = {{
-    {RecordKind::Individual, "IND", kMaxIndividuals, &RecordStore::IndividualCount, &RecordStore::CurrentIndividual,
+    {RecordKind::Individual, kMaxIndividuals, &RecordStore::IndividualCount, &RecordStore::CurrentIndividual,
      &Tovel1::FoundIndividuals},
-    {RecordKind::Family, "FAM", kMaxFamilies, &RecordStore::FamilyCount, &RecordStore::CurrentFamily,
-     &Tovel1::FoundFamilies},
-    {RecordKind::Source, "SOU", kMaxSources, &RecordStore::SourceCount, &RecordStore::CurrentSource,
-     &Tovel1::FoundSources},
-    {RecordKind::Note, "NOT", kMaxNotes, &RecordStore::NoteCount, &RecordStore::CurrentNote, &Tovel1::FoundNotes},
+    {RecordKind::Family, kMaxFamilies, &RecordStore::FamilyCount, &RecordStore::CurrentFamily, &Tovel1::FoundFamilies},
+    {RecordKind::Source, kMaxSources, &RecordStore::SourceCount, &RecordStore::CurrentSource, &Tovel1::FoundSources},
+    {RecordKind::Note, kMaxNotes, &RecordStore::NoteCount, &RecordStore::CurrentNote, &Tovel1::FoundNotes},
 }};
 
 constexpr const RecordKindInfo& kindInfo(RecordKind kind) { return kRecordKindTable[static_cast<size_t>(kind)]; }
-
-// The kind whose page request is the text ("IND", "FAM", "SOU", "NOT").
-inline std::optional<RecordKind> pageKindOf(const std::string& request) {
-    for (const RecordKindInfo& k : kRecordKindTable)
-        if (request == k.request) return k.kind;
-    return std::nullopt;
-}
 
 }  // namespace tovel

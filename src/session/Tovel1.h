@@ -7,6 +7,7 @@
 
 #include "dates/Dates.h"
 #include "records/RecordStore.h"
+#include "session/BrowserView.h"
 #include "session/SettingsValues.h"
 
 namespace tovel {
@@ -27,9 +28,10 @@ struct Tovel1 {
     SettingsValues settings;
     std::string LineBreak = "\r\n";
 
-    // Record browser request (what frmList is asked to show next).
-    std::string BrowserRequest;
-    std::string BrowserOpener;
+    // Record browser request (what frmList is asked to show next), set by
+    // openBrowser (session/Requests.h) alone.
+    BrowserView BrowserRequest{BrowserView::None};
+    Opener BrowserOpener = Opener::None;
     bool BrowserLoaded = false;
     // The browser's keep-on-top switch; it outlives the window.
     bool BrowserOnTop = false;
@@ -44,7 +46,7 @@ struct Tovel1 {
     // The find window's keep-on-top switch; it outlives the window.
     bool FindOnTop = false;
 
-    // Text viewer.
+    // Text viewer, set by showText (session/Requests.h) alone.
     std::string TextWindowText;
     std::string TextWindowTitle;
     // The viewer's keep-on-top switch; it outlives the window.

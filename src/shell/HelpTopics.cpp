@@ -1,4 +1,5 @@
 #include "shell/HelpTopics.h"
+#include "session/Requests.h"
 
 #include <filesystem>
 #include <fstream>
@@ -71,8 +72,7 @@ std::string helpFileMissingText(const std::vector<std::string>& directories, con
 
 void helpMenuItem(Tovel1& state, const HelpItem& item, const std::vector<std::string>& directories) {
     const std::optional<std::string> file = readHelpFile(directories);
-    state.TextWindowText = file ? helpTopic(*file, item.key) : helpFileMissingText(directories, state.LineBreak);
-    state.TextWindowTitle = item.title;
+    showText(state, item.title, file ? helpTopic(*file, item.key) : helpFileMissingText(directories, state.LineBreak));
 }
 
 }  // namespace tovel

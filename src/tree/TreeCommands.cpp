@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "lineage/DescendentCounts.h"
+#include "session/Requests.h"
 #include "tree/TreeLayout.h"
 #include "tree/TreeReroot.h"
 #include "webpage/DescendantsPage.h"
@@ -151,16 +152,8 @@ void TreeCommands::Form_MouseDown(int button, int shift, double x, double y) {
         const int32_t f = p ? 0 : familyHit(tree_, x, y);
         if (!p && !f) return;
         if (shift == 0) {
-            RecordStore& s = state_.store;
-            if (p) {
-                s.CurrentIndividual = tree_.person(p).individual;
-                state_.BrowserRequest = "IND";
-            } else {
-                s.CurrentFamily = tree_.family(f).family;
-                state_.BrowserRequest = "FAM";
-            }
-            state_.BrowserOpener = "frmTovel";
-            state_.BrowserLoaded = false;
+            openBrowser(state_, p ? BrowserRequest::page(RecordKind::Individual, tree_.person(p).individual)
+                                  : BrowserRequest::page(RecordKind::Family, tree_.family(f).family));
             window_->showBrowser();
         } else if (shift == kCtrlMask) {
             markBox(p, f, "DRAW");

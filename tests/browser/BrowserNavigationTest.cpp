@@ -24,8 +24,8 @@ struct Session {
         if (request == "FAM") s.CurrentFamily = value;
         if (request == "SOU") s.CurrentSource = value;
         if (request == "NOT") s.CurrentNote = value;
-        state.BrowserRequest = request;
-        state.BrowserOpener = opener;
+        state.BrowserRequest = viewNamed(request);
+        state.BrowserOpener = openerNamed(opener);
         state.BrowserLoaded = false;
         b.Form_Activate();
     }
@@ -58,7 +58,7 @@ TEST(BrowserHistory, BackAndForwardOverALink) {
 
     t.b.Toolbar1_ButtonClick("Back");
     EXPECT_EQ(t.b.caption(), "SMITH, J. W. (1)");
-    EXPECT_EQ(t.state.BrowserRequest, "IND");
+    EXPECT_EQ(t.state.BrowserRequest, BrowserView::Individual);
     EXPECT_EQ(t.b.backList(), "");
     EXPECT_EQ(t.b.forwardList(), "*FAM00001");
     EXPECT_FALSE(t.b.arrows().Back);
@@ -99,7 +99,7 @@ TEST(BrowserHistory, ListViewsComeBack) {
 
     t.b.moveBackForward("Back");
     EXPECT_EQ(t.b.caption(), "All individuals");
-    EXPECT_EQ(t.state.BrowserRequest, "ALLINDS");
+    EXPECT_EQ(t.state.BrowserRequest, BrowserView::AllIndividuals);
     EXPECT_EQ(t.b.rows().size(), 4u);
     t.b.moveBackForward("Back");
     EXPECT_EQ(t.b.caption(), "JONES, M. (2)");
@@ -187,7 +187,7 @@ TEST(BrowserStepping, FindResultsAcrossKinds) {
     EXPECT_EQ(st.FoundPosition, 1);
     t.b.moveBackForward("Next");  // past the end: the page stays
     EXPECT_EQ(t.b.caption(), "Note 1");
-    EXPECT_EQ(st.BrowserRequest, "NOT");
+    EXPECT_EQ(st.BrowserRequest, BrowserView::Note);
     EXPECT_EQ(st.FoundPosition, 1);
     t.b.moveBackForward("Previous");
     EXPECT_EQ(t.b.caption(), "Family (2)");
@@ -209,12 +209,12 @@ TEST(BrowserStepping, PastTheLastOfOnlyIndividuals) {
     t.open("IND", 2, "frmFind");
     t.b.moveBackForward("Next");
     EXPECT_EQ(t.b.caption(), "JONES, M. (2)");
-    EXPECT_EQ(st.BrowserRequest, "NOT");
+    EXPECT_EQ(st.BrowserRequest, BrowserView::Note);
     EXPECT_EQ(st.FoundPosition, 0);
     EXPECT_FALSE(t.b.arrows().FamTree);
     t.b.moveBackForward("Previous");
     EXPECT_EQ(t.b.caption(), "JONES, M. (2)");
-    EXPECT_EQ(st.BrowserRequest, "IND");
+    EXPECT_EQ(st.BrowserRequest, BrowserView::Individual);
     EXPECT_EQ(st.FoundPosition, 2);
     EXPECT_EQ(t.window.loads, 2);
 }
@@ -308,7 +308,7 @@ TEST(BrowserLinks, MissingPartnerClearsTheCurrentIndividual) {
     t.open("FAM", 2);
     t.click("Husband");
     EXPECT_EQ(t.state.store.CurrentIndividual, 0);
-    EXPECT_EQ(t.state.BrowserRequest, "FAM");
+    EXPECT_EQ(t.state.BrowserRequest, BrowserView::Family);
 }
 
 TEST(BrowserToolbar, ArrowsFollowTheView) {
@@ -367,12 +367,12 @@ TEST(BrowserToolbar, ListAllCyclesAsTheMainWindow) {
     Session t;
     t.open("IND", 1, "frmFind");
     t.b.Toolbar1_ButtonClick("ListAll");
-    EXPECT_EQ(t.state.BrowserRequest, "ALLINDS");
-    EXPECT_EQ(t.state.BrowserOpener, "frmTovel");
+    EXPECT_EQ(t.state.BrowserRequest, BrowserView::AllIndividuals);
+    EXPECT_EQ(t.state.BrowserOpener, Opener::MainWindow);
     EXPECT_TRUE(t.state.BrowserLoaded);
     for (const char* next : {"ALLFAMS", "ALLINDS"}) {
         t.b.Toolbar1_ButtonClick("ListAll");
-        EXPECT_EQ(t.state.BrowserRequest, next);
+        EXPECT_EQ(t.state.BrowserRequest, viewNamed(next));
     }
     t.open("ALLSOUR");
     t.b.Toolbar1_ButtonClick("ListAll");

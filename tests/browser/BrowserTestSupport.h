@@ -10,6 +10,13 @@
 
 namespace tovel::test {
 
+// The view and the opener by the names the history and the windows use;
+// any other name is the browser asked for nothing, or by nobody it knows.
+inline BrowserView viewNamed(const std::string& name) { return browserViewNamed(name).value_or(BrowserView::None); }
+inline Opener openerNamed(const std::string& name) {
+    return name == "frmTovel" ? Opener::MainWindow : name == "frmFind" ? Opener::FindWindow : Opener::None;
+}
+
 struct RecordingSink : MessageSink {
     std::vector<std::string> messages;
     std::vector<std::string> questions;

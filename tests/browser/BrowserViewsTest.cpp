@@ -11,7 +11,7 @@ namespace {
 std::string view(Tovel1& state, const std::string& request) {
     RecordingSink sink;
     Browser b(state, sink);
-    state.BrowserRequest = request;
+    state.BrowserRequest = viewNamed(request);
     b.gridLoad();
     return render(b);
 }
@@ -50,10 +50,10 @@ TEST(BrowserLists, UnknownRequestLeavesTheGrid) {
     RecordingSink sink;
     RecordingWindow window;
     Browser b(state, sink, &window);
-    state.BrowserRequest = "ALLSOUR";
+    state.BrowserRequest = BrowserView::AllSources;
     b.gridLoad();
     for (const char* other : {"", "ALL", "ind", "ALLINDSX", "*IND0001"}) {
-        state.BrowserRequest = other;
+        state.BrowserRequest = viewNamed(other);
         b.gridLoad();
     }
     EXPECT_EQ(render(b), "All sources\nNumber\tSource\t\n1\tParish register\t\n");
@@ -119,7 +119,7 @@ TEST(BrowserPages, FamilyRowsOfAnIndividual) {
     s.CurrentIndividual = 1;
     RecordingSink sink;
     Browser b(state, sink);
-    state.BrowserRequest = "IND";
+    state.BrowserRequest = BrowserView::Individual;
     b.gridLoad();
     ASSERT_EQ(b.rows().size(), 20u);
     EXPECT_EQ(b.rows()[17][0], "Fams 10");

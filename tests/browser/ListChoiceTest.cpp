@@ -48,8 +48,8 @@ TEST(ListChoice, RequestsAndCurrentValues) {
         state.BrowserLoaded = true;
         RecordingSink sink;
         ASSERT_TRUE(chooseList(c.position, " 3 (bapt.)", state, sink)) << c.position;
-        EXPECT_EQ(state.BrowserRequest, c.request);
-        EXPECT_EQ(state.BrowserOpener, "frmTovel");
+        EXPECT_EQ(browserViewName(state.BrowserRequest), c.request);
+        EXPECT_EQ(state.BrowserOpener, Opener::MainWindow);
         EXPECT_FALSE(state.BrowserLoaded);
         for (auto field : {&RecordStore::CurrentIndividual, &RecordStore::CurrentFamily, &RecordStore::CurrentNote,
                            &RecordStore::CurrentSource})
@@ -82,7 +82,7 @@ TEST(ListChoice, Guards) {
         Tovel1 state;
         state.store.IndividualCount = c.individuals;
         state.store.FamilyCount = c.families;
-        state.BrowserRequest = "before";
+        state.BrowserRequest = BrowserView::AllMarriages;  // a request from before
         state.store.CurrentIndividual = state.store.CurrentFamily = 5;
         RecordingSink sink;
         sink.answer = c.answer;
@@ -92,7 +92,7 @@ TEST(ListChoice, Guards) {
         EXPECT_EQ(sink.messages,
                   std::string(c.message).empty() ? std::vector<std::string>{} : std::vector<std::string>{c.message});
         if (!c.opens) {
-            EXPECT_EQ(state.BrowserRequest, "before") << c.position;
+            EXPECT_EQ(state.BrowserRequest, BrowserView::AllMarriages) << c.position;
             EXPECT_EQ(state.store.CurrentIndividual, 5);
             EXPECT_EQ(state.store.CurrentFamily, 5);
         }

@@ -63,9 +63,9 @@ TEST(FindWindow, SearchWithOneResultOpensIt) {
     t.f.Check1 = false;
     t.f.Command1_Click();
     EXPECT_EQ(t.events.browsers, 1);
-    EXPECT_EQ(t.state.BrowserRequest, "IND");
+    EXPECT_EQ(t.state.BrowserRequest, BrowserView::Individual);
     EXPECT_EQ(t.state.store.CurrentIndividual, 1);
-    EXPECT_EQ(t.state.BrowserOpener, "frmFind");
+    EXPECT_EQ(t.state.BrowserOpener, Opener::FindWindow);
     EXPECT_FALSE(t.state.BrowserLoaded);
     EXPECT_EQ(t.state.FoundPosition, 1);
 
@@ -74,7 +74,7 @@ TEST(FindWindow, SearchWithOneResultOpensIt) {
     Browser b(t.state, sink);
     b.Form_Activate();
     b.moveBackForward("Next");
-    EXPECT_EQ(t.state.BrowserRequest, "NOT");
+    EXPECT_EQ(t.state.BrowserRequest, BrowserView::Note);
     EXPECT_EQ(b.caption(), "SMITH, J. W. (1)");
 }
 
@@ -89,11 +89,11 @@ TEST(FindWindow, PickingResultLines) {
     EXPECT_EQ(t.events.browsers, 0);
     t.f.Combo1_Click(6);
     EXPECT_EQ(t.events.browsers, 1);
-    EXPECT_EQ(t.state.BrowserRequest, "FAM");
+    EXPECT_EQ(t.state.BrowserRequest, BrowserView::Family);
     EXPECT_EQ(t.state.store.CurrentFamily, 2);
     EXPECT_EQ(t.state.FoundPosition, 2);
     t.f.Combo1_Click(8);
-    EXPECT_EQ(t.state.BrowserRequest, "NOT");
+    EXPECT_EQ(t.state.BrowserRequest, BrowserView::Note);
     EXPECT_EQ(t.state.FoundPosition, 1);
 }
 
@@ -198,14 +198,14 @@ TEST(FindWindow, QuestionsOnPickingAndGo) {
     EXPECT_EQ(t.state.FoundNotes.count, 0);
     EXPECT_EQ(t.state.FoundPosition, 1);
     EXPECT_EQ(t.events.browsers, 1);
-    EXPECT_EQ(t.state.BrowserRequest, "IND");
-    EXPECT_EQ(t.state.BrowserOpener, "frmFind");
+    EXPECT_EQ(t.state.BrowserRequest, BrowserView::Individual);
+    EXPECT_EQ(t.state.BrowserOpener, Opener::FindWindow);
 
     // A family result opens the family.
     t.state.store.CurrentFamily = 2;
     t.pick(9);  // no couple with two birth dates: the current family
     EXPECT_EQ(t.events.browsers, 2);
-    EXPECT_EQ(t.state.BrowserRequest, "FAM");
+    EXPECT_EQ(t.state.BrowserRequest, BrowserView::Family);
     EXPECT_EQ(t.state.store.CurrentFamily, 2);
 
     // "Go >>" runs the picked question again, and opens as picking does.

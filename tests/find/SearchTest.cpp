@@ -242,24 +242,24 @@ TEST(Results, APickedLineOpensItsEntry) {
 
     // The second note line is entry 2 of the notes.
     EXPECT_TRUE(openResultLine(state, lines, 5));
-    EXPECT_EQ(state.BrowserRequest, "NOT");
+    EXPECT_EQ(state.BrowserRequest, BrowserView::Note);
     EXPECT_EQ(state.store.CurrentNote, 5);
     EXPECT_EQ(state.FoundPosition, 2);
-    EXPECT_EQ(state.BrowserOpener, "frmFind");
+    EXPECT_EQ(state.BrowserOpener, Opener::FindWindow);
     EXPECT_FALSE(state.BrowserLoaded);
 
     state.BrowserLoaded = true;
     EXPECT_TRUE(openResultLine(state, lines, 1));
-    EXPECT_EQ(state.BrowserRequest, "IND");
+    EXPECT_EQ(state.BrowserRequest, BrowserView::Individual);
     EXPECT_EQ(state.store.CurrentIndividual, 3);
     EXPECT_EQ(state.FoundPosition, 1);
     EXPECT_FALSE(state.BrowserLoaded);
 
     // Headers and lines outside the list open nothing.
-    state.BrowserRequest = "x";
+    state.BrowserRequest = BrowserView::AllMarriages;  // a request from before
     for (int32_t k : {0, 3, -1, 6}) EXPECT_FALSE(openResultLine(state, lines, k)) << k;
     EXPECT_FALSE(openResultLine(state, {"-------NO RECORDS-------"}, 0));
-    EXPECT_EQ(state.BrowserRequest, "x");
+    EXPECT_EQ(state.BrowserRequest, BrowserView::AllMarriages);
 }
 
 TEST(Results, TheOnlyResultOpensAtOnce) {
@@ -268,10 +268,10 @@ TEST(Results, TheOnlyResultOpensAtOnce) {
     state.FoundPosition = 9;
     runSearch(state, "register", {true, true, true, true}, CompareMode::Text);
     ASSERT_TRUE(openOnlyResult(state));
-    EXPECT_EQ(state.BrowserRequest, "SOU");
+    EXPECT_EQ(state.BrowserRequest, BrowserView::Source);
     EXPECT_EQ(state.store.CurrentSource, 1);
     EXPECT_EQ(state.FoundPosition, 1);
-    EXPECT_EQ(state.BrowserOpener, "frmFind");
+    EXPECT_EQ(state.BrowserOpener, Opener::FindWindow);
 
     runSearch(state, "York", {true, true, true, true}, CompareMode::Text);
     EXPECT_EQ(state.FoundTotal, 3);

@@ -169,8 +169,8 @@ TEST_F(KeyboardTest, Browser) {
     loadFamily(state);
     ListWindowHost host{state, sink};
     state.store.CurrentIndividual = 1;
-    state.BrowserRequest = "IND";
-    state.BrowserOpener = "frmTovel";
+    state.BrowserRequest = BrowserView::Individual;
+    state.BrowserOpener = Opener::MainWindow;
     state.BrowserLoaded = false;
     frmList* w = host.show();
     // Back and Forward are disabled on the first page, so Tab passes them by.
@@ -185,13 +185,13 @@ TEST_F(KeyboardTest, Browser) {
     ASSERT_GE(fams, 0);
     w->grid1()->setCurrentIndex(w->grid1()->model()->index(fams, 1));
     QTest::keyClick(w->grid1(), Qt::Key_Return);
-    EXPECT_EQ(state.BrowserRequest, "FAM");
+    EXPECT_EQ(state.BrowserRequest, BrowserView::Family);
     // Back is enabled now; Space on it goes back.
     EXPECT_EQ(walk(w).mid(0, 3), (QStringList{"grid1", "Back", "Find"}));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     ASSERT_EQ(focusName(QApplication::focusWidget()), "Back");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
-    EXPECT_EQ(state.BrowserRequest, "IND");
+    EXPECT_EQ(state.BrowserRequest, BrowserView::Individual);
     // The window sees keys first, a button's too: Escape hides it.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     EXPECT_FALSE(w->isVisible());
@@ -305,7 +305,7 @@ TEST_F(KeyboardTest, TreeWindow) {
     EXPECT_TRUE(w->mnuPopup()->isVisible());
     w->mnuPopup()->hide();
     QTest::keyClick(w->Picture(), Qt::Key_Return);
-    EXPECT_EQ(state.BrowserRequest, "IND");
+    EXPECT_EQ(state.BrowserRequest, BrowserView::Individual);
     EXPECT_EQ(state.store.CurrentIndividual, w->commands().tree().person(2).individual);
     EXPECT_NE(hub.list().window(), nullptr);
 

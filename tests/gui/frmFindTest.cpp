@@ -162,7 +162,7 @@ TEST(frmFind, SearchPickAndStepThroughTwoKinds) {
     ASSERT_NE(t.browser(), nullptr);
     EXPECT_TRUE(t.browser()->isVisible());
     EXPECT_EQ(t.browserCaption(), "SMITH, J. W. (1)");
-    EXPECT_EQ(t.state.BrowserOpener, "frmFind");
+    EXPECT_EQ(t.state.BrowserOpener, Opener::FindWindow);
 
     const char* steps[][2] = {
         {"Next", "SMITH, A. E. (3)"},     {"Next", "Family (1)"},           {"Next", "Family (1)"},  // past the end
@@ -173,7 +173,7 @@ TEST(frmFind, SearchPickAndStepThroughTwoKinds) {
         t.browserButton(button);
         EXPECT_EQ(t.browserCaption(), caption) << button;
     }
-    EXPECT_EQ(t.state.BrowserRequest, "IND");
+    EXPECT_EQ(t.state.BrowserRequest, BrowserView::Individual);
 
     // Picking the family line opens it straight away.
     t.pick("Combo1", 4);
@@ -306,9 +306,9 @@ TEST(frmFind, TopOutlivesTheWindow) {
 
 TEST(frmFind, OpenedByTheBrowser) {
     Harness t;
-    t.state.BrowserRequest = "IND";
+    t.state.BrowserRequest = BrowserView::Individual;
     t.state.store.CurrentIndividual = 2;
-    t.state.BrowserOpener = "frmTovel";
+    t.state.BrowserOpener = Opener::MainWindow;
     frmList* list = t.hub.list().show();
     QTest::mouseClick(list->Toolbar1()->widgetForAction(list->button("Find")), Qt::LeftButton);
     ASSERT_NE(t.hub.find().window(), nullptr);

@@ -177,7 +177,7 @@ TEST_F(frmTreeTest, FromTheMainWindowToTheBrowserThePopupAndBack) {
     click(Qt::LeftButton, 4);
     ASSERT_NE(browser(), nullptr);
     EXPECT_TRUE(browser()->isVisible());
-    EXPECT_EQ(state_.BrowserRequest, "IND");
+    EXPECT_EQ(state_.BrowserRequest, BrowserView::Individual);
     EXPECT_EQ(state_.store.CurrentIndividual, 4);
     EXPECT_EQ(browser()->windowTitle(), "ROOT, S. (4)");
 
@@ -199,7 +199,7 @@ TEST_F(frmTreeTest, FromTheMainWindowToTheBrowserThePopupAndBack) {
 
     // Shown again from the browser while it is open: the same tree.
     QPointer<frmTree> same = tree();
-    state_.BrowserRequest = "IND";
+    state_.BrowserRequest = BrowserView::Individual;
     QTest::mouseClick(browser()->Toolbar1()->widgetForAction(browser()->button("FamTree")), Qt::LeftButton);
     EXPECT_EQ(tree(), same.data());
     EXPECT_EQ(tables().treePersonCount, 10);

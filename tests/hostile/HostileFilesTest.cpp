@@ -55,15 +55,12 @@ void runEveryCommand(Tovel1& state, CollectingSink& sink) {
     RecordStore& s = state.store;
     const int32_t last = s.IndividualCount;
     for (const char* kind : {"ALLINDS", "ALLFAMS", "ALLSOUR", "ALLNOTS", "ALLOCCU", "ALLBIRT", "ALLDEAT", "ALLMARR"}) {
-        state.BrowserRequest = kind;
-        state.BrowserOpener = "frmTovel";
+        openBrowser(state, BrowserRequest::list(*browserViewNamed(kind)));
         Browser(state, sink).gridLoad();
     }
-    for (const char* kind : {"IND", "FAM", "SOU", "NOT"}) {
+    for (RecordKind kind : kRecordKinds) {
         for (int32_t n : {0, 1, 2, last}) {
-            setPageRecord(s, kind, n);
-            state.BrowserRequest = kind;
-            state.BrowserOpener = "frmTovel";
+            openBrowser(state, BrowserRequest::page(kind, pageRecord(kind, n)));
             Browser(state, sink).gridLoad();
         }
     }

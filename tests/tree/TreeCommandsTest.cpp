@@ -174,22 +174,22 @@ TEST(TreeCommands, LeftClickOpensTheBrowser) {
     tr.c->Form_MouseDown(kLeftButton, 0, -10, 85);
     EXPECT_EQ(tr.window.calls, std::vector<std::string>{"browser"});
     EXPECT_EQ(s.store.CurrentIndividual, 4);
-    EXPECT_EQ(s.BrowserRequest, "IND");
-    EXPECT_EQ(s.BrowserOpener, "frmTovel");
+    EXPECT_EQ(s.BrowserRequest, BrowserView::Individual);
+    EXPECT_EQ(s.BrowserOpener, Opener::MainWindow);
     EXPECT_FALSE(s.BrowserLoaded);
 
     s.BrowserLoaded = true;
     tr.c->Form_MouseDown(kLeftButton, 0, -20, 60);
     EXPECT_EQ(s.store.CurrentFamily, 1);
-    EXPECT_EQ(s.BrowserRequest, "FAM");
+    EXPECT_EQ(s.BrowserRequest, BrowserView::Family);
     EXPECT_FALSE(s.BrowserLoaded);
 
-    s.BrowserRequest = "ALLINDS";
+    s.BrowserRequest = BrowserView::AllIndividuals;
     s.BrowserLoaded = true;
     tr.window.calls.clear();
     tr.c->Form_MouseDown(kLeftButton, 0, 200, 500);
     EXPECT_TRUE(tr.window.calls.empty());
-    EXPECT_EQ(s.BrowserRequest, "ALLINDS");
+    EXPECT_EQ(s.BrowserRequest, BrowserView::AllIndividuals);
     EXPECT_TRUE(s.BrowserLoaded);
 }
 

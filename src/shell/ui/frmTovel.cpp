@@ -123,8 +123,9 @@ void frmTovel::buildMenus() {
     QAction* mnuViewChildNaming = namedAction(mnuViewMoreStatistics, "mnuViewChildNaming", "Child Naming");
     QAction* mnuGedcomIntegrity = namedAction(mnuViewMoreStatistics, "mnuGedcomIntegrity", "Gedcom Integrity");
     for (auto [item, kind] :
-         {std::pair{mnuViewStatistics, "Basic"}, std::pair{mnuGiveNames, "GivenNames"},
-          std::pair{mnuViewChildNaming, "ChildNaming"}, std::pair{mnuGedcomIntegrity, "GedcomIntegrity"}})
+         {std::pair{mnuViewStatistics, ReportKind::Basic}, std::pair{mnuGiveNames, ReportKind::GivenNames},
+          std::pair{mnuViewChildNaming, ReportKind::ChildNaming},
+          std::pair{mnuGedcomIntegrity, ReportKind::GedcomIntegrity}})
         connect(item, &QAction::triggered, this, [this, kind = kind] { statistics(kind); });
     mnuViewGedcomVersion = namedAction(view, "mnuViewGedcomVersion", "Gedcom version");
     mnuFindRel = namedAction(view, "mnuFindRel", "Find relationship");
@@ -423,7 +424,7 @@ void frmTovel::mnuFindRel_Click() {
     if (answered) windows_->text().show();
 }
 
-void frmTovel::statistics(const std::string& kind) {
+void frmTovel::statistics(ReportKind kind) {
     struct Window : ReportWindow {
         frmTovel& w;
         std::optional<BusyPointer> busy;

@@ -11,6 +11,7 @@
 #include "platform/BusyPointer.h"
 #include "records/GedcomReader.h"
 #include "relationship/Relationship.h"
+#include "reports/Statistics.h"
 #include "session/MessageSink.h"
 #include "session/Settings.h"
 #include "session/Tovel1.h"
@@ -58,9 +59,9 @@ public:
     // related to the mark.
     void mnuFindRel_Click();
 
-    // Builds the report of the kind ("Basic", "GivenNames", "ChildNaming",
-    // "GedcomIntegrity") under the busy pointer and shows it in the text viewer.
-    void statistics(const std::string& kind);
+    // Builds the report of the kind under the busy pointer and shows it in the
+    // text viewer.
+    void statistics(ReportKind kind);
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace tovel {
+
+// What the record browser shows: one of its eight lists, or the page of one
+// record of a kind. None is the browser before anybody asked for it.
+enum class BrowserView {
+    None,
+    AllIndividuals,
+    AllFamilies,
+    AllSources,
+    AllNotes,
+    AllOccupations,
+    AllBirths,
+    AllDeaths,
+    AllMarriages,
+    Individual,
+    Family,
+    Source,
+    Note,
+};
+
+// Who asked for the browser: Previous and Next step through the store for
+// the main window (and the tree), through the find results for the find window.
+enum class Opener { None, MainWindow, FindWindow };
+
+bool isListView(BrowserView view);
+bool isPageView(BrowserView view);
+
+// The view's name as the history and tovel-cli spell it ("ALLINDS", "IND"),
+// and the view of a name (none for any other text).
+std::string_view browserViewName(BrowserView view);
+std::optional<BrowserView> browserViewNamed(std::string_view name);
+
+}  // namespace tovel
