@@ -91,8 +91,8 @@ void treeWindow(Tovel1& state, fuzz::QuietSink& sink, int32_t person, const uint
             case 5: w.mnuFindRel_Click(); break;
             case 6: w.mnuShowParents_Click(); break;
             case 7: w.mnuSetTop_Click(); break;
-            case 8: w.arrowClick("UpArrow"); break;
-            case 9: w.arrowClick("DownArrow"); break;
+            case 8: w.arrowClick(TreeButton::UpArrow); break;
+            case 9: w.arrowClick(TreeButton::DownArrow); break;
             case 10: w.Toolbar1_ButtonClick("GoBack"); break;
             case 11: w.Form_MouseDown(kLeftButton, TreeCommands::kCtrlMask, p.left + 1, p.top + 1); break;
             default: w.mnuViewNoSpouse_Click(); break;

@@ -44,7 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         w.paint(canvas);
     }
     (void)treeViewText(w.tree(), state.store.CurrentFilePath);
-    w.arrowClick("UpArrow");
+    w.arrowClick(TreeButton::UpArrow);
     w.mnuNextSpouse_Click();
     w.mnuShowParents_Click();
     w.Toolbar1_ButtonClick("GoBack");

@@ -367,13 +367,24 @@ void Browser::stepInFound(bool forward) {
     }
 }
 
-void Browser::moveBackForward(const std::string& action) {
-    if (action == "Back") {
+std::optional<BrowserButton> browserButtonNamed(std::string_view key) {
+    static constexpr std::pair<std::string_view, BrowserButton> kKeys[] = {
+        {"Back", BrowserButton::Back},       {"Forward", BrowserButton::Forward}, {"Find", BrowserButton::Find},
+        {"ListAll", BrowserButton::ListAll}, {"FamTree", BrowserButton::FamTree}, {"Previous", BrowserButton::Previous},
+        {"Next", BrowserButton::Next},       {"Top", BrowserButton::Top},
+    };
+    for (const auto& [name, button] : kKeys)
+        if (key == name) return button;
+    return std::nullopt;
+}
+
+void Browser::moveBackForward(BrowserButton action) {
+    if (action == BrowserButton::Back) {
         moveThroughHistory(back_, forward_);
-    } else if (action == "Forward") {
+    } else if (action == BrowserButton::Forward) {
         moveThroughHistory(forward_, back_);
-    } else if (action == "Next" || action == "Previous") {
-        const bool forward = action == "Next";
+    } else if (action == BrowserButton::Next || action == BrowserButton::Previous) {
+        const bool forward = action == BrowserButton::Next;
         if (state_.BrowserOpener == Opener::MainWindow)
             stepInStore(forward);
         else if (state_.BrowserOpener == Opener::FindWindow)
@@ -453,40 +464,55 @@ void Browser::listRowClicked(int click, int32_t row, int32_t number) {
     }
 }
 
-void Browser::Toolbar1_ButtonClick(const std::string& key) {
-    if (key == "Back" || key == "Forward" || key == "Next" || key == "Previous") {
-        moveBackForward(key);
-    } else if (key == "Find") {
-        window_->showFind();
-    } else if (key == "ListAll") {
-        const bool individuals = state_.BrowserRequest == BrowserView::AllIndividuals;
-        openBrowser(state_, BrowserRequest::list(individuals ? BrowserView::AllFamilies : BrowserView::AllIndividuals));
-        Form_Activate();
-    } else if (key == "FamTree") {
-        RecordStore& s = state_.store;
-        if (state_.BrowserRequest == BrowserView::Family)
-            s.CurrentIndividual = s.lookupInd(s.fam(s.CurrentFamily).husbandNumber);
-        else if (state_.BrowserRequest != BrowserView::Individual)
+void Browser::Toolbar1_ButtonClick(std::string_view key) {
+    if (const auto button = browserButtonNamed(key)) Toolbar1_ButtonClick(*button);
+}
+
+void Browser::Toolbar1_ButtonClick(BrowserButton button) {
+    switch (button) {
+        case BrowserButton::Back:
+        case BrowserButton::Forward:
+        case BrowserButton::Next:
+        case BrowserButton::Previous: return moveBackForward(button);
+        case BrowserButton::Find: return window_->showFind();
+        case BrowserButton::ListAll: return listAll();
+        case BrowserButton::FamTree: return famTree();
+        case BrowserButton::Top:
+            window_->setTopmost(!state_.BrowserOnTop);
+            state_.BrowserOnTop = !state_.BrowserOnTop;
             return;
-        window_->showTree();
-    } else if (key == "Top") {
-        window_->setTopmost(!state_.BrowserOnTop);
-        state_.BrowserOnTop = !state_.BrowserOnTop;
     }
+}
+
+// Opens the other of the two long lists as the main window would, whoever
+// opened the browser.
+void Browser::listAll() {
+    const bool individuals = state_.BrowserRequest == BrowserView::AllIndividuals;
+    openBrowser(state_, BrowserRequest::list(individuals ? BrowserView::AllFamilies : BrowserView::AllIndividuals));
+    Form_Activate();
+}
+
+void Browser::famTree() {
+    RecordStore& s = state_.store;
+    if (state_.BrowserRequest == BrowserView::Family)
+        s.CurrentIndividual = s.lookupInd(s.fam(s.CurrentFamily).husbandNumber);
+    else if (state_.BrowserRequest != BrowserView::Individual)
+        return;
+    window_->showTree();
 }
 
 bool Browser::Form_KeyDown(int keyCode, int shift) {
     switch (keyCode) {
         case keys::kEscape: window_->hideWindow(); return true;
-        case keys::kLeft: Toolbar1_ButtonClick("Previous"); return true;
-        case keys::kRight: Toolbar1_ButtonClick("Next"); return true;
+        case keys::kLeft: Toolbar1_ButtonClick(BrowserButton::Previous); return true;
+        case keys::kRight: Toolbar1_ButtonClick(BrowserButton::Next); return true;
         case 'F':
             if (shift != kCtrlMask) return false;
             window_->showFind();
             return true;
         case 'L':
             if (shift != kCtrlMask) return false;
-            Toolbar1_ButtonClick("ListAll");
+            Toolbar1_ButtonClick(BrowserButton::ListAll);
             return true;
         default: return false;
     }

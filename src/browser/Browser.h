@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "session/KeyCodes.h"
@@ -50,6 +51,10 @@ public:
     virtual void setTopmost(bool /*on*/) {}
 };
 
+// The browser's toolbar buttons, and the button of a key ("Back" ... "Top").
+enum class BrowserButton { Back, Forward, Find, ListAll, FamTree, Previous, Next, Top };
+std::optional<BrowserButton> browserButtonNamed(std::string_view key);
+
 // The record browser without its window: the lists and pages as rows, the
 // caption, the history and every navigation rule. The window owns one and
 // shows what it holds; tovel-cli drives the same object.
@@ -83,10 +88,13 @@ public:
     void gridLoadSou();
     void gridLoadNote();
 
-    void moveBackForward(const std::string& action);
+    // One of Back, Forward, Previous and Next; the other buttons do nothing here.
+    void moveBackForward(BrowserButton action);
     void setArrows();
     void Grid1_Click(int32_t row);
-    void Toolbar1_ButtonClick(const std::string& key);
+    void Toolbar1_ButtonClick(BrowserButton button);
+    // By the button's key, as the toolbar names it; an unknown key does nothing.
+    void Toolbar1_ButtonClick(std::string_view key);
     // True when the key table acts on the key, so the window keeps it from its controls.
     bool Form_KeyDown(int keyCode, int shift);
 
@@ -110,6 +118,8 @@ private:
     void loadPage(RecordKind kind);
     void showLongText(const std::string& text);
     void individualNoteClicked();
+    void listAll();
+    void famTree();
     // A list row clicked: click is the list's ListClick, number the row's column 0.
     void listRowClicked(int click, int32_t row, int32_t number);
     // The browser moving itself: the view (and its record) change, the opener stays.

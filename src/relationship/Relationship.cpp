@@ -98,32 +98,36 @@ CommonAncestor firstCommonAncestor(const AncestorList& a, const AncestorList& b)
     return {};
 }
 
+std::string ordinalWord(int32_t n) {
+    const std::string digits = std::to_string(n);
+    const int u = digits.back() - '0';
+    int t = 0;
+    if (digits.size() >= 2) {
+        const char tens = digits[digits.size() - 2];
+        t = tens == '-' ? -u : (tens - '0') * 10 + u;
+    }
+    const char* suffix = "th";
+    if (t != 11 && t != 12 && t != 13) {
+        if (u == 1) suffix = "st";
+        if (u == 2) suffix = "nd";
+        if (u == 3) suffix = "rd";
+    }
+    return digits + suffix;
+}
+
+std::string timesWord(int32_t n) {
+    if (n < 0) return "";
+    if (n == 0) return "zero times";
+    if (n == 1) return "once";
+    if (n == 2) return "twice";
+    if (n == 3) return "thrice";
+    return std::to_string(n) + " times";
+}
+
 std::string numberWord(int32_t n, std::string_view style) {
     const std::string s = upperCase(style);
-    const std::string digits = std::to_string(n);
-    if (s == "ST") {
-        const int u = digits.back() - '0';
-        int t = 0;
-        if (digits.size() >= 2) {
-            const char tens = digits[digits.size() - 2];
-            t = tens == '-' ? -u : (tens - '0') * 10 + u;
-        }
-        const char* suffix = "th";
-        if (t != 11 && t != 12 && t != 13) {
-            if (u == 1) suffix = "st";
-            if (u == 2) suffix = "nd";
-            if (u == 3) suffix = "rd";
-        }
-        return digits + suffix;
-    }
-    if (s == "ONCE") {
-        if (n < 0) return "";
-        if (n == 0) return "zero times";
-        if (n == 1) return "once";
-        if (n == 2) return "twice";
-        if (n == 3) return "thrice";
-        return digits + " times";
-    }
+    if (s == "ST") return ordinalWord(n);
+    if (s == "ONCE") return timesWord(n);
     return "";
 }
 
@@ -147,8 +151,8 @@ std::string relationshipText(const RecordStore& store, int32_t a, int32_t b, con
             std::string phraseA, phraseB;
             bool samePerson = false;
             if (dA >= 2 && dB >= 2) {
-                phraseA = numberWord(std::min(dA, dB) - 1, "ST") + " cousin";
-                if (dA != dB) phraseA += " " + numberWord(std::abs(dA - dB), "ONCE") + " removed";
+                phraseA = ordinalWord(std::min(dA, dB) - 1) + " cousin";
+                if (dA != dB) phraseA += " " + timesWord(std::abs(dA - dB)) + " removed";
                 phraseB = phraseA;
             } else if (dA == 0 && dB == 0) {
                 samePerson = true;

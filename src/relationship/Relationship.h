@@ -51,9 +51,12 @@ struct CommonAncestor {
 };
 CommonAncestor firstCommonAncestor(const AncestorList& a, const AncestorList& b);
 
-// "ST": the ordinal numeral (1st, 22nd, 111th); "ONCE": the multiplicative
-// word (once, twice, 4 times). The style is compared upper-cased; any other
-// style gives the empty text.
+// The ordinal numeral (1st, 22nd, 111th) and the multiplicative word (once,
+// twice, 4 times; empty below zero) of the cousin phrases.
+std::string ordinalWord(int32_t n);
+std::string timesWord(int32_t n);
+// Both by the style's name: "ST" the ordinal, "ONCE" the multiplicative word,
+// compared upper-cased; any other style gives the empty text.
 std::string numberWord(int32_t n, std::string_view style);
 
 // How a is related to b and b to a, with the closing note: the text the text

@@ -109,7 +109,7 @@ void TreeCommands::paint(Canvas& canvas) {
     // Boxes marked over the chart; drawing them again lists them again.
     std::vector<TreeMark> marks;
     marks.swap(view_.marks);
-    for (const TreeMark& m : marks) drawing.drawBox(m.person, m.family, m.erase ? "ERASE" : "DRAW");
+    for (const TreeMark& m : marks) drawing.drawBox(m.person, m.family, m.erase);
 }
 
 void TreeCommands::drawWholeTree() {
@@ -141,8 +141,8 @@ int32_t TreeCommands::selectedInUse() const {
     return p >= 1 && p <= personsInUse(tree_) ? p : 0;
 }
 
-void TreeCommands::markBox(int32_t p, int32_t f, const char* mode) {
-    TreeDrawing(tree_, state_, view_, canvas_).drawBox(p, f, mode);
+void TreeCommands::markBox(int32_t p, int32_t f, bool erase) {
+    TreeDrawing(tree_, state_, view_, canvas_).drawBox(p, f, erase);
     window_->pictureChanged();
 }
 
@@ -156,9 +156,9 @@ void TreeCommands::Form_MouseDown(int button, int shift, double x, double y) {
                                   : BrowserRequest::page(RecordKind::Family, tree_.family(f).family));
             window_->showBrowser();
         } else if (shift == kCtrlMask) {
-            markBox(p, f, "DRAW");
+            markBox(p, f, false);
         } else if (shift == (kCtrlMask | kShiftMask)) {
-            markBox(p, f, "ERASE");
+            markBox(p, f, true);
         }
     } else if (button == kRightButton) {
         const TreeHit h = treeHit(tree_, x, y);
@@ -170,48 +170,63 @@ void TreeCommands::Form_MouseDown(int button, int shift, double x, double y) {
 
 bool TreeCommands::Form_KeyDown(int keyCode, int shift) {
     switch (keyCode) {
-        case keys::kDown: arrowClick("DownArrow"); return true;
-        case keys::kUp: arrowClick("UpArrow"); return true;
+        case keys::kDown: arrowClick(TreeButton::DownArrow); return true;
+        case keys::kUp: arrowClick(TreeButton::UpArrow); return true;
         case keys::kLeft:
-            if (tree_.GoBackAvailable) arrowClick("GoBack");
+            if (tree_.GoBackAvailable) arrowClick(TreeButton::GoBack);
             return true;
         case keys::kEscape: window_->closeWindow(); return true;
         case 'F':
             if (shift != kCtrlMask) return false;
-            Toolbar1_ButtonClick("Find");
+            Toolbar1_ButtonClick(TreeButton::Find);
             return true;
         default: return false;
     }
 }
 
-void TreeCommands::Toolbar1_ButtonClick(const std::string& key) {
-    if (key == "Open") {
-        mnuFileOpen_Click();
-    } else if (key == "Save") {
-        mnuFileSave_Click();
-    } else if (key == "Fonts") {
-        int32_t& size = state_.settings.FontSize;
-        // A size the settings file made up starts the round again.
-        size = size >= 1 && size < 4 ? size + 1 : 1;
-        setFontSize();
-    } else if (key == "Find") {
-        window_->showFind();
-    } else if (key == "GoBack") {
-        if (tree_.GoBackAvailable) arrowClick("GoBack");
-    } else if (key == "UpArrow" || key == "DownArrow") {
-        arrowClick(key);
+std::optional<TreeButton> treeButtonNamed(std::string_view key) {
+    static constexpr std::pair<std::string_view, TreeButton> kKeys[] = {
+        {"Open", TreeButton::Open},           {"Save", TreeButton::Save},     {"Fonts", TreeButton::Fonts},
+        {"Find", TreeButton::Find},           {"GoBack", TreeButton::GoBack}, {"UpArrow", TreeButton::UpArrow},
+        {"DownArrow", TreeButton::DownArrow},
+    };
+    for (const auto& [name, button] : kKeys)
+        if (key == name) return button;
+    return std::nullopt;
+}
+
+void TreeCommands::Toolbar1_ButtonClick(std::string_view key) {
+    if (const auto button = treeButtonNamed(key)) Toolbar1_ButtonClick(*button);
+}
+
+void TreeCommands::Toolbar1_ButtonClick(TreeButton button) {
+    switch (button) {
+        case TreeButton::Open: return mnuFileOpen_Click();
+        case TreeButton::Save: return mnuFileSave_Click();
+        case TreeButton::Fonts: {
+            int32_t& size = state_.settings.FontSize;
+            // A size the settings file made up starts the round again.
+            size = size >= 1 && size < 4 ? size + 1 : 1;
+            return setFontSize();
+        }
+        case TreeButton::Find: return window_->showFind();
+        case TreeButton::GoBack:
+            if (tree_.GoBackAvailable) arrowClick(TreeButton::GoBack);
+            return;
+        case TreeButton::UpArrow:
+        case TreeButton::DownArrow: return arrowClick(button);
     }
 }
 
-void TreeCommands::arrowClick(const std::string& key) {
-    if (key == "GoBack") {
+void TreeCommands::arrowClick(TreeButton arrow) {
+    if (arrow == TreeButton::GoBack) {
         tree_.selectedPerson = 1;
         tree_.selectedFamily = 0;
         treeGetPrev(tree_);
         drawWholeTree();
-    } else if (key == "UpArrow") {
+    } else if (arrow == TreeButton::UpArrow) {
         if (upArrow(tree_, state_, sink_)) layoutAndDraw();
-    } else if (key == "DownArrow") {
+    } else if (arrow == TreeButton::DownArrow) {
         if (downArrow(tree_, state_)) layoutAndDraw();
     }
 }

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "relationship/Relationship.h"
@@ -65,6 +67,10 @@ struct ChartLine {
 // without descendants (all of them, at worst) hang flat and without width.
 std::vector<ChartLine> descendantChart(const TreeState& t, RecordStore& store, int32_t p);
 
+// The tree's toolbar buttons, and the button of a key ("Open" ... "DownArrow").
+enum class TreeButton { Open, Save, Fonts, Find, GoBack, UpArrow, DownArrow };
+std::optional<TreeButton> treeButtonNamed(std::string_view key);
+
 // Mouse buttons as the tree's mouse handler numbers them.
 inline constexpr int kLeftButton = 1;
 inline constexpr int kRightButton = 2;
@@ -115,8 +121,11 @@ public:
     void Form_MouseDown(int button, int shift, double x, double y);
     // True when the key table acts on the key, so the window keeps it from its controls.
     bool Form_KeyDown(int keyCode, int shift);
-    void Toolbar1_ButtonClick(const std::string& key);
-    void arrowClick(const std::string& key);
+    void Toolbar1_ButtonClick(TreeButton button);
+    // By the button's key, as the toolbar names it; an unknown key does nothing.
+    void Toolbar1_ButtonClick(std::string_view key);
+    // GoBack, UpArrow or DownArrow; the other buttons do nothing here.
+    void arrowClick(TreeButton arrow);
 
     void mnuShowDesEldest_Click();
     void mnuShowDesMostDes_Click();
@@ -166,7 +175,7 @@ private:
     int32_t selectedInUse() const;
     void showDescendants(bool eldest);
     void toggleView(bool TreeViewOptions::*option, bool SettingsValues::*setting);
-    void markBox(int32_t p, int32_t f, const char* mode);
+    void markBox(int32_t p, int32_t f, bool erase);
     void layoutAndDraw();
     void savePrevious();
 

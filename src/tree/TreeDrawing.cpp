@@ -77,7 +77,7 @@ void TreeDrawing::paintTree() {
     // Replaying draws nothing new into the list.
     std::vector<TreeMark> marks;
     marks.swap(v_.marks);
-    for (const TreeMark& m : marks) drawBox(m.person, m.family, m.erase ? "ERASE" : "DRAW");
+    for (const TreeMark& m : marks) drawBox(m.person, m.family, m.erase);
 }
 
 void TreeDrawing::drawClearForm() { c_.fillRect(-500, 0, 500, 1000, v_.background()); }
@@ -212,8 +212,7 @@ void TreeDrawing::drawFamilyOneName(int32_t f) {
     c_.setTextColour(kTreeTextColour);
 }
 
-void TreeDrawing::drawBox(int32_t p, int32_t f, const std::string& mode) {
-    const bool erase = mode != "DRAW";
+void TreeDrawing::drawBox(int32_t p, int32_t f, bool erase) {
     const Rgb colour = erase ? kEraseBoxColour : kDrawBoxColour;
     c_.setLineStyle(LineStyle::Dotted);
     if (p != 0) {

@@ -17,8 +17,8 @@ inline constexpr Rgb kTreeTextColour{0, 0, 0};         // names, "=", "+", lines
 inline constexpr Rgb kGreyBackground{192, 192, 192};   // entry 7, BackColour on
 inline constexpr Rgb kWhiteBackground{255, 255, 255};  // entry 15, BackColour off
 inline constexpr Rgb kDatesColour{0, 128, 128};        // entry 3: years and family surnames
-inline constexpr Rgb kDrawBoxColour{0, 0, 128};        // entry 1: marking box "DRAW"
-inline constexpr Rgb kEraseBoxColour{192, 192, 192};   // entry 7: marking box "ERASE"
+inline constexpr Rgb kDrawBoxColour{0, 0, 128};        // entry 1: a marking box drawn
+inline constexpr Rgb kEraseBoxColour{192, 192, 192};   // entry 7: a marking box erased
 
 // One row of the font table, chosen by the FontSize setting (1 to 4).
 struct TreeFont {
@@ -87,8 +87,8 @@ public:
     void drawDatesPerson(int32_t p, int32_t f);
     void drawFamilyNames();
     void drawFamilyOneName(int32_t f);
-    // mode "DRAW" or "ERASE" (anything else erases); the box is remembered.
-    void drawBox(int32_t p, int32_t f, const std::string& mode);
+    // drawn, or erased in the background's grey; the box is remembered.
+    void drawBox(int32_t p, int32_t f, bool erase);
 
     // Applies the FontSize setting: the tree font, generationGap from the
     // size the font really got (or Arial 8.25 and 80 when it got another),

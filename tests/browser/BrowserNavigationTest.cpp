@@ -77,14 +77,14 @@ TEST(BrowserHistory, ANewLinkAfterBackKeepsTheForwardList) {
     Session t;
     t.open("IND", 1);   // A
     t.click("Fams 1");  // B
-    t.b.moveBackForward("Back");
+    t.b.moveBackForward(BrowserButton::Back);
     t.click("Famc");  // C
     EXPECT_EQ(t.b.caption(), "Family (2)");
     EXPECT_TRUE(t.b.arrows().Forward);
-    t.b.moveBackForward("Forward");
+    t.b.moveBackForward(BrowserButton::Forward);
     EXPECT_EQ(t.b.caption(), "Family (1)");
     EXPECT_EQ(t.b.backList(), "*IND00001*FAM00002");
-    t.b.moveBackForward("Back");
+    t.b.moveBackForward(BrowserButton::Back);
     EXPECT_EQ(t.b.caption(), "Family (2)");
 }
 
@@ -97,14 +97,14 @@ TEST(BrowserHistory, ListViewsComeBack) {
     EXPECT_EQ(t.b.caption(), "All families");
     EXPECT_EQ(t.b.backList(), "*IND00002*ALLINDS ");
 
-    t.b.moveBackForward("Back");
+    t.b.moveBackForward(BrowserButton::Back);
     EXPECT_EQ(t.b.caption(), "All individuals");
     EXPECT_EQ(t.state.BrowserRequest, BrowserView::AllIndividuals);
     EXPECT_EQ(t.b.rows().size(), 4u);
-    t.b.moveBackForward("Back");
+    t.b.moveBackForward(BrowserButton::Back);
     EXPECT_EQ(t.b.caption(), "JONES, M. (2)");
-    t.b.moveBackForward("Forward");
-    t.b.moveBackForward("Forward");
+    t.b.moveBackForward(BrowserButton::Forward);
+    t.b.moveBackForward(BrowserButton::Forward);
     EXPECT_EQ(t.b.caption(), "All families");
     EXPECT_EQ(t.b.forwardList(), "");
 }
@@ -115,7 +115,7 @@ TEST(BrowserHistory, FiveDigitIndexesSurvive) {
     for (int32_t i : {1234, kMaxIndividuals}) {
         t.open("IND", i);
         t.open("ALLOCCU");
-        t.b.moveBackForward("Back");
+        t.b.moveBackForward(BrowserButton::Back);
         EXPECT_EQ(t.state.store.CurrentIndividual, i);
         EXPECT_EQ(t.b.caption(), "? (" + std::to_string(i) + ")");
     }
@@ -124,8 +124,8 @@ TEST(BrowserHistory, FiveDigitIndexesSurvive) {
 TEST(BrowserHistory, BackWithNothingBehindKeepsTheView) {
     Session t;
     t.open("SOU", 1);
-    t.b.moveBackForward("Back");
-    t.b.moveBackForward("Forward");
+    t.b.moveBackForward(BrowserButton::Back);
+    t.b.moveBackForward(BrowserButton::Forward);
     EXPECT_EQ(t.b.caption(), "Source (S7)");
     EXPECT_EQ(t.b.currentEntry(), "*SOU00001");
     EXPECT_EQ(t.window.loads, 1);
@@ -146,7 +146,7 @@ TEST(BrowserStepping, MainWindowWalksTheStore) {
         Session t;
         t.open(c.kind, c.from);
         const std::string before = t.b.currentEntry();
-        t.b.moveBackForward(c.action);
+        t.b.moveBackForward(*browserButtonNamed(c.action));
         if (c.to == 0) {
             EXPECT_EQ(t.window.loads, 1) << c.kind << " " << c.action;
             continue;
@@ -162,7 +162,7 @@ TEST(BrowserStepping, MainWindowWalksTheStore) {
 TEST(BrowserStepping, OtherOpenersDoNotStep) {
     Session t;
     t.open("IND", 1, "frmTree");
-    t.b.moveBackForward("Next");
+    t.b.moveBackForward(BrowserButton::Next);
     t.b.Form_KeyDown(39, 0);
     EXPECT_EQ(t.b.caption(), "SMITH, J. W. (1)");
     EXPECT_EQ(t.window.loads, 1);
@@ -180,20 +180,20 @@ TEST(BrowserStepping, FindResultsAcrossKinds) {
     st.FoundPosition = 1;
     t.open("IND", 3, "frmFind");
 
-    t.b.moveBackForward("Next");
+    t.b.moveBackForward(BrowserButton::Next);
     EXPECT_EQ(t.b.caption(), "Family (2)");
-    t.b.moveBackForward("Next");  // no sources found: straight to the note
+    t.b.moveBackForward(BrowserButton::Next);  // no sources found: straight to the note
     EXPECT_EQ(t.b.caption(), "Note 1");
     EXPECT_EQ(st.FoundPosition, 1);
-    t.b.moveBackForward("Next");  // past the end: the page stays
+    t.b.moveBackForward(BrowserButton::Next);  // past the end: the page stays
     EXPECT_EQ(t.b.caption(), "Note 1");
     EXPECT_EQ(st.BrowserRequest, BrowserView::Note);
     EXPECT_EQ(st.FoundPosition, 1);
-    t.b.moveBackForward("Previous");
+    t.b.moveBackForward(BrowserButton::Previous);
     EXPECT_EQ(t.b.caption(), "Family (2)");
-    t.b.moveBackForward("Previous");
+    t.b.moveBackForward(BrowserButton::Previous);
     EXPECT_EQ(t.b.caption(), "SMITH, A. E. (3)");
-    t.b.moveBackForward("Previous");  // before the first: the page stays
+    t.b.moveBackForward(BrowserButton::Previous);  // before the first: the page stays
     EXPECT_EQ(t.b.caption(), "SMITH, A. E. (3)");
     EXPECT_EQ(st.FoundPosition, 1);
     EXPECT_EQ(t.window.loads, 5);
@@ -207,12 +207,12 @@ TEST(BrowserStepping, PastTheLastOfOnlyIndividuals) {
     st.FoundIndividuals.count = 2;
     st.FoundPosition = 2;
     t.open("IND", 2, "frmFind");
-    t.b.moveBackForward("Next");
+    t.b.moveBackForward(BrowserButton::Next);
     EXPECT_EQ(t.b.caption(), "JONES, M. (2)");
     EXPECT_EQ(st.BrowserRequest, BrowserView::Note);
     EXPECT_EQ(st.FoundPosition, 0);
     EXPECT_FALSE(t.b.arrows().FamTree);
-    t.b.moveBackForward("Previous");
+    t.b.moveBackForward(BrowserButton::Previous);
     EXPECT_EQ(t.b.caption(), "JONES, M. (2)");
     EXPECT_EQ(st.BrowserRequest, BrowserView::Individual);
     EXPECT_EQ(st.FoundPosition, 2);

@@ -73,7 +73,7 @@ TEST(FindWindow, SearchWithOneResultOpensIt) {
     RecordingSink sink;
     Browser b(t.state, sink);
     b.Form_Activate();
-    b.moveBackForward("Next");
+    b.moveBackForward(BrowserButton::Next);
     EXPECT_EQ(t.state.BrowserRequest, BrowserView::Note);
     EXPECT_EQ(b.caption(), "SMITH, J. W. (1)");
 }

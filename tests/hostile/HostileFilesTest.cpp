@@ -105,8 +105,8 @@ void runEveryCommand(Tovel1& state, CollectingSink& sink) {
                 (tree.*item)();
                 tree.paint(canvas);
             }
-            tree.arrowClick("UpArrow");
-            tree.arrowClick("DownArrow");
+            tree.arrowClick(TreeButton::UpArrow);
+            tree.arrowClick(TreeButton::DownArrow);
             tree.Toolbar1_ButtonClick("GoBack");
         }
         TreeState copy;

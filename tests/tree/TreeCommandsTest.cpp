@@ -315,7 +315,7 @@ TEST(TreeCommands, DownArrowWithTheTopAlone) {
     EXPECT_EQ(c.tree().treePersonCount, 1);
     EXPECT_FALSE(c.downArrowEnabled());
     EXPECT_FALSE(c.upArrowEnabled());
-    c.arrowClick("DownArrow");
+    c.arrowClick(TreeButton::DownArrow);
     EXPECT_EQ(c.tree().selectedPerson, 0);
     EXPECT_EQ(c.tree().selectedFamily, 0);
 }
@@ -513,7 +513,7 @@ TEST(TreeCommands, TriangleDrawsOverTheTreeUntilGoBack) {
     EXPECT_EQ(tr.canvas.with("fill"), "fill -500 0 500 1000 255,255,255\n");
     EXPECT_EQ(tr.canvas.ops[1], "line 0 0 -250 100 0,0,0 w1");
     EXPECT_EQ(tr.canvas.ops.size(), 1u + 3 * 4);
-    tr.c->arrowClick("GoBack");
+    tr.c->arrowClick(TreeButton::GoBack);
     EXPECT_FALSE(tr.c->chartShown());
     EXPECT_EQ(tr.tables(), before);
 }

@@ -206,8 +206,8 @@ TEST(TreeDrawing, MarkingBoxes) {
     p.draw();
     p.canvas.ops.clear();
     TreeDrawing d = p.drawing();
-    d.drawBox(4, 0, "DRAW");
-    d.drawBox(0, 1, "ERASE");
+    d.drawBox(4, 0, false);
+    d.drawBox(0, 1, true);
     const std::string boxes =
         "box -12 80 18 100 0,0,128 w1 dotted\n"
         "text -12 80 Bob [0,0,0 Arial 8.25]\n"
