@@ -293,7 +293,7 @@ void TreeCommands::mnuFindRel_Click() {
     if (!p) return;
     const bool answered = findRel_.mnuFindRel_Click(state_, tree_.person(p).individual);
     window_->stateChanged();
-    if (answered) window_->showTextViewer();
+    if (answered) window_->showText();
 }
 
 void TreeCommands::toggleView(bool TreeViewOptions::*option, bool SettingsValues::*setting) {

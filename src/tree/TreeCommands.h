@@ -89,8 +89,8 @@ public:
     // The browser request is set; the record browser is to be shown.
     virtual void showBrowser() {}
     virtual void showFind() {}
-    // TextWindowText has been set; the text viewer is to be shown.
-    virtual void showTextViewer() {}
+    // The text viewer has its text (showText); it is to be shown.
+    virtual void showText() {}
     // The options dialog, returning when it is closed.
     virtual void showOptions() {}
     virtual void closeWindow() {}

@@ -31,16 +31,24 @@ using namespace tovel::test;
 namespace {
 
 struct Harness {
+    // Counts the browser's requests for the text viewer, and shows a real one
+    // when a test gives it.
+    struct Router : WindowRouter {
+        int texts = 0;
+        TextWindowHost* viewer = nullptr;
+        void showText() override {
+            ++texts;
+            if (viewer) viewer->show();
+        }
+    };
     Tovel1 state;
     RecordingSink sink;
-    ListWindowHost host{state, sink};
+    Router router;
+    ListWindowHost host{state, sink, &router};
     QPointer<frmList> w;
-    int texts = 0;
+    const int& texts = router.texts;
 
-    Harness() {
-        loadFamily(state);
-        host.showTextViewer = [this] { ++texts; };
-    }
+    Harness() { loadFamily(state); }
 
     // What the main window does for a list choice.
     frmList& choose(int position, const std::string& text1) {
@@ -216,7 +224,7 @@ TEST(frmList, NotesOpenInTheRealTextViewer) {
     Harness t;
     TextWindowHost viewer(t.state);
     t.choose(kCurrentIndividualChoice, "1");
-    t.host.showTextViewer = [&viewer] { viewer.show(); };
+    t.router.viewer = &viewer;
     t.state.TextWindowTitle = "Notes";
     t.clickRow(t.rowOf("Note "));
     ASSERT_NE(viewer.window(), nullptr);
@@ -231,7 +239,7 @@ TEST(frmList, TextsOfTheFileShowDecodedByItsCharacterSet) {
     Harness t;
     loadInto(t.state.store, TOVEL_FIXTURES "/ansel.ged");
     TextWindowHost viewer(t.state);
-    t.host.showTextViewer = [&viewer] { viewer.show(); };
+    t.router.viewer = &viewer;
     t.choose(kCurrentIndividualChoice, "1");
     EXPECT_EQ(t.w->windowTitle(), QString::fromUtf8("M\xC3\x9CLLER, J. (1)"));
     EXPECT_EQ(t.cell(t.rowOf("Name"), 1), QString::fromUtf8("M\xC3\x9CLLER, Jos\xC3\xA9"));

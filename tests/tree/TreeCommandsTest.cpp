@@ -33,7 +33,7 @@ struct RecordingWindow : TreeWindow {
     }
     void showBrowser() override { calls.push_back("browser"); }
     void showFind() override { calls.push_back("find"); }
-    void showTextViewer() override { calls.push_back("text"); }
+    void showText() override { calls.push_back("text"); }
     void showOptions() override { calls.push_back("options"); }
     void closeWindow() override { calls.push_back("close"); }
 };

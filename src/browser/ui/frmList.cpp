@@ -17,6 +17,7 @@
 #include "platform/KeyEvents.h"
 #include "platform/StoredText.h"
 #include "platform/ui/Toolbars.h"
+#include "platform/ui/WindowMetrics.h"
 
 namespace tovel {
 
@@ -65,7 +66,8 @@ private:
     const std::string& characterSet_;
 };
 
-frmList::frmList(Tovel1& state, MessageSink& sink, QWidget* parent) : QWidget(parent, Qt::Window), state_(state) {
+frmList::frmList(Tovel1& state, MessageSink& sink, WindowRouter* router, QWidget* parent)
+    : QWidget(parent, Qt::Window), state_(state), router_(router ? *router : noRouter_) {
     setObjectName("frmList");
     setAttribute(Qt::WA_DeleteOnClose);
     Form_Load(sink);
@@ -78,12 +80,8 @@ frmList::~frmList() {
     delete model_;
 }
 
-int frmList::pxX(int twips) const { return qRound(twips * logicalDpiX() / 1440.0); }
-int frmList::pxY(int twips) const { return qRound(twips * logicalDpiY() / 1440.0); }
-int frmList::twipsY(int pixels) const { return qRound(pixels * 1440.0 / logicalDpiY()); }
-
 void frmList::Form_Load(MessageSink& sink) {
-    resize(pxX(kDesignWidth), pxY(kDesignHeight));
+    resize(twipsToPixelsX(*this, kDesignWidth), twipsToPixelsY(*this, kDesignHeight));
 
     toolbar_ = new QToolBar(this);
     toolbar_->setObjectName("Toolbar1");
@@ -137,18 +135,19 @@ void frmList::Form_Load(MessageSink& sink) {
     left->setSectionResizeMode(QHeaderView::Fixed);
     left->setHighlightSections(false);
     left->setDefaultAlignment(kLeftTop);
-    const int rowHeight = std::max(pxY(kRowHeight), fontMetrics().height() + 2);
+    const int rowHeight = std::max(twipsToPixelsY(*this, kRowHeight), fontMetrics().height() + 2);
     left->setDefaultSectionSize(rowHeight);
     left->setMinimumSectionSize(1);
     top->setFixedHeight(rowHeight);
 
-    const int toolbarHeight = twipsY(toolbar_->height());
+    const int toolbarHeight = pixelsToTwipsY(*this, toolbar_->height());
     const int gridTop = toolbarHeight - 20;
     const int gridWidth = kDesignWidth - 100;
     gridHeightTwips_ = kDesignHeight - toolbarHeight - 400;
-    grid1_->setGeometry(0, pxY(gridTop), pxX(gridWidth), pxY(gridHeightTwips_));
+    grid1_->setGeometry(0, twipsToPixelsY(*this, gridTop), twipsToPixelsX(*this, gridWidth),
+                        twipsToPixelsY(*this, gridHeightTwips_));
     fitColumns();
-    grid1_->setColumnWidth(2, pxX(1));
+    grid1_->setColumnWidth(2, twipsToPixelsX(*this, 1));
 
     connect(grid1_, &QTableView::clicked, this, [this](const QModelIndex& i) { browser_->Grid1_Click(i.row()); });
     connect(left, &QHeaderView::sectionClicked, this, [this](int row) {
@@ -237,20 +236,20 @@ void frmList::showGrid() {
 
     // frmMinimizeSize
     const int rows = static_cast<int>(browser_->rows().size());
-    const int rowHeight =
-        twipsY(rows > 1 ? grid1_->verticalHeader()->sectionSize(1) : grid1_->verticalHeader()->defaultSectionSize());
-    const int gridTop = twipsY(grid1_->y());
-    setOuterHeight(pxY(frmMinimizeSize(gridTop, gridHeightTwips_, rowHeight, rows)));
+    const int rowHeight = pixelsToTwipsY(
+        *this, rows > 1 ? grid1_->verticalHeader()->sectionSize(1) : grid1_->verticalHeader()->defaultSectionSize());
+    const int gridTop = pixelsToTwipsY(*this, grid1_->y());
+    setOuterHeight(twipsToPixelsY(*this, frmMinimizeSize(gridTop, gridHeightTwips_, rowHeight, rows)));
 }
 
 void frmList::fitColumns() {
     // Column 0 keeps its design width unless a label is longer ("Birth
     // place" in a larger font); column 1 gives up what column 0 takes.
     QHeaderView* left = grid1_->verticalHeader();
-    const int design = pxX(kColumn0Width);
+    const int design = twipsToPixelsX(*this, kColumn0Width);
     const int column0 = std::max(design, left->sizeHint().width());
     left->setFixedWidth(column0);
-    grid1_->setColumnWidth(1, pxX(kDesignWidth - 100 - kColumn1Margin) - (column0 - design));
+    grid1_->setColumnWidth(1, twipsToPixelsX(*this, kDesignWidth - 100 - kColumn1Margin) - (column0 - design));
 }
 
 void frmList::setOuterHeight(int pixels) {
@@ -269,52 +268,17 @@ void frmList::arrowsChanged() {
     buttons_.value("Next")->setEnabled(a.Next);
 }
 
-void frmList::showText() {
-    if (showTextViewer) showTextViewer();
-}
+void frmList::showText() { router_.showText(); }
 
-void frmList::showFind() {
-    if (showFindWindow) showFindWindow();
-}
+void frmList::showFind() { router_.showFind(); }
 
-void frmList::showTree() {
-    if (showTreeWindow) showTreeWindow();
-}
+void frmList::showTree() { router_.showTree(); }
 
 void frmList::hideWindow() { hide(); }
 
 void frmList::setTopmost(bool on) {
     buttons_.value("Top")->setChecked(on);
-    // Changing a window flag hides the window; show it again where it was.
-    const QRect where = geometry();
-    const bool visible = isVisible();
-    setWindowFlag(Qt::WindowStaysOnTopHint, on);
-    if (visible) {
-        setGeometry(where);
-        show();
-    }
-}
-
-frmList* ListWindowHost::show() {
-    if (!window_) {
-        window_ = new frmList(state_, sink_);
-        // Through the host, so hooks set after the window was made still count.
-        window_->showTextViewer = [this] {
-            if (showTextViewer) showTextViewer();
-        };
-        window_->showFindWindow = [this] {
-            if (showFindWindow) showFindWindow();
-        };
-        window_->showTreeWindow = [this] {
-            if (showTreeWindow) showTreeWindow();
-        };
-    }
-    window_->present();
-    return window_;
-}
-
-void ListWindowHost::close() {
-    if (window_) window_->close();
+    setKeepOnTop(*this, on);
 }
 
 }  // namespace tovel

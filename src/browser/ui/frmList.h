@@ -3,10 +3,11 @@
 #include <QHash>
 #include <QPointer>
 #include <QWidget>
-#include <functional>
 #include <memory>
 
 #include "browser/Browser.h"
+#include "platform/ui/WindowHost.h"
+#include "session/WindowRouter.h"
 
 class QAbstractButton;
 class QAction;
@@ -23,7 +24,8 @@ class BrowserGridModel;
 class frmList : public QWidget, private BrowserWindow {
     Q_OBJECT
 public:
-    frmList(Tovel1& state, MessageSink& sink, QWidget* parent = nullptr);
+    // Without a router the browser's Find, FamTree and long values open nothing.
+    frmList(Tovel1& state, MessageSink& sink, WindowRouter* router = nullptr, QWidget* parent = nullptr);
     ~frmList() override;
 
     // How openers show the browser once they have set the request: shown
@@ -35,11 +37,6 @@ public:
     QToolBar* Toolbar1() const { return toolbar_; }
     // A toolbar button by its key ("Back", "Top" ...), or nullptr.
     QAction* button(const QString& key) const { return buttons_.value(key); }
-
-    // Windows built elsewhere; the application wires them up.
-    std::function<void()> showTextViewer;
-    std::function<void()> showFindWindow;
-    std::function<void()> showTreeWindow;
 
     // Window sizes in twips at the screen's logical resolution.
     static constexpr int kDesignWidth = 7200;
@@ -66,11 +63,10 @@ private:
     void showGrid();
     void fitColumns();
     void setOuterHeight(int pixels);
-    int pxX(int twips) const;
-    int pxY(int twips) const;
-    int twipsY(int pixels) const;
 
     Tovel1& state_;
+    WindowRouter noRouter_;
+    WindowRouter& router_;
     std::unique_ptr<Browser> browser_;
     BrowserGridModel* model_ = nullptr;
     QToolBar* toolbar_ = nullptr;
@@ -80,30 +76,11 @@ private:
     int gridHeightTwips_ = 0;
 };
 
-// Owns the "at most one" rule of the browser for the windows that open it:
-// set the request, BrowserOpener and a cleared BrowserLoaded, then show().
-class ListWindowHost {
+// The browser's host: openers call openBrowser, then show().
+class ListWindowHost : public WindowHost<frmList> {
 public:
-    ListWindowHost(Tovel1& state, MessageSink& sink) : state_(state), sink_(sink) {}
-    ~ListWindowHost() { delete window_.data(); }
-    ListWindowHost(const ListWindowHost&) = delete;
-    ListWindowHost& operator=(const ListWindowHost&) = delete;
-
-    // Creates the browser when none is open, shows it and lets it load.
-    frmList* show();
-    // The open browser (visible or hidden), or null.
-    frmList* window() const { return window_; }
-    void close();
-
-    // Handed to every browser this host creates.
-    std::function<void()> showTextViewer;
-    std::function<void()> showFindWindow;
-    std::function<void()> showTreeWindow;
-
-private:
-    Tovel1& state_;
-    MessageSink& sink_;
-    QPointer<frmList> window_;
+    ListWindowHost(Tovel1& state, MessageSink& sink, WindowRouter* router = nullptr)
+        : WindowHost([&state, &sink, router] { return new frmList(state, sink, router); }) {}
 };
 
 }  // namespace tovel

@@ -15,6 +15,7 @@
 #include "find/Queries.h"
 #include "platform/StoredText.h"
 #include "platform/ui/Toolbars.h"
+#include "platform/ui/WindowMetrics.h"
 
 namespace tovel {
 
@@ -41,7 +42,8 @@ std::string typed(const QString& text) { return text.toUtf8().toStdString(); }
 
 }  // namespace
 
-frmFind::frmFind(Tovel1& state, QWidget* parent) : QWidget(parent, Qt::Window), state_(state), logic_(state, this) {
+frmFind::frmFind(Tovel1& state, WindowRouter* router, QWidget* parent)
+    : QWidget(parent, Qt::Window), state_(state), router_(router ? *router : noRouter_), logic_(state, this) {
     setObjectName("frmFind");
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle("Find");
@@ -49,11 +51,8 @@ frmFind::frmFind(Tovel1& state, QWidget* parent) : QWidget(parent, Qt::Window), 
     Form_Load();
 }
 
-int frmFind::pxX(int twips) const { return qRound(twips * logicalDpiX() / 1440.0); }
-int frmFind::pxY(int twips) const { return qRound(twips * logicalDpiY() / 1440.0); }
-
 void frmFind::buildControls() {
-    resize(pxX(kDesignWidth), pxY(FindWindowLogic::kLessHeight));
+    resize(twipsToPixelsX(*this, kDesignWidth), twipsToPixelsY(*this, FindWindowLogic::kLessHeight));
     Toolbar1_ = new QToolBar(this);
     Toolbar1_->setObjectName("Toolbar1");
     Toolbar1_->setMovable(false);
@@ -67,10 +66,11 @@ void frmFind::buildControls() {
         topButton_->setChecked(state_.FindOnTop);
         logic_.Toolbar1_ButtonClick("Top");
     });
-    Toolbar1_->setGeometry(0, 0, pxX(kDesignWidth), Toolbar1_->sizeHint().height());
+    Toolbar1_->setGeometry(0, 0, twipsToPixelsX(*this, kDesignWidth), Toolbar1_->sizeHint().height());
     const int top = Toolbar1_->height();
     auto at = [this, top](QWidget* w, int x, int y, int width, int height) {
-        w->setGeometry(pxX(x), top + pxY(y), pxX(width), pxY(height));
+        w->setGeometry(twipsToPixelsX(*this, x), top + twipsToPixelsY(*this, y), twipsToPixelsX(*this, width),
+                       twipsToPixelsY(*this, height));
     };
 
     Label1 = new QLabel("Find what (max 4 words)", this);
@@ -93,7 +93,8 @@ void frmFind::buildControls() {
     auto check = [this](QGroupBox* frame, const char* name, const char* caption, int y) {
         auto* c = new QCheckBox(caption, frame);
         c->setObjectName(name);
-        c->setGeometry(pxX(120), pxY(y), pxX(1860), pxY(255));
+        c->setGeometry(twipsToPixelsX(*this, 120), twipsToPixelsY(*this, y), twipsToPixelsX(*this, 1860),
+                       twipsToPixelsY(*this, 255));
         return c;
     };
     Check2 = check(Frame1, "Check2", "&Individual", 240);
@@ -105,7 +106,8 @@ void frmFind::buildControls() {
     Frame3->setObjectName("Frame3");
     at(Frame3, 2340, 720, 1440, 600);
     Check1 = check(Frame3, "Check1", "Match &case", 240);
-    Check1->setGeometry(pxX(120), pxY(240), pxX(1260), pxY(255));
+    Check1->setGeometry(twipsToPixelsX(*this, 120), twipsToPixelsY(*this, 240), twipsToPixelsX(*this, 1260),
+                        twipsToPixelsY(*this, 255));
 
     Label2 = new QLabel(this);
     Label2->setObjectName("Label2");
@@ -167,20 +169,22 @@ void frmFind::fitFrames() {
     // for: the boxes start below their frame's title, take the width of
     // their captions, and the frames grow around them; the options frame
     // moves left rather than under the buttons.
-    const int titleRoom = Frame1->fontMetrics().height() + pxY(60);
+    const int titleRoom = Frame1->fontMetrics().height() + twipsToPixelsY(*this, 60);
     for (QGroupBox* frame : {Frame1, Frame3}) {
-        const int shift = std::max(0, titleRoom - pxY(240));
+        const int shift = std::max(0, titleRoom - twipsToPixelsY(*this, 240));
         int right = 0, bottom = 0;
         for (QCheckBox* c : frame->findChildren<QCheckBox*>()) {
             c->setGeometry(c->x(), c->y() + shift, std::max(c->width(), c->sizeHint().width()), c->height());
             right = std::max(right, c->geometry().right());
             bottom = std::max(bottom, c->geometry().bottom());
         }
-        frame->resize(std::max(frame->width(), right + pxX(120)), std::max(frame->height(), bottom + pxY(60)));
+        frame->resize(std::max(frame->width(), right + twipsToPixelsX(*this, 120)),
+                      std::max(frame->height(), bottom + twipsToPixelsY(*this, 60)));
     }
-    const int limit = Command1->x() - pxX(120);
+    const int limit = Command1->x() - twipsToPixelsX(*this, 120);
     if (Frame3->geometry().right() > limit)
-        Frame3->move(std::max(Frame1->geometry().right() + pxX(120), limit - Frame3->width()), Frame3->y());
+        Frame3->move(std::max(Frame1->geometry().right() + twipsToPixelsX(*this, 120), limit - Frame3->width()),
+                     Frame3->y());
 }
 
 void frmFind::Form_Load() {
@@ -222,7 +226,7 @@ void frmFind::controlsChanged() {
     // resizing stays otherwise.
     if (logic_.windowHeight != appliedHeight_) {
         appliedHeight_ = logic_.windowHeight;
-        setOuterHeight(pxY(appliedHeight_));
+        setOuterHeight(twipsToPixelsY(*this, appliedHeight_));
     }
 }
 
@@ -235,7 +239,7 @@ void frmFind::setOuterHeight(int pixels) {
 void frmFind::showEvent(QShowEvent* e) {
     QWidget::showEvent(e);
     // The frame is known once the window is on screen.
-    setOuterHeight(pxY(appliedHeight_));
+    setOuterHeight(twipsToPixelsY(*this, appliedHeight_));
 }
 
 void frmFind::resizeEvent(QResizeEvent* e) {
@@ -246,9 +250,7 @@ void frmFind::resizeEvent(QResizeEvent* e) {
         w->setVisible(logic_.windowHeight != FindWindowLogic::kLessHeight || w->geometry().bottom() < height());
 }
 
-void frmFind::showBrowser() {
-    if (showBrowserWindow) showBrowserWindow();
-}
+void frmFind::showBrowser() { router_.showBrowser(); }
 
 void frmFind::hideWindow() { hide(); }
 
@@ -256,14 +258,7 @@ void frmFind::focusText2() { Text2->setFocus(Qt::OtherFocusReason); }
 
 void frmFind::setTopmost(bool on) {
     topButton_->setChecked(on);
-    // Changing a window flag hides the window; show it again where it was.
-    const QRect where = geometry();
-    const bool visible = isVisible();
-    setWindowFlag(Qt::WindowStaysOnTopHint, on);
-    if (visible) {
-        setGeometry(where);
-        show();
-    }
+    setKeepOnTop(*this, on);
 }
 
 void frmFind::busyBegins() { busy_.emplace(); }
@@ -283,22 +278,10 @@ bool frmFind::eventFilter(QObject* watched, QEvent* e) {
     return QWidget::eventFilter(watched, e);
 }
 
-frmFind* FindWindowHost::show() {
-    if (!window_) {
-        window_ = new frmFind(state_);
-        // Through the host, so a hook set after the window was made still counts.
-        window_->showBrowserWindow = [this] {
-            if (showBrowserWindow) showBrowserWindow();
-        };
-    }
-    window_->show();
-    window_->raise();
-    window_->activateWindow();
-    return window_;
-}
-
-void FindWindowHost::close() {
-    if (window_) window_->close();
+void frmFind::present() {
+    show();
+    raise();
+    activateWindow();
 }
 
 }  // namespace tovel

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <QPointer>
 #include <QWidget>
-#include <functional>
 #include <optional>
 
 #include "find/FindWindowLogic.h"
 #include "platform/BusyPointer.h"
+#include "platform/ui/WindowHost.h"
+#include "session/WindowRouter.h"
 
 class QAction;
 class QCheckBox;
@@ -26,14 +26,15 @@ namespace tovel {
 class frmFind : public QWidget, private FindWindow {
     Q_OBJECT
 public:
-    explicit frmFind(Tovel1& state, QWidget* parent = nullptr);
+    // Without a router a picked result opens nothing.
+    explicit frmFind(Tovel1& state, WindowRouter* router = nullptr, QWidget* parent = nullptr);
+
+    // Shown without waiting, brought to the front and activated.
+    void present();
 
     FindWindowLogic& logic() { return logic_; }
     QToolBar* Toolbar1() const { return Toolbar1_; }
     QAction* topButton() const { return topButton_; }
-
-    // How a picked result reaches the browser; the application wires it.
-    std::function<void()> showBrowserWindow;
 
     static constexpr int kDesignWidth = 5400;  // twips
 
@@ -57,10 +58,10 @@ private:
     void busyEnds() override;
 
     void setOuterHeight(int pixels);
-    int pxX(int twips) const;
-    int pxY(int twips) const;
 
     Tovel1& state_;
+    WindowRouter noRouter_;
+    WindowRouter& router_;
     FindWindowLogic logic_;
     std::optional<BusyPointer> busy_;
     // Set while the window copies the logic's values into its controls, so
@@ -89,26 +90,11 @@ private:
     QPushButton* Command5 = nullptr;
 };
 
-// Owns the "at most one" rule of the find window for the windows that open it.
-class FindWindowHost {
+// The find window's host.
+class FindWindowHost : public WindowHost<frmFind> {
 public:
-    explicit FindWindowHost(Tovel1& state) : state_(state) {}
-    ~FindWindowHost() { delete window_.data(); }
-    FindWindowHost(const FindWindowHost&) = delete;
-    FindWindowHost& operator=(const FindWindowHost&) = delete;
-
-    // Creates the window when none is open, shows it and brings it to the front.
-    frmFind* show();
-    // The open window (visible or hidden), or null.
-    frmFind* window() const { return window_; }
-    void close();
-
-    // Handed to every window this host creates.
-    std::function<void()> showBrowserWindow;
-
-private:
-    Tovel1& state_;
-    QPointer<frmFind> window_;
+    explicit FindWindowHost(Tovel1& state, WindowRouter* router = nullptr)
+        : WindowHost([&state, router] { return new frmFind(state, router); }) {}
 };
 
 }  // namespace tovel

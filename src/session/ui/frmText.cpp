@@ -20,13 +20,13 @@
 #include "platform/StoredText.h"
 #include "platform/ui/MenuKey.h"
 #include "platform/ui/Toolbars.h"
+#include "platform/ui/WindowMetrics.h"
 #include "session/Tovel1.h"
 
 namespace tovel {
 
 namespace {
 
-constexpr int kTwipsPerInch = 1440;
 constexpr int kDesignWidth = 5790;
 constexpr int kDesignHeight = 4710;
 constexpr int kToolbarHeight = 360;
@@ -106,23 +106,12 @@ frmText::frmText(Tovel1& state, QWidget* parent) : QMainWindow(parent), state_(s
     Form_Load();
 }
 
-int frmText::twipsToPixelsX(int twips) const {
-    const QScreen* s = screen();
-    double dpi = s ? s->logicalDotsPerInchX() : 96.0;
-    return static_cast<int>(std::lround(twips * dpi / kTwipsPerInch));
-}
-
-int frmText::twipsToPixelsY(int twips) const {
-    const QScreen* s = screen();
-    double dpi = s ? s->logicalDotsPerInchY() : 96.0;
-    return static_cast<int>(std::lround(twips * dpi / kTwipsPerInch));
-}
-
 void frmText::Form_Load() {
-    Toolbar1->setGeometry(0, 0, twipsToPixelsX(kDesignWidth), twipsToPixelsY(kToolbarHeight));
-    Command3->setGeometry(twipsToPixelsX(4920), twipsToPixelsY(50), twipsToPixelsX(735), twipsToPixelsY(255));
+    Toolbar1->setGeometry(0, 0, twipsToPixelsX(*this, kDesignWidth), twipsToPixelsY(*this, kToolbarHeight));
+    Command3->setGeometry(twipsToPixelsX(*this, 4920), twipsToPixelsY(*this, 50), twipsToPixelsX(*this, 735),
+                          twipsToPixelsY(*this, 255));
     Text1->move(0, Toolbar1->y() + Toolbar1->height());
-    resize(twipsToPixelsX(kDesignWidth), twipsToPixelsY(kDesignHeight));
+    resize(twipsToPixelsX(*this, kDesignWidth), twipsToPixelsY(*this, kDesignHeight));
 
     placeOnScreen();
 }
@@ -134,7 +123,7 @@ void frmText::placeOnScreen() {
     const QScreen* s = screen();
     QRect screenRect = s ? s->geometry() : QRect(0, 0, 800, 600);
     QSize frameExtra = frameGeometry().size() - geometry().size();
-    int outerHeight = std::max(0, screenRect.height() - twipsToPixelsY(kScreenHeightMargin));
+    int outerHeight = std::max(0, screenRect.height() - twipsToPixelsY(*this, kScreenHeightMargin));
     resize(width(), std::max(0, outerHeight - frameExtra.height()));
     move(screenRect.x() + screenRect.width() - (width() + frameExtra.width()), screenRect.y());
 }
@@ -143,8 +132,8 @@ void frmText::Form_Resize() {
     // The margins count the window's frame, as the window's outer size does.
     QRect outer = frameGeometry();
     Toolbar1->resize(std::max(0, centralWidget()->width()), Toolbar1->height());
-    Text1->resize(std::max(0, outer.width() - twipsToPixelsX(kResizeWidthMargin)),
-                  std::max(0, outer.height() - twipsToPixelsY(kResizeHeightMargin)));
+    Text1->resize(std::max(0, outer.width() - twipsToPixelsX(*this, kResizeWidthMargin)),
+                  std::max(0, outer.height() - twipsToPixelsY(*this, kResizeHeightMargin)));
 }
 
 void frmText::Form_Activate() {
@@ -185,18 +174,9 @@ void frmText::toggleKeepOnTop() {
     // a window opened again while the switch is on is ordinary, so its first
     // press makes it ordinary (again) and releases the button.
     bool wasOn = state_.TextWindowTop;
-    setStaysOnTop(!wasOn);
+    setKeepOnTop(*this, !wasOn);
     topButton_->setChecked(!wasOn);
     state_.TextWindowTop = !wasOn;
-}
-
-void frmText::setStaysOnTop(bool onTop) {
-    // Changing a window flag hides the window; show it again where it was.
-    QRect where = geometry();
-    bool visible = isVisible();
-    setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
-    setGeometry(where);
-    if (visible) show();
 }
 
 bool frmText::event(QEvent* e) {
@@ -247,23 +227,15 @@ void frmText::closeEvent(QCloseEvent* e) {
     if (e->isAccepted()) closing_ = true;
 }
 
-frmText* TextWindowHost::show() {
-    if (!window_ || window_->isClosing()) window_ = new frmText(state_);
-    window_->show();
-    window_->raise();
-    window_->activateWindow();
+void frmText::present() {
+    show();
+    raise();
+    activateWindow();
     // The window system reports the activation later, or not at all (the
     // window already active, focus stealing refused), yet the caller has just
     // handed over a new text and goes on at once. A later activation finds the
     // same text and leaves the box alone.
-    window_->Form_Activate();
-    return window_;
-}
-
-frmText* TextWindowHost::window() const { return window_ && !window_->isClosing() ? window_.data() : nullptr; }
-
-void TextWindowHost::close() {
-    if (frmText* w = window()) w->close();
+    Form_Activate();
 }
 
 }  // namespace tovel

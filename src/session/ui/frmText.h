@@ -1,8 +1,9 @@
 #pragma once
 
 #include <QMainWindow>
-#include <QPointer>
 #include <string>
+
+#include "platform/ui/WindowHost.h"
 
 class QAction;
 class QMenu;
@@ -24,6 +25,8 @@ public:
     // True once the window has been closed and is waiting to be destroyed.
     bool isClosing() const { return closing_; }
 
+    // Shown without waiting, brought to the front, and filled at once.
+    void present();
     void Form_Activate();
     void Command3_Click();
     void mnuEditCopy_Click();
@@ -42,9 +45,6 @@ private:
     void Form_Resize();
     void placeOnScreen();
     void toggleKeepOnTop();
-    void setStaysOnTop(bool onTop);
-    int twipsToPixelsX(int twips) const;
-    int twipsToPixelsY(int twips) const;
 
     Tovel1& state_;
     QToolBar* Toolbar1 = nullptr;
@@ -63,25 +63,10 @@ private:
     bool placed_ = false;
 };
 
-// Owns the "at most one" rule of the text viewer for the windows that show
-// texts: set TextWindowText (and TextWindowTitle), then call show().
-class TextWindowHost {
+// The text viewer's host: the windows that show texts call showText, then show().
+class TextWindowHost : public WindowHost<frmText> {
 public:
-    explicit TextWindowHost(Tovel1& state) : state_(state) {}
-    // The viewer reads the shared state, so it must not outlive its host.
-    ~TextWindowHost() { delete window_.data(); }
-    TextWindowHost(const TextWindowHost&) = delete;
-    TextWindowHost& operator=(const TextWindowHost&) = delete;
-
-    // Creates the viewer when none is open, shows it and brings it to the front.
-    frmText* show();
-    // The open viewer, or null.
-    frmText* window() const;
-    void close();
-
-private:
-    Tovel1& state_;
-    QPointer<frmText> window_;
+    explicit TextWindowHost(Tovel1& state) : WindowHost([&state] { return new frmText(state); }) {}
 };
 
 }  // namespace tovel

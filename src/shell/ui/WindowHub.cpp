@@ -5,18 +5,24 @@
 namespace tovel {
 
 WindowHub::WindowHub(Tovel1& state, MessageSink& sink)
-    : state_(state), sink_(sink), text_(state), find_(state), list_(state, sink), tree_(state, sink) {
-    list_.showTextViewer = [this] { text_.show(); };
-    list_.showFindWindow = [this] { find_.show(); };
-    list_.showTreeWindow = [this] { tree_.show(); };
-    find_.showBrowserWindow = [this] { list_.show(); };
-    tree_.showBrowserWindow = [this] { list_.show(); };
-    tree_.showFindWindow = [this] { find_.show(); };
-    tree_.showTextWindow = [this] { text_.show(); };
-    tree_.showOptionsDialog = [this] { frmOptions::run(state_, sink_, tree_.window()); };
-}
+    : state_(state),
+      sink_(sink),
+      text_(state),
+      find_(state, this),
+      list_(state, sink, this),
+      tree_(state, sink, this) {}
 
 WindowHub::~WindowHub() { closeAll(); }
+
+void WindowHub::showBrowser() { list_.show(); }
+
+void WindowHub::showText() { text_.show(); }
+
+void WindowHub::showFind() { find_.show(); }
+
+void WindowHub::showTree() { tree_.show(); }
+
+void WindowHub::showOptions() { frmOptions::run(state_, sink_, tree_.window()); }
 
 void WindowHub::closeAll() {
     text_.close();

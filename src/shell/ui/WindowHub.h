@@ -4,6 +4,7 @@
 #include "find/ui/frmFind.h"
 #include "session/MessageSink.h"
 #include "session/Tovel1.h"
+#include "session/WindowRouter.h"
 #include "session/ui/frmText.h"
 #include "tree/ui/frmTree.h"
 
@@ -11,14 +12,14 @@ namespace tovel {
 
 // The one owner of every window the main window can open. Each window has
 // its host here (at most one window of a kind); the hub creates them on
-// demand, wires them to each other (the browser's "Find" opens the find
-// window, notes open the text viewer ...) and closes them in order at the end.
-// A new window kind is one host member, its wiring in the constructor and
-// its place in closeAll().
-class WindowHub {
+// demand, answers what each asks of the others (the browser's "Find" opens
+// the find window, notes open the text viewer ...) and closes them in order
+// at the end. A new window kind is one host member, its answer in the
+// router and its place in closeAll().
+class WindowHub : public WindowRouter {
 public:
     WindowHub(Tovel1& state, MessageSink& sink);
-    ~WindowHub();
+    ~WindowHub() override;
     WindowHub(const WindowHub&) = delete;
     WindowHub& operator=(const WindowHub&) = delete;
 
@@ -26,6 +27,13 @@ public:
     TextWindowHost& text() { return text_; }
     FindWindowHost& find() { return find_; }
     TreeWindowHost& tree() { return tree_; }
+
+    void showBrowser() override;
+    void showText() override;
+    void showFind() override;
+    void showTree() override;
+    // Only the tree window asks for the options; the dialog is modal over it.
+    void showOptions() override;
 
     // The windows' own shutdown order: text viewer, find window, browser, tree.
     void closeAll();

@@ -18,6 +18,7 @@
 #include "platform/ui/MenuKey.h"
 #include "platform/ui/NamedMenus.h"
 #include "platform/ui/Toolbars.h"
+#include "platform/ui/WindowMetrics.h"
 #include "tree/ui/TreeCanvasWidget.h"
 
 namespace tovel {
@@ -28,8 +29,11 @@ QColor qColour(Rgb c) { return QColor(c.r, c.g, c.b); }
 
 }  // namespace
 
-frmTree::frmTree(Tovel1& state, MessageSink& sink, QWidget* parent)
-    : QMainWindow(parent, Qt::Window), characterSet_(state.store.CharacterSet), sink_(sink) {
+frmTree::frmTree(Tovel1& state, MessageSink& sink, WindowRouter* router, QWidget* parent)
+    : QMainWindow(parent, Qt::Window),
+      characterSet_(state.store.CharacterSet),
+      sink_(sink),
+      router_(router ? *router : noRouter_) {
     setObjectName("frmTree");
     setAttribute(Qt::WA_DeleteOnClose);
     exportChooser_ = [this]() -> std::string {
@@ -45,7 +49,7 @@ frmTree::frmTree(Tovel1& state, MessageSink& sink, QWidget* parent)
 
     picture_ = new TreeCanvasWidget(this);
     setCentralWidget(picture_);
-    const QSizeF area(pxX(kDesignWidth), pxY(kDesignHeight));
+    const QSizeF area(twipsToPixelsX(*this, kDesignWidth), twipsToPixelsY(*this, kDesignHeight));
     canvas_ = std::make_unique<QtCanvas>(picture_, area);
     canvas_->setCharacterSet(&characterSet_);
     commands_ = std::make_unique<TreeCommands>(state, sink, *canvas_, static_cast<TreeWindow*>(this));
@@ -80,9 +84,6 @@ frmTree::~frmTree() {
     picture_->mouseDown = nullptr;
     commands_.reset();
 }
-
-int frmTree::pxX(int twips) const { return qRound(twips * logicalDpiX() / 1440.0); }
-int frmTree::pxY(int twips) const { return qRound(twips * logicalDpiY() / 1440.0); }
 
 void frmTree::buildMenus() {
     QMenuBar* bar = menuBar();
@@ -166,7 +167,7 @@ void frmTree::buildToolbar() {
     toolbar_ = new QToolBar(picture_);
     toolbar_->setObjectName("Toolbar1");
     toolbar_->setMovable(false);
-    toolbar_->setFixedHeight(pxY(kTreeToolbarHeightTwips));
+    toolbar_->setFixedHeight(twipsToPixelsY(*this, kTreeToolbarHeightTwips));
     toolbar_->setIconSize(QSize(16, 16));
     struct Button {
         const char* key;
@@ -327,49 +328,20 @@ void frmTree::showPopupMenu(const PopUpMenu& menu) {
     mnuPopup_->popup(popupAt_);
 }
 
-void frmTree::showBrowser() {
-    if (showBrowserWindow) showBrowserWindow();
-}
+void frmTree::showBrowser() { router_.showBrowser(); }
 
-void frmTree::showFind() {
-    if (showFindWindow) showFindWindow();
-}
+void frmTree::showFind() { router_.showFind(); }
 
-void frmTree::showTextViewer() {
-    if (showTextWindow) showTextWindow();
-}
+void frmTree::showText() { router_.showText(); }
 
-void frmTree::showOptions() {
-    if (showOptionsDialog) showOptionsDialog();
-}
+void frmTree::showOptions() { router_.showOptions(); }
 
 void frmTree::closeWindow() { close(); }
 
-frmTree* TreeWindowHost::show() {
-    if (!window_) {
-        window_ = new frmTree(state_, sink_);
-        // Through the host, so hooks set after the window was made still count.
-        window_->showBrowserWindow = [this] {
-            if (showBrowserWindow) showBrowserWindow();
-        };
-        window_->showFindWindow = [this] {
-            if (showFindWindow) showFindWindow();
-        };
-        window_->showTextWindow = [this] {
-            if (showTextWindow) showTextWindow();
-        };
-        window_->showOptionsDialog = [this] {
-            if (showOptionsDialog) showOptionsDialog();
-        };
-    }
-    window_->show();
-    window_->raise();
-    window_->activateWindow();
-    return window_;
-}
-
-void TreeWindowHost::close() {
-    if (window_) window_->close();
+void frmTree::present() {
+    show();
+    raise();
+    activateWindow();
 }
 
 }  // namespace tovel

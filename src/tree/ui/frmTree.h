@@ -2,15 +2,16 @@
 
 #include <QHash>
 #include <QMainWindow>
-#include <QPointer>
 #include <array>
 #include <functional>
 #include <memory>
 
 #include "platform/QtCanvas.h"
 #include "platform/ui/PrintSeam.h"
+#include "platform/ui/WindowHost.h"
 #include "session/MessageSink.h"
 #include "session/Tovel1.h"
+#include "session/WindowRouter.h"
 #include "tree/TreeCommands.h"
 
 class QAction;
@@ -27,7 +28,8 @@ class TreeCanvasWidget;
 class frmTree : public QMainWindow, private TreeWindow {
     Q_OBJECT
 public:
-    frmTree(Tovel1& state, MessageSink& sink, QWidget* parent = nullptr);
+    // Without a router the tree's clicks, Find and options open nothing.
+    frmTree(Tovel1& state, MessageSink& sink, WindowRouter* router = nullptr, QWidget* parent = nullptr);
     ~frmTree() override;
 
     TreeCommands& commands() { return *commands_; }
@@ -43,12 +45,9 @@ public:
     // Enter is a click on it, the menu key or Shift+F10 a right click); 0 for none.
     int32_t keyPerson() const { return keyPerson_; }
 
-    // Windows built elsewhere; the window hub wires them up. showOptions is
-    // modal: it returns when the dialog is closed.
-    std::function<void()> showBrowserWindow;
-    std::function<void()> showFindWindow;
-    std::function<void()> showTextWindow;
-    std::function<void()> showOptionsDialog;
+    // Shown without waiting, brought to the front and activated; a window
+    // already open keeps its tree.
+    void present();
 
     // Where "Print" sends the picture; tests answer for the user.
     PrintSeam& printSeam() { return printSeam_; }
@@ -77,7 +76,7 @@ private:
     void showPopupMenu(const PopUpMenu& menu) override;
     void showBrowser() override;
     void showFind() override;
-    void showTextViewer() override;
+    void showText() override;
     void showOptions() override;
     void closeWindow() override;
 
@@ -87,12 +86,12 @@ private:
     bool keyDown(QEvent* e);
     bool stepPerson(bool next);
     bool keyPersonKeys(QEvent* e);
-    int pxX(int twips) const;
-    int pxY(int twips) const;
 
     // The store's: the names drawn and the caption are texts of the file.
     const std::string& characterSet_;
     MessageSink& sink_;
+    WindowRouter noRouter_;
+    WindowRouter& router_;
     ExportChooser exportChooser_;
     TreeCanvasWidget* picture_ = nullptr;
     std::unique_ptr<QtCanvas> canvas_;
@@ -121,31 +120,11 @@ private:
     QAction* mnuTriangle = nullptr;
 };
 
-// Owns the "at most one" rule of the tree window for the windows that open
-// it: set CurrentIndividual, then show(). A window already open is brought
-// forward and keeps its tree.
-class TreeWindowHost {
+// The tree window's host: openers set CurrentIndividual, then show().
+class TreeWindowHost : public WindowHost<frmTree> {
 public:
-    TreeWindowHost(Tovel1& state, MessageSink& sink) : state_(state), sink_(sink) {}
-    ~TreeWindowHost() { delete window_.data(); }
-    TreeWindowHost(const TreeWindowHost&) = delete;
-    TreeWindowHost& operator=(const TreeWindowHost&) = delete;
-
-    frmTree* show();
-    // The open tree window, or null.
-    frmTree* window() const { return window_; }
-    void close();
-
-    // Handed to every tree window this host creates.
-    std::function<void()> showBrowserWindow;
-    std::function<void()> showFindWindow;
-    std::function<void()> showTextWindow;
-    std::function<void()> showOptionsDialog;
-
-private:
-    Tovel1& state_;
-    MessageSink& sink_;
-    QPointer<frmTree> window_;
+    TreeWindowHost(Tovel1& state, MessageSink& sink, WindowRouter* router = nullptr)
+        : WindowHost([&state, &sink, router] { return new frmTree(state, sink, router); }) {}
 };
 
 }  // namespace tovel
