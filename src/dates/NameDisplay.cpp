@@ -105,8 +105,9 @@ static std::string nameDisplayIn(const std::string& name, int32_t flags, int32_t
     std::string s = styledSurname(surname, surnameStyle, mode);
     std::string shown = trimTrailingBlanks(surnamePosn == 1 ? g + " " + s : s + ", " + g);
     // The suffix closes the name, after the given names and the surname.
+    // A suffix the file writes after a comma ("/Walley/, JP") keeps it.
     if (!parts.suffix.empty()) {
-        shown += ' ';
+        if (parts.suffix[0] != ',') shown += ' ';
         shown += parts.suffix;
     }
     return shown;

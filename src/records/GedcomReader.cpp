@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -70,6 +71,7 @@ public:
     // line longer than kMaxLineBytes (see tooLong()), which is not handed out.
     bool next(sv& line) {
         carry_.clear();
+        atSeen_ = false;
         for (;;) {
             if (pos_ == len_) {
                 if (!fill()) {
@@ -124,6 +126,8 @@ public:
     }
     bool failed() const { return failed_; }
     bool tooLong() const { return tooLong_; }
+    // Whether the line last handed out holds an "@".
+    bool lineHasAt() const { return atSeen_; }
 
 private:
     // Ends the file here: every later call finds nothing more to read.
@@ -142,21 +146,32 @@ private:
     static constexpr size_t kBlock = 1 << 18;
     // Offset of the next CR or LF at or after from, or len_: one pass for
     // both, sixteen bytes at a time where the processor compares so many.
-    size_t lineEnd(size_t from) const {
+    // The same pass notes whether the line holds an "@", so that the reader
+    // looks for "@@" escapes only in the few lines that can have them.
+    size_t lineEnd(size_t from) {
         const char* p = buf_.data() + from;
         const char* const end = buf_.data() + len_;
 #ifdef __SSE2__
-        const __m128i cr = _mm_set1_epi8('\r'), lf = _mm_set1_epi8('\n');
+        const __m128i cr = _mm_set1_epi8('\r'), lf = _mm_set1_epi8('\n'), at = _mm_set1_epi8('@');
+        unsigned ats = 0;
         for (; end - p >= 16; p += 16) {
             const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-            const int hits = _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(v, cr), _mm_cmpeq_epi8(v, lf)));
-            if (hits)
-                return static_cast<size_t>(p - buf_.data()) +
-                       static_cast<size_t>(__builtin_ctz(static_cast<unsigned>(hits)));
+            const unsigned hits =
+                static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(v, cr), _mm_cmpeq_epi8(v, lf))));
+            const unsigned atHits = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, at)));
+            if (hits) {
+                const unsigned first = static_cast<unsigned>(__builtin_ctz(hits));
+                atSeen_ |= ats != 0 || (atHits & ((1u << first) - 1)) != 0;
+                return static_cast<size_t>(p - buf_.data()) + first;
+            }
+            ats |= atHits;
         }
+        atSeen_ |= ats != 0;
 #endif
-        for (; p < end; ++p)
+        for (; p < end; ++p) {
             if (*p == '\r' || *p == '\n') break;
+            atSeen_ |= *p == '@';
+        }
         return static_cast<size_t>(p - buf_.data());
     }
 
@@ -299,7 +314,7 @@ private:
     size_t len_ = 0, pos_ = 0;
     int64_t offset_ = 0;
     std::string carry_;
-    bool skipLf_ = false, eof_ = false, failed_ = false, partial_ = false, tooLong_ = false;
+    bool skipLf_ = false, eof_ = false, failed_ = false, partial_ = false, tooLong_ = false, atSeen_ = false;
     Encoding encoding_ = Encoding::Unknown;
     // UTF-16 only: the file's bytes of the current block and where it starts.
     std::vector<char> raw_;
@@ -313,18 +328,51 @@ private:
 class XrefTable {
 public:
     int32_t id(sv xref) {
+        if (int32_t* slot = denseSlot(xref)) {
+            if (*slot < 0) *slot = next_++;
+            return *slot;
+        }
         auto it = ids_.find(xref);
         if (it != ids_.end()) return it->second;
         // A deque never moves what it holds, so the key stays valid.
         const std::string& kept = texts_.emplace_back(xref);
-        const int32_t n = static_cast<int32_t>(texts_.size()) - 1;
-        ids_.emplace(sv(kept), n);
-        return n;
+        ids_.emplace(sv(kept), next_);
+        return next_++;
     }
 
 private:
+    // Nearly every file writes "@", a letter and a number without leading
+    // zeros (@I12@): those are found by letter and number, without hashing.
+    // The number must stay near the count of names so far, so that a file
+    // naming @I999999@ alone costs no large table.
+    int32_t* denseSlot(sv xref) {
+        if (xref.size() < 4 || xref.size() > 10 || xref.front() != '@' || xref.back() != '@') return nullptr;
+        const char letter = xref[1];
+        int k;
+        if (letter >= 'A' && letter <= 'Z')
+            k = letter - 'A';
+        else if (letter >= 'a' && letter <= 'z')
+            k = 26 + (letter - 'a');
+        else
+            return nullptr;
+        if (xref[2] == '0') return nullptr;
+        size_t n = 0;
+        for (size_t i = 2; i + 1 < xref.size(); ++i) {
+            if (!isDigit(xref[i])) return nullptr;
+            n = n * 10 + static_cast<size_t>(xref[i] - '0');
+        }
+        std::vector<int32_t>& table = dense_[static_cast<size_t>(k)];
+        if (n >= table.size()) {
+            if (n > 4 * static_cast<size_t>(next_) + 4096) return nullptr;
+            table.resize(std::max(n + 1, table.size() * 2), -1);
+        }
+        return &table[n];
+    }
+
+    std::array<std::vector<int32_t>, 52> dense_;
     std::unordered_map<sv, int32_t> ids_;
     std::deque<std::string> texts_;
+    int32_t next_ = 0;
 };
 
 // A pointer line waiting for the end of the load: which record and which of
@@ -386,7 +434,10 @@ private:
         reserveFor(length);
         LineSource lines(file);
         sv line;
-        while (lines.next(line)) readLine(line, lines.offset());
+        while (lines.next(line)) {
+            lineHasAt = lines.lineHasAt();
+            readLine(line, lines.offset());
+        }
         if (lines.tooLong()) fail(LoadError::OutOfStringSpace);
         if (lines.failed()) fail(LoadError::PathFileAccess);
     }
@@ -409,6 +460,9 @@ private:
         };
         store.individuals.reserve(guess(200, kMaxIndividuals));
         store.families.reserve(guess(600, kMaxFamilies));
+        // About one pointer line in every hundred bytes of a typical file.
+        indPointers.reserve(static_cast<size_t>(std::min<int64_t>(bytes / 150 + 16, 1 << 20)));
+        famPointers.reserve(static_cast<size_t>(std::min<int64_t>(bytes / 150 + 16, 1 << 20)));
     }
 
     void fail(LoadError e) { listener.message(LoadMessageKind::Failure, loadErrorText(e)); }
@@ -440,7 +494,7 @@ private:
     }
 
     struct Pointer {
-        RecordNumber number;
+        PointerNumber number;
         int32_t xref;  // -1 for @VOID@, which points at nothing
     };
 
@@ -457,7 +511,12 @@ private:
         }
         const sv xref = line.substr(static_cast<size_t>(a - 1), static_cast<size_t>(b - a + 1));
         if (xref == "@VOID@") return Pointer{kNoPointer, -1};
-        RecordNumber v = wholeTextValue64(*text);
+        // Nearly always digits up to the closing "@": read in place.
+        RecordNumber whole = 0;
+        size_t i = 0;
+        while (i < text->size() && i < 18 && isDigit((*text)[i])) whole = whole * 10 + ((*text)[i++] - '0');
+        if (i == 0 || i >= text->size() || (*text)[i] != '@') whole = wholeTextValue64(*text);
+        PointerNumber v = static_cast<PointerNumber>(std::clamp<RecordNumber>(whole, kNoPointer + 1, INT32_MAX));
         bool digitFirst = !text->empty() && isDigit((*text)[0]);
         if (v == 0 && !digitFirst) v = kNoPointer;
         return Pointer{v, xrefs.id(xref)};
@@ -502,7 +561,7 @@ private:
         auto ind = [this](RecordNumber n) { return store.lookupInd(n); };
         for (const PendingPointer& p : indPointers) {
             IndividualRecord& r = store.individuals.at(p.record);
-            const RecordNumber number =
+            const PointerNumber number =
                 p.slot == 0 ? r.parentFamilyNumber : r.spouseFamilyNumbers[static_cast<size_t>(p.slot)];
             const int32_t index = famDefs.target(p, number, fam);
             if (p.slot == 0)
@@ -512,9 +571,9 @@ private:
         }
         for (const PendingPointer& p : famPointers) {
             FamilyRecord& f = store.families.at(p.record);
-            const RecordNumber number = p.slot == 0  ? f.husbandNumber
-                                        : p.slot < 0 ? f.wifeNumber
-                                                     : f.childNumbers[static_cast<size_t>(p.slot)];
+            const PointerNumber number = p.slot == 0  ? f.husbandNumber
+                                         : p.slot < 0 ? f.wifeNumber
+                                                      : f.childNumbers[static_cast<size_t>(p.slot)];
             const int32_t index = indDefs.target(p, number, ind);
             if (p.slot == 0)
                 f.husbandIndex = index;
@@ -528,7 +587,16 @@ private:
     // "@@" stands for one "@": anywhere in a value of a 5.5 file, only at the
     // start of one in a GEDCOM 7 file.
     sv unescaped(sv value) {
-        if (value.size() < 2 || std::memchr(value.data(), '@', value.size()) == nullptr) return value;
+        if (!lineHasAt || value.size() < 2) return value;
+        // Most values are short: a plain loop costs less than calling the
+        // library, which wins on long ones (notes).
+        if (value.size() < 24) {
+            bool any = false;
+            for (char c : value) any |= c == '@';
+            if (!any) return value;
+        } else if (std::memchr(value.data(), '@', value.size()) == nullptr) {
+            return value;
+        }
         if (gedcom7) return value.substr(0, 2) == "@@" ? value.substr(1) : value;
         if (value.find("@@") == sv::npos) return value;
         unescaped_.clear();
@@ -605,10 +673,10 @@ private:
             if (!word.empty()) level0(word, value);
         } else if (level == 1) {
             level1Tag.assign(word);
-            level1(line, p2, word, unescaped(value));
+            level1(line, p2, word, value);
         } else if (level == 2) {
             level2Tag.assign(word);
-            level2(word, unescaped(value));
+            level2(word, value);
         }
     }
 
@@ -692,23 +760,23 @@ private:
         switch (kind) {
             case Kind::Head:
                 if (tag == "DATE")
-                    store.HeaderDate.assign(trimmed);
+                    store.HeaderDate.assign(unescaped(trimmed));
                 else if (tag == "CHAR")
-                    store.CharacterSet.assign(trimmed);
+                    store.CharacterSet.assign(unescaped(trimmed));
                 break;
             case Kind::Ind: {
                 IndividualRecord& r = store.individuals.at(indCounter);
                 if (tag == "NAME") {
-                    if (!nameTaken) r.name.assign(trimmed);
+                    if (!nameTaken) r.name.assign(unescaped(trimmed));
                     nameTaken = nameTaken || !trimmed.empty();
                 } else if (tag == "BIRT") {
                     ++events.birth.seen;
                 } else if (tag == "DEAT") {
                     ++events.death.seen;
                 } else if (tag == "SEX")
-                    r.sex.assign(trimmed);
+                    r.sex.assign(unescaped(trimmed));
                 else if (tag == "OCCU")
-                    r.occupation.assign(trimmed);
+                    r.occupation.assign(unescaped(trimmed));
                 else if (tag == "FAMS") {
                     if (r.spouseFamilyCount >= IndividualRecord::kMaxSpouseFamilies)
                         return fail(LoadError::SubscriptOutOfRange);
@@ -723,7 +791,7 @@ private:
                         indPointers.push_back({indCounter, 0, v->xref});
                     }
                 } else if (tag == "NOTE" || tag == "SNOTE") {
-                    r.note.assign(value);
+                    r.note.assign(unescaped(value));
                 }
                 break;
             }
@@ -756,22 +824,22 @@ private:
             case Kind::Sou: {
                 SourceRecord& s = store.sources.at(souCounter);
                 if (tag == "TITL")
-                    s.title.assign(trimmed);
+                    s.title.assign(unescaped(trimmed));
                 else if (tag == "AUTH")
-                    s.author.assign(trimmed);
+                    s.author.assign(unescaped(trimmed));
                 else if (tag == "PUBL")
-                    s.publication.assign(trimmed);
+                    s.publication.assign(unescaped(trimmed));
                 else if (tag == "NOTE" || tag == "SNOTE")
-                    s.note.assign(trimmed);
+                    s.note.assign(unescaped(trimmed));
                 break;
             }
             case Kind::Not: {
                 NoteRecord& n = store.notes.at(notCounter);
                 if (tag == "CONC")
-                    n.text.append(value);
+                    n.text.append(unescaped(value));
                 else if (tag == "CONT") {
                     n.text.append("\r\n");
-                    n.text.append(value);
+                    n.text.append(unescaped(value));
                 }
                 break;
             }
@@ -783,7 +851,7 @@ private:
         sv trimmed = trimBlanks(value);
         if (kind == Kind::Head) {
             if (level1Tag == "GEDC" && tag == "VERS") {
-                store.GedcomVersion.assign(trimmed);
+                store.GedcomVersion.assign(unescaped(trimmed));
                 gedcom7 = !trimmed.empty() && trimmed[0] == '7';
             }
         } else if (kind == Kind::Ind) {
@@ -791,31 +859,31 @@ private:
             if (level1Tag == "BIRT") {
                 EventTrack& e = events.birth;
                 if (tag == "DATE") {
-                    if (takes(e.dateFrom, e.seen)) r.birthDate.assign(trimmed);
+                    if (takes(e.dateFrom, e.seen)) r.birthDate.assign(unescaped(trimmed));
                 } else if (tag == "PLAC") {
-                    if (takes(e.placeFrom, e.seen)) r.birthPlace.assign(trimmed);
+                    if (takes(e.placeFrom, e.seen)) r.birthPlace.assign(unescaped(trimmed));
                 }
             } else if (level1Tag == "DEAT") {
                 EventTrack& e = events.death;
                 if (tag == "DATE") {
-                    if (takes(e.dateFrom, e.seen)) r.deathDate.assign(trimmed);
+                    if (takes(e.dateFrom, e.seen)) r.deathDate.assign(unescaped(trimmed));
                 } else if (tag == "PLAC") {
-                    if (takes(e.placeFrom, e.seen)) r.deathPlace.assign(trimmed);
+                    if (takes(e.placeFrom, e.seen)) r.deathPlace.assign(unescaped(trimmed));
                 }
             } else if (tag == "CONT") {
                 r.note.append("\r\n");
-                r.note.append(value);
+                r.note.append(unescaped(value));
             } else if (tag == "CONC") {
-                r.note.append(value);
+                r.note.append(unescaped(value));
             }
         } else if (kind == Kind::Fam) {
             if (level1Tag == "MARR") {
                 FamilyRecord& f = store.families.at(famCounter);
                 EventTrack& e = events.marriage;
                 if (tag == "DATE") {
-                    if (takes(e.dateFrom, e.seen)) f.marriageDate.assign(trimmed);
+                    if (takes(e.dateFrom, e.seen)) f.marriageDate.assign(unescaped(trimmed));
                 } else if (tag == "PLAC") {
-                    if (takes(e.placeFrom, e.seen)) f.marriagePlace.assign(trimmed);
+                    if (takes(e.placeFrom, e.seen)) f.marriagePlace.assign(unescaped(trimmed));
                 }
             }
         }
@@ -829,6 +897,7 @@ private:
     int32_t indCounter = 0, famCounter = 0, souCounter = 0, notCounter = 0;
     int64_t level0Counter = 0;
     bool gedcom7 = false;
+    bool lineHasAt = true;
     std::string unescaped_;
     bool nameTaken = false;
     struct Events {

@@ -1,8 +1,9 @@
 #include "records/Gedzip.h"
 
-#include <zip.h>
+#include <unzip.h>
 
 #include <sys/types.h>
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -11,72 +12,93 @@ namespace tovel {
 namespace {
 
 constexpr const char* kEntryName = "gedcom.ged";
+constexpr int kIgnoreCase = 2;
+
+// An archive held in memory, read through the library's file functions.
+struct Memory {
+    const unsigned char* data;
+    uint64_t size;
+    uint64_t pos = 0;
+};
+
+voidpf ZCALLBACK memOpen(voidpf opaque, const void*, int) { return opaque; }
+uLong ZCALLBACK memRead(voidpf, voidpf stream, void* buf, uLong size) {
+    auto* m = static_cast<Memory*>(stream);
+    const uint64_t n = std::min<uint64_t>(size, m->size - m->pos);
+    std::memcpy(buf, m->data + m->pos, n);
+    m->pos += n;
+    return static_cast<uLong>(n);
+}
+uLong ZCALLBACK memWrite(voidpf, voidpf, const void*, uLong) { return 0; }
+ZPOS64_T ZCALLBACK memTell(voidpf, voidpf stream) { return static_cast<Memory*>(stream)->pos; }
+long ZCALLBACK memSeek(voidpf, voidpf stream, ZPOS64_T offset, int origin) {
+    auto* m = static_cast<Memory*>(stream);
+    uint64_t base = origin == ZLIB_FILEFUNC_SEEK_SET ? 0 : origin == ZLIB_FILEFUNC_SEEK_CUR ? m->pos : m->size;
+    if (offset > m->size - std::min(base, m->size) || base > m->size) return -1;
+    m->pos = base + offset;
+    return 0;
+}
+int ZCALLBACK memClose(voidpf, voidpf) { return 0; }
+int ZCALLBACK memError(voidpf, voidpf) { return 0; }
 
 struct Stream {
-    zip_t* archive;
-    zip_file_t* entry;
+    unzFile archive;
+    Memory* memory;  // null for an archive on disk
 };
 
 ssize_t readStream(void* cookie, char* into, size_t size) {
-    const zip_int64_t n = zip_fread(static_cast<Stream*>(cookie)->entry, into, size);
+    const unsigned chunk = static_cast<unsigned>(std::min<size_t>(size, 1u << 30));
+    const int n = unzReadCurrentFile(static_cast<Stream*>(cookie)->archive, into, chunk);
     if (n < 0) {
-        // A damaged entry (a bad checksum, a cut archive) reads as a failing file.
+        // A damaged entry (a cut archive, bad compressed data) reads as a
+        // failing file.
         errno = EIO;
         return -1;
     }
-    return static_cast<ssize_t>(n);
+    return n;
 }
 
 int closeStream(void* cookie) {
     auto* s = static_cast<Stream*>(cookie);
-    zip_fclose(s->entry);
-    zip_discard(s->archive);
+    unzCloseCurrentFile(s->archive);
+    unzClose(s->archive);
+    delete s->memory;
     delete s;
     return 0;
 }
 
-std::string damaged(const std::string& name, const std::string& reason) {
-    return name + " is a damaged archive (" + reason + ").";
-}
-
-std::string reasonOf(int code) {
-    zip_error_t e;
-    zip_error_init_with_code(&e, code);
-    std::string text = zip_error_strerror(&e);
-    zip_error_fini(&e);
-    return text;
-}
-
-// Takes the archive over: it is discarded with the stream, or here on failure.
-GedzipOpen openEntry(zip_t* archive, const std::string& name) {
+// Takes the archive over: it is closed with the stream, or here on failure.
+GedzipOpen openEntry(unzFile archive, Memory* memory, const std::string& name) {
     GedzipOpen out;
-    const zip_int64_t index = zip_name_locate(archive, kEntryName, ZIP_FL_NOCASE);
-    if (index < 0) {
-        zip_discard(archive);
-        out.error = name + " holds no gedcom.ged: it is not a GEDZIP file.";
+    auto fail = [&](std::string text) {
+        unzClose(archive);
+        delete memory;
+        out.error = std::move(text);
         return out;
-    }
-    zip_stat_t st;
-    zip_stat_init(&st);
-    if (zip_stat_index(archive, static_cast<zip_uint64_t>(index), 0, &st) == 0 && (st.valid & ZIP_STAT_SIZE))
-        out.length = st.size > static_cast<zip_uint64_t>(INT64_MAX) ? INT64_MAX : static_cast<int64_t>(st.size);
-    zip_file_t* entry = zip_fopen_index(archive, static_cast<zip_uint64_t>(index), 0);
-    if (!entry) {
-        out.error = damaged(name, zip_strerror(archive));
-        zip_discard(archive);
-        return out;
-    }
-    auto* stream = new Stream{archive, entry};
+    };
+    if (unzLocateFile(archive, kEntryName, kIgnoreCase) != UNZ_OK)
+        return fail(name + " holds no gedcom.ged: it is not a GEDZIP file.");
+    unz_file_info64 info{};
+    if (unzGetCurrentFileInfo64(archive, &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK)
+        return fail(name + " is a damaged archive.");
+    if (info.flag & 1) return fail(name + " holds its gedcom.ged encrypted, which cannot be read.");
+    if (unzOpenCurrentFile(archive) != UNZ_OK) return fail(name + " is a damaged archive.");
+    out.length = info.uncompressed_size > static_cast<ZPOS64_T>(INT64_MAX)
+                     ? INT64_MAX
+                     : static_cast<int64_t>(info.uncompressed_size);
+    auto* stream = new Stream{archive, memory};
     cookie_io_functions_t io{};
     io.read = readStream;
     io.close = closeStream;
     out.file = fopencookie(stream, "rb", io);
     if (!out.file) {
         closeStream(stream);
-        out.error = damaged(name, std::strerror(errno));
+        out.error = name + " cannot be read: " + std::strerror(errno) + ".";
     }
     return out;
 }
+
+std::string notAnArchive(const std::string& name) { return name + " is not a readable zip archive."; }
 
 }  // namespace
 
@@ -99,30 +121,34 @@ bool isGedzip(const std::string& path, std::FILE* file) {
 }
 
 GedzipOpen openGedzip(const std::string& path) {
-    int code = 0;
-    zip_t* archive = zip_open(path.c_str(), ZIP_RDONLY, &code);
+    unzFile archive = unzOpen64(path.c_str());
     if (!archive) {
         GedzipOpen out;
-        out.error = damaged(path, reasonOf(code));
+        out.error = notAnArchive(path);
         return out;
     }
-    return openEntry(archive, path);
+    return openEntry(archive, nullptr, path);
 }
 
 GedzipOpen openGedzipBuffer(const void* data, size_t size) {
-    GedzipOpen out;
-    zip_error_t error;
-    zip_error_init(&error);
-    zip_source_t* source = zip_source_buffer_create(data, size, 0, &error);
-    zip_t* archive = source ? zip_open_from_source(source, ZIP_RDONLY, &error) : nullptr;
+    auto* memory = new Memory{static_cast<const unsigned char*>(data), size};
+    zlib_filefunc64_def io{};
+    io.zopen64_file = memOpen;
+    io.zread_file = memRead;
+    io.zwrite_file = memWrite;
+    io.ztell64_file = memTell;
+    io.zseek64_file = memSeek;
+    io.zclose_file = memClose;
+    io.zerror_file = memError;
+    io.opaque = memory;
+    unzFile archive = unzOpen2_64("memory", &io);
     if (!archive) {
-        if (source) zip_source_free(source);
-        out.error = damaged("The archive", zip_error_strerror(&error));
-        zip_error_fini(&error);
+        delete memory;
+        GedzipOpen out;
+        out.error = notAnArchive("The archive");
         return out;
     }
-    zip_error_fini(&error);
-    return openEntry(archive, "The archive");
+    return openEntry(archive, memory, "The archive");
 }
 
 }  // namespace tovel

@@ -14,10 +14,16 @@ namespace tovel {
 // twelve digits and more, so it is wider than a record's position.
 using RecordNumber = int64_t;
 
+// The number a pointer line shows. The load finds a pointer's record by its
+// cross-reference, so this only tells whether there is a pointer at all (and
+// which of several records sharing a name is meant): 32 bits, a larger
+// number held as the largest.
+using PointerNumber = int32_t;
+
 // A pointer that was never read, or that points at nothing (@VOID@, or a
 // number text that did not start with a digit). No record can carry this
 // number, so a missing WIFE or FAMC can never resolve to a record numbered 0.
-inline constexpr RecordNumber kNoPointer = INT64_MIN;
+inline constexpr PointerNumber kNoPointer = INT32_MIN;
 
 inline constexpr int kMaxIndividuals = 40000;
 inline constexpr int kMaxFamilies = 40000;
@@ -39,9 +45,9 @@ struct IndividualRecord {
     // The slots in use, within the table however the count was set.
     int32_t spouseFamiliesInUse() const { return std::clamp(spouseFamilyCount, 0, kMaxSpouseFamilies); }
     // Slot 0 unused so that slot k holds the k-th family.
-    std::array<RecordNumber, kMaxSpouseFamilies + 1> spouseFamilyNumbers = filledNoPointer();
+    std::array<PointerNumber, kMaxSpouseFamilies + 1> spouseFamilyNumbers = filledNoPointer();
     std::array<int32_t, kMaxSpouseFamilies + 1> spouseFamilyIndexes{};
-    RecordNumber parentFamilyNumber = kNoPointer;
+    PointerNumber parentFamilyNumber = kNoPointer;
     int32_t parentFamilyIndex = 0;
     std::string note;
     bool countsCached = false;
@@ -54,8 +60,8 @@ struct IndividualRecord {
     // without digits; a missing one, or @VOID@, does not.
     bool hasParentFamily() const { return parentFamilyNumber >= 0 || parentFamilyIndex > 0; }
 
-    static std::array<RecordNumber, kMaxSpouseFamilies + 1> filledNoPointer() {
-        std::array<RecordNumber, kMaxSpouseFamilies + 1> a{};
+    static std::array<PointerNumber, kMaxSpouseFamilies + 1> filledNoPointer() {
+        std::array<PointerNumber, kMaxSpouseFamilies + 1> a{};
         a.fill(kNoPointer);
         return a;
     }
@@ -65,14 +71,14 @@ struct FamilyRecord {
     static constexpr int kMaxChildren = 20;
 
     RecordNumber number = 0;
-    RecordNumber husbandNumber = kNoPointer;
-    RecordNumber wifeNumber = kNoPointer;
+    PointerNumber husbandNumber = kNoPointer;
+    PointerNumber wifeNumber = kNoPointer;
     int32_t husbandIndex = 0;
     int32_t wifeIndex = 0;
     int32_t childCount = 0;
     // The slots in use, within the table however the count was set.
     int32_t childrenInUse() const { return std::clamp(childCount, 0, kMaxChildren); }
-    std::array<RecordNumber, kMaxChildren + 1> childNumbers = filledNoPointer();
+    std::array<PointerNumber, kMaxChildren + 1> childNumbers = filledNoPointer();
     std::array<int32_t, kMaxChildren + 1> childIndexes{};
     std::string marriageDate;
     std::string marriagePlace;
@@ -81,8 +87,8 @@ struct FamilyRecord {
     bool hasHusband() const { return husbandNumber >= 0 || husbandIndex > 0; }
     bool hasWife() const { return wifeNumber >= 0 || wifeIndex > 0; }
 
-    static std::array<RecordNumber, kMaxChildren + 1> filledNoPointer() {
-        std::array<RecordNumber, kMaxChildren + 1> a{};
+    static std::array<PointerNumber, kMaxChildren + 1> filledNoPointer() {
+        std::array<PointerNumber, kMaxChildren + 1> a{};
         a.fill(kNoPointer);
         return a;
     }
