@@ -6,14 +6,17 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <deque>
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <unordered_map>
 
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
 
+#include "records/Gedzip.h"
 #include "records/TextValue.h"
 
 namespace tovel {
@@ -305,6 +308,33 @@ private:
     char32_t highSurrogate_ = 0;
 };
 
+// Every cross-reference the file names, each given a small id, so that at
+// the end of the load a pointer finds its record by the exact text it wrote.
+class XrefTable {
+public:
+    int32_t id(sv xref) {
+        auto it = ids_.find(xref);
+        if (it != ids_.end()) return it->second;
+        // A deque never moves what it holds, so the key stays valid.
+        const std::string& kept = texts_.emplace_back(xref);
+        const int32_t n = static_cast<int32_t>(texts_.size()) - 1;
+        ids_.emplace(sv(kept), n);
+        return n;
+    }
+
+private:
+    std::unordered_map<sv, int32_t> ids_;
+    std::deque<std::string> texts_;
+};
+
+// A pointer line waiting for the end of the load: which record and which of
+// its fields, and the cross-reference it names (-1: points at nothing).
+struct PendingPointer {
+    int32_t record;
+    int32_t slot;  // FAMS or CHIL slot; 0 for FAMC and HUSB, -1 for WIFE
+    int32_t xref;
+};
+
 struct FileCloser {
     void operator()(std::FILE* f) const { std::fclose(f); }
 };
@@ -326,7 +356,15 @@ public:
             file.reset(std::fopen(path.c_str(), "rb"));
             if (!file) fail(LoadError::PathFileAccess);
         }
-        if (file) readFile(file.get(), static_cast<int64_t>(st.st_size));
+        int64_t length = static_cast<int64_t>(st.st_size);
+        if (file && isGedzip(path, file.get())) {
+            // The archive's gedcom.ged is read as a stream, as a plain file is.
+            GedzipOpen opened = openGedzip(path);
+            file.reset(opened.file);
+            length = opened.length;
+            if (!opened.file) listener.message(LoadMessageKind::Failure, opened.error);
+        }
+        if (file) readFile(file.get(), length);
         end();
     }
 
@@ -358,7 +396,7 @@ private:
         store.FamilyCount = famCounter;
         store.SourceCount = souCounter;
         store.NoteCount = notCounter;
-        store.resolvePointers();
+        resolvePointers();
         store.CurrentIndividual = 1;
         listener.loadEnded();
     }
@@ -384,20 +422,32 @@ private:
         kind = Kind::Skip;
     }
 
-    // The record number from the text between the two-letter opener and the
-    // closing "@". A failing cut leaves the new record's number at 0.
-    void recordNumber(sv line, int64_t p1, int64_t p2, int32_t& number) {
-        auto text = mid(line, p1 + 3, p2 - p1 - 4);
-        if (!text) return fail(LoadError::InvalidArgument);
-        auto v = wholeTextValue(*text);
-        // kNoPointer is reserved for "no pointer"; no record may carry it.
-        if (!v || *v == kNoPointer) return fail(LoadError::Overflow);
-        number = *v;
+    // The number a record shows. A cross-reference written as the kind's
+    // letter and a number (@I12@, @F7@, @S3@, @N4@) gives that number as it
+    // always has; any other (@P12@, @3I@, @ind00001@) the digits it holds,
+    // 0 when it has none. A cut that fails leaves the number at 0.
+    RecordNumber recordNumber(Kind k, sv word) {
+        const bool patterned = word.size() >= 2 && word[0] == '@' &&
+                               ((k == Kind::Ind && word[1] == 'I') || (k == Kind::Fam && word[1] == 'F') ||
+                                (k == Kind::Sou && word[1] == 'S' && word.size() >= 3 && isDigit(word[2])) ||
+                                (k == Kind::Not && word[1] == 'N'));
+        if (!patterned || k == Kind::Not) return digitsToNumber(word);
+        if (word.size() < 3) {
+            fail(LoadError::InvalidArgument);
+            return 0;
+        }
+        return wholeTextValue64(word.substr(2, word.size() - 3));
     }
 
-    // The number of a pointer value such as @F12@. Only a number text that
-    // starts with a digit can name a record numbered 0.
-    std::optional<int32_t> pointer(sv line, int64_t p2) {
+    struct Pointer {
+        RecordNumber number;
+        int32_t xref;  // -1 for @VOID@, which points at nothing
+    };
+
+    // A pointer value such as @F12@: the number it shows, and the exact
+    // cross-reference it names. Only a number text that starts with a digit
+    // can name a record numbered 0.
+    std::optional<Pointer> pointer(sv line, int64_t p2) {
         int64_t a = inStr(line, p2 + 1, '@');
         int64_t b = inStr(line, a + 1, '@');
         auto text = mid(line, a + 2, b - a - 1);
@@ -405,25 +455,88 @@ private:
             fail(LoadError::InvalidArgument);
             return std::nullopt;
         }
-        auto v = wholeTextValue(*text);
-        if (!v || *v == kNoPointer) {
-            fail(LoadError::Overflow);
-            return std::nullopt;
-        }
-        bool digitFirst = !text->empty() && (*text)[0] >= '0' && (*text)[0] <= '9';
-        if (*v == 0 && !digitFirst) return kNoPointer;
-        return *v;
+        const sv xref = line.substr(static_cast<size_t>(a - 1), static_cast<size_t>(b - a + 1));
+        if (xref == "@VOID@") return Pointer{kNoPointer, -1};
+        RecordNumber v = wholeTextValue64(*text);
+        bool digitFirst = !text->empty() && isDigit((*text)[0]);
+        if (v == 0 && !digitFirst) v = kNoPointer;
+        return Pointer{v, xrefs.id(xref)};
     }
 
-    // The digits of a note's cross-reference form a number of 32 bits.
-    static bool noteNumberFits(sv word) {
-        int64_t n = 0;
-        for (char c : word) {
-            if (c < '0' || c > '9') continue;
-            n = n * 10 + (c - '0');
-            if (n > INT32_MAX) return false;
+    // The records of one kind by cross-reference.
+    struct Definitions {
+        std::vector<int32_t> first;   // by cross-reference id: the first record so named, 0 for none
+        std::vector<char> repeated;   // by id: more than one record is so named
+        std::vector<int32_t> xrefOf;  // by record index: its cross-reference id
+
+        void define(int32_t id, int32_t index) {
+            const size_t k = static_cast<size_t>(id);
+            if (k >= first.size()) first.resize(k + 1, 0), repeated.resize(k + 1, 0);
+            if (first[k] == 0)
+                first[k] = index;
+            else
+                repeated[k] = 1;
+            if (static_cast<size_t>(index) >= xrefOf.size()) xrefOf.resize(static_cast<size_t>(index) + 1, -1);
+            xrefOf[static_cast<size_t>(index)] = id;
         }
-        return true;
+        // The record a pointer names. Where several records share the name,
+        // the lookup by number decides among them, as it always has.
+        template <typename Lookup>
+        int32_t target(const PendingPointer& p, RecordNumber number, Lookup lookup) const {
+            const size_t k = static_cast<size_t>(p.xref);
+            if (p.xref < 0 || k >= first.size()) return 0;
+            if (repeated[k]) {
+                const int32_t found = lookup(number);
+                if (found > 0 && static_cast<size_t>(found) < xrefOf.size() &&
+                    xrefOf[static_cast<size_t>(found)] == p.xref)
+                    return found;
+            }
+            return first[k];
+        }
+    };
+
+    // Every pointer to the record whose cross-reference it names exactly; a
+    // later FAMC, HUSB or WIFE line replaces an earlier one.
+    void resolvePointers() {
+        auto fam = [this](RecordNumber n) { return store.lookupFam(n); };
+        auto ind = [this](RecordNumber n) { return store.lookupInd(n); };
+        for (const PendingPointer& p : indPointers) {
+            IndividualRecord& r = store.individuals.at(p.record);
+            const RecordNumber number =
+                p.slot == 0 ? r.parentFamilyNumber : r.spouseFamilyNumbers[static_cast<size_t>(p.slot)];
+            const int32_t index = famDefs.target(p, number, fam);
+            if (p.slot == 0)
+                r.parentFamilyIndex = index;
+            else
+                r.spouseFamilyIndexes[static_cast<size_t>(p.slot)] = index;
+        }
+        for (const PendingPointer& p : famPointers) {
+            FamilyRecord& f = store.families.at(p.record);
+            const RecordNumber number = p.slot == 0  ? f.husbandNumber
+                                        : p.slot < 0 ? f.wifeNumber
+                                                     : f.childNumbers[static_cast<size_t>(p.slot)];
+            const int32_t index = indDefs.target(p, number, ind);
+            if (p.slot == 0)
+                f.husbandIndex = index;
+            else if (p.slot < 0)
+                f.wifeIndex = index;
+            else
+                f.childIndexes[static_cast<size_t>(p.slot)] = index;
+        }
+    }
+
+    // "@@" stands for one "@": anywhere in a value of a 5.5 file, only at the
+    // start of one in a GEDCOM 7 file.
+    sv unescaped(sv value) {
+        if (value.size() < 2 || std::memchr(value.data(), '@', value.size()) == nullptr) return value;
+        if (gedcom7) return value.substr(0, 2) == "@@" ? value.substr(1) : value;
+        if (value.find("@@") == sv::npos) return value;
+        unescaped_.clear();
+        for (size_t i = 0; i < value.size(); ++i) {
+            unescaped_ += value[i];
+            if (value[i] == '@' && i + 1 < value.size() && value[i + 1] == '@') ++i;
+        }
+        return unescaped_;
     }
 
     static bool blankOrTab(char c) { return c == ' ' || c == '\t'; }
@@ -489,57 +602,89 @@ private:
             if (++level0Counter % 80 == 0) listener.progress(offset);
             // A blank line, one with no word after its level, opens nothing
             // and leaves the record kind as it was.
-            if (!word.empty()) level0(line, p1, p2);
+            if (!word.empty()) level0(word, value);
         } else if (level == 1) {
             level1Tag.assign(word);
-            level1(line, p2, word, value);
+            level1(line, p2, word, unescaped(value));
         } else if (level == 2) {
             level2Tag.assign(word);
-            level2(word, value);
+            level2(word, unescaped(value));
         }
     }
 
-    void level0(sv line, int64_t p1, int64_t p2) {
-        sv two = line.substr(static_cast<size_t>(p1), 2);
-        if (two == "HE") {
-            kind = Kind::Head;
-        } else if (two == "@I") {
+    // A record is what the tag after its cross-reference says.
+    void level0(sv word, sv value) {
+        if (word[0] != '@') {
+            // The header; the trailer, and records without a cross-reference,
+            // are not ours.
+            kind = word.substr(0, 2) == "HE" ? Kind::Head : Kind::Skip;
+            return;
+        }
+        // A padded line ("0   @I2@   INDI") has blanks before its tag.
+        size_t tagStart = 0;
+        while (tagStart < value.size() && blankOrTab(value[tagStart])) ++tagStart;
+        value.remove_prefix(tagStart);
+        size_t tagEnd = value.find(' ');
+        sv tag = value.substr(0, tagEnd);
+        // "0 @I2@INDI", without the blank: the tag follows the closing "@".
+        if (const size_t closing = word.find('@', 1); closing != sv::npos && closing + 1 < word.size()) {
+            tag = word.substr(closing + 1);
+            word = word.substr(0, closing + 1);
+            tagEnd = sv::npos;
+        }
+        if (tag == "INDI") {
             if (indCounter >= kMaxIndividuals)
                 return limit("individuals", kMaxIndividuals, store.individualLimitWarned);
             kind = Kind::Ind;
             ++indCounter;
-            recordNumber(line, p1, p2, store.individuals.append().number);
-        } else if (two == "@F") {
+            newRecord();
+            store.individuals.append().number = recordNumber(kind, word);
+            indDefs.define(xrefs.id(word), indCounter);
+        } else if (tag == "FAM") {
             if (famCounter >= kMaxFamilies) return limit("families", kMaxFamilies, store.familyLimitWarned);
             kind = Kind::Fam;
             ++famCounter;
-            recordNumber(line, p1, p2, store.families.append().number);
-        } else if (two == "@S") {
-            size_t at = static_cast<size_t>(p1) + 2;
-            if (at >= line.size() || line[at] < '0' || line[at] > '9') {
-                kind = Kind::Skip;
-                return;
-            }
+            newRecord();
+            store.families.append().number = recordNumber(kind, word);
+            famDefs.define(xrefs.id(word), famCounter);
+        } else if (tag == "SOUR") {
             if (souCounter >= kMaxSources) return limit("sources", kMaxSources, store.sourceLimitWarned);
             kind = Kind::Sou;
             ++souCounter;
-            recordNumber(line, p1, p2, store.sources.append().number);
-        } else if (two == "@N") {
+            store.sources.append().number = recordNumber(kind, word);
+        } else if (tag == "NOTE" || tag == "SNOTE") {
             if (notCounter >= kMaxNotes) return limit("notes", kMaxNotes, store.noteLimitWarned);
             kind = Kind::Not;
             ++notCounter;
-            sv word = line.substr(static_cast<size_t>(p1), static_cast<size_t>(p2 - p1 - 1));
             NoteRecord& note = store.notes.append();
-            if (noteNumberFits(word))
-                note.number = digitsToNumber(std::string(word));
-            else
-                fail(LoadError::Overflow);
+            note.number = recordNumber(kind, word);
+            note.xref.assign(word);
+            // The note's first line, as GEDCOM 5.5.1 and 7 write it.
+            if (tagEnd != sv::npos) note.text.assign(unescaped(value.substr(tagEnd + 1)));
         } else {
-            // Repositories, objects, submitters, the trailer, and records whose
-            // cross-reference starts with another letter: their lines are not
-            // ours and must not land in the record before them.
+            // Repositories, objects, submitters and tags of no kind we keep:
+            // their lines must not land in the record before them.
             kind = Kind::Skip;
         }
+    }
+
+    // The first NAME, and the first birth, death and marriage that give a
+    // date or a place, are the ones kept: later ones are alternatives.
+    void newRecord() {
+        nameTaken = false;
+        events = Events{};
+    }
+    struct EventTrack {
+        int32_t seen = 0;       // events of the kind so far in this record
+        int32_t dateFrom = 0;   // the event whose date is kept, 0 for none yet
+        int32_t placeFrom = 0;  // the same for the place
+    };
+    // Whether the value under the current event may be kept, by which event
+    // (if any) gave it before.
+    static bool takes(int32_t& from, int32_t seen) {
+        if (from != 0 && from != seen) return false;
+        from = seen;
+        return true;
     }
 
     void level1(sv line, int64_t p2, sv tag, sv value) {
@@ -553,9 +698,14 @@ private:
                 break;
             case Kind::Ind: {
                 IndividualRecord& r = store.individuals.at(indCounter);
-                if (tag == "NAME")
-                    r.name.assign(trimmed);
-                else if (tag == "SEX")
+                if (tag == "NAME") {
+                    if (!nameTaken) r.name.assign(trimmed);
+                    nameTaken = nameTaken || !trimmed.empty();
+                } else if (tag == "BIRT") {
+                    ++events.birth.seen;
+                } else if (tag == "DEAT") {
+                    ++events.death.seen;
+                } else if (tag == "SEX")
                     r.sex.assign(trimmed);
                 else if (tag == "OCCU")
                     r.occupation.assign(trimmed);
@@ -563,10 +713,16 @@ private:
                     if (r.spouseFamilyCount >= IndividualRecord::kMaxSpouseFamilies)
                         return fail(LoadError::SubscriptOutOfRange);
                     int k = ++r.spouseFamilyCount;
-                    if (auto v = pointer(line, p2)) r.spouseFamilyNumbers[k] = *v;
+                    if (auto v = pointer(line, p2)) {
+                        r.spouseFamilyNumbers[static_cast<size_t>(k)] = v->number;
+                        indPointers.push_back({indCounter, k, v->xref});
+                    }
                 } else if (tag == "FAMC") {
-                    if (auto v = pointer(line, p2)) r.parentFamilyNumber = *v;
-                } else if (tag == "NOTE") {
+                    if (auto v = pointer(line, p2)) {
+                        r.parentFamilyNumber = v->number;
+                        indPointers.push_back({indCounter, 0, v->xref});
+                    }
+                } else if (tag == "NOTE" || tag == "SNOTE") {
                     r.note.assign(value);
                 }
                 break;
@@ -574,13 +730,24 @@ private:
             case Kind::Fam: {
                 FamilyRecord& f = store.families.at(famCounter);
                 if (tag == "HUSB") {
-                    if (auto v = pointer(line, p2)) f.husbandNumber = *v;
+                    if (auto v = pointer(line, p2)) {
+                        f.husbandNumber = v->number;
+                        famPointers.push_back({famCounter, 0, v->xref});
+                    }
                 } else if (tag == "WIFE") {
-                    if (auto v = pointer(line, p2)) f.wifeNumber = *v;
+                    if (auto v = pointer(line, p2)) {
+                        f.wifeNumber = v->number;
+                        famPointers.push_back({famCounter, -1, v->xref});
+                    }
                 } else if (tag == "CHIL") {
                     if (f.childCount >= FamilyRecord::kMaxChildren) return fail(LoadError::SubscriptOutOfRange);
                     int k = ++f.childCount;
-                    if (auto v = pointer(line, p2)) f.childNumbers[k] = *v;
+                    if (auto v = pointer(line, p2)) {
+                        f.childNumbers[static_cast<size_t>(k)] = v->number;
+                        famPointers.push_back({famCounter, k, v->xref});
+                    }
+                } else if (tag == "MARR") {
+                    ++events.marriage.seen;
                 } else if (tag == "DIV") {
                     f.divorced = true;
                 }
@@ -594,7 +761,7 @@ private:
                     s.author.assign(trimmed);
                 else if (tag == "PUBL")
                     s.publication.assign(trimmed);
-                else if (tag == "NOTE")
+                else if (tag == "NOTE" || tag == "SNOTE")
                     s.note.assign(trimmed);
                 break;
             }
@@ -615,19 +782,26 @@ private:
     void level2(sv tag, sv value) {
         sv trimmed = trimBlanks(value);
         if (kind == Kind::Head) {
-            if (level1Tag == "GEDC" && tag == "VERS") store.GedcomVersion.assign(trimmed);
+            if (level1Tag == "GEDC" && tag == "VERS") {
+                store.GedcomVersion.assign(trimmed);
+                gedcom7 = !trimmed.empty() && trimmed[0] == '7';
+            }
         } else if (kind == Kind::Ind) {
             IndividualRecord& r = store.individuals.at(indCounter);
             if (level1Tag == "BIRT") {
-                if (tag == "DATE")
-                    r.birthDate.assign(trimmed);
-                else if (tag == "PLAC")
-                    r.birthPlace.assign(trimmed);
+                EventTrack& e = events.birth;
+                if (tag == "DATE") {
+                    if (takes(e.dateFrom, e.seen)) r.birthDate.assign(trimmed);
+                } else if (tag == "PLAC") {
+                    if (takes(e.placeFrom, e.seen)) r.birthPlace.assign(trimmed);
+                }
             } else if (level1Tag == "DEAT") {
-                if (tag == "DATE")
-                    r.deathDate.assign(trimmed);
-                else if (tag == "PLAC")
-                    r.deathPlace.assign(trimmed);
+                EventTrack& e = events.death;
+                if (tag == "DATE") {
+                    if (takes(e.dateFrom, e.seen)) r.deathDate.assign(trimmed);
+                } else if (tag == "PLAC") {
+                    if (takes(e.placeFrom, e.seen)) r.deathPlace.assign(trimmed);
+                }
             } else if (tag == "CONT") {
                 r.note.append("\r\n");
                 r.note.append(value);
@@ -637,10 +811,12 @@ private:
         } else if (kind == Kind::Fam) {
             if (level1Tag == "MARR") {
                 FamilyRecord& f = store.families.at(famCounter);
-                if (tag == "DATE")
-                    f.marriageDate.assign(trimmed);
-                else if (tag == "PLAC")
-                    f.marriagePlace.assign(trimmed);
+                EventTrack& e = events.marriage;
+                if (tag == "DATE") {
+                    if (takes(e.dateFrom, e.seen)) f.marriageDate.assign(trimmed);
+                } else if (tag == "PLAC") {
+                    if (takes(e.placeFrom, e.seen)) f.marriagePlace.assign(trimmed);
+                }
             }
         }
     }
@@ -652,6 +828,16 @@ private:
     std::string level1Tag, level2Tag;
     int32_t indCounter = 0, famCounter = 0, souCounter = 0, notCounter = 0;
     int64_t level0Counter = 0;
+    bool gedcom7 = false;
+    std::string unescaped_;
+    bool nameTaken = false;
+    struct Events {
+        EventTrack birth, death, marriage;
+    };
+    Events events;
+    XrefTable xrefs;
+    Definitions indDefs, famDefs;
+    std::vector<PendingPointer> indPointers, famPointers;
 };
 
 }  // namespace

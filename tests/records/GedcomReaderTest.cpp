@@ -41,17 +41,26 @@ const ReaderCase kReaderCases[] = {
          EXPECT_EQ(s.ind(1).number, 12);
          EXPECT_EQ(s.ind(1).name, "John /Smith/");
      }},
-    {"unknown level-0 record skips its lines",
-     {"0 @I1@ INDI", "1 NAME Bob", "0 @P1@ INDI", "1 NAME Ann"},
+    {"a record is what its tag says, whatever its cross-reference",
+     {"0 @I1@ INDI", "1 NAME Bob", "0 @P1@ INDI", "1 NAME Ann", "0 @FATHER@ INDI", "1 NAME Abe", "0 @I9@ _CUSTOM",
+      "1 NAME Not a person"},
      [](const RecordStore& s, auto&) {
-         EXPECT_EQ(s.IndividualCount, 1);
+         ASSERT_EQ(s.IndividualCount, 3);
+         EXPECT_EQ(s.FamilyCount, 0);
          EXPECT_EQ(s.ind(1).name, "Bob");
+         EXPECT_EQ(s.ind(2).name, "Ann");
+         EXPECT_EQ(s.ind(2).number, 1);
+         EXPECT_EQ(s.ind(3).name, "Abe");
+         // Without digits a record shows the number 0.
+         EXPECT_EQ(s.ind(3).number, 0);
      }},
-    {"custom note records do not extend the last real note",
+    {"note records of any cross-reference; other records do not extend the last note",
      {"0 @N1@ NOTE", "1 CONC real", "0 @X1@ NOTE", "1 CONC custom", "0 TRLR", "1 CONC after"},
      [](const RecordStore& s, auto&) {
-         EXPECT_EQ(s.NoteCount, 1);
+         ASSERT_EQ(s.NoteCount, 2);
          EXPECT_EQ(s.note(1).text, "real");
+         EXPECT_EQ(s.note(2).text, "custom");
+         EXPECT_EQ(s.note(2).xref, "@X1@");
      }},
     {"submitter skipped",
      {"0 @SUBM@ SUBM", "1 NAME Ann"},
@@ -97,16 +106,16 @@ const ReaderCase kReaderCases[] = {
     {"individual note with continuations, also under NAME",
      {"0 @I1@ INDI", "1 NOTE Born at sea", "2 CONT on the voyage", "2 CONC  home", "1 NAME A", "2 CONT x"},
      [](const RecordStore& s, auto&) { EXPECT_EQ(s.ind(1).note, "Born at sea\r\non the voyage home\r\nx"); }},
-    {"note record: level-0 text dropped, CONC keeps blanks",
+    {"note record: level-0 text is the first line, CONC keeps blanks",
      {"0 @N1@ NOTE First", "1 CONT Second", "1 CONC  half"},
      [](const RecordStore& s, auto&) {
          EXPECT_EQ(s.note(1).number, 1);
-         EXPECT_EQ(s.note(1).text, "\r\nSecond half");
+         EXPECT_EQ(s.note(1).text, "First\r\nSecond half");
      }},
     {"leading blanks before the level are skipped",
-     {"0 @I1@ INDI", "1 NAME Bob", "  1 NAME x"},
+     {"0 @I1@ INDI", "1 NAME Bob", "  1 OCCU x"},
      [](const RecordStore& s, auto& m) {
-         EXPECT_EQ(s.ind(1).name, "x");
+         EXPECT_EQ(s.ind(1).occupation, "x");
          EXPECT_TRUE(m.empty());
      }},
     {"blank lines leave the record open; an empty level-1 tag is still remembered",
@@ -188,12 +197,15 @@ const ReaderCase kReaderCases[] = {
          EXPECT_EQ(s.ind(1).number, 0);
          EXPECT_EQ(s.ind(1).name, "Ann");
      }},
-    {"record number beyond 32 bits",
-     {"0 @I99999999999@ INDI"},
+    {"record numbers beyond 32 bits are read whole and link",
+     {"0 @I152733931767@ INDI", "1 FAMS @F152733931768@", "0 @F152733931768@ FAM", "1 HUSB @I152733931767@",
+      "0 @S152733931769@ SOUR"},
      [](const RecordStore& s, auto& m) {
-         ASSERT_EQ(m.size(), 1u);
-         EXPECT_EQ(m[0], "Error no:  6 Overflow");
-         EXPECT_EQ(s.ind(1).number, 0);
+         EXPECT_TRUE(m.empty());
+         EXPECT_EQ(s.ind(1).number, 152733931767);
+         EXPECT_EQ(s.ind(1).spouseFamilyIndexes[1], 1);
+         EXPECT_EQ(s.fam(1).husbandIndex, 1);
+         EXPECT_EQ(s.sou(1).number, 152733931769);
      }},
     {"level beyond 32 bits: the line is read at the level of the line before",
      {"0 @I1@ INDI", "1 NAME Bob", "99999999999 SEX M", "0 @I2@ INDI", "2147483648 NAME Ann", "1 SEX F"},
@@ -209,10 +221,9 @@ const ReaderCase kReaderCases[] = {
     {"note number beyond 32 bits",
      {"0 @N1@ NOTE", "0 @N99999999999@ NOTE", "1 CONC x"},
      [](const RecordStore& s, auto& m) {
-         ASSERT_EQ(m.size(), 1u);
-         EXPECT_EQ(m[0], "Error no:  6 Overflow");
+         EXPECT_TRUE(m.empty());
          ASSERT_EQ(s.NoteCount, 2);
-         EXPECT_EQ(s.note(2).number, 0);
+         EXPECT_EQ(s.note(2).number, 99999999999);
          EXPECT_EQ(s.note(2).text, "x");
      }},
     {"tags are case-sensitive, deeper levels ignored",
