@@ -1,6 +1,6 @@
 # bash completion for tovel-cli                             -*- shell-script -*-
 # Commands, their report, list and record kinds and question numbers, and
-# GEDCOM files (.ged) where a FILE belongs.
+# GEDCOM files (.ged) and GEDZIP archives (.gdz) where a FILE belongs.
 
 _tovel_cli()
 {
@@ -74,7 +74,7 @@ _tovel_cli()
             ;;
         info:1 | report:2 | relationship:1 | list:1 | page:1 | find:1 | \
             query:1 | counts:1 | tree:1 | html:1)
-            _filedir ged
+            _filedir 'ged|gdz'
             ;;
         list:2)
             COMPREPLY=($(compgen -W 'ALLINDS ALLFAMS ALLSOUR ALLNOTS ALLOCCU

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The bash completion of tovel-cli offers what the program takes: its
 # commands and kinds as tovel-cli --help names them, option values, and
-# GEDCOM files where a FILE belongs.
+# GEDCOM files and archives where a FILE belongs.
 #   CheckCompletion.sh COMPLETION-FILE TOVEL-CLI
 set -uo pipefail
 completion=$(realpath "$1")
@@ -11,7 +11,7 @@ source "$completion"
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-cd "$work" && mkdir sub && touch a.ged B.GED notes.txt tree.svg tree.png || exit 1
+cd "$work" && mkdir sub && touch a.ged B.GED c.gdz notes.txt tree.svg tree.png || exit 1
 
 # The sorted words offered for a line, the cursor at its end.
 offered() {
@@ -47,7 +47,7 @@ expect() {
 
 [[ $(wc -w <<<"$commands") -eq 10 && -n $reports && -n $lists && -n $pages ]] ||
     { echo "cannot read the commands from tovel-cli --help:"; echo "$help"; exit 1; }
-files='B.GED a.ged sub'
+files='B.GED a.ged c.gdz sub'
 expect 'tovel-cli ' "$commands"
 expect 'tovel-cli --utf8 ' "$commands"
 expect 'tovel-cli re' 'relationship report'
