@@ -25,7 +25,7 @@ TEST(CliBrowser, ListAndPageFraming) {
          "Source (S7)\nItem\tDetails\t\nNo.\tS7\t\nTitle\tParish register\t\nAuthor\tClerk\t\nPubl\t1900\t\n"
          "Note\tKept at York\t\n"},
         {{"list", kFamilyFixture, "ALLINDS", "--surname-style", "1", "--surname-posn", "1"},
-         "All individuals\nNumber\tIndividual\t\n1\tJohn William  Smith\t\n2\tMary  Jones\t\n3\tAnn Eliza  Smith\t\n"},
+         "All individuals\nNumber\tIndividual\t\n1\tJohn William Smith\t\n2\tMary Jones\t\n3\tAnn Eliza Smith\t\n"},
         // Outside the capacity: the empty record.
         {{"page", kFamilyFixture, "SOU", "4001"},
          "Source (S0)\nItem\tDetails\t\nNo.\tS0\t\nTitle\t\t\nAuthor\t\t\nPubl\t\t\nNote\t\t\n"},

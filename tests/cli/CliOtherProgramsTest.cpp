@@ -70,8 +70,8 @@ TEST(CliOtherPrograms, FirstNameAndFirstEventsAndSuffixes) {
          "3\tSOPRANO, Anthony John Jr.\t\n4\tBLYTHE, William Jefferson II\t\n",
          ""},
         {{"list", f, "ALLINDS", "--surname-style", "1", "--surname-posn", "1"},
-         "All individuals\nNumber\tIndividual\t\n1\tRobert James  Smith\t\n2\tJane  Doe\t\n"
-         "3\tAnthony John  Soprano Jr.\t\n4\tWilliam Jefferson  Blythe II\t\n",
+         "All individuals\nNumber\tIndividual\t\n1\tRobert James Smith\t\n2\tJane Doe\t\n"
+         "3\tAnthony John Soprano Jr.\t\n4\tWilliam Jefferson Blythe II\t\n",
          ""},
         // The first birth keeps its date and place; the first death without a
         // date gives its place, the second its date.

@@ -30,11 +30,11 @@ const std::string kJws = "John William /Smith/";
 
 INSTANTIATE_TEST_SUITE_P(
     WorkedResults, NameDisplayTest,
-    ::testing::Values(NameCase{kJws, 33, 2, 2, "SMITH, John William"}, NameCase{kJws, 33, 1, 1, "John William  Smith"},
+    ::testing::Values(NameCase{kJws, 33, 2, 2, "SMITH, John William"}, NameCase{kJws, 33, 1, 1, "John William Smith"},
                       NameCase{kJws, 3, 2, 2, "SMITH, John"}, NameCase{kJws, 3, 3, 1, "John /Smith/"},
                       NameCase{kJws, 1 + 8 + 16, 5, 1, "J. W. Smith"}, NameCase{kJws, 6, 1, 1, "John William"},
-                      NameCase{kJws, 6, 4, 2, "John William"}, NameCase{kJws, 1, 2, 2, "SMITH,"},
-                      NameCase{kJws, 1, 2, 1, " SMITH"}, NameCase{kJws, 25, 2, 2, "SMITH, J. W."},
+                      NameCase{kJws, 6, 4, 2, "John William"}, NameCase{kJws, 1, 2, 2, "SMITH"},
+                      NameCase{kJws, 1, 2, 1, "SMITH"}, NameCase{kJws, 25, 2, 2, "SMITH, J. W."},
                       NameCase{kJws, 7, 2, 2, "SMITH, John William"}));
 
 INSTANTIATE_TEST_SUITE_P(SurnameStyles, NameDisplayTest,
@@ -56,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
         NameCase{"", 33, 2, 2, "?"}, NameCase{"", 0, 1, 1, "?"}, NameCase{"   ", 3, 2, 2, "?"},
         NameCase{kJws, 0, 2, 2, ""}, NameCase{kJws, 32, 2, 2, "John William"}, NameCase{"John/Smith/", 2, 2, 2, "John"},
         NameCase{"John/Smith/", 6, 2, 2, "John"}, NameCase{"John/Smith/", 16 + 8, 2, 2, "J."},
-        NameCase{"John  William /Smith/", 6, 2, 2, "John"}, NameCase{"John  William /Smith/", 7, 2, 1, "John  SMITH"},
+        NameCase{"John  William /Smith/", 6, 2, 2, "John"}, NameCase{"John  William /Smith/", 7, 2, 1, "John SMITH"},
         NameCase{"John  William /Smith/", 24, 2, 2, "J."},
         // Only a blank after it makes a second name.
         NameCase{"John William", 6, 2, 2, "John"}, NameCase{"John William", 24, 2, 2, "J."},
@@ -68,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
         NameCase{kJws, 32 + 8 + 16, 2, 2, "John William"}, NameCase{"John /Smith/ Jr", 3, 1, 1, "John Smith Jr"},
         NameCase{"John /Smith/ Jr", 3, 3, 1, "John /Smith/ Jr"},
         NameCase{"Anthony John /Soprano/ Jr.", 33, 2, 2, "SOPRANO, Anthony John Jr."},
-        NameCase{"Anthony John /Soprano/ Jr.", 33, 1, 1, "Anthony John  Soprano Jr."},
+        NameCase{"Anthony John /Soprano/ Jr.", 33, 1, 1, "Anthony John Soprano Jr."},
         NameCase{"William Jefferson /Blythe/  II ", 7, 4, 2, "/BLYTHE/, William Jefferson II"},
         NameCase{"Richard /Walley/ , JP", 3, 2, 2, "WALLEY, Richard, JP"}, NameCase{"Ann /Lee/ Jr", 6, 2, 2, "Ann"},
         // A surname part shorter than two characters.
@@ -76,8 +76,8 @@ INSTANTIATE_TEST_SUITE_P(
         NameCase{"John", 3, 4, 2, ", John"}, NameCase{"John", 3, 5, 2, ", John"}, NameCase{"John", 3, 6, 2, "/, John"},
         NameCase{"John", 3, 2, 1, "John"}, NameCase{"John /", 3, 2, 2, ", John"},
         NameCase{"John /", 3, 6, 2, "/, John"}, NameCase{"John /", 3, 3, 1, "John /"},
-        NameCase{"/Smith/", 33, 2, 2, "SMITH,"}, NameCase{"/Smith/", 33, 2, 1, " SMITH"},
-        NameCase{"/S/", 3, 6, 1, " /S/"}, NameCase{"//", 3, 5, 1, ""},
+        NameCase{"/Smith/", 33, 2, 2, "SMITH"}, NameCase{"/Smith/", 33, 2, 1, "SMITH"}, NameCase{"/S/", 3, 6, 1, "/S/"},
+        NameCase{"//", 3, 5, 2, ""}, NameCase{"//", 3, 5, 1, ""},
         // The stored name is trimmed first.
         NameCase{"  John /Smith/  ", 3, 2, 2, "SMITH, John"}));
 

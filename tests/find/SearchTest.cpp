@@ -183,7 +183,7 @@ TEST(Results, CaptionsAndLines) {
     state.settings.SurnameStyle = 1;
     state.settings.SurnamePosn = 1;
     runSearch(state, "Ann", {true, false, false, false}, CompareMode::Text);
-    EXPECT_EQ(showResults(state).lines[1], "I003. Ann Eliza  Smith");
+    EXPECT_EQ(showResults(state).lines[1], "I003. Ann Eliza Smith");
 
     runSearch(state, "nobody", {true, true, true, true}, CompareMode::Text);
     r = showResults(state);

@@ -130,18 +130,18 @@ TEST(TreeDrawing, FamilySurnames) {
     Picture p(o);
     p.draw();
     // Centred under the spouse, halfway down to the children, on a patch of
-    // background. The surname alone keeps the comma of the surname-first order.
+    // background. The surname alone has no comma: no given names follow it.
     EXPECT_EQ(
-        p.canvas.with("fill -30") + p.canvas.with("text -30") + p.canvas.with("fill -27") + p.canvas.with("text -27"),
-        "fill -30 58 30 78 255,255,255\n"
-        "text -30 58 SMITH, [0,128,128 Small Fonts 6]\n"
-        "fill -27 138 33 158 255,255,255\n"
-        "text -27 138 SMITH, [0,128,128 Small Fonts 6]\n");
+        p.canvas.with("fill -25") + p.canvas.with("text -25") + p.canvas.with("fill -22") + p.canvas.with("text -22"),
+        "fill -25 58 25 78 255,255,255\n"
+        "text -25 58 SMITH [0,128,128 Small Fonts 6]\n"
+        "fill -22 138 28 158 255,255,255\n"
+        "text -22 138 SMITH [0,128,128 Small Fonts 6]\n");
 
     // The man of the couple gives the name; with none, "???".
     struct Case {
         std::string headSex, spouseSex, drawn;
-    } cases[] = {{"M", "M", "HEAD,"}, {"F", "M", "SPOUSE,"}, {"m", "", "???"}, {"F", "F", "???"}};
+    } cases[] = {{"M", "M", "HEAD"}, {"F", "M", "SPOUSE"}, {"m", "", "???"}, {"F", "F", "???"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.headSex + "/" + c.spouseSex);
         StoreBuilder b;
