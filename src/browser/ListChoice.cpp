@@ -35,7 +35,18 @@ bool chooseList(int32_t position, const std::string& text1, Tovel1& state, Messa
             break;
         }
         case 2:
-        case 3: request.record = text1Number(text1); break;
+        case 3: {
+            // Beyond the file there is only an empty record to show.
+            const int32_t n = text1Number(text1);
+            const int32_t count = position == 2 ? s.IndividualCount : s.FamilyCount;
+            if (n > count) {
+                sink.message("There is no " + std::string(position == 2 ? "individual " : "family ") +
+                             std::to_string(n) + ": the file holds " + std::to_string(count) + ".");
+                return false;
+            }
+            request.record = n;
+            break;
+        }
         case 4:
         case 5:
             if ((position == 4 ? s.NoteCount : s.SourceCount) == 0) {

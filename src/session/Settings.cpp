@@ -117,6 +117,13 @@ void addRecentFile(RecentFiles& list, const std::string& path) {
     if (!stopped && list.count < RecentFiles::kPlaces) ++list.count;
 }
 
+void removeRecentFile(RecentFiles& list, int place) {
+    if (place < 1 || place > list.count) return;
+    for (int i = place; i < list.count; ++i) list.paths[i] = std::move(list.paths[i + 1]);
+    list.paths[list.count].clear();
+    --list.count;
+}
+
 std::string recentFileCaption(const RecentFiles& list, int place) {
     std::string caption = "&";
     caption += std::to_string(place - 1);

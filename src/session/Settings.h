@@ -25,6 +25,9 @@ std::string recentFileValueName(int place);
 // letter case; when the list is full the path at place 10 drops off.
 void addRecentFile(RecentFiles& list, const std::string& path);
 
+// Takes the entry at place out; the places below move up one.
+void removeRecentFile(RecentFiles& list, int place);
+
 // The menu caption of a recent file once the list has been updated in this
 // run: "&", the place less one, a blank and the file name.
 std::string recentFileCaption(const RecentFiles& list, int place);

@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "records/Casing.h"
+#include "session/Settings.h"
 #include "shell/HelpTopics.h"
 
 namespace tovel {
@@ -33,6 +35,43 @@ std::string numberBoxText(int32_t n) {
     std::string text = n >= 0 ? " " : "";
     text += std::to_string(n);
     return text;
+}
+
+LoadOutcome loadOutcome(bool opened, const RecordStore& store) {
+    if (!opened) return LoadOutcome::NotOpened;
+    if (store.IndividualCount + store.FamilyCount + store.SourceCount + store.NoteCount == 0)
+        return LoadOutcome::NoRecords;
+    return LoadOutcome::Read;
+}
+
+std::string openFailureMessage(const std::string& path, const std::string& failure) {
+    return "Cannot open " + path + "\n\n" + failure;
+}
+
+std::string noRecordsMessage(const std::string& path) {
+    return path + " holds no GEDCOM records: it is empty, or not a GEDCOM file.";
+}
+
+std::string recentFileGoneQuestion(const std::string& path) {
+    return path + " is not there any more.\n\nRemove it from the list of recent files?";
+}
+
+std::vector<std::string> recentFileMenuTexts(const RecentFiles& list, bool numbered) {
+    std::vector<std::string> texts;
+    for (int k = 1; k <= list.count && k <= RecentFiles::kPlaces; ++k) {
+        const std::string name = splitPath(list.paths[k]).fileName;
+        std::string text = numbered ? recentFileCaption(list, k) : name;
+        for (int other = 1; other <= list.count && other <= RecentFiles::kPlaces; ++other) {
+            if (other != k && equalsIgnoreCase(splitPath(list.paths[other]).fileName, name)) {
+                std::string folder = splitPath(list.paths[k]).directory;
+                if (folder.size() > 1 && (folder.back() == '/' || folder.back() == '\\')) folder.pop_back();
+                if (!folder.empty()) text += "  (" + folder + ")";
+                break;
+            }
+        }
+        texts.push_back(std::move(text));
+    }
+    return texts;
 }
 
 bool LoadMessageCap::admit(LoadMessageKind kind, const std::string& text) {

@@ -4,8 +4,11 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "records/GedcomReader.h"
+#include "records/RecordStore.h"
+#include "session/SettingsValues.h"
 
 namespace tovel {
 
@@ -34,6 +37,23 @@ std::string startDirectory(const std::string& executableDirectory, const std::st
 
 // A number as a text box shows it: a leading blank when it is not negative.
 std::string numberBoxText(int32_t n);
+
+// How a load went, as the main window tells it: the file could not be opened
+// (nothing was read), it was read but holds no record of any kind (an empty
+// file, or one that is not GEDCOM at all), or it was read.
+enum class LoadOutcome { NotOpened, NoRecords, Read };
+LoadOutcome loadOutcome(bool opened, const RecordStore& store);
+
+// The reader's failure to open a file says what failed, not which file.
+std::string openFailureMessage(const std::string& path, const std::string& failure);
+std::string noRecordsMessage(const std::string& path);
+// A recent file that is gone, and the question whether to drop it from the list.
+std::string recentFileGoneQuestion(const std::string& path);
+
+// The File menu's texts for the recent files, place 1 first: as
+// recentFileCaption gives them, and where two places have the same file name,
+// each of those followed by its folder, so that the entries tell themselves apart.
+std::vector<std::string> recentFileMenuTexts(const RecentFiles& list, bool numbered);
 
 // Which of a load's messages the desktop program shows. A damaged file can
 // fail on every line: the first failure is shown at once, the rest are kept

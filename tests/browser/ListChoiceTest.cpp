@@ -47,13 +47,14 @@ TEST(ListChoice, RequestsAndCurrentValues) {
             state.store.CurrentSource = 99;
         state.BrowserLoaded = true;
         RecordingSink sink;
-        ASSERT_TRUE(chooseList(c.position, " 3 (bapt.)", state, sink)) << c.position;
+        // A number within the file opens its record.
+        ASSERT_TRUE(chooseList(c.position, " 1 (bapt.)", state, sink)) << c.position;
         EXPECT_EQ(browserViewName(state.BrowserRequest), c.request);
         EXPECT_EQ(state.BrowserOpener, Opener::MainWindow);
         EXPECT_FALSE(state.BrowserLoaded);
         for (auto field : {&RecordStore::CurrentIndividual, &RecordStore::CurrentFamily, &RecordStore::CurrentNote,
                            &RecordStore::CurrentSource})
-            EXPECT_EQ(state.store.*field, field == c.current ? 3 : 99) << c.position;
+            EXPECT_EQ(state.store.*field, field == c.current ? 1 : 99) << c.position;
         EXPECT_TRUE(sink.messages.empty());
         EXPECT_TRUE(sink.questions.empty());
     }
@@ -75,6 +76,10 @@ TEST(ListChoice, Guards) {
         {1, 10001, 10000, false, true, "", ""},
         {4, 1, 1, true, false, "", "No notes."},
         {5, 1, 1, true, false, "", "No sources."},
+        // A number beyond the file would show an empty record.
+        {2, 6, 9, true, false, "", "There is no individual 7: the file holds 6."},
+        {3, 9, 6, true, false, "", "There is no family 7: the file holds 6."},
+        {2, 7, 0, true, true, "", ""},
         {-1, 1, 1, true, false, "", ""},
         {10, 1, 1, true, false, "", ""},
     };

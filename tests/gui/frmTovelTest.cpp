@@ -8,13 +8,17 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
+#include <QUrl>
 #include <filesystem>
 #include <fstream>
 
@@ -203,15 +207,64 @@ TEST_F(frmTovelTest, AutoloadFileWhenNoCommandLine) {
     start("");
     EXPECT_EQ(caption(), file.path() + " (3 individuals, 1 families)");
     EXPECT_EQ(state_.settings.recentFiles.count, 1);
+    // The page and the view are written beside the file, as for any other way of opening it.
+    EXPECT_EQ(QDir::currentPath().toStdString(), std::filesystem::path(file.path()).parent_path().string());
 }
 
-TEST_F(frmTovelTest, MissingFileStillEndsTheLoad) {
+// A file that cannot be opened, or holds nothing of GEDCOM, says so by its
+// name and stays out of the recent files.
+TEST_F(frmTovelTest, FilesThatGiveNothingSaySoAndAreNotRemembered) {
     start("/nonexistent/dir/lost.ged");
-    EXPECT_EQ(caption(), "/nonexistent/dir/lost.ged (0 individuals, 0 families)");
-    ASSERT_FALSE(sink_.messages.empty());
-    EXPECT_EQ(sink_.messages[0].rfind("Error no: ", 0), 0u) << sink_.messages[0];
-    EXPECT_TRUE(allFileDependent(true));
-    EXPECT_EQ(action("mnufPrev1")->text(), "&0 lost.ged");
+    EXPECT_EQ(caption(), "File not open!");
+    EXPECT_EQ(sink_.messages,
+              std::vector<std::string>{"Cannot open /nonexistent/dir/lost.ged\n\nError no:  53 File not found"});
+    EXPECT_TRUE(allFileDependent(false));
+    EXPECT_EQ(state_.settings.recentFiles.count, 0);
+    EXPECT_FALSE(action("mnufPrev1")->isVisible());
+
+    for (const std::string bytes : {std::string(), std::string("Dear Ann,\nthe photographs are in the box.\n"),
+                                    std::string("0 HEAD\r\n1 CHAR UTF-8\r\n0 TRLR\r\n")}) {
+        TempGedcom letter(bytes, ".txt");
+        sink_.messages.clear();
+        chosen_ = letter.path();
+        action("Open")->trigger();
+        EXPECT_EQ(sink_.messages, std::vector<std::string>{
+                                      letter.path() + " holds no GEDCOM records: it is empty, or not a GEDCOM file."});
+        EXPECT_EQ(caption(), letter.path() + " (0 individuals, 0 families)");
+        EXPECT_EQ(state_.settings.recentFiles.count, 0);
+    }
+
+    // The failures did not push a good file off the list.
+    TempGedcom good(kSmallFile);
+    chosen_ = good.path();
+    action("Open")->trigger();
+    chosen_ = "/nonexistent/lost.ged";
+    action("Open")->trigger();
+    EXPECT_EQ(state_.settings.recentFiles.count, 1);
+    EXPECT_EQ(state_.settings.recentFiles.paths[1], good.path());
+}
+
+TEST_F(frmTovelTest, ADroppedFileOpens) {
+    TempGedcom file(kSmallFile);
+    TempGedcom other(kSmallFile, ".txt");
+    start("");
+    auto drop = [this](const std::string& path) {
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(QString::fromStdString(path))});
+        const QPoint at = window_->rect().center();
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(window_.get(), &enter);
+        const bool accepted = enter.isAccepted();
+        QDropEvent dropped(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        if (accepted) QCoreApplication::sendEvent(window_.get(), &dropped);
+        return accepted;
+    };
+    EXPECT_FALSE(drop(other.path()));
+    EXPECT_EQ(caption(), "File not open!");
+    EXPECT_TRUE(drop(file.path()));
+    EXPECT_EQ(caption(), file.path() + " (3 individuals, 1 families)");
+    EXPECT_EQ(QDir::currentPath().toStdString(), std::filesystem::path(file.path()).parent_path().string());
+    EXPECT_EQ(state_.settings.recentFiles.paths[1], file.path());
 }
 
 TEST_F(frmTovelTest, ManyFailingLinesAreCappedAndCounted) {
@@ -291,19 +344,43 @@ TEST_F(frmTovelTest, RecentFilesFromTheSettings) {
     EXPECT_FALSE(action("mnufPrev4")->isVisible());
     EXPECT_TRUE(action("mnuFileLine2")->isVisible());
 
-    for (int k : {1, 3}) {
-        sink_.messages.clear();
-        window_->findChild<QAction*>(QString("mnufPrev%1").arg(k))->trigger();
-        EXPECT_EQ(sink_.messages, std::vector<std::string>{"File not found."}) << k;
-        EXPECT_EQ(caption(), "File not open!");
-    }
-    EXPECT_EQ(state_.settings.recentFiles.paths[1], "/gone/away.ged");
+    EXPECT_EQ(action("mnufPrev1")->toolTip(), "/gone/away.ged");
+    EXPECT_EQ(action("mnufPrev1")->statusTip(), "/gone/away.ged");
 
-    action("mnufPrev2")->trigger();
+    action("mnufPrev3")->trigger();
+    EXPECT_EQ(sink_.messages, std::vector<std::string>{"File not found."});
+    EXPECT_EQ(caption(), "File not open!");
+
+    // A file that is gone is named, and its entry may go (the sink says Yes).
+    sink_.messages.clear();
+    action("mnufPrev1")->trigger();
+    EXPECT_EQ(sink_.messages, std::vector<std::string>{
+                                  "/gone/away.ged is not there any more.\n\nRemove it from the list of recent files?"});
+    EXPECT_EQ(caption(), "File not open!");
+    EXPECT_EQ(state_.settings.recentFiles.count, 2);
+    EXPECT_EQ(state_.settings.recentFiles.paths[1], there.path());
+    EXPECT_FALSE(action("mnufPrev3")->isVisible());
+
+    action("mnufPrev1")->trigger();
     EXPECT_EQ(caption(), there.path() + " (3 individuals, 1 families)");
     EXPECT_EQ(action("mnufPrev1")->text().toStdString(), "&0 " + name);
-    EXPECT_EQ(action("mnufPrev2")->text(), "&1 away.ged");
-    EXPECT_EQ(action("mnufPrev3")->text(), "&2   ");
+    EXPECT_EQ(action("mnufPrev2")->text(), "&1   ");
+}
+
+// Two files of one name from two folders show their folders; other names stay bare.
+TEST_F(frmTovelTest, RecentFilesOfOneNameShowTheirFolders) {
+    SettingsValues s;
+    s.recentFiles.paths[1] = "/home/ann/Genealogy/sample.ged";
+    s.recentFiles.paths[2] = "/home/ann/Downloads/Sample.GED";
+    s.recentFiles.paths[3] = "/home/ann/rook.ged";
+    s.recentFiles.paths[4] = "sample.ged";
+    s.recentFiles.count = 4;
+    ASSERT_TRUE(saveSettingsFile(s));
+    start("");
+    EXPECT_EQ(action("mnufPrev1")->text(), "sample.ged  (/home/ann/Genealogy)");
+    EXPECT_EQ(action("mnufPrev2")->text(), "Sample.GED  (/home/ann/Downloads)");
+    EXPECT_EQ(action("mnufPrev3")->text(), "rook.ged");
+    EXPECT_EQ(action("mnufPrev4")->text(), "sample.ged");
 }
 
 // File names are bytes; one in a single-byte code page opens from the recent
@@ -343,6 +420,16 @@ TEST_F(frmTovelTest, Text1SelectsItsTextOnFocus) {
     EXPECT_EQ(text1->selectedText(), " 1");
     QTest::keyClicks(text1, "7");
     EXPECT_EQ(text1->text(), "7");
+
+    // A click into the box selects as Tab does, so typing replaces the number.
+    control("Combo2")->setFocus();
+    QCoreApplication::processEvents();
+    // The user's button comes up after the events of its press are done.
+    QTest::mousePress(text1, Qt::LeftButton, Qt::NoModifier, text1->rect().center());
+    QCoreApplication::processEvents();
+    QTest::mouseRelease(text1, Qt::LeftButton, Qt::NoModifier, text1->rect().center());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(text1->selectedText(), "7");
 }
 
 TEST_F(frmTovelTest, ClosingAndExitSaveTheSettings) {

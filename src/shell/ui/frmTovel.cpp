@@ -11,6 +11,8 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFile>
 #include <QFileDialog>
 #include <QGridLayout>
@@ -20,10 +22,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
 #include <QToolBar>
+#include <QUrl>
 #include <QVBoxLayout>
 #include <climits>
 #include <filesystem>
@@ -69,6 +73,18 @@ std::string currentDirectory() {
     return std::filesystem::current_path(ec).string();
 }
 
+// The local .ged or .gdz file among dropped URLs; empty when there is none.
+std::string droppedGedcomFile(const QMimeData* data) {
+    if (!data || !data->hasUrls()) return std::string();
+    for (const QUrl& url : data->urls()) {
+        if (!url.isLocalFile()) continue;
+        const QString file = url.toLocalFile();
+        if (file.endsWith(".ged", Qt::CaseInsensitive) || file.endsWith(".gdz", Qt::CaseInsensitive))
+            return QFile::encodeName(file).toStdString();
+    }
+    return std::string();
+}
+
 std::string executableDirectory() { return QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString(); }
 
 bool fileExists(const std::string& path) {
@@ -93,6 +109,7 @@ frmTovel::frmTovel(Tovel1& state, MessageSink& sink, std::string commandLine, QW
     buildMenus();
     buildControls();
     addMenuKey(this);
+    setAcceptDrops(true);
     resize(600, 250);
 }
 
@@ -262,11 +279,14 @@ void frmTovel::buildControls() {
 
 void frmTovel::showRecentFiles(bool numbered) {
     const RecentFiles& rf = state_.settings.recentFiles;
+    const std::vector<std::string> texts = recentFileMenuTexts(rf, numbered);
     for (int k = 1; k <= RecentFiles::kPlaces; ++k) {
-        const bool used = k <= rf.count;
+        const bool used = k <= static_cast<int>(texts.size());
         mnufPrev[k]->setVisible(used);
-        if (used)
-            mnufPrev[k]->setText(storedText(numbered ? recentFileCaption(rf, k) : splitPath(rf.paths[k]).fileName));
+        if (!used) continue;
+        mnufPrev[k]->setText(storedText(texts[static_cast<size_t>(k - 1)]));
+        mnufPrev[k]->setStatusTip(storedText(rf.paths[k]));
+        mnufPrev[k]->setToolTip(storedText(rf.paths[k]));
     }
     mnuFileLine2->setVisible(rf.count > 0);
 }
@@ -298,8 +318,7 @@ void frmTovel::Form_Load() {
         state_.store.CurrentFilePath = path;
         readGedcom();
     } else if (!state_.settings.AutoLoadFile.empty()) {
-        state_.store.CurrentFilePath = state_.settings.AutoLoadFile;
-        readGedcom();
+        openFile(state_.settings.AutoLoadFile);
     } else {
         setMenus(false);
         setWindowTitle(kFileNotOpenCaption);
@@ -323,6 +342,7 @@ void frmTovel::readGedcom() {
 
 void frmTovel::loadBegins() {
     cap_.begin();
+    opened_ = false;
     busy_.emplace();
     setWindowTitle(storedText(state_.store.CurrentFilePath));
 }
@@ -336,6 +356,7 @@ void frmTovel::paintNow() {
 }
 
 void frmTovel::fileLength(int64_t bytes) {
+    opened_ = true;
     const int64_t maximum = bytes + 200;
     progressShift_ = 0;
     while ((maximum >> progressShift_) > INT_MAX) ++progressShift_;
@@ -357,17 +378,21 @@ void frmTovel::progress(int64_t bytePosition) {
 }
 
 void frmTovel::message(LoadMessageKind kind, const std::string& text) {
-    if (cap_.admit(kind, text)) sink_.message(text);
+    if (!cap_.admit(kind, text)) return;
+    sink_.message(opened_ ? text : openFailureMessage(state_.store.CurrentFilePath, text));
 }
 
 void frmTovel::loadEnded() {
     const RecordStore& store = state_.store;
+    const LoadOutcome outcome = loadOutcome(opened_, store);
     Text1->setText(storedText(numberBoxText(store.CurrentIndividual)));
     // The path is not a text of the file: it reads as it did while loading.
-    setWindowTitle(storedText(loadedCaption(store)));
-    setMenus(true);
-    addRecentFile(state_.settings.recentFiles, store.CurrentFilePath);
+    setWindowTitle(storedText(outcome == LoadOutcome::NotOpened ? kFileNotOpenCaption : loadedCaption(store)));
+    setMenus(outcome != LoadOutcome::NotOpened);
+    // Only a file that is GEDCOM is worth opening again.
+    if (outcome == LoadOutcome::Read) addRecentFile(state_.settings.recentFiles, store.CurrentFilePath);
     showRecentFiles(true);
+    if (outcome == LoadOutcome::NoRecords) sink_.message(noRecordsMessage(store.CurrentFilePath));
     ProgressBar1->hide();
     busy_.reset();
     if (const std::string more = cap_.summary(); !more.empty()) sink_.detailedMessage(more, cap_.details());
@@ -375,25 +400,35 @@ void frmTovel::loadEnded() {
 
 void frmTovel::mnuFileOpen_Click() {
     const std::optional<std::string> chosen = chooser_(currentDirectory());
-    if (!chosen) return;
-    state_.store.CurrentFilePath = *chosen;
-    setWindowTitle(storedText(*chosen));
-    // The next dialog starts where this file was chosen.
+    if (chosen) openFile(*chosen);
+}
+
+void frmTovel::openFile(const std::string& path) {
+    state_.store.CurrentFilePath = path;
+    setWindowTitle(storedText(path));
+    // The next dialog starts there too.
     std::error_code ec;
-    changeDirectory(std::filesystem::absolute(*chosen, ec).parent_path().string());
+    const std::filesystem::path absolute = std::filesystem::absolute(path, ec);
+    if (!ec) changeDirectory(absolute.parent_path().string());
     readGedcom();
 }
 
 void frmTovel::mnufPrev_Click(int place) {
-    const RecentFiles& rf = state_.settings.recentFiles;
+    RecentFiles& rf = state_.settings.recentFiles;
     if (place < 1 || place > RecentFiles::kPlaces) return;
     const std::string path = rf.paths[place];
-    if (trimBlanks(path).empty() || !fileExists(path)) {
+    if (trimBlanks(path).empty()) {
         sink_.message(kFileNotFound);
         return;
     }
-    state_.store.CurrentFilePath = path;
-    readGedcom();
+    if (!fileExists(path)) {
+        if (sink_.question(recentFileGoneQuestion(path))) {
+            removeRecentFile(rf, place);
+            showRecentFiles(true);
+        }
+        return;
+    }
+    openFile(path);
 }
 
 void frmTovel::mnuFileExit_Click() { close(); }
@@ -471,6 +506,17 @@ void frmTovel::closeEvent(QCloseEvent* event) {
     // The other windows close first.
     windows_->closeAll();
     event->accept();
+}
+
+void frmTovel::dragEnterEvent(QDragEnterEvent* event) {
+    if (!droppedGedcomFile(event->mimeData()).empty()) event->acceptProposedAction();
+}
+
+void frmTovel::dropEvent(QDropEvent* event) {
+    const std::string path = droppedGedcomFile(event->mimeData());
+    if (path.empty()) return;
+    event->acceptProposedAction();
+    openFile(path);
 }
 
 bool frmTovel::eventFilter(QObject* watched, QEvent* event) {

@@ -65,10 +65,15 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void mnuFileOpen_Click();
+    // Every way of opening a file but the command line's: the folder of the
+    // file becomes current, where the page and the view are written.
+    void openFile(const std::string& path);
     void mnufPrev_Click(int place);
     void mnuFileExit_Click();
     void mnuViewFind_Click();
@@ -100,6 +105,7 @@ private:
     bool comboSuppression_ = false;
     std::optional<BusyPointer> busy_;
     LoadMessageCap cap_;
+    bool opened_ = false;  // this load's file was opened (its length told)
     int progressShift_ = 0;
     QElapsedTimer sincePainted_;  // QProgressBar counts in int; very long files are scaled down
     std::unique_ptr<WindowHub> windows_;
