@@ -1,6 +1,8 @@
 #include "tree/TreeCommands.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
 
 #include "lineage/DescendentCounts.h"
 #include "session/Requests.h"
@@ -274,7 +276,11 @@ void TreeCommands::mnuCountDes_Click() {
 void TreeCommands::mnuCreateHTML_Click() {
     const int32_t p = selectedInUse();
     if (!p) return;
-    createDescendantsPage(state_.store, tree_.person(p).individual, state_.today(), sink_);
+    if (!createDescendantsPage(state_.store, tree_.person(p).individual, state_.today(), sink_)) return;
+    std::error_code ec;
+    std::string path = std::filesystem::absolute(kDescendantsPageFile, ec).string();
+    if (ec) path = kDescendantsPageFile;
+    if (sink_.question(pageWrittenQuestion(path)) && window_) window_->openPage(path);
 }
 
 void TreeCommands::mnuTriangle_Click() {

@@ -93,6 +93,8 @@ public:
     virtual void showText() {}
     // The options dialog, returning when it is closed.
     virtual void showOptions() {}
+    // The user asked to see a page just written (an absolute path) in the web browser.
+    virtual void openPage(const std::string& /*path*/) {}
     virtual void closeWindow() {}
 };
 
@@ -134,7 +136,7 @@ public:
     void mnuTriangle_Click();
     void mnuFindRel_Click();
     // Writes the descendants page of the selected person to tovel.htm in the
-    // current directory.
+    // current directory, says where, and offers to open it.
     void mnuCreateHTML_Click();
     // Re-rooting and the saved view (TreeRerootCommands.cpp). The view is
     // temp.gds in the current directory.

@@ -310,4 +310,8 @@ bool createDescendantsPage(RecordStore& store, int32_t person, const DateParts& 
     return false;
 }
 
+std::string pageWrittenQuestion(const std::string& path) {
+    return "The page is written to " + path + ".\n\nOpen it in your web browser?";
+}
+
 }  // namespace tovel

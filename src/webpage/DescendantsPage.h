@@ -59,4 +59,7 @@ std::optional<std::string> descendantsPage(RecordStore& store, int32_t person, c
 bool createDescendantsPage(RecordStore& store, int32_t person, const DateParts& today, MessageSink& sink,
                            const std::string& path = kDescendantsPageFile);
 
+// Told once the page is written; Yes opens it in the user's web browser.
+std::string pageWrittenQuestion(const std::string& path);
+
 }  // namespace tovel

@@ -29,8 +29,12 @@ namespace {
 
 struct QuietSink : MessageSink {
     std::vector<std::string> messages;
+    std::vector<std::string> questions;
     void message(const std::string& text) override { messages.push_back(text); }
-    bool question(const std::string&) override { return true; }
+    bool question(const std::string& text) override {
+        questions.push_back(text);
+        return true;
+    }
 };
 
 // Adam and Eve have Abel (one child) and Seth (three children, the youngest
@@ -214,6 +218,8 @@ TEST_F(frmTreeTest, CreateHtmlFromThePopupWritesThePage) {
     QTemporaryDir out;
     ASSERT_TRUE(out.isValid());
     QDir::setCurrent(out.path());
+    std::vector<std::string> opened;
+    tree()->setPageOpener([&](const std::string& path) { opened.push_back(path); });
     click(Qt::RightButton, 4);
     EXPECT_TRUE(popupItem("mnuCreateHTML")->isEnabled());
     popupItem("mnuCreateHTML")->trigger();
@@ -222,6 +228,11 @@ TEST_F(frmTreeTest, CreateHtmlFromThePopupWritesThePage) {
     ASSERT_TRUE(page.open(QIODevice::ReadOnly));
     EXPECT_TRUE(page.readAll().contains("Descendants of Seth /Root/"));
     EXPECT_TRUE(sink_.messages.empty());
+    // Said where, and opened on Yes.
+    const std::string written = QDir(out.path()).absoluteFilePath("tovel.htm").toStdString();
+    EXPECT_EQ(sink_.questions,
+              std::vector<std::string>{"The page is written to " + written + ".\n\nOpen it in your web browser?"});
+    EXPECT_EQ(opened, std::vector<std::string>{written});
 }
 
 TEST_F(frmTreeTest, MenusAndTheirChecks) {

@@ -20,8 +20,13 @@ namespace {
 
 struct RecordingSink : MessageSink {
     std::vector<std::string> messages;
+    std::vector<std::string> questions;
+    bool answer = true;
     void message(const std::string& text) override { messages.push_back(text); }
-    bool question(const std::string&) override { return true; }
+    bool question(const std::string& text) override {
+        questions.push_back(text);
+        return answer;
+    }
 };
 
 struct RecordingWindow : TreeWindow {
@@ -36,6 +41,7 @@ struct RecordingWindow : TreeWindow {
     void showText() override { calls.push_back("text"); }
     void showOptions() override { calls.push_back("options"); }
     void closeWindow() override { calls.push_back("close"); }
+    void openPage(const std::string& path) override { calls.push_back("open " + path); }
 };
 
 // John (parents on file) and Mary have Ann, Bob and Eve. Bob continues with
@@ -374,6 +380,16 @@ TEST(TreeCommands, CreateHtmlWritesThePageOfThePersonUnderThePopup) {
     EXPECT_NE(expected->find("Descendants of Bob /Smith/"), std::string::npos);
     EXPECT_EQ(page(), *expected);
     EXPECT_TRUE(tr.sink.messages.empty());
+    // Where it went is said, with the offer to open it.
+    const std::string written = (fs::current_path() / "tovel.htm").string();
+    EXPECT_EQ(tr.sink.questions,
+              std::vector<std::string>{"The page is written to " + written + ".\n\nOpen it in your web browser?"});
+    EXPECT_EQ(tr.window.calls.back(), "open " + written);
+
+    tr.window.calls.clear();
+    tr.sink.answer = false;
+    tr.c->mnuCreateHTML_Click();
+    EXPECT_TRUE(tr.window.calls.empty());
 
     fs::current_path(previous);
     fs::remove_all(dir);

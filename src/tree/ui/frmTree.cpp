@@ -1,6 +1,7 @@
 #include "tree/ui/frmTree.h"
 
 #include <QAction>
+#include <QDesktopServices>
 #include <QEvent>
 #include <QFile>
 #include <QFileDialog>
@@ -9,6 +10,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QToolBar>
+#include <QUrl>
 #include <algorithm>
 
 #include "platform/BusyPointer.h"
@@ -45,6 +47,10 @@ frmTree::frmTree(Tovel1& state, MessageSink& sink, WindowRouter* router, QWidget
         if (pictureFormat(QFile::encodeName(f).toStdString()) == PictureFormat::Unknown)
             f += filter.contains(QLatin1String("pdf")) ? QStringLiteral(".pdf") : QStringLiteral(".svg");
         return QFile::encodeName(f).toStdString();
+    };
+
+    pageOpener_ = [](const std::string& path) {
+        QDesktopServices::openUrl(QUrl::fromLocalFile(QFile::decodeName(path.c_str())));
     };
 
     picture_ = new TreeCanvasWidget(this);
@@ -335,6 +341,8 @@ void frmTree::showFind() { router_.showFind(); }
 void frmTree::showText() { router_.showText(); }
 
 void frmTree::showOptions() { router_.showOptions(); }
+
+void frmTree::openPage(const std::string& path) { pageOpener_(path); }
 
 void frmTree::closeWindow() { close(); }
 

@@ -60,6 +60,10 @@ public:
     void setExportChooser(ExportChooser chooser) { exportChooser_ = std::move(chooser); }
     void mnuFileExport_Click();
 
+    // Where a written page is opened: the user's web browser; tests look instead.
+    using PageOpener = std::function<void(const std::string& path)>;
+    void setPageOpener(PageOpener opener) { pageOpener_ = std::move(opener); }
+
     // Window sizes in twips at the screen's logical resolution.
     static constexpr int kDesignWidth = kTreeAreaWidthTwips;
     static constexpr int kDesignHeight = kTreeAreaHeightTwips;
@@ -78,6 +82,7 @@ private:
     void showFind() override;
     void showText() override;
     void showOptions() override;
+    void openPage(const std::string& path) override;
     void closeWindow() override;
 
     void buildMenus();
@@ -93,6 +98,7 @@ private:
     WindowRouter noRouter_;
     WindowRouter& router_;
     ExportChooser exportChooser_;
+    PageOpener pageOpener_;
     TreeCanvasWidget* picture_ = nullptr;
     std::unique_ptr<QtCanvas> canvas_;
     std::unique_ptr<TreeCommands> commands_;
