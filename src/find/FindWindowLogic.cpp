@@ -7,8 +7,8 @@ namespace tovel {
 
 namespace {
 
-// The characters of the window's key table.
-constexpr int kCtrlC = 3;
+// The characters of the window's key table. Ctrl+C is not among them: in
+// the text boxes it copies, as everywhere; Match case has its Alt+C.
 constexpr int kCtrlF = 6;
 constexpr int kCtrlI = 9;
 constexpr int kCtrlQ = 17;
@@ -138,7 +138,6 @@ bool FindWindowLogic::Form_KeyPress(int keyAscii) {
         case kCtrlF: Command1_Click(); return true;
         case kCtrlI: Check2 = !Check2; break;
         case kCtrlY: Check3 = !Check3; break;
-        case kCtrlC: Check1 = !Check1; break;
         case keys::kEscape:
         case kCtrlQ: Command2_Click(); return true;
         default: return false;

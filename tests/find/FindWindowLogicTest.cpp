@@ -102,13 +102,14 @@ TEST(FindWindow, KeyTable) {
     struct Case {
         int key;
         bool consumed;
-    } const cases[] = {{9, true}, {25, true}, {3, true}, {65, false}, {8, false}, {0, false}};
+    } const cases[] = {{9, true}, {25, true}, {3, false}, {65, false}, {8, false}, {0, false}};
     for (const auto& c : cases) EXPECT_EQ(t.f.Form_KeyPress(c.key), c.consumed) << c.key;
     EXPECT_FALSE(t.f.Check2);
     EXPECT_FALSE(t.f.Check3);
-    EXPECT_TRUE(t.f.Check1);
+    // Ctrl+C is left to the text box, to copy.
+    EXPECT_FALSE(t.f.Check1);
 
-    t.f.Check2 = true;
+    t.f.Check1 = t.f.Check2 = true;
     // Now individuals only, with the case matched.
     t.f.Text1 = "York";
     EXPECT_TRUE(t.f.Form_KeyPress(13));

@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
@@ -89,6 +90,13 @@ struct Harness {
         QTest::mouseClick(b, Qt::LeftButton);
     }
 };
+
+// A mnemonic presses its button a moment after the key.
+template <typename Condition>
+bool waitUntil(Condition done) {
+    for (int i = 0; i < 100 && !done(); ++i) QTest::qWait(10);
+    return done();
+}
 
 void destroy(QWidget* w) {
     w->close();
@@ -211,8 +219,10 @@ TEST(frmFind, KeyTable) {
     EXPECT_FALSE(t.checked("Check2"));
     t.key(Qt::Key_Y, Qt::ControlModifier);
     EXPECT_FALSE(t.checked("Check3"));
-    t.key(Qt::Key_C, Qt::ControlModifier);
-    EXPECT_TRUE(t.checked("Check1"));
+    // The mnemonic presses the box as a click does, a moment later, and takes the focus.
+    t.key(Qt::Key_C, Qt::AltModifier);
+    EXPECT_TRUE(waitUntil([&] { return t.checked("Check1"); }));
+    t.control("Text1")->setFocus();
     // Tab only moves the focus.
     QWidget* before = QApplication::focusWidget();
     EXPECT_EQ(before, t.control("Text1"));
@@ -225,7 +235,9 @@ TEST(frmFind, KeyTable) {
     t.type("Text1", "york");
     t.key(Qt::Key_F, Qt::ControlModifier);
     EXPECT_EQ(t.text("Label2"), "Results (0 item found)");
-    t.key(Qt::Key_C, Qt::ControlModifier);
+    t.key(Qt::Key_C, Qt::AltModifier);
+    EXPECT_TRUE(waitUntil([&] { return !t.checked("Check1"); }));
+    t.control("Text1")->setFocus();
     t.key(Qt::Key_Return);
     EXPECT_EQ(t.text("Label2"), "Results (2 items found)");
     EXPECT_EQ(t.results().last(), "S1. Parish register");
@@ -237,6 +249,28 @@ TEST(frmFind, KeyTable) {
     t.open();
     t.key(Qt::Key_Escape);
     EXPECT_FALSE(t.w->isVisible());
+}
+
+// The text boxes' own keys work as in every text box; Match case keeps Alt+C.
+TEST(frmFind, EditingKeysInFindWhat) {
+    Harness t;
+    t.open();
+    t.type("Text1", "Leeds");
+    auto* text1 = t.control<QLineEdit>("Text1");
+    QApplication::clipboard()->clear();
+    t.key(Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(text1->selectedText(), "Leeds");
+    t.key(Qt::Key_C, Qt::ControlModifier);
+    EXPECT_FALSE(t.checked("Check1"));
+    EXPECT_EQ(QApplication::clipboard()->text(), "Leeds");
+    t.key(Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(text1->text(), "");
+    t.key(Qt::Key_V, Qt::ControlModifier);
+    t.key(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(text1->text(), "LeedsLeeds");
+    EXPECT_FALSE(t.checked("Check1"));
+    t.key(Qt::Key_C, Qt::AltModifier);
+    EXPECT_TRUE(waitUntil([&] { return t.checked("Check1"); }));
 }
 
 TEST(frmFind, HiddenKeepsEverythingClosedStartsAfresh) {

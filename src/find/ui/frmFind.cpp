@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShortcutEvent>
 #include <QTimer>
 #include <QToolBar>
 
@@ -266,6 +267,14 @@ void frmFind::busyBegins() { busy_.emplace(); }
 void frmFind::busyEnds() { busy_.reset(); }
 
 bool frmFind::eventFilter(QObject* watched, QEvent* e) {
+    if (e->type() == QEvent::Shortcut && static_cast<QShortcutEvent*>(e)->key() == QKeySequence(Qt::ALT | Qt::Key_C)) {
+        // "&Cancel" and "Match &case" share the letter; Cancel has Esc and
+        // Ctrl+Q, so Alt+C is the check box's alone instead of stepping
+        // between the two.
+        Check1->setFocus(Qt::ShortcutFocusReason);
+        Check1->animateClick();
+        return true;
+    }
     if (e->type() == QEvent::KeyPress) {
         const int code = keyAscii(static_cast<QKeyEvent*>(e));
         if (code && logic_.Form_KeyPress(code)) return true;
