@@ -264,11 +264,14 @@ TEST_F(KeyboardTest, FindWindowMnemonics) {
     QTest::keyClicks(w->findChild<QLineEdit*>("Text1"), "Smith");
     alt(Qt::Key_F);
     EXPECT_NE(w->findChild<QLabel*>("Label2")->text(), "Results");
-    // "&Cancel" and "Match &case" share their letter: Alt+C goes between them.
-    alt(Qt::Key_C);
-    const QString first = focusName(QApplication::focusWidget());
-    alt(Qt::Key_C);
-    EXPECT_EQ(QSet<QString>({first, focusName(QApplication::focusWidget())}), QSet<QString>({"Check1", "Command2"}));
+    // "&Cancel" and "Match &case" share their letter; Alt+C is Match case's
+    // (Cancel has Esc), every time.
+    for (bool on : {true, false}) {
+        alt(Qt::Key_C);
+        EXPECT_EQ(checked("Check1"), on);
+        EXPECT_EQ(focusName(QApplication::focusWidget()), "Check1");
+        EXPECT_TRUE(w->isVisible());
+    }
     hub.closeAll();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
