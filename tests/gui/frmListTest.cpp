@@ -21,6 +21,7 @@
 
 #include "../browser/BrowserTestSupport.h"
 #include "browser/ListChoice.h"
+#include "session/Requests.h"
 #include "session/ui/frmText.h"
 #include "shell/ui/WindowHub.h"
 #include "shell/ui/frmTovel.h"
@@ -218,6 +219,61 @@ TEST(frmList, MessagesAndTheTextViewer) {
     t.clickRow(t.rowOf("Note "));
     EXPECT_EQ(t.texts, 2);
     EXPECT_EQ(t.state.TextWindowText, "Born at sea");
+}
+
+// A note of three lines, one of them longer than the column is wide: its
+// list row holds the first line alone, its page shows every line.
+TEST(frmList, NotesShowTheirFirstLineInTheListAndWholeOnTheirPage) {
+    Harness t;
+    loadText(t.state.store, TempGedcom::lines({"0 HEAD", "0 @N1@ NOTE The mill burned in 1868.", "1 CONT The wheel",
+                                               "1 CONC house was saved, and the book of the parish says that every "
+                                               "household of the village sent a man to fight the fire.",
+                                               "1 CONT It stands still.", "0 @I1@ INDI", "1 NOTE @N1@", "0 TRLR"}));
+    t.choose(4, "1");
+    ASSERT_EQ(t.rows(), 2);
+    EXPECT_EQ(t.cell(1, 1), "The mill burned in 1868.");
+    QHeaderView* rows = t.w->grid1()->verticalHeader();
+    const int plain = rows->sectionSize(1);
+
+    openBrowser(t.state, BrowserRequest::page(RecordKind::Note, 1));
+    t.w = t.host.show();
+    const int note = t.rowOf("Note");
+    ASSERT_GT(note, 0);
+    EXPECT_TRUE(t.cell(note, 1).endsWith("It stands still."));
+    // Four lines at least: three of the note, the long one wrapped.
+    EXPECT_GE(rows->sectionSize(note), 4 * t.w->grid1()->fontMetrics().lineSpacing());
+    EXPECT_EQ(rows->sectionSize(t.rowOf("No.")), plain);
+    // The window shows the whole row, down to the grid's foot.
+    const QRect shown = t.w->grid1()->visualRect(t.w->grid1()->model()->index(note, 1));
+    EXPECT_LE(t.w->grid1()->viewport()->mapTo(t.w, shown.bottomLeft()).y(), t.w->height());
+    EXPECT_EQ(t.w->grid1()->geometry().bottom(), t.w->height() - 1);
+}
+
+// The last line of ink of a part of a picture (a baseline, for letters
+// without descenders); -1 for none.
+int lastInkRow(const QImage& image, const QRect& part) {
+    for (int y = part.bottom(); y >= part.top(); --y)
+        for (int x = part.left(); x <= part.right(); ++x)
+            if (qGray(image.pixel(x, y)) < 110) return y;
+    return -1;
+}
+
+// A row's label stands on the same line as its value.
+TEST(frmList, LabelsStandOnTheLineOfTheirValues) {
+    Harness t;
+    t.choose(kCurrentIndividualChoice, "1");
+    QTableView* g = t.w->grid1();
+    const QImage picture = g->grab().toImage();
+    const int row = t.rowOf("Sex");
+    ASSERT_EQ(t.cell(row, 1), "M");
+    QHeaderView* left = g->verticalHeader();
+    const QPoint origin = g->viewport()->mapTo(g, QPoint(0, 0));
+    const int top = origin.y() + left->sectionViewportPosition(row) + 1, height = left->sectionSize(row) - 2;
+    const int label = lastInkRow(picture, QRect(left->x() + 1, top, left->width() - 2, height));
+    const int value = lastInkRow(picture, QRect(origin.x() + 1, top, g->columnWidth(1) - 2, height));
+    ASSERT_GE(label, 0);
+    ASSERT_GE(value, 0);
+    EXPECT_LE(std::abs(label - value), 1) << "label " << label << ", value " << value;
 }
 
 TEST(frmList, NotesOpenInTheRealTextViewer) {

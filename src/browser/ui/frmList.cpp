@@ -7,12 +7,14 @@
 #include <QEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QPainter>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QStyle>
 #include <QStyleOptionHeader>
-#include <QStylePainter>
 #include <QTableView>
 #include <QToolBar>
+#include <algorithm>
 
 #include "platform/KeyEvents.h"
 #include "platform/StoredText.h"
@@ -24,6 +26,34 @@ namespace tovel {
 namespace {
 
 constexpr Qt::Alignment kLeftTop = Qt::AlignLeft | Qt::AlignTop;
+
+// Header labels sit as high in their rows as the values beside them: the
+// style puts its header margin above a label, and the cells' text has none.
+void paintFlushHeader(QPainter* painter, const QWidget* widget, QStyleOptionHeader opt) {
+    QStyle* style = widget->style();
+    style->drawControl(QStyle::CE_HeaderSection, &opt, painter, widget);
+    const int margin = style->pixelMetric(QStyle::PM_HeaderMargin, &opt, widget);
+    opt.rect.adjust(margin, 0, -margin, 0);
+    style->drawControl(QStyle::CE_HeaderLabel, &opt, painter, widget);
+}
+
+class FlushHeader : public QHeaderView {
+public:
+    using QHeaderView::QHeaderView;
+
+protected:
+    void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override {
+        if (!rect.isValid()) return;
+        QStyleOptionHeader opt;
+        initStyleOption(&opt);
+        opt.rect = rect;
+        opt.section = logicalIndex;
+        opt.textAlignment = defaultAlignment();
+        opt.text = model() ? model()->headerData(logicalIndex, orientation(), Qt::DisplayRole).toString() : QString();
+        opt.position = QStyleOptionHeader::Middle;
+        paintFlushHeader(painter, this, opt);
+    }
+};
 
 }  // namespace
 
@@ -43,7 +73,16 @@ public:
 
     QVariant data(const QModelIndex& index, int role) const override {
         if (!index.isValid() || index.row() >= rowCount()) return {};
-        if (role == Qt::DisplayRole) return cell(index.row(), index.column());
+        if (role == Qt::DisplayRole) {
+            QString text = cell(index.row(), index.column()).toString();
+            // A list row is one line high: a note's first line stands whole
+            // rather than half of its second showing under it.
+            if (!wholeText_) {
+                const auto end = std::find_if(text.begin(), text.end(), [](QChar c) { return c == '\r' || c == '\n'; });
+                text.truncate(end - text.begin());
+            }
+            return text;
+        }
         if (role == Qt::TextAlignmentRole) return static_cast<int>(kLeftTop);
         return {};
     }
@@ -55,7 +94,11 @@ public:
         return section < rowCount() ? cell(section, 0) : QVariant();
     }
 
-    void aboutToLoad() { beginResetModel(); }
+    // Pages show each value whole, over as many lines as it takes.
+    void aboutToLoad(bool wholeText) {
+        beginResetModel();
+        wholeText_ = wholeText;
+    }
     void loaded() { endResetModel(); }
 
 private:
@@ -64,6 +107,7 @@ private:
     }
     const Browser& browser_;
     const std::string& characterSet_;
+    bool wholeText_ = false;
 };
 
 frmList::frmList(Tovel1& state, MessageSink& sink, WindowRouter* router, QWidget* parent)
@@ -127,6 +171,14 @@ void frmList::Form_Load(MessageSink& sink) {
     grid1_->setWordWrap(false);
     // Tab leaves the grid for the toolbar rather than walking its cells.
     grid1_->setTabKeyNavigation(false);
+    for (Qt::Orientation o : {Qt::Horizontal, Qt::Vertical}) {
+        auto* header = new FlushHeader(o, grid1_);
+        header->setSectionsClickable(true);
+        if (o == Qt::Horizontal)
+            grid1_->setHorizontalHeader(header);
+        else
+            grid1_->setVerticalHeader(header);
+    }
     QHeaderView* top = grid1_->horizontalHeader();
     QHeaderView* left = grid1_->verticalHeader();
     top->setSectionResizeMode(QHeaderView::Fixed);
@@ -187,7 +239,7 @@ bool frmList::event(QEvent* e) {
 
 bool frmList::eventFilter(QObject* watched, QEvent* e) {
     if (watched == corner_ && e->type() == QEvent::Paint) {
-        QStylePainter p(corner_);
+        QPainter p(corner_);
         QStyleOptionHeader opt;
         opt.initFrom(corner_);
         opt.rect = corner_->rect();
@@ -195,7 +247,7 @@ bool frmList::eventFilter(QObject* watched, QEvent* e) {
         opt.orientation = Qt::Horizontal;
         opt.textAlignment = kLeftTop;
         opt.text = browser_->rows().empty() ? QString() : storedText(browser_->rows()[0][0], state_.store.CharacterSet);
-        p.drawControl(QStyle::CE_Header, opt);
+        paintFlushHeader(&p, corner_, opt);
         return true;
     }
     if (watched == corner_ && (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonRelease)) {
@@ -218,7 +270,7 @@ bool frmList::eventFilter(QObject* watched, QEvent* e) {
     return QWidget::eventFilter(watched, e);
 }
 
-void frmList::gridAboutToLoad() { model_->aboutToLoad(); }
+void frmList::gridAboutToLoad() { model_->aboutToLoad(isPageView(state_.BrowserRequest)); }
 
 void frmList::gridLoaded() {
     model_->loaded();
@@ -233,13 +285,50 @@ void frmList::showGrid() {
     setWindowTitle(storedText(browser_->caption(), state_.store.CharacterSet));
     if (corner_) corner_->update();
     fitColumns();
+    fitRows();
 
-    // frmMinimizeSize
+    // frmMinimizeSize, over the rows as tall as they are: row 0 is the header,
+    // as high as a plain row.
+    QHeaderView* left = grid1_->verticalHeader();
     const int rows = static_cast<int>(browser_->rows().size());
-    const int rowHeight = pixelsToTwipsY(
-        *this, rows > 1 ? grid1_->verticalHeader()->sectionSize(1) : grid1_->verticalHeader()->defaultSectionSize());
+    const int plain = rows > 1 ? left->sectionSize(1) : left->defaultSectionSize();
+    int rowHeight = pixelsToTwipsY(*this, plain);
+    int rowCount = rows;
+    if (grid1_->wordWrap() && rows > 1) {
+        int64_t pixels = plain;
+        for (int r = 1; r < rows; ++r) pixels += left->sectionSize(r);
+        rowHeight = pixelsToTwipsY(*this, static_cast<int>(std::min<int64_t>(pixels, 1 << 24)));
+        rowCount = 1;
+    }
     const int gridTop = pixelsToTwipsY(*this, grid1_->y());
-    setOuterHeight(twipsToPixelsY(*this, frmMinimizeSize(gridTop, gridHeightTwips_, rowHeight, rows)));
+    setOuterHeight(twipsToPixelsY(*this, frmMinimizeSize(gridTop, gridHeightTwips_, rowHeight, rowCount)));
+}
+
+void frmList::fitRows() {
+    const bool page = isPageView(state_.BrowserRequest);
+    grid1_->setWordWrap(page);
+    if (!page) return;
+    QHeaderView* left = grid1_->verticalHeader();
+    const int plain = left->defaultSectionSize();
+    // Only a value of more than one line grows its row; the others keep the
+    // rows' own height.
+    const QFontMetrics metrics = grid1_->fontMetrics();
+    const int room = grid1_->columnWidth(1) - 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1);
+    for (int r = 1; r < model_->rowCount(); ++r) {
+        const QString text = model_->index(r, 1).data().toString();
+        if (!text.contains('\n') && !text.contains('\r') && metrics.horizontalAdvance(text) <= room) {
+            left->resizeSection(r, plain);
+            continue;
+        }
+        grid1_->resizeRowToContents(r);
+        if (left->sectionSize(r) < plain) left->resizeSection(r, plain);
+    }
+}
+
+void frmList::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    // The grid reaches down to the window's edge: no strip under it.
+    if (grid1_) grid1_->resize(grid1_->width(), std::max(1, height() - grid1_->y()));
 }
 
 void frmList::fitColumns() {

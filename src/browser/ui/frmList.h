@@ -48,6 +48,7 @@ public:
 protected:
     bool event(QEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
 
 private:
     void gridAboutToLoad() override;
@@ -62,6 +63,8 @@ private:
     void Form_Load(MessageSink& sink);
     void showGrid();
     void fitColumns();
+    // A page's rows grow to show their whole text; a list's rows stay one line.
+    void fitRows();
     void setOuterHeight(int pixels);
 
     Tovel1& state_;
