@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -271,6 +272,22 @@ TEST(frmFind, EditingKeysInFindWhat) {
     EXPECT_FALSE(t.checked("Check1"));
     t.key(Qt::Key_C, Qt::AltModifier);
     EXPECT_TRUE(waitUntil([&] { return t.checked("Check1"); }));
+}
+
+// The dropped question list shows each question whole, and N has room for
+// its digits without overlapping its neighbours.
+TEST(frmFind, QuestionsAndTheirNumberAreNotCutOff) {
+    Harness t;
+    t.open();
+    auto* questions = t.control<QComboBox>("Combo2");
+    int widest = 0;
+    for (int i = 0; i < questions->count(); ++i)
+        widest = std::max(widest, questions->view()->fontMetrics().horizontalAdvance(questions->itemText(i)));
+    EXPECT_GT(questions->view()->minimumWidth(), widest);
+    auto* n = t.control<QLineEdit>("Text2");
+    EXPECT_GT(n->width(), n->fontMetrics().horizontalAdvance("00000"));
+    EXPECT_LT(questions->geometry().right(), n->geometry().left());
+    EXPECT_LT(n->geometry().right(), t.control("Command5")->geometry().left());
 }
 
 TEST(frmFind, HiddenKeepsEverythingClosedStartsAfresh) {

@@ -8,6 +8,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
@@ -173,6 +174,28 @@ TEST_F(FrmTextTest, StandsAgainstTheRightEdgeOfTheScreenAndNeverSizesTheBoxBelow
     w->resize(w->width(), 40);
     QCoreApplication::processEvents();
     EXPECT_EQ(box(w)->height(), 0);
+}
+
+// Chart rows and headings stay whole: the window opens as wide as the longest
+// line needs, within the screen; a line wider than the screen scrolls.
+TEST_F(FrmTextTest, KeepsEveryLineWholeAndOpensWideEnoughForTheLongest) {
+    const std::string row = "Name" + std::string(60, '.') + "Born  Died  Place";
+    frmText* w = showText("Heading\r\n" + row + "\r\nshort\r\n", "Report");
+    QCoreApplication::processEvents();
+    QPlainTextEdit* b = box(w);
+    EXPECT_EQ(b->lineWrapMode(), QPlainTextEdit::NoWrap);
+    EXPECT_GE(b->viewport()->width(), b->fontMetrics().horizontalAdvance(QString::fromStdString(row)));
+    EXPECT_EQ(b->horizontalScrollBar()->maximum(), 0);
+    EXPECT_EQ(w->frameGeometry().right(), w->screen()->geometry().right());
+
+    const std::string wide(2000, 'x');
+    state.TextWindowText = wide;
+    host.show();
+    QCoreApplication::processEvents();
+    EXPECT_LE(w->frameGeometry().width(), w->screen()->geometry().width());
+    EXPECT_GE(w->frameGeometry().left(), w->screen()->geometry().left());
+    EXPECT_GT(b->horizontalScrollBar()->maximum(), 0);
+    EXPECT_EQ(b->document()->lineCount(), 1);
 }
 
 TEST_F(FrmTextTest, ShowsATwoMegabyteReport) {

@@ -1,5 +1,6 @@
 #include "find/ui/frmFind.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -10,6 +11,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QShortcutEvent>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTimer>
 #include <QToolBar>
 
@@ -165,6 +168,27 @@ void frmFind::buildControls() {
     installEventFilter(this);
 }
 
+void frmFind::fitQuestions() {
+    // The dropped list shows every question whole, wider than the closed box
+    // where it must be.
+    QAbstractItemView* list = Combo2->view();
+    int widest = 0;
+    for (int i = 0; i < Combo2->count(); ++i)
+        widest = std::max(widest, list->fontMetrics().horizontalAdvance(Combo2->itemText(i)));
+    const int frame = 2 * list->frameWidth() + list->style()->pixelMetric(QStyle::PM_ScrollBarExtent) +
+                      2 * list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + twipsToPixelsX(*this, 240);
+    list->setMinimumWidth(std::max(Combo2->width(), widest + frame));
+    // N takes up to five digits; the box grows to the left, into the question box.
+    QStyleOptionFrame option;
+    option.initFrom(Text2);
+    const QSize digits = Text2->style()->sizeFromContents(
+        QStyle::CT_LineEdit, &option,
+        QSize(Text2->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 6, Text2->height()), Text2);
+    const int grow = std::max(0, digits.width() - Text2->width());
+    Text2->setGeometry(Text2->x() - grow, Text2->y(), Text2->width() + grow, Text2->height());
+    Combo2->resize(Combo2->width() - grow, Combo2->height());
+}
+
 void frmFind::fitFrames() {
     // This desktop's font can be larger than the one the places were made
     // for: the boxes start below their frame's title, take the width of
@@ -192,6 +216,7 @@ void frmFind::Form_Load() {
     syncing_ = true;
     for (const char* item : kQuestionItems) Combo2->addItem(item);
     syncing_ = false;
+    fitQuestions();
     logic_.Form_Load();
     // The logic's values into the controls; the defaults when none are
     // shown yet.

@@ -47,6 +47,7 @@ private:
     void Form_Load();
     void buildControls();
     void fitFrames();
+    void fitQuestions();
 
     void resultsChanged() override;
     void controlsChanged() override;

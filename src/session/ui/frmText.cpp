@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTextCursor>
 #include <QToolBar>
 #include <algorithm>
@@ -86,9 +87,11 @@ frmText::frmText(Tovel1& state, QWidget* parent) : QMainWindow(parent), state_(s
 
     Text1 = new QPlainTextEdit(client);
     Text1->setObjectName(QStringLiteral("Text1"));
-    Text1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    // Report headings and chart rows are laid out in columns: a line is kept
+    // whole, and a line wider than the box scrolls.
+    Text1->setLineWrapMode(QPlainTextEdit::NoWrap);
     Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Text1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Text1->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     // Tab moves on to the buttons; the texts shown have no use for typed tabs.
     Text1->setTabChangesFocus(true);
     // Reports are laid out in columns, so the text needs a fixed-width face;
@@ -128,6 +131,32 @@ void frmText::placeOnScreen() {
     move(screenRect.x() + screenRect.width() - (width() + frameExtra.width()), screenRect.y());
 }
 
+void frmText::fitWidthToText() {
+    // The longest line by characters is the widest: the face is fixed-width.
+    const QString text = Text1->toPlainText();
+    qsizetype longest = 0, longestStart = 0;
+    for (qsizetype start = 0; start <= text.size();) {
+        qsizetype end = text.indexOf(QLatin1Char('\n'), start);
+        if (end < 0) end = text.size();
+        if (end - start > longest) {
+            longest = end - start;
+            longestStart = start;
+        }
+        start = end + 1;
+    }
+    const int textWidth = Text1->fontMetrics().horizontalAdvance(text.mid(longestStart, longest));
+    const int boxWidth = textWidth + 2 * static_cast<int>(std::ceil(Text1->document()->documentMargin())) +
+                         2 * Text1->frameWidth() + Text1->verticalScrollBar()->sizeHint().width() + 2;
+    const QSize frameExtra = frameGeometry().size() - geometry().size();
+    const QScreen* s = screen();
+    const int screenWidth = s ? s->geometry().width() : 800;
+    const int outer = std::clamp(boxWidth + twipsToPixelsX(*this, kResizeWidthMargin),
+                                 twipsToPixelsX(*this, kDesignWidth) + frameExtra.width(), screenWidth);
+    if (outer - frameExtra.width() == width()) return;
+    resize(outer - frameExtra.width(), height());
+    placeOnScreen();
+}
+
 void frmText::Form_Resize() {
     // The margins count the window's frame, as the window's outer size does.
     QRect outer = frameGeometry();
@@ -142,6 +171,7 @@ void frmText::Form_Activate() {
         Text1->document()->setModified(false);
         loadedText_ = state_.TextWindowText;
         loaded_ = true;
+        fitWidthToText();
     }
     setWindowTitle(storedText(state_.TextWindowTitle, state_.store.CharacterSet));
 }

@@ -44,6 +44,8 @@ private:
     void Form_Load();
     void Form_Resize();
     void placeOnScreen();
+    // As wide as the longest line needs, within the screen, never narrower than designed.
+    void fitWidthToText();
     void toggleKeepOnTop();
 
     Tovel1& state_;
