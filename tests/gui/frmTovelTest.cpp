@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
@@ -25,6 +26,7 @@
 #include "TempGedcom.h"
 #include "platform/IniSettings.h"
 #include "session/Settings.h"
+#include "shell/ui/WindowHub.h"
 
 using namespace tovel;
 using tovel::test::TempGedcom;
@@ -406,6 +408,43 @@ TEST_F(frmTovelTest, CaptionPathIsNotReadByTheFilesCharacterSet) {
     start(file.path());
     EXPECT_EQ(state_.store.CharacterSet, "ANSEL");
     EXPECT_EQ(window_->windowTitle(), QString::fromLatin1(file.path()) + " (1 individuals, 0 families)");
+}
+
+// The arrows move through a closed choice and open nothing; Enter or Go
+// opens the item reached.
+TEST_F(frmTovelTest, ChoicesByKeyboard) {
+    TempGedcom file(kSmallFile);
+    start(file.path());
+    window_->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+    auto* list = control<QComboBox>("Combo2");
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Down);
+    QTest::keyClick(list, Qt::Key_Down);
+    QTest::keyClick(list, Qt::Key_Up);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(list->currentIndex(), 1);
+    EXPECT_EQ(window_->windows().list().window(), nullptr);
+    EXPECT_EQ(QApplication::focusWidget(), list);
+    QTest::keyClick(list, Qt::Key_End);
+    EXPECT_EQ(list->currentIndex(), list->count() - 1);
+    QTest::keyClick(list, Qt::Key_Home);
+    QTest::keyClick(list, Qt::Key_Down);
+    EXPECT_EQ(window_->windows().list().window(), nullptr);
+    QTest::keyClick(list, Qt::Key_Return);
+    ASSERT_NE(window_->windows().list().window(), nullptr);
+    EXPECT_EQ(window_->windows().list().window()->windowTitle(), "All families");
+    window_->windows().closeAll();
+
+    auto* show = control<QComboBox>("Combo3");
+    show->setFocus();
+    QTest::keyClick(show, Qt::Key_Up);
+    EXPECT_EQ(show->currentIndex(), 0);
+    EXPECT_EQ(window_->windows().tree().window(), nullptr);
+    QTest::mouseClick(control<QPushButton>("Command10"), Qt::LeftButton);
+    EXPECT_NE(window_->windows().tree().window(), nullptr);
+    window_->windows().closeAll();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 TEST_F(frmTovelTest, Text1SelectsItsTextOnFocus) {

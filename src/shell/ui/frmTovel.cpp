@@ -29,6 +29,7 @@
 #include <QToolBar>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 #include <climits>
 #include <filesystem>
 #include <system_error>
@@ -508,6 +509,39 @@ void frmTovel::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
+// On a closed choice the arrows move through the items without opening
+// anything, so that a keyboard user can reach the one wanted; Enter, as the
+// Go beside it, opens it. A pick in the dropped list opens at once.
+bool frmTovel::stepChoice(QComboBox* combo, const QKeyEvent* key) {
+    if (key->modifiers() & (Qt::AltModifier | Qt::ControlModifier)) return false;
+    const int last = combo->count() - 1;
+    switch (key->key()) {
+        case Qt::Key_Up:
+        case Qt::Key_Left: moveChoice(combo, combo->currentIndex() - 1); return true;
+        case Qt::Key_Down:
+        case Qt::Key_Right: moveChoice(combo, combo->currentIndex() + 1); return true;
+        case Qt::Key_Home:
+        case Qt::Key_PageUp: moveChoice(combo, 0); return true;
+        case Qt::Key_End:
+        case Qt::Key_PageDown: moveChoice(combo, last); return true;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            if (combo == Combo2)
+                Combo2_Click();
+            else
+                Combo3_Click();
+            return true;
+        default: return false;
+    }
+}
+
+void frmTovel::moveChoice(QComboBox* combo, int index) {
+    if (index < 0 || index >= combo->count() || index == combo->currentIndex()) return;
+    comboSuppression_ = true;
+    combo->setCurrentIndex(index);
+    comboSuppression_ = false;
+}
+
 void frmTovel::dragEnterEvent(QDragEnterEvent* event) {
     if (!droppedGedcomFile(event->mimeData()).empty()) event->acceptProposedAction();
 }
@@ -524,6 +558,16 @@ bool frmTovel::eventFilter(QObject* watched, QEvent* event) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_F && (key->modifiers() & Qt::ControlModifier)) {
             mnuViewFind_Click();
+            return true;
+        }
+    }
+    if (watched == Combo2 || watched == Combo3) {
+        auto* combo = static_cast<QComboBox*>(watched);
+        if (event->type() == QEvent::KeyPress && stepChoice(combo, static_cast<QKeyEvent*>(event))) return true;
+        if (event->type() == QEvent::Wheel) {
+            // The wheel over a closed choice moves through it as the arrows do.
+            const int dy = static_cast<QWheelEvent*>(event)->angleDelta().y();
+            if (dy != 0) moveChoice(combo, combo->currentIndex() + (dy > 0 ? -1 : 1));
             return true;
         }
     }

@@ -19,6 +19,7 @@
 
 class QAction;
 class QComboBox;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -87,6 +88,8 @@ private:
     // Enter (13) puts the list choice on "current individual" and opens it.
     void Text1_KeyPress(int keyAscii);
 
+    bool stepChoice(QComboBox* combo, const QKeyEvent* key);
+    void moveChoice(QComboBox* combo, int index);
     void buildMenus();
     void buildControls();
     void showRecentFiles(bool numbered);
