@@ -77,18 +77,25 @@ PictureFormat pictureFormat(const std::string& path) {
     return PictureFormat::Unknown;
 }
 
-bool exportTreePicture(const std::string& path, PictureFormat format, const QtCanvas& screen, Rgb background,
-                       const std::function<void(Canvas&)>& paint, const QString& title) {
-    if (format == PictureFormat::Unknown) return false;
+QRectF treePictureUnits(const QtCanvas& screen, const std::function<void(Canvas&)>& paint) {
     ExtentCanvas extent(screen);
     paint(extent);
     // The picture and a margin round it, in units; the screen's pixels per unit.
     const QPointF perUnit = screen.toPixels(1, 1) - screen.toPixels(0, 0);
-    if (perUnit.x() <= 0 || perUnit.y() <= 0) return false;
+    if (perUnit.x() <= 0 || perUnit.y() <= 0) return QRectF();
     const double margin = 12;  // pixels
     QRectF units = extent.extent();
     if (units.isEmpty()) units.setSize(QSizeF(1, 1));
     units.adjust(-margin / perUnit.x(), -margin / perUnit.y(), margin / perUnit.x(), margin / perUnit.y());
+    return units;
+}
+
+bool exportTreePicture(const std::string& path, PictureFormat format, const QtCanvas& screen, Rgb background,
+                       const std::function<void(Canvas&)>& paint, const QString& title) {
+    if (format == PictureFormat::Unknown) return false;
+    const QRectF units = treePictureUnits(screen, paint);
+    if (units.isEmpty()) return false;
+    const QPointF perUnit = screen.toPixels(1, 1) - screen.toPixels(0, 0);
     const QSize pixels(qCeil(units.width() * perUnit.x()), qCeil(units.height() * perUnit.y()));
 
     QtCanvas page = screen;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRectF>
 #include <QString>
 #include <functional>
 #include <string>
@@ -13,6 +14,11 @@ enum class PictureFormat { Unknown, Svg, Pdf };
 
 // By the file name's ending, ".svg" or ".pdf" in any case.
 PictureFormat pictureFormat(const std::string& path);
+
+// The rectangle, in units, that the whole picture of a tree takes with a
+// margin round it: what the export draws, and what the window scrolls over.
+// Empty when the canvas maps no unit onto a pixel.
+QRectF treePictureUnits(const QtCanvas& screen, const std::function<void(Canvas&)>& paint);
 
 // Writes the whole picture of a tree, every name and line of it, also what
 // lies outside the window's area, as an SVG drawing or a one-page PDF.

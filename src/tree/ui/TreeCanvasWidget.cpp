@@ -3,6 +3,7 @@
 #include <QFocusEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QWheelEvent>
 
 #include "platform/KeyEvents.h"
 #include "tree/TreeCommands.h"
@@ -27,6 +28,23 @@ void TreeCanvasWidget::mousePressEvent(QMouseEvent* e) {
     if (e->button() == Qt::RightButton) button = kRightButton;
     if (button && mouseDown) mouseDown(button, vbShift(e->modifiers()), e->position(), e->globalPosition().toPoint());
     e->accept();
+}
+
+void TreeCanvasWidget::mouseMoveEvent(QMouseEvent* e) {
+    if (mouseMoved) mouseMoved(e->globalPosition().toPoint());
+    e->accept();
+}
+
+void TreeCanvasWidget::mouseReleaseEvent(QMouseEvent* e) {
+    if (mouseUp) mouseUp();
+    e->accept();
+}
+
+void TreeCanvasWidget::wheelEvent(QWheelEvent* e) {
+    if (wheel && wheel(*e))
+        e->accept();
+    else
+        e->ignore();
 }
 
 bool TreeCanvasWidget::focusNextPrevChild(bool next) {

@@ -4,6 +4,7 @@
 #include <functional>
 
 class QPainter;
+class QWheelEvent;
 
 namespace tovel {
 
@@ -17,6 +18,11 @@ public:
 
     std::function<void(QPainter&)> paintPicture;
     std::function<void(int button, int shift, QPointF pixels, QPoint global)> mouseDown;
+    // The rest of a drag, and the wheel (true when taken: the wheel
+    // otherwise scrolls the view round the picture).
+    std::function<void(QPoint global)> mouseMoved;
+    std::function<void()> mouseUp;
+    std::function<bool(const QWheelEvent& e)> wheel;
     // The keyboard's way through the people of the picture: Tab and
     // Shift+Tab step (true while the step stays in the picture, false to
     // leave it for the next control); the focus comes in with its reason.
@@ -26,6 +32,9 @@ public:
 protected:
     void paintEvent(QPaintEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void wheelEvent(QWheelEvent* e) override;
     bool focusNextPrevChild(bool next) override;
     void focusInEvent(QFocusEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;

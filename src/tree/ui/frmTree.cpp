@@ -9,8 +9,14 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTimer>
 #include <QToolBar>
 #include <QUrl>
+#include <QWheelEvent>
+#include <QtMath>
 #include <algorithm>
 
 #include "platform/BusyPointer.h"
@@ -53,8 +59,15 @@ frmTree::frmTree(Tovel1& state, MessageSink& sink, WindowRouter* router, QWidget
         QDesktopServices::openUrl(QUrl::fromLocalFile(QFile::decodeName(path.c_str())));
     };
 
-    picture_ = new TreeCanvasWidget(this);
-    setCentralWidget(picture_);
+    scroll_ = new QScrollArea(this);
+    scroll_->setObjectName("PictureView");
+    scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_->setWidgetResizable(true);
+    // The focus belongs to the picture, whose keys are the window's.
+    scroll_->setFocusPolicy(Qt::NoFocus);
+    picture_ = new TreeCanvasWidget;
+    scroll_->setWidget(picture_);
+    setCentralWidget(scroll_);
     const QSizeF area(twipsToPixelsX(*this, kDesignWidth), twipsToPixelsY(*this, kDesignHeight));
     canvas_ = std::make_unique<QtCanvas>(picture_, area);
     canvas_->setCharacterSet(&characterSet_);
@@ -67,9 +80,26 @@ frmTree::frmTree(Tovel1& state, MessageSink& sink, WindowRouter* router, QWidget
     picture_->mouseDown = [this](int button, int shift, QPointF pixels, QPoint global) {
         keyPerson_ = 0;
         popupAt_ = global;
-        const QPointF u = canvas_->toUnits(pixels);
+        const QPointF u = canvas_->toUnits(toArea(pixels));
+        // A drag that starts on the background moves the view.
+        if (button == kLeftButton && shift == 0 && !treeHit(commands_->tree(), u.x(), u.y()).person) {
+            panFrom_ = global;
+            picture_->setCursor(Qt::ClosedHandCursor);
+        }
         commands_->Form_MouseDown(button, shift, u.x(), u.y());
     };
+    picture_->mouseMoved = [this](QPoint global) {
+        if (!panFrom_) return;
+        const QPoint by = global - *panFrom_;
+        panFrom_ = global;
+        scroll_->horizontalScrollBar()->setValue(scroll_->horizontalScrollBar()->value() - by.x());
+        scroll_->verticalScrollBar()->setValue(scroll_->verticalScrollBar()->value() - by.y());
+    };
+    picture_->mouseUp = [this] {
+        panFrom_.reset();
+        picture_->unsetCursor();
+    };
+    picture_->wheel = [this](const QWheelEvent& e) { return wheel(e); };
     picture_->stepFocus = [this](bool next) { return stepPerson(next); };
     picture_->focusEntered = [this](Qt::FocusReason reason) {
         const int32_t count = commands_->tree().treePersonCount;
@@ -77,9 +107,12 @@ frmTree::frmTree(Tovel1& state, MessageSink& sink, WindowRouter* router, QWidget
         if (reason == Qt::BacktabFocusReason) keyPerson_ = count;
     };
     picture_->installEventFilter(this);
+    scroll_->viewport()->installEventFilter(this);
     toolbar_->installEventFilter(this);
 
     resize(static_cast<int>(area.width()), static_cast<int>(area.height()) + menuBar()->sizeHint().height());
+    fitWindowToScreen();
+    updateScene();
     stateChanged();
 }
 
@@ -88,6 +121,8 @@ frmTree::~frmTree() {
     // the drawing area, which outlives them a little, no longer calls them.
     picture_->paintPicture = nullptr;
     picture_->mouseDown = nullptr;
+    picture_->mouseMoved = nullptr;
+    picture_->wheel = nullptr;
     commands_.reset();
 }
 
@@ -170,7 +205,8 @@ void frmTree::buildMenus() {
 void frmTree::buildToolbar() {
     // The toolbar lies over the top of the drawing area, whose tree units
     // start at the area's top edge: the top person stands just below it.
-    toolbar_ = new QToolBar(picture_);
+    // It stays at the top of the view while the picture scrolls beneath it.
+    toolbar_ = new QToolBar(scroll_->viewport());
     toolbar_->setObjectName("Toolbar1");
     toolbar_->setMovable(false);
     toolbar_->setFixedHeight(twipsToPixelsY(*this, kTreeToolbarHeightTwips));
@@ -196,20 +232,125 @@ void frmTree::buildToolbar() {
         buttons_.insert(QString::fromLatin1(b.key), a);
     }
     finishToolbar(toolbar_, objectName());
-    toolbar_->setGeometry(0, 0, picture_->width(), toolbar_->height());
+    toolbar_->setGeometry(0, 0, scroll_->viewport()->width(), toolbar_->height());
+    toolbar_->raise();
 }
 
-QPoint frmTree::pixelOf(double x, double y) const { return canvas_->toPixels(x, y).toPoint(); }
+QPoint frmTree::pixelOf(double x, double y) const { return toWidget(canvas_->toPixels(x, y)).toPoint(); }
+
+QPointF frmTree::toWidget(QPointF areaPixels) const { return (areaPixels - scene_.topLeft()) * zoom_; }
+
+QPointF frmTree::toArea(QPointF widgetPixels) const { return widgetPixels / zoom_ + scene_.topLeft(); }
+
+void frmTree::updateScene() {
+    QRectF scene(QPointF(0, 0), canvas_->area());
+    const QRectF units = treePictureUnits(*canvas_, [this](Canvas& c) { commands_->paint(c); });
+    if (!units.isEmpty())
+        scene |= QRectF(canvas_->toPixels(units.left(), units.top()), canvas_->toPixels(units.right(), units.bottom()))
+                     .normalized();
+    // Where the picture grows to the left or upwards, the view moves with it.
+    const QPointF moved = (scene_.isNull() ? scene.topLeft() : scene_.topLeft()) - scene.topLeft();
+    scene_ = scene;
+    picture_->setMinimumSize(qCeil(scene.width() * zoom_), qCeil(scene.height() * zoom_));
+    picture_->resize(std::max(picture_->minimumWidth(), scroll_->viewport()->width()),
+                     std::max(picture_->minimumHeight(), scroll_->viewport()->height()));
+    QScrollBar* h = scroll_->horizontalScrollBar();
+    QScrollBar* v = scroll_->verticalScrollBar();
+    h->setValue(h->value() + qRound(moved.x() * zoom_));
+    v->setValue(v->value() + qRound(moved.y() * zoom_));
+}
+
+void frmTree::setZoom(double zoom, QPointF anchor) {
+    zoom = std::clamp(zoom, kMinZoom, kMaxZoom);
+    if (zoom == zoom_) return;
+    QScrollBar* h = scroll_->horizontalScrollBar();
+    QScrollBar* v = scroll_->verticalScrollBar();
+    const QPointF kept = toArea(anchor + QPointF(h->value(), v->value()));
+    zoom_ = zoom;
+    updateScene();
+    const QPointF at = toWidget(kept) - anchor;
+    h->setValue(qRound(at.x()));
+    v->setValue(qRound(at.y()));
+    picture_->update();
+}
+
+void frmTree::zoomIn() { setZoom(zoom_ * kZoomStep, QRectF(scroll_->viewport()->rect()).center()); }
+
+void frmTree::zoomOut() { setZoom(zoom_ / kZoomStep, QRectF(scroll_->viewport()->rect()).center()); }
+
+void frmTree::fitToWindow() {
+    const QSize room = scroll_->maximumViewportSize();
+    const double fit =
+        std::min({1.0, room.width() / std::max(1.0, scene_.width()), room.height() / std::max(1.0, scene_.height())});
+    setZoom(fit, QPointF(0, 0));
+    scroll_->horizontalScrollBar()->setValue(0);
+    scroll_->verticalScrollBar()->setValue(0);
+}
+
+bool frmTree::zoomKeys(QEvent* e) {
+    if (e->type() != QEvent::KeyPress) return false;
+    auto* k = static_cast<QKeyEvent*>(e);
+    if (!(k->modifiers() & Qt::ControlModifier)) return false;
+    switch (k->key()) {
+        case Qt::Key_Plus:
+        case Qt::Key_Equal: zoomIn(); return true;
+        case Qt::Key_Minus: zoomOut(); return true;
+        case Qt::Key_0: fitToWindow(); return true;
+        default: return false;
+    }
+}
+
+bool frmTree::wheel(const QWheelEvent& e) {
+    if (!(e.modifiers() & Qt::ControlModifier)) return false;
+    const int steps = e.angleDelta().y();
+    if (steps == 0) return true;
+    const QPointF anchor = picture_->mapTo(scroll_->viewport(), e.position());
+    setZoom(steps > 0 ? zoom_ * kZoomStep : zoom_ / kZoomStep, anchor);
+    return true;
+}
+
+void frmTree::fitWindowToScreen() {
+    // Large scales make the first area larger than many screens; the window
+    // keeps within the screen's free part (its frame not yet known: about a
+    // title bar's worth is left for it) and the view scrolls.
+    const QScreen* s = screen();
+    if (!s) return;
+    const QRect free = s->availableGeometry();
+    const int title = 2 * fontMetrics().height();
+    const QSize fits(std::min(width(), free.width() - title / 2), std::min(height(), free.height() - title));
+    if (fits != size()) resize(fits.expandedTo(QSize(1, 1)));
+}
+
+void frmTree::keepOnScreen() {
+    // Once shown the frame is known, and the window manager has placed it.
+    const QScreen* s = screen();
+    if (!s) return;
+    const QRect free = s->availableGeometry();
+    const QRect frame = frameGeometry();
+    const QSize extra = frame.size() - size();
+    const QSize fits(std::min(width(), free.width() - extra.width()),
+                     std::min(height(), free.height() - extra.height()));
+    if (fits != size()) resize(fits.expandedTo(QSize(1, 1)));
+    const QSize outer = fits + extra;
+    const QPoint at(std::clamp(frame.left(), free.left(), std::max(free.left(), free.right() + 1 - outer.width())),
+                    std::clamp(frame.top(), free.top(), std::max(free.top(), free.bottom() + 1 - outer.height())));
+    if (at != frame.topLeft()) move(at);
+}
 
 void frmTree::showEvent(QShowEvent* e) {
     QMainWindow::showEvent(e);
     if (commands_->shown()) return;
     commands_->firstShowing(toolbar_->height() * 1000.0 / canvas_->area().height());
+    updateScene();
+    // The window manager places the window after it is shown: its first
+    // move says where.
+    placing_ = true;
+    QTimer::singleShot(0, this, &frmTree::keepOnScreen);
 }
 
 void frmTree::resizeEvent(QResizeEvent* e) {
     QMainWindow::resizeEvent(e);
-    if (toolbar_) toolbar_->setGeometry(0, 0, picture_->width(), toolbar_->height());
+    if (toolbar_) toolbar_->setGeometry(0, 0, scroll_->viewport()->width(), toolbar_->height());
 }
 
 bool frmTree::keyDown(QEvent* e) {
@@ -225,6 +366,11 @@ bool frmTree::stepPerson(bool next) {
     // Shift+Tab from no person leaves at once, as Tab from the last does.
     const bool inside = to >= 1 && to <= count && !(keyPerson_ == 0 && !next);
     keyPerson_ = inside ? to : 0;
+    if (inside) {
+        const PersonNode& n = commands_->tree().person(keyPerson_);
+        const QPointF centre = toWidget(canvas_->toPixels(n.left + n.width / 2.0, n.top + n.height / 2.0));
+        scroll_->ensureVisible(qRound(centre.x()), qRound(centre.y()), 80, 40);
+    }
     picture_->update();
     return inside;
 }
@@ -239,35 +385,44 @@ bool frmTree::keyPersonKeys(QEvent* e) {
     // A click in the middle of the person's box, as the mouse would make it.
     const PersonNode& n = commands_->tree().person(keyPerson_);
     const double x = n.left + n.width / 2.0, y = n.top + n.height / 2.0;
-    popupAt_ = picture_->mapToGlobal(canvas_->toPixels(n.left, n.top + n.height).toPoint());
+    popupAt_ = picture_->mapToGlobal(toWidget(canvas_->toPixels(n.left, n.top + n.height)).toPoint());
     commands_->Form_MouseDown(enter ? kLeftButton : kRightButton, 0, x, y);
     return true;
 }
 
 bool frmTree::event(QEvent* e) {
-    if (keyDown(e)) return true;
+    if (zoomKeys(e) || keyDown(e)) return true;
+    if (e->type() == QEvent::Move && placing_ && frameGeometry().topLeft() != QPoint(0, 0)) {
+        placing_ = false;
+        QTimer::singleShot(0, this, &frmTree::keepOnScreen);
+    }
     return QMainWindow::event(e);
 }
 
 bool frmTree::eventFilter(QObject* watched, QEvent* e) {
     // The window sees keys before its controls, as the key table expects.
-    if (keyDown(e)) return true;
+    if (zoomKeys(e) || keyDown(e)) return true;
     if (watched == picture_ && picture_->hasFocus() && keyPersonKeys(e)) return true;
-    if (watched == picture_ && e->type() == QEvent::Resize && toolbar_)
-        toolbar_->setGeometry(0, 0, picture_->width(), toolbar_->height());
+    if (watched == scroll_->viewport() && e->type() == QEvent::Resize && toolbar_)
+        toolbar_->setGeometry(0, 0, scroll_->viewport()->width(), toolbar_->height());
     return QMainWindow::eventFilter(watched, e);
 }
 
 void frmTree::paintPicture(QPainter& p) {
     // Beyond the tree units' area (a window made larger) lies plain background.
     p.fillRect(picture_->rect(), qColour(commands_->view().background()));
+    p.save();
+    p.scale(zoom_, zoom_);
+    p.translate(-scene_.topLeft());
     canvas_->begin(&p);
     commands_->paint(*canvas_);
     canvas_->end();
+    p.restore();
     // The keyboard's person, outside the picture proper (not printed or exported).
     if (picture_->hasFocus() && keyPerson_ >= 1 && keyPerson_ <= commands_->tree().treePersonCount) {
         const PersonNode& n = commands_->tree().person(keyPerson_);
-        const QRectF box(canvas_->toPixels(n.left, n.top), canvas_->toPixels(n.left + n.width, n.top + n.height));
+        const QRectF box(toWidget(canvas_->toPixels(n.left, n.top)),
+                         toWidget(canvas_->toPixels(n.left + n.width, n.top + n.height)));
         p.setPen(QPen(palette().color(QPalette::Highlight), 1, Qt::DashLine));
         p.setBrush(Qt::NoBrush);
         p.drawRect(box.adjusted(-2, -1, 2, 1));
@@ -302,7 +457,11 @@ void frmTree::mnuFileExport_Click() {
     if (!written) sink_.message("The picture could not be saved in " + path + ".");
 }
 
-void frmTree::pictureChanged() { picture_->update(); }
+void frmTree::pictureChanged() {
+    // A new tree, another font or a chart: the extent changes with it.
+    updateScene();
+    picture_->update();
+}
 
 void frmTree::stateChanged() {
     const TreeCommands& c = *commands_;

@@ -2,9 +2,11 @@
 
 #include <QHash>
 #include <QMainWindow>
+#include <QRectF>
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "platform/QtCanvas.h"
 #include "platform/ui/PrintSeam.h"
@@ -16,7 +18,9 @@
 
 class QAction;
 class QMenu;
+class QScrollArea;
 class QToolBar;
+class QWheelEvent;
 
 namespace tovel {
 
@@ -39,8 +43,25 @@ public:
     // A toolbar button by its key ("GoBack", "Fonts" ...), or nullptr.
     QAction* button(const QString& key) const { return buttons_.value(key); }
     QMenu* mnuPopup() const { return mnuPopup_; }
-    // The pixel of the drawing area at a point in tree units.
+    // The pixel of the drawing area at a point in tree units, as the
+    // picture is zoomed and scrolled within it.
     QPoint pixelOf(double x, double y) const;
+
+    // The picture on screen scrolls over the whole tree (what the export
+    // draws, with the window's first area) and zooms; printing and the
+    // export draw it at its own size.
+    QScrollArea* scrollArea() const { return scroll_; }
+    double zoom() const { return zoom_; }
+    // Keeps the picture's point under `anchor` (a point of the scroll
+    // area's viewport) where it is; zooms stay within kMinZoom to kMaxZoom.
+    void setZoom(double zoom, QPointF anchor);
+    void zoomIn();
+    void zoomOut();
+    // The whole tree in the window, or its own size when it fits already.
+    void fitToWindow();
+    static constexpr double kMinZoom = 0.1;
+    static constexpr double kMaxZoom = 4.0;
+    static constexpr double kZoomStep = 1.25;
     // The person entry the keyboard is on (Tab steps through the people;
     // Enter is a click on it, the menu key or Shift+F10 a right click); 0 for none.
     int32_t keyPerson() const { return keyPerson_; }
@@ -88,6 +109,15 @@ private:
     void buildMenus();
     void buildToolbar();
     void paintPicture(QPainter& p);
+    // The picture's place in the scroll area: its rectangle in the area's
+    // pixels, then the widget's pixels for the area's and back.
+    void updateScene();
+    QPointF toWidget(QPointF areaPixels) const;
+    QPointF toArea(QPointF widgetPixels) const;
+    void fitWindowToScreen();
+    void keepOnScreen();
+    bool zoomKeys(QEvent* e);
+    bool wheel(const QWheelEvent& e);
     bool keyDown(QEvent* e);
     bool stepPerson(bool next);
     bool keyPersonKeys(QEvent* e);
@@ -99,7 +129,12 @@ private:
     WindowRouter& router_;
     ExportChooser exportChooser_;
     PageOpener pageOpener_;
+    QScrollArea* scroll_ = nullptr;
     TreeCanvasWidget* picture_ = nullptr;
+    QRectF scene_;
+    double zoom_ = 1;
+    bool placing_ = false;
+    std::optional<QPoint> panFrom_;  // a drag on the background moves the view
     std::unique_ptr<QtCanvas> canvas_;
     std::unique_ptr<TreeCommands> commands_;
     PrintSeam printSeam_;
