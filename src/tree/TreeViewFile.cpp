@@ -8,10 +8,12 @@
 #include <charconv>
 #include <climits>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <initializer_list>
 #include <iterator>
 #include <optional>
+#include <system_error>
 #include <vector>
 
 namespace tovel {
@@ -273,6 +275,27 @@ bool treeViewFromText(TreeState& t, const Tovel1& s, const std::string& text) {
     return true;
 }
 
+// The view belongs to the GEDCOM file it was saved from: the entries are
+// record numbers of that file, the labels its names.
+
+std::optional<std::string> treeViewSavedFrom(const std::string& text) {
+    ViewParser in(text);
+    if (!in.findMarker()) return std::nullopt;
+    std::string path = in.text();
+    if (!in.ok()) return std::nullopt;
+    return path;
+}
+
+bool sameGedcomFile(const std::string& a, const std::string& b) {
+    if (a == b) return true;
+    std::error_code ec;
+    return std::filesystem::equivalent(a, b, ec) && !ec;
+}
+
+std::string viewOfAnotherFile(const std::string& savedFrom) {
+    return "The saved view in temp.gds was saved from " + savedFrom + ", not from the open file, and is not shown.";
+}
+
 bool treeReadFromFile(TreeState& t, const Tovel1& s, const std::string& path, MessageSink& sink) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
@@ -284,6 +307,11 @@ bool treeReadFromFile(TreeState& t, const Tovel1& s, const std::string& path, Me
     in.seekg(0, std::ios::beg);
     std::string text;
     if (size >= 0 && size <= kMaxViewFileSize) text.assign(std::istreambuf_iterator<char>(in), {});
+    if (const std::optional<std::string> from = treeViewSavedFrom(text);
+        from && !sameGedcomFile(*from, s.store.CurrentFilePath)) {
+        sink.message(viewOfAnotherFile(*from));
+        return false;
+    }
     if (size < 0 || size > kMaxViewFileSize || in.bad() || !treeViewFromText(t, s, text)) {
         sink.message(kViewDamaged);
         return false;

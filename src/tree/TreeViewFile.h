@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "session/MessageSink.h"
@@ -33,8 +34,9 @@ std::string treeViewText(const TreeState& t, const std::string& gedcomPath);
 bool treeSaveToFile(const TreeState& t, const Tovel1& s, const std::string& path, MessageSink& sink);
 
 // Reads the view of `path` into the tables; the caller draws it as it
-// stands (no layout). The path in the file is not compared with the open
-// file: entries are shown with the open file's records by RecordIndex.
+// stands (no layout). A view saved from another file than the open one
+// shows viewOfAnotherFile and is not read: its entries would be shown with
+// the open file's records by RecordIndex.
 // childCount of each family entry read comes from its family record and
 // bandHeight from the current generation gap, as they are not in the file.
 // Entries beyond the counts read, the previous view and the selection are
@@ -43,6 +45,13 @@ bool treeSaveToFile(const TreeState& t, const Tovel1& s, const std::string& path
 // kViewDamaged; in both cases the tables stay as they were. Returns whether
 // the view was read.
 bool treeReadFromFile(TreeState& t, const Tovel1& s, const std::string& path, MessageSink& sink);
+
+// The GEDCOM path a view's text was saved from; nothing when it is no view.
+std::optional<std::string> treeViewSavedFrom(const std::string& text);
+// The same file by its path as written, or as the file system finds it.
+bool sameGedcomFile(const std::string& a, const std::string& b);
+// Shown for a view saved from another file than the open one.
+std::string viewOfAnotherFile(const std::string& savedFrom);
 
 // The same reading from the file's text; false (tables unchanged) when the
 // text is no view.

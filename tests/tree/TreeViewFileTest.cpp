@@ -229,6 +229,38 @@ const char* const kGoodView =
     "1,1,2,1,-24,60,60,1\r\n"
     "\"ENDTREEVIEW\"\r\n";
 
+// A view saved from another GEDCOM file would show its names over this
+// file's records: it is refused by name, and the tables stay. The same file
+// by another spelling of its path is the same file.
+TEST(TreeViewFile, AViewOfAnotherFileIsRefused) {
+    TempDir d;
+    const std::string ged = (d.dir / "family.ged").string();
+    std::ofstream(ged) << "0 HEAD\r\n";
+    const std::string other = (d.dir / "other.ged").string();
+    std::string view = kGoodView;
+    view.replace(view.find("x.ged"), 5, ged);
+    d.write(view);
+
+    StoreBuilder b = smallFamily();
+    b.store.CurrentFilePath = other;
+    ViewSink sink;
+    TreeState t;
+    prepareLaidOut(t, b.state, 3);
+    const std::string before = everythingAndPrevious(t);
+    EXPECT_FALSE(treeReadFromFile(t, b.state, d.file(), sink));
+    EXPECT_EQ(sink.messages, std::vector<std::string>{"The saved view in temp.gds was saved from " + ged +
+                                                      ", not from the open file, and is not shown."});
+    EXPECT_EQ(everythingAndPrevious(t), before);
+
+    for (const std::string& same : {ged, (d.dir / "." / "family.ged").string()}) {
+        sink.messages.clear();
+        b.store.CurrentFilePath = same;
+        EXPECT_TRUE(treeReadFromFile(t, b.state, d.file(), sink)) << same;
+        EXPECT_TRUE(sink.messages.empty());
+        EXPECT_EQ(t.person(1).label, "OX, Bob");
+    }
+}
+
 TEST(TreeViewFile, ReadsWhatTheFileSays) {
     struct Case {
         const char* name;
@@ -244,7 +276,7 @@ TEST(TreeViewFile, ReadsWhatTheFileSays) {
          "-10,20,140,20\n1,1,2,1,-24,60,60,1\n\"ENDTREEVIEW\"",
          "OX, Bob"},
         {"a label holding a quote, a comma and a line end",
-         "\"TREEVIEW\"\r\n\"\"\r\n1,0\r\n2,\"say \"\"hi\"\",\r\n now\",0,1,-35,70,40,20\r\nEND\r\n",
+         "\"TREEVIEW\"\r\n\"x.ged\"\r\n1,0\r\n2,\"say \"\"hi\"\",\r\n now\",0,1,-35,70,40,20\r\nEND\r\n",
          "say \"hi\",\r\n now"},
         {"the end marker is not compared",
          std::string(kGoodView).replace(std::string(kGoodView).rfind("\"END"), 13, "X"), "OX, Bob"},
@@ -252,6 +284,7 @@ TEST(TreeViewFile, ReadsWhatTheFileSays) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         StoreBuilder b = smallFamily();
+        b.store.CurrentFilePath = "x.ged";
         TempDir d;
         d.write(c.text);
         ViewSink sink;
@@ -304,6 +337,7 @@ TEST(TreeViewFile, BrokenFilesLeaveTheTablesAsTheyWere) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         StoreBuilder b = smallFamily();
+        b.store.CurrentFilePath = "x.ged";
         TempDir d;
         d.write(c.text);
         ViewSink sink;
