@@ -116,6 +116,13 @@ void QtCanvas::setFont(const std::string& name, double points) {
     QFont f(QString::fromStdString(name));
     if (points > 0) f.setPointSizeF(points);
     font_ = measuringDevice_ ? QFont(f, measuringDevice_) : f;
+    // The family the font system chose stands for the one asked for ("Small
+    // Fonts", "Arial"), so that a drawing written from this canvas (SVG,
+    // PDF) names a font that was really used.
+    if (const QString used = QFontInfo(font_).family(); !used.isEmpty() && used != f.family()) {
+        f.setFamily(used);
+        font_ = measuringDevice_ ? QFont(f, measuringDevice_) : f;
+    }
     fontName_ = name;
     // What the font system made of the request: sizes are whole pixels.
     fontSize_ = QFontInfo(font_).pointSizeF();

@@ -87,10 +87,13 @@ TEST(QtCanvas, FontsAsTheyAreObtained) {
         c.setFont(k.name, k.asked);
         EXPECT_EQ(c.fontName(), k.name);
         EXPECT_DOUBLE_EQ(c.fontSize(), k.got) << k.name << " " << k.asked;
+        // The font holds the family really used, which a drawing then names.
+        EXPECT_EQ(c.font().family(), QFontInfo(c.font()).family()) << k.name;
     }
     c.setFont("Arial", 8.25);
-    EXPECT_EQ(c.font().family(), "Arial");
-    EXPECT_EQ(QFontInfo(c.font()).family(), "Liberation Sans");
+    EXPECT_EQ(c.font().family(), "Liberation Sans");
+    c.setFont("Small Fonts", 6);
+    EXPECT_NE(c.font().family(), "Small Fonts");
 }
 
 TEST(QtCanvas, DrawsOnlyWhileAPainterIsBound) {

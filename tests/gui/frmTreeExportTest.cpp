@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QFontInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -54,6 +55,17 @@ TEST_F(frmTreeExport, SvgAndPdfByTheEnding) {
 
     EXPECT_TRUE(exportTo(path("tree.pdf")).startsWith("%PDF"));
     EXPECT_TRUE(sink_.messages.empty());
+}
+
+// The drawing names the fonts the picture was drawn in, not the names the
+// tree asks for, which no viewer has.
+TEST_F(frmTreeExport, NamesTheFontsReallyUsed) {
+    window_->findChild<QAction*>("mnuViewDates")->trigger();
+    const QByteArray svg = exportTo(path("dates.svg"));
+    ASSERT_TRUE(svg.contains("1850"));
+    EXPECT_FALSE(svg.contains("Small Fonts"));
+    EXPECT_FALSE(svg.contains("font-family=\"Arial\""));
+    EXPECT_TRUE(svg.contains("font-family=\"" + QFontInfo(window_->canvas().font()).family().toUtf8() + "\""));
 }
 
 TEST_F(frmTreeExport, OtherEndingsAndUnwritablePlaces) {
