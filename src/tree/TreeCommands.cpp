@@ -108,10 +108,8 @@ void TreeCommands::paint(Canvas& canvas) {
     }
     drawing.drawClearForm();
     for (const ChartLine& l : chart_) canvas.line(l.x1, l.y1, l.x2, l.y2, kTreeTextColour);
-    // Boxes marked over the chart; drawing them again lists them again.
-    std::vector<TreeMark> marks;
-    marks.swap(view_.marks);
-    for (const TreeMark& m : marks) drawing.drawBox(m.person, m.family, m.erase);
+    // Boxes marked over the chart.
+    drawing.replayMarks();
 }
 
 void TreeCommands::drawWholeTree() {
@@ -129,6 +127,7 @@ void TreeCommands::setFontSize() {
 }
 
 void TreeCommands::layoutAndDraw() {
+    TreeDrawing(tree_, state_, view_, canvas_).measureDateRooms();
     layoutManager(tree_, state_.store, canvas_);
     drawWholeTree();
 }

@@ -2,11 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
+#include <utility>
+#include <vector>
 
 #include "dates/Dates.h"
 #include "dates/NameDisplay.h"
 #include "lineage/Partners.h"
 #include "records/Casing.h"
+#include "tree/TreeLayout.h"
 
 namespace tovel {
 
@@ -74,10 +78,33 @@ void TreeDrawing::paintTree() {
     if (v_.options.familySurnames) drawFamilyNames();
     v_.upArrowEnabled = s_.store.ind(t_.person(1).individual).parentFamilyIndex != 0;
     v_.downArrowEnabled = t_.treePersonCount != 1;
-    // Replaying draws nothing new into the list.
-    std::vector<TreeMark> marks;
-    marks.swap(v_.marks);
-    for (const TreeMark& m : marks) drawBox(m.person, m.family, m.erase);
+    replayMarks();
+}
+
+void TreeDrawing::replayMarks() {
+    // The last mark of each box decides what shows.
+    std::set<std::pair<int32_t, int32_t>> seen;
+    std::vector<bool> shown(v_.marks.size());
+    for (size_t i = v_.marks.size(); i-- > 0;) {
+        const TreeMark& m = v_.marks[i];
+        shown[i] = seen.insert({m.person, m.family}).second && !m.erase;
+    }
+    c_.setLineStyle(LineStyle::Dotted);
+    for (size_t i = 0; i < v_.marks.size(); ++i) {
+        if (!shown[i]) continue;
+        const TreeMark& m = v_.marks[i];
+        if (m.person != 0) {
+            const PersonNode& n = t_.person(m.person);
+            c_.outlineRect(n.left, n.top, static_cast<double>(n.left) + n.width, static_cast<double>(n.top) + n.height,
+                           kDrawBoxColour);
+        }
+        if (m.family != 0) {
+            const FamilyNode& fn = t_.family(m.family);
+            c_.outlineRect(fn.rowLeft, fn.lineTop, static_cast<double>(fn.rowLeft) + fn.rowWidth,
+                           static_cast<double>(fn.lineTop) + fn.bandHeight, kDrawBoxColour);
+        }
+    }
+    c_.setLineStyle(LineStyle::Solid);
 }
 
 void TreeDrawing::drawClearForm() { c_.fillRect(-500, 0, 500, 1000, v_.background()); }
@@ -99,7 +126,12 @@ void TreeDrawing::drawFamily(int32_t f) {
     const int32_t s = fn.indStart;
     const double cx = roundUnits(h.width / 2.0 + h.left);
     if (!v_.options.noSpouse) {
-        c_.drawText(cx - c_.textWidth("=") / 2, fn.lineTop - 0.3 * t_.lineHeight, "=");
+        // In the smaller font, centred in the gap between the head's box and
+        // the spouse's, clear of both names.
+        auto saved = useSmallFont();
+        const double gapMiddle = fn.lineTop + TreeLayoutMetrics::kSpouseDrop / 2 * t_.lineHeight;
+        c_.drawText(cx - c_.textWidth("=") / 2, gapMiddle - 0.55 * c_.textHeight("="), "=");
+        c_.setFont(saved.first, saved.second);
         drawPerson(s);
     }
     const int32_t n = childrenShown(f);
@@ -181,6 +213,38 @@ void TreeDrawing::drawDatesPerson(int32_t p, int32_t f) {
     c_.setTextColour(kTreeTextColour);
 }
 
+void TreeDrawing::measureDateRooms() {
+    const int32_t persons = std::clamp(t_.treePersonCount, 0, TreeState::kMaxPersonNodes);
+    for (int32_t p = 1; p <= persons; ++p) t_.person(p).room = 0;
+    if (!v_.options.dates) return;
+    auto saved = useSmallFont();
+    // Which family's block each entry is in, for the people on the chain's line.
+    const int32_t families = std::clamp(t_.treeFamilyCount, 0, TreeState::kMaxFamilyNodes);
+    std::vector<int32_t> chain(static_cast<size_t>(persons) + 1, 0);
+    if (persons >= 1) chain[1] = 1;
+    for (int32_t f = 1; f <= families; ++f) {
+        const FamilyNode& fn = t_.family(f);
+        for (int32_t p : {fn.indStart, fn.indStart + fn.continuingChild})
+            if (p >= 1 && p <= persons) chain[static_cast<size_t>(p)] = 1;
+    }
+    for (int32_t p = 1; p <= persons; ++p) {
+        const IndividualRecord& r = s_.store.ind(t_.person(p).individual);
+        const std::string b = yearOf(r.birthDate);
+        const std::string d = yearOf(r.deathDate);
+        if (b.empty() && d.empty()) continue;
+        double w = 0;
+        if (chain[static_cast<size_t>(p)]) {
+            // Birth left of the middle, death right of it: twice the wider half.
+            w = 2 * std::max(b.empty() ? 0 : c_.textWidth(b) + c_.textWidth(" ="),
+                             d.empty() ? 0 : c_.textWidth("= ") + c_.textWidth(d));
+        } else {
+            w = c_.textWidth(b + "-" + d) + 2 * c_.textWidth(".");
+        }
+        t_.person(p).room = roundUnits(w);
+    }
+    c_.setFont(saved.first, saved.second);
+}
+
 void TreeDrawing::drawFamilyNames() {
     auto saved = useSmallFont();
     const int32_t last = std::min(t_.treeFamilyCount, TreeState::kMaxFamilyNodes);
@@ -249,6 +313,7 @@ void TreeDrawing::setFontSize() {
         t_.generationGap = kFallbackTreeFont.generationGap;
     }
     measureLineHeight();
+    measureDateRooms();
     layoutManager(t_, s_.store, c_);
     drawWholeTree();
 }
@@ -261,6 +326,7 @@ void showFirstPicture(TreeState& tree, Tovel1& state, TreeView& view, Canvas& ca
     TreeDrawing drawing(tree, state, view, canvas);
     drawing.setFontSize();
     prepareTree(tree, state, individual, false);
+    drawing.measureDateRooms();
     layoutManager(tree, state.store, canvas);
     drawing.drawWholeTree();
 }

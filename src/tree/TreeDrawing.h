@@ -89,6 +89,14 @@ public:
     void drawFamilyOneName(int32_t f);
     // drawn, or erased in the background's grey; the box is remembered.
     void drawBox(int32_t p, int32_t f, bool erase);
+    // The marks again on a picture painted afresh: each box as it was last
+    // left (an erased one not at all), the labels as the picture has them,
+    // so that nothing thickens or greys with each repaint. The list keeps
+    // every mark.
+    void replayMarks();
+    // With Dates on, the width each person's date line takes, so that the
+    // layout keeps neighbours' years apart; none without.
+    void measureDateRooms();
 
     // Applies the FontSize setting: the tree font, generationGap from the
     // size the font really got (or Arial 8.25 and 80 when it got another),

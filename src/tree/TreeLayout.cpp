@@ -42,8 +42,10 @@ void layoutFamily(TreeState& t, const RecordStore& store, const TextMeasure& m, 
     sp.top = roundUnits(M::kSpouseDrop * t.lineHeight + static_cast<double>(yb));
     sp.height = t.lineHeight;
 
+    // A child's place is as wide as the wider of its name and its dates.
+    auto slot = [&](int32_t i) { return std::max(m.textWidth(t.person(i).label), double{t.person(i).room}); };
     double textSum = 0;
-    for (int32_t i = s + 1; i <= s + n; ++i) textSum = roundUnits(textSum + m.textWidth(t.person(i).label));
+    for (int32_t i = s + 1; i <= s + n; ++i) textSum = roundUnits(textSum + slot(i));
     const int64_t rowText = static_cast<int64_t>(textSum);
     int64_t w = M::kEmptyRowWidth;
     int64_t g = M::kChildGap;
@@ -75,11 +77,12 @@ void layoutFamily(TreeState& t, const RecordStore& store, const TextMeasure& m, 
     }
     for (int32_t i = s + 1; i <= s + n; ++i) {
         PersonNode& c = t.person(i);
-        c.left = roundUnits(static_cast<double>(x));
         c.width = roundUnits(m.textWidth(c.label));
+        const int32_t place = std::max(c.width, c.room);
+        c.left = roundUnits(static_cast<double>(x) + (place - c.width) / 2.0);
         c.height = t.lineHeight;
         c.top = yc;
-        x = c.width + x + g;
+        x = place + x + g;
     }
 }
 

@@ -17,6 +17,9 @@ struct PersonNode {
     int32_t childOrdinal = 0;         // place in the child list above; 0 for the top and spouses
     // Box in tree units, set by the layout.
     int32_t left = 0, top = 0, width = 0, height = 0;
+    // The width of the line under the label (the dates), when the layout is
+    // to keep room for it; 0 for none. Not part of a saved view.
+    int32_t room = 0;
 };
 
 // One family of the chain: its head (a person entry), its block of entries

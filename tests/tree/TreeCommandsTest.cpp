@@ -215,13 +215,12 @@ TEST(TreeCommands, CtrlClickMarksBoxes) {
     EXPECT_EQ((std::vector<int32_t>{m[2].person, m[2].family, m[2].erase}), (std::vector<int32_t>{4, 0, 1}));
     EXPECT_TRUE(tr.window.calls.empty());
 
-    // Painting again shows them again, over the tree; a repaint from the tables drops them.
+    // Painting again shows each box as last left, over the tree: Bob's was
+    // erased, so only the band's shows; a repaint from the tables drops them.
     tr.canvas.ops.clear();
     tr.c->paint(tr.canvas);
-    EXPECT_EQ(tr.canvas.with("box"),
-              "box -12 80 18 100 0,0,128 w1 dotted\n"
-              "box -62 20 68 100 0,0,128 w1 dotted\n"
-              "box -12 80 18 100 192,192,192 w1 dotted\n");
+    EXPECT_EQ(tr.canvas.with("box"), "box -62 20 68 100 0,0,128 w1 dotted\n");
+    EXPECT_EQ(tr.c->view().marks.size(), 3u);
     tr.c->drawWholeTree();
     EXPECT_TRUE(tr.c->view().marks.empty());
 }

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
+#include <cstdio>
+
 #include <algorithm>
 
 #include "RecordingCanvas.h"
@@ -60,7 +64,7 @@ TEST(TreeDrawing, PlainPicture) {
     EXPECT_EQ(p.draw(),
               "fill -500 0 500 1000 255,255,255\n"
               "text -55 0 SMITH, John [0,0,0 Arial 8.25]\n"
-              "text -5 14 = [0,0,0 Arial 8.25]\n"
+              "text -5 12.5 = [0,0,0 Small Fonts 6]\n"
               "text -55 27 JONES, Mary [0,0,0 Arial 8.25]\n"
               "text -62 80 Ann [0,0,0 Arial 8.25]\n"
               "line 0 45 0 64 0,0,0 w1\n"
@@ -74,7 +78,7 @@ TEST(TreeDrawing, PlainPicture) {
               "line 0 45 0 64 0,0,0 w1\n"
               "line 0 64 53 64 0,0,0 w1\n"
               "line 53 64 53 82 0,0,0 w1\n"
-              "text -2 94 = [0,0,0 Arial 8.25]\n"
+              "text -2 92.5 = [0,0,0 Small Fonts 6]\n"
               "text -47 107 BROWN, Cat [0,0,0 Arial 8.25]\n"
               "text -12 160 Dan [0,0,0 Arial 8.25]\n"
               "line 3 125 3 144 0,0,0 w1\n"
@@ -110,9 +114,21 @@ TEST(TreeDrawing, Dates) {
               "text -60 15 0850 [0,128,128 Small Fonts 6]\n"
               "text 20 15 1910 [0,128,128 Small Fonts 6]\n"
               "text -60 42 1855 [0,128,128 Small Fonts 6]\n"
-              "text -82 95 -1880 [0,128,128 Small Fonts 6]\n"
-              "text -57 95 1850 [0,128,128 Small Fonts 6]\n"
-              "text 18 95 1850- [0,128,128 Small Fonts 6]\n");
+              "text -142 95 -1880 [0,128,128 Small Fonts 6]\n"
+              "text -52 95 1850 [0,128,128 Small Fonts 6]\n"
+              "text 88 95 1850- [0,128,128 Small Fonts 6]\n");
+    // The children are laid out by the wider of name and dates: neighbours'
+    // years do not run together.
+    std::vector<std::pair<double, double>> row;
+    for (const std::string& op : p.canvas.ops) {
+        double x = 0, y = 0;
+        char text[64] = {};
+        if (op.find("[0,128,128") != std::string::npos &&
+            std::sscanf(op.c_str(), "text %lf %lf %63s", &x, &y, text) == 3 && y == 95)
+            row.emplace_back(x, x + 10.0 * static_cast<double>(std::strlen(text)));
+    }
+    ASSERT_EQ(row.size(), 3u);
+    for (size_t i = 1; i < row.size(); ++i) EXPECT_LT(row[i - 1].second, row[i].first) << i;
     // The tree font and colour are back afterwards.
     EXPECT_EQ(p.canvas.name, "Arial");
     EXPECT_EQ(p.canvas.size, 8.25);
@@ -198,7 +214,8 @@ TEST(TreeDrawing, NoSpouse) {
     // Each connector first reaches up one line through the spouse's place.
     EXPECT_EQ(p.canvas.with("line 0 45 0 25"),
               "line 0 45 0 25 0,0,0 w1\nline 0 45 0 25 0,0,0 w1\nline 0 45 0 25 0,0,0 w1\n");
-    EXPECT_EQ(p.canvas.with("line 3 125"), "line 3 125 3 105 0,0,0 w1\nline 3 125 3 144 0,0,0 w1\n");
+    // Bob's place is as wide as his dates, so his line stands a little right.
+    EXPECT_EQ(p.canvas.with("line 8 125"), "line 8 125 8 105 0,0,0 w1\nline 8 125 8 144 0,0,0 w1\n");
 }
 
 TEST(TreeDrawing, MarkingBoxes) {
@@ -218,14 +235,20 @@ TEST(TreeDrawing, MarkingBoxes) {
     EXPECT_EQ(p.canvas.style, LineStyle::Solid);
     ASSERT_EQ(p.view.marks.size(), 2u);
 
-    // Painting again keeps the boxes, in their order; a repaint of the whole
-    // tree clears them.
+    // Painting again keeps the marks; on the fresh picture each box shows as
+    // last left, the drawn one in its colour and the erased one not at all,
+    // and no label is written over itself again. A repaint of the whole tree
+    // clears them.
     p.canvas.ops.clear();
     d.paintTree();
     EXPECT_EQ(p.view.marks.size(), 2u);
-    std::string again;
-    for (size_t i = p.canvas.ops.size() - 3; i < p.canvas.ops.size(); ++i) again += p.canvas.ops[i] + "\n";
-    EXPECT_EQ(again, boxes);
+    EXPECT_EQ(p.canvas.ops.back(), "box -12 80 18 100 0,0,128 w1 dotted");
+    EXPECT_EQ(p.canvas.with("box"), "box -12 80 18 100 0,0,128 w1 dotted\n");
+    EXPECT_EQ(p.canvas.with("text -12 80 Bob"), "text -12 80 Bob [0,0,0 Arial 8.25]\n");
+    d.drawBox(4, 0, true);
+    p.canvas.ops.clear();
+    d.paintTree();
+    EXPECT_EQ(p.canvas.with("box"), "");
     d.drawWholeTree();
     EXPECT_TRUE(p.view.marks.empty());
 }
