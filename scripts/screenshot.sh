@@ -3,7 +3,8 @@
 # 200 % scaling (QT_SCALE_FACTOR=2), on the bundled sample opened from
 # ~/Genealogy as a user keeps it, on a virtual screen with a plain window
 # manager so that the captions show. The windows are opened from the
-# keyboard, as a user without a mouse would.
+# keyboard, as a user without a mouse would; last the tree of a generated
+# file taller than the window, scrolled and zoomed.
 #   scripts/screenshot.sh [OUTDIR]        (docs/screens by default)
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
@@ -12,6 +13,7 @@ work=$(mktemp -d /tmp/tovel.XXXXXX)
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$work/home/ann/Genealogy"
 cp "$here/data/sample.ged" "$work/home/ann/Genealogy/sample.ged"
+python3 "$here/data/make_large.py" --individuals 3000 --quiet --out "$work/home/ann/Genealogy/large.ged"
 # twm's own default fonts are not on every machine; "fixed" is.
 printf '%s\n' RandomPlacement NoGrabServer DecorateTransients 'TitleFont "fixed"' 'MenuFont "fixed"' 'IconFont "fixed"' \
     'ResizeFont "fixed"' 'IconManagerFont "fixed"' > "$work/twmrc"
@@ -103,6 +105,29 @@ keys alt+v o
 newwin; options=$win
 point "$options"
 shot "$options" options
+keys Escape
+
+# A tree taller than the window: scrolled down by dragging the background,
+# then zoomed out to see more of it.
+kill $app; wait $app 2>/dev/null || true
+"$HERE/build/tovel" "$HOME/Genealogy/large.ged" & app=$!
+seen=" "
+newwin; main=$win
+sleep 1.5
+point "$main"
+# The focus starts on the Show choice: Tab reaches its Go.
+keys Tab space
+newwin; tree=$win
+xdotool windowmove "$tree" 10 40
+sleep 1
+eval "$(xdotool getwindowgeometry --shell "$tree")"
+xdotool mousemove $((X + 40 * SCALE)) $((Y + HEIGHT - 60 * SCALE)) mousedown 1
+for _ in $(seq 10); do xdotool mousemove_relative -- 0 $((-40 * SCALE)); sleep 0.05; done
+xdotool mouseup 1
+point "$tree"
+shot "$tree" tree-scrolled
+keys ctrl+minus ctrl+minus
+shot "$tree" tree-zoomed
 keys Escape
 INNER
 chmod +x "$work/inner.sh"
