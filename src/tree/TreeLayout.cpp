@@ -43,7 +43,9 @@ void layoutFamily(TreeState& t, const RecordStore& store, const TextMeasure& m, 
     sp.height = t.lineHeight;
 
     // A child's place is as wide as the wider of its name and its dates.
-    auto slot = [&](int32_t i) { return std::max(m.textWidth(t.person(i).label), double{t.person(i).room}); };
+    auto slot = [&](int32_t i) {
+        return std::max(m.textWidth(t.person(i).label), static_cast<double>(t.person(i).room));
+    };
     double textSum = 0;
     for (int32_t i = s + 1; i <= s + n; ++i) textSum = roundUnits(textSum + slot(i));
     const int64_t rowText = static_cast<int64_t>(textSum);

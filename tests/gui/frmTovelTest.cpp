@@ -224,8 +224,8 @@ TEST_F(frmTovelTest, FilesThatGiveNothingSaySoAndAreNotRemembered) {
     EXPECT_EQ(state_.settings.recentFiles.count, 0);
     EXPECT_FALSE(action("mnufPrev1")->isVisible());
 
-    for (const std::string bytes : {std::string(), std::string("Dear Ann,\nthe photographs are in the box.\n"),
-                                    std::string("0 HEAD\r\n1 CHAR UTF-8\r\n0 TRLR\r\n")}) {
+    for (const std::string& bytes : {std::string(), std::string("Dear Ann,\nthe photographs are in the box.\n"),
+                                     std::string("0 HEAD\r\n1 CHAR UTF-8\r\n0 TRLR\r\n")}) {
         TempGedcom letter(bytes, ".txt");
         sink_.messages.clear();
         chosen_ = letter.path();
