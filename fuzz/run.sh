@@ -27,7 +27,7 @@ seed() {
   local n=$1 dir=fuzz/corpus/$1
   mkdir -p "$dir"
   case $n in
-    fuzz_gedcom) cp -n tests/fixtures/*.ged tests/fixtures/fuzz/* "$dir/" 2>/dev/null || true ;;
+    fuzz_gedcom) cp -n tests/fixtures/*.ged tests/fixtures/*.gdz tests/fixtures/fuzz/* "$dir/" 2>/dev/null || true ;;
     fuzz_help) [ -e "$dir/help" ] || { printf 'QuickStart\n'; cat data/help.txt; } >"$dir/help" ;;
     fuzz_settings) cp -n fuzz/seeds/settings/* "$dir/" 2>/dev/null || true ;;
     fuzz_treeview) cp -n tests/fixtures/*.gds fuzz/seeds/treeview/* "$dir/" 2>/dev/null || true ;;

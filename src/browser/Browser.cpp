@@ -42,8 +42,8 @@ constexpr ListKind kListKinds[] = {
     {BrowserView::AllFamilies, "All families", "Family", &RecordStore::FamilyCount,
      [](const Browser::Names& name, const RecordStore& s, int32_t i) {
          const FamilyRecord& f = s.fam(i);
-         return name(s.ind(s.lookupInd(f.husbandNumber)).name, npFirstGiven | npSurname) + " & " +
-                name(s.ind(s.lookupInd(f.wifeNumber)).name, npFirstGiven | npSurname);
+         return name(s.ind(f.husbandIndex).name, npFirstGiven | npSurname) + " & " +
+                name(s.ind(f.wifeIndex).name, npFirstGiven | npSurname);
      },
      ListClick::FamilyPage},
     {BrowserView::AllSources, "All sources", "Source", &RecordStore::SourceCount,
@@ -93,10 +93,15 @@ std::string pageEntry(BrowserView view, int32_t value) {
 std::string listEntry(BrowserView view) { return "*" + std::string(browserViewName(view)) + " "; }
 
 // The first note in file order with the number; 0 when there is none.
-int32_t lookupNoteNumber(const RecordStore& s, int32_t number) {
+int32_t lookupNoteNumber(const RecordStore& s, RecordNumber number) {
     for (int32_t i = 1; i <= s.NoteCount; ++i)
         if (s.note(i).number == number) return i;
     return 0;
+}
+
+// A whole value of the form @X@: a pointer to a record.
+bool isCrossReference(std::string_view text) {
+    return text.size() >= 3 && text.front() == '@' && text.back() == '@' && text.find('@', 1) == text.size() - 1;
 }
 
 }  // namespace
@@ -105,7 +110,7 @@ int32_t pageRecord(RecordKind kind, int32_t n) { return n >= 0 && n <= kindInfo(
 
 std::string plainNumber(int32_t n) { return std::to_string(n); }
 
-std::string prefixedNumber(char letter, int32_t n) {
+std::string prefixedNumber(char letter, RecordNumber n) {
     std::string text(1, letter);
     text += std::to_string(n);
     return text;
@@ -117,7 +122,7 @@ std::string signPlaceNumber(int32_t n) {
     return text;
 }
 
-int32_t notePointerNumber(const std::string& note) {
+RecordNumber notePointerNumber(const std::string& note) {
     size_t p = note.find('@');
     if (p == std::string::npos) return -1;
     size_t q = note.find('@', p + 1);
@@ -211,9 +216,9 @@ void Browser::gridLoadInd() {
     rows_.push_back({"Death date", ind.deathDate, ""});
     const int32_t families = ind.spouseFamiliesInUse();
     for (int32_t k = 1; k <= families; ++k)
-        rows_.push_back({"Fams " + plainNumber(k),
-                         signPlaceNumber(s.lookupFam(ind.spouseFamilyNumbers[static_cast<size_t>(k)])), ""});
-    if (ind.hasParentFamily()) rows_.push_back({"Famc", signPlaceNumber(s.lookupFam(ind.parentFamilyNumber)), ""});
+        rows_.push_back(
+            {"Fams " + plainNumber(k), signPlaceNumber(ind.spouseFamilyIndexes[static_cast<size_t>(k)]), ""});
+    if (ind.hasParentFamily()) rows_.push_back({"Famc", signPlaceNumber(ind.parentFamilyIndex), ""});
     std::string basis;
     const int32_t age = ageCalc(ind.birthDate, ind.deathDate, basis, state_.today());
     rows_.push_back({"Age ", age == -1 ? "Cannot calculate" : signPlaceNumber(age) + " " + basis, ""});
@@ -231,14 +236,14 @@ void Browser::gridLoadFam() {
     rows_.reserve(25);
     rows_.push_back({"Item", "Details", ""});
     rows_.push_back({"No.", plainNumber(f), ""});
-    const int32_t husband = s.lookupInd(fam.husbandNumber);
-    const int32_t wife = s.lookupInd(fam.wifeNumber);
+    const int32_t husband = fam.husbandIndex;
+    const int32_t wife = fam.wifeIndex;
     const int32_t partnerFlags = npSurname | npFirstGiven | npSecondGiven;
     rows_.push_back({"Husband", name(s.ind(husband).name, partnerFlags), plainNumber(husband)});
     rows_.push_back({"Wife", name(s.ind(wife).name, partnerFlags), plainNumber(wife)});
     const int32_t children = fam.childrenInUse();
     for (int32_t j = 1; j <= children; ++j) {
-        const int32_t child = s.lookupInd(fam.childNumbers[static_cast<size_t>(j)]);
+        const int32_t child = fam.childIndexes[static_cast<size_t>(j)];
         rows_.push_back(
             {"Child " + plainNumber(j), name(s.ind(child).name, npFirstGiven | npSecondGiven), plainNumber(child)});
     }
@@ -400,9 +405,15 @@ void Browser::showLongText(const std::string& text) {
 
 void Browser::individualNoteClicked() {
     const std::string& note = state_.store.ind(state_.store.CurrentIndividual).note;
-    const int32_t number = notePointerNumber(note);
-    if (number < 0) return showLongText(note);
-    const int32_t index = lookupNoteNumber(state_.store, number);
+    // A pointer names its note exactly; the digits-only rule below stays for
+    // notes whose cross-reference the pointer spells otherwise (@N05@, @N5@).
+    const std::string_view pointer = trimBlanks(note);
+    int32_t index = isCrossReference(pointer) ? state_.store.lookupNoteXref(pointer) : 0;
+    if (index < 1) {
+        const RecordNumber number = notePointerNumber(note);
+        if (number < 0) return showLongText(note);
+        index = lookupNoteNumber(state_.store, number);
+    }
     if (index < 1) return;
     moveTo(BrowserView::Note, index);
     gridLoadNote();
@@ -495,7 +506,7 @@ void Browser::listAll() {
 void Browser::famTree() {
     RecordStore& s = state_.store;
     if (state_.BrowserRequest == BrowserView::Family)
-        s.CurrentIndividual = s.lookupInd(s.fam(s.CurrentFamily).husbandNumber);
+        s.CurrentIndividual = s.fam(s.CurrentFamily).husbandIndex;
     else if (state_.BrowserRequest != BrowserView::Individual)
         return;
     window_->showTree();

@@ -83,20 +83,19 @@ std::string childNamingReport(const Tovel1& state) {
 
     for (int32_t f = 1; f <= store.FamilyCount; ++f) {
         const FamilyRecord& fam = store.fam(f);
-        const GivenNames father = givenNamesOf(store.ind(store.lookupInd(fam.husbandNumber)).name, settings);
-        const GivenNames mother = givenNamesOf(store.ind(store.lookupInd(fam.wifeNumber)).name, settings);
+        const GivenNames father = givenNamesOf(store.ind(fam.husbandIndex).name, settings);
+        const GivenNames mother = givenNamesOf(store.ind(fam.wifeIndex).name, settings);
         for (int32_t c = 1; c <= slots(fam.childCount, FamilyRecord::kMaxChildren); ++c) {
-            const IndividualRecord& child = store.ind(store.lookupInd(fam.childNumbers[static_cast<size_t>(c)]));
+            const IndividualRecord& child = store.ind(fam.childIndexes[static_cast<size_t>(c)]);
             const GivenNames cn = childNamesOf(child.name, settings);
             if (isMale(child))
                 sons.add(sharesName(cn, father));
             else
                 daughters.add(sharesName(cn, mother));
             for (int32_t k = 1; k <= slots(child.spouseFamilyCount, IndividualRecord::kMaxSpouseFamilies); ++k) {
-                const FamilyRecord& own = store.fam(store.lookupFam(child.spouseFamilyNumbers[static_cast<size_t>(k)]));
+                const FamilyRecord& own = store.fam(child.spouseFamilyIndexes[static_cast<size_t>(k)]);
                 for (int32_t g = 1; g <= slots(own.childCount, FamilyRecord::kMaxChildren); ++g) {
-                    const IndividualRecord& grandchild =
-                        store.ind(store.lookupInd(own.childNumbers[static_cast<size_t>(g)]));
+                    const IndividualRecord& grandchild = store.ind(own.childIndexes[static_cast<size_t>(g)]);
                     const GivenNames gn = childNamesOf(grandchild.name, settings);
                     if (isMale(grandchild))
                         grandsons.add(sharesName(gn, father));
