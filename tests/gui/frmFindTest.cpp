@@ -291,16 +291,16 @@ TEST(frmFind, QuestionsFromTheList) {
 TEST(frmFind, TopOutlivesTheWindow) {
     Harness t;
     frmFind& w = t.open();
-    QWidget* top = w.Toolbar1()->widgetForAction(w.topButton());
+    QWidget* top = w.Toolbar1()->widgetForAction(w.Top());
     QTest::mouseClick(top, Qt::LeftButton);
-    EXPECT_TRUE(w.topButton()->isChecked());
+    EXPECT_TRUE(w.Top()->isChecked());
     EXPECT_TRUE(w.windowFlags() & Qt::WindowStaysOnTopHint);
     EXPECT_TRUE(w.isVisible());
     destroy(t.w);
     frmFind& again = t.open();
-    EXPECT_FALSE(again.topButton()->isChecked());
-    QTest::mouseClick(again.Toolbar1()->widgetForAction(again.topButton()), Qt::LeftButton);
-    EXPECT_FALSE(again.topButton()->isChecked());
+    EXPECT_FALSE(again.Top()->isChecked());
+    QTest::mouseClick(again.Toolbar1()->widgetForAction(again.Top()), Qt::LeftButton);
+    EXPECT_FALSE(again.Top()->isChecked());
     EXPECT_FALSE(again.windowFlags() & Qt::WindowStaysOnTopHint);
 }
 
