@@ -1,5 +1,6 @@
 // The find window driven through its real widgets on the offscreen platform,
 // with the browser it opens.
+#include "WindowTestFixture.h"
 #include "find/ui/frmFind.h"
 
 #include <gtest/gtest.h>
@@ -319,10 +320,7 @@ TEST(frmFind, OpenedByTheBrowser) {
 }
 
 TEST(frmFind, OpenedByTheMainWindow) {
-    QTemporaryDir home;
-    ASSERT_TRUE(home.isValid());
-    setenv("XDG_CONFIG_HOME", home.path().toLocal8Bit().constData(), 1);
-    const QString cwd = QDir::currentPath();
+    const SettingsHome home;
     TempGedcom file(TempGedcom::lines(kFamilyLines));
     Tovel1 state;
     RecordingSink sink;
@@ -352,8 +350,6 @@ TEST(frmFind, OpenedByTheMainWindow) {
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_FALSE(w);
     }
-    QDir::setCurrent(cwd);
-    unsetenv("XDG_CONFIG_HOME");
 }
 
 }  // namespace
