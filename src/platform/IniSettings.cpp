@@ -8,13 +8,18 @@
 #include <QSettings>
 #include <QVariant>
 #include <QtGlobal>
+#include <algorithm>
 #include <cstdio>
 
+#include "session/FileRead.h"
 #include "session/Settings.h"
 
 namespace tovel {
 
 namespace {
+
+// A settings file is a few kilobytes; anything much larger is not one.
+constexpr size_t kMaxSettingsFileBytes = 1 << 20;
 
 // QSettings reads "\" as its own separator, so the key path uses "/".
 std::string iniGroup(const std::string& keyPath) {
@@ -35,10 +40,21 @@ std::string settingsFilePath() {
 }
 
 IniSettingsBackend::IniSettingsBackend(std::string path) : path_(std::move(path)) {
+    // Read through the bounded reader first: a FIFO or a device in its place
+    // would hang QSettings, and what cannot be read is told apart from what
+    // is not there.
+    const FileContents raw = readRegularFile(path_, kMaxSettingsFileBytes);
+    if (raw.status == OpenStatus::Missing) return;
+    state_ = SettingsFileState::Unreadable;
+    if (raw.status != OpenStatus::Opened || raw.tooLarge || raw.readFailed) return;
     const QString file = QString::fromStdString(path_);
-    if (!QFileInfo(file).isFile()) return;
     QSettings ini(file, QSettings::IniFormat);
     if (ini.status() != QSettings::NoError) return;
+    // Text that yields not one key is no settings file, whatever it is.
+    const bool blank = std::all_of(raw.bytes.begin(), raw.bytes.end(),
+                                   [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; });
+    if (!blank && ini.allKeys().isEmpty()) return;
+    state_ = SettingsFileState::Read;
     for (const QString& key : ini.allKeys()) {
         if (key.isEmpty()) continue;
         const QVariant v = ini.value(key);
@@ -80,6 +96,7 @@ int IniSettingsBackend::setValue(Hive hive, const std::string& keyPath, const st
 }
 
 bool IniSettingsBackend::commit() {
+    if (state_ == SettingsFileState::Unreadable) return false;
     const QString target = QString::fromStdString(path_);
     const QFileInfo info(target);
     if (!QDir().mkpath(info.absolutePath())) return false;
@@ -109,15 +126,23 @@ bool IniSettingsBackend::commit() {
     return true;
 }
 
-void loadSettingsFile(SettingsValues& settings, const std::string& group) {
+SettingsFileState loadSettingsFile(SettingsValues& settings, const std::string& group) {
     IniSettingsBackend store(settingsFilePath());
     loadSettings(settings, store, group);
+    settings.settingsFileUnreadable = store.state() == SettingsFileState::Unreadable;
+    return store.state();
 }
 
 bool saveSettingsFile(const SettingsValues& settings) {
+    if (settings.settingsFileUnreadable) return false;
     IniSettingsBackend store(settingsFilePath());
     saveSettings(settings, store);
     return store.commit();
+}
+
+std::string settingsUnreadableText(const std::string& path) {
+    return "The settings file " + path +
+           " could not be read. The default settings are used, and the file is left as it is.";
 }
 
 }  // namespace tovel

@@ -1,6 +1,7 @@
 #include "records/GedcomReader.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -14,7 +15,9 @@
 #include <emmintrin.h>
 #endif
 
+#include "records/LoadChecks.h"
 #include "records/TextValue.h"
+#include "session/FileRead.h"
 
 namespace tovel {
 
@@ -316,17 +319,24 @@ public:
     void run() {
         begin();
         std::unique_ptr<std::FILE, FileCloser> file;
-        struct stat st {};
         const std::string& path = store.CurrentFilePath;
-        if (::stat(path.c_str(), &st) != 0) {
-            fail(errno == ENOENT || errno == ENOTDIR ? LoadError::FileNotFound : LoadError::PathFileAccess);
-        } else if (S_ISDIR(st.st_mode)) {
+        const OpenedFile opened = openRegularFile(path, kFifoWriterWaitMs);
+        if (opened.status == OpenStatus::Missing) {
+            fail(LoadError::FileNotFound);
+        } else if (opened.status == OpenStatus::NotRegular) {
+            listener.message(LoadMessageKind::Failure, notAFileText(path));
+        } else if (opened.status == OpenStatus::NoWriter) {
+            listener.message(LoadMessageKind::Failure, noWriterText(path));
+        } else if (opened.status != OpenStatus::Opened) {
             fail(LoadError::PathFileAccess);
         } else {
-            file.reset(std::fopen(path.c_str(), "rb"));
-            if (!file) fail(LoadError::PathFileAccess);
+            file.reset(::fdopen(opened.fd, "rb"));
+            if (!file) {
+                ::close(opened.fd);
+                fail(LoadError::PathFileAccess);
+            }
         }
-        if (file) readFile(file.get(), static_cast<int64_t>(st.st_size));
+        if (file) readFile(file.get(), opened.size);
         end();
     }
 
@@ -351,6 +361,7 @@ private:
         while (lines.next(line)) readLine(line, lines.offset());
         if (lines.tooLong()) fail(LoadError::OutOfStringSpace);
         if (lines.failed()) fail(LoadError::PathFileAccess);
+        if (trailer.incomplete(level)) listener.message(LoadMessageKind::Incomplete, kIncompleteFileText);
     }
 
     void end() {
@@ -487,6 +498,7 @@ private:
 
         if (level == 0) {
             if (++level0Counter % 80 == 0) listener.progress(offset);
+            trailer.level0(word);
             // A blank line, one with no word after its level, opens nothing
             // and leaves the record kind as it was.
             if (!word.empty()) level0(line, p1, p2);
@@ -652,6 +664,7 @@ private:
     std::string level1Tag, level2Tag;
     int32_t indCounter = 0, famCounter = 0, souCounter = 0, notCounter = 0;
     int64_t level0Counter = 0;
+    TrailerCheck trailer;
 };
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "session/FileRead.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -9,7 +10,7 @@
 
 namespace tovel {
 
-OpenedFile openRegularFile(const std::string& path) {
+OpenedFile openRegularFile(const std::string& path, int fifoWaitMs) {
     OpenedFile f;
     // O_NONBLOCK only for the open itself: a FIFO would otherwise wait for a
     // writer before fstat could tell what it is.
@@ -25,7 +26,19 @@ OpenedFile openRegularFile(const std::string& path) {
         ::close(fd);
         return f;
     }
-    if (!S_ISREG(st.st_mode)) {
+    if (S_ISFIFO(st.st_mode) && fifoWaitMs >= 0) {
+        // A FIFO that never had a writer reports nothing to poll (not even a
+        // hang-up), so this waits for the first bytes or the writer's end.
+        pollfd p{fd, POLLIN, 0};
+        int ready = 0;
+        do ready = ::poll(&p, 1, fifoWaitMs);
+        while (ready < 0 && errno == EINTR);
+        if (ready <= 0) {
+            f.status = OpenStatus::NoWriter;
+            ::close(fd);
+            return f;
+        }
+    } else if (!S_ISREG(st.st_mode)) {
         f.status = S_ISDIR(st.st_mode) ? OpenStatus::Directory : OpenStatus::NotRegular;
         ::close(fd);
         return f;

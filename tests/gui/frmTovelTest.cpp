@@ -18,6 +18,7 @@
 
 #include "TempGedcom.h"
 #include "platform/IniSettings.h"
+#include "records/LoadChecks.h"
 #include "session/Settings.h"
 
 using namespace tovel;
@@ -210,6 +211,7 @@ TEST_F(frmTovelTest, MissingFileStillEndsTheLoad) {
 TEST_F(frmTovelTest, ManyFailingLinesAreCappedAndCounted) {
     std::vector<std::string> lines = {"0 HEAD", "0 @I1@ INDI"};
     for (int i = 0; i < 2500; ++i) lines.push_back("1 FAMS F" + std::to_string(i));
+    lines.push_back("0 TRLR");
     TempGedcom file(TempGedcom::lines(lines));
     start(file.path());
     ASSERT_EQ(sink_.messages.size(), 11u);
@@ -221,6 +223,19 @@ TEST_F(frmTovelTest, ManyFailingLinesAreCappedAndCounted) {
     sink_.messages.clear();
     window_->readGedcom();
     EXPECT_EQ(sink_.messages.size(), 11u);
+}
+
+// A file cut short still shows what was read, with one word that it may be
+// incomplete; the whole file says nothing.
+TEST_F(frmTovelTest, AFileCutShortSaysSoOnce) {
+    TempGedcom cut(TempGedcom::lines({"0 HEAD", "0 @I1@ INDI", "1 NAME Ann /Lee/", "0 @I2@ INDI", "1 NAME Bo"}));
+    start(cut.path());
+    EXPECT_EQ(sink_.messages, std::vector<std::string>{kIncompleteFileText});
+    EXPECT_EQ(caption(), cut.path() + " (2 individuals, 0 families)");
+    sink_.messages.clear();
+    TempGedcom whole(TempGedcom::lines({"0 HEAD", "0 @I1@ INDI", "1 NAME Ann /Lee/", "0 TRLR"}));
+    start(whole.path());
+    EXPECT_TRUE(sink_.messages.empty());
 }
 
 TEST_F(frmTovelTest, ProgressBarFollowsTheLoad) {
