@@ -47,6 +47,11 @@ IniSettingsBackend::IniSettingsBackend(std::string path) : path_(std::move(path)
     if (raw.status == OpenStatus::Missing) return;
     state_ = SettingsFileState::Unreadable;
     if (raw.status != OpenStatus::Opened || raw.tooLarge || raw.readFailed) return;
+    // The file is text, as QSettings writes it and a user edits it: control
+    // bytes mean something else stands there, which QSettings would still
+    // read as some odd keys.
+    const auto control = [](char c) { return static_cast<unsigned char>(c) < 0x20 && c != '\t' && c != '\r' && c != '\n'; };
+    if (std::any_of(raw.bytes.begin(), raw.bytes.end(), control)) return;
     const QString file = QString::fromStdString(path_);
     QSettings ini(file, QSettings::IniFormat);
     if (ini.status() != QSettings::NoError) return;

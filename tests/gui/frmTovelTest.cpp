@@ -372,11 +372,17 @@ TEST_F(frmTovelTest, ClosingAndExitSaveTheSettings) {
 
 TEST_F(frmTovelTest, DamagedSettingsDoNotStopStartUp) {
     std::filesystem::create_directories(std::filesystem::path(settingsFilePath()).parent_path());
-    std::ofstream(settingsFilePath(), std::ios::binary) << std::string("\0\xff[\n=\x01garbage", 14);
+    const std::string garbage("\0\xff[\n=\x01garbage", 14);
+    std::ofstream(settingsFilePath(), std::ios::binary) << garbage;
     start("");
     EXPECT_EQ(caption(), "File not open!");
     EXPECT_EQ(state_.settings.SurnameStyle, 2);
     EXPECT_EQ(state_.settings.recentFiles.count, 0);
+    // Said once, and the file is kept when the window closes.
+    EXPECT_EQ(sink_.messages, std::vector<std::string>{settingsUnreadableText(settingsFilePath())});
+    window_->close();
+    std::ifstream in(settingsFilePath(), std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), garbage);
 }
 
 }  // namespace
