@@ -160,12 +160,12 @@ std::string childNamingReport(const Tovel1& state) {
             });
             return;
         }
-        auto [it, fresh] = gathered.try_emplace(person);
-        if (fresh)
+        const auto placed = gathered.try_emplace(person);
+        Grandchildren& g = placed.first->second;
+        if (placed.second)
             forEachGrandchild(person, [&](int32_t grandchild) {
-                (store.ind(grandchild).sex == "M" ? it->second.sons : it->second.others).add(childNames(grandchild));
+                (store.ind(grandchild).sex == "M" ? g.sons : g.others).add(childNames(grandchild));
             });
-        const Grandchildren& g = it->second;
         grandsons.all += g.sons.all;
         grandsons.matches += g.sons.sharing(father);
         granddaughters.all += g.others.all;
