@@ -1,17 +1,18 @@
 #include "platform/IniSettings.h"
 
-#include <unistd.h>
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
+#include <QTemporaryDir>
 #include <QVariant>
 #include <QtGlobal>
 #include <algorithm>
 #include <cstdio>
 
 #include "session/FileRead.h"
+#include "session/FileWrite.h"
 #include "session/Settings.h"
 
 namespace tovel {
@@ -105,8 +106,12 @@ bool IniSettingsBackend::commit() {
     const QString target = QString::fromStdString(path_);
     const QFileInfo info(target);
     if (!QDir().mkpath(info.absolutePath())) return false;
-    const QString temp = target + ".tmp" + QString::number(::getpid());
-    QFile::remove(temp);
+    // QSettings writes only to a file of its own: it writes into a private
+    // folder beside the target, and the text it made goes to the target
+    // through the one checked, atomic writer.
+    QTemporaryDir scratch(info.absolutePath() + "/.Tovel-XXXXXX");
+    if (!scratch.isValid()) return false;
+    const QString temp = scratch.filePath(QStringLiteral("Tovel.ini"));
     {
         QSettings out(temp, QSettings::IniFormat);
         for (const auto& [key, v] : values_) {
@@ -117,18 +122,11 @@ bool IniSettingsBackend::commit() {
                 out.setValue(k, QString::fromStdString(v.bytes));
         }
         out.sync();
-        if (out.status() != QSettings::NoError || !QFileInfo::exists(temp)) {
-            QFile::remove(temp);
-            return false;
-        }
+        if (out.status() != QSettings::NoError) return false;
     }
-    // rename() replaces the target in one step; QFile::rename would refuse
-    // an existing target.
-    if (std::rename(QFile::encodeName(temp).constData(), QFile::encodeName(target).constData()) != 0) {
-        QFile::remove(temp);
-        return false;
-    }
-    return true;
+    const FileContents text = readRegularFile(QFile::encodeName(temp).toStdString(), kMaxSettingsFileBytes);
+    if (text.status != OpenStatus::Opened || text.tooLarge || text.readFailed) return false;
+    return writeFileAtomically(QFile::encodeName(target).toStdString(), text.bytes).empty();
 }
 
 SettingsFileState loadSettingsFile(SettingsValues& settings, const std::string& group) {

@@ -10,6 +10,7 @@
 #include <functional>
 #include <sstream>
 
+#include "FullDisk.h"
 #include "session/Settings.h"
 
 using namespace tovel;
@@ -151,9 +152,13 @@ TEST_F(IniSettingsTest, AnUnreadableFileIsNeverWrittenOver) {
         SettingsValues s;
         // Root reads any file: the read is made as nobody, whom mode 000 stops.
         const bool asRoot = ::geteuid() == 0;
-        if (asRoot) ASSERT_EQ(::seteuid(65534), 0);
+        if (asRoot) {
+            ASSERT_EQ(::seteuid(65534), 0);
+        }
         const SettingsFileState state = loadSettingsFile(s, "ALL");
-        if (asRoot) ASSERT_EQ(::seteuid(0), 0);
+        if (asRoot) {
+            ASSERT_EQ(::seteuid(0), 0);
+        }
         EXPECT_EQ(state, SettingsFileState::Unreadable);
         EXPECT_EQ(s.SurnameStyle, 2);
         s.SurnameStyle = 4;
@@ -186,18 +191,21 @@ TEST_F(IniSettingsTest, SavingMendsADamagedFileAndKeepsForeignValues) {
 }
 
 TEST_F(IniSettingsTest, FailedSaveLeavesTheOldFileWhole) {
+    // The settings home on a disk that fills up (which stops root too).
+    test::FullDisk disk(1024);
+    TOVEL_NEED_FULL_DISK(disk);
+    setenv("XDG_CONFIG_HOME", disk.path("").c_str(), 1);
+    file_ = settingsFilePath();
     SettingsValues s;
     s.SurnameStyle = 4;
     ASSERT_TRUE(saveSettingsFile(s));
     const std::string before = readFile(file_);
-    // A directory where the temporary file would go makes the write fail
-    // (also for root, whom permissions would not stop).
-    const std::string blocker = file_ + ".tmp" + std::to_string(getpid());
-    fs::create_directories(blocker + "/inside");
+    disk.fill();
     s.SurnameStyle = 6;
     EXPECT_FALSE(saveSettingsFile(s));
     EXPECT_EQ(readFile(file_), before);
-    fs::remove_all(blocker);
+    // Nothing of the failed save is left beside the file.
+    EXPECT_EQ(std::distance(fs::directory_iterator(fs::path(file_).parent_path()), {}), 1);
     SettingsValues back;
     loadSettingsFile(back, "ALL");
     EXPECT_EQ(back.SurnameStyle, 4);
