@@ -8,12 +8,19 @@
 #include <vector>
 
 #include "cli/Cli.h"
+#include "cli/Help.h"
 #include "platform/IniSettings.h"
 
 using namespace tovel;
 using namespace tovel::cli;
 
 int main(int argc, char** argv) {
+    // Answered before anything is read, the settings included.
+    if (argc > 1 && (std::string(argv[1]) == "--help" || std::string(argv[1]) == "--version")) {
+        const std::string text = std::string(argv[1]) == "--help" ? helpText() : versionText();
+        std::fwrite(text.data(), 1, text.size(), stdout);
+        return std::fflush(stdout) == 0 ? 0 : 1;
+    }
     Cli cli;
     if (auto t = todayFromEnvironment()) cli.state.todayOverride = t;
     std::vector<std::string> raw(argv + 1, argv + argc);

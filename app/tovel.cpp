@@ -2,14 +2,22 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QWindow>
+#include <cstdio>
+#include <cstring>
 #include <string>
 
+#include "TovelHelp.h"
 #include "platform/Icons.h"
 #include "platform/ui/MessageBoxSink.h"
 #include "session/Tovel1.h"
 #include "shell/ui/frmTovel.h"
 
 int main(int argc, char** argv) {
+    // Answered before Qt starts, so that neither needs a display.
+    if (argc > 1 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "--version") == 0)) {
+        std::fputs(std::strcmp(argv[1], "--help") == 0 ? kTovelHelp : kTovelVersion, stdout);
+        return std::fflush(stdout) == 0 ? 0 : 1;
+    }
     QApplication app(argc, argv);  // takes Qt's own options out of argv
     QApplication::setWindowIcon(tovel::applicationIcon());
     // Lets the desktop match the windows to the installed tovel.desktop.

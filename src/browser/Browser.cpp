@@ -45,10 +45,15 @@ std::string pageEntry(const char* kind, int32_t value) {
 }
 
 // The first note in file order with the number; 0 when there is none.
-int32_t lookupNoteNumber(const RecordStore& s, int32_t number) {
+int32_t lookupNoteNumber(const RecordStore& s, RecordNumber number) {
     for (int32_t i = 1; i <= s.NoteCount; ++i)
         if (s.note(i).number == number) return i;
     return 0;
+}
+
+// A whole value of the form @X@: a pointer to a record.
+bool isCrossReference(std::string_view text) {
+    return text.size() >= 3 && text.front() == '@' && text.back() == '@' && text.find('@', 1) == text.size() - 1;
 }
 
 std::string joinDateAndPlace(const std::string& date, const std::string& place) { return date + "  " + place; }
@@ -68,7 +73,7 @@ void setPageRecord(RecordStore& store, const std::string& request, int32_t n) {
 
 std::string plainNumber(int32_t n) { return std::to_string(n); }
 
-std::string prefixedNumber(char letter, int32_t n) {
+std::string prefixedNumber(char letter, RecordNumber n) {
     std::string text(1, letter);
     text += std::to_string(n);
     return text;
@@ -80,7 +85,7 @@ std::string signPlaceNumber(int32_t n) {
     return text;
 }
 
-int32_t notePointerNumber(const std::string& note) {
+RecordNumber notePointerNumber(const std::string& note) {
     size_t p = note.find('@');
     if (p == std::string::npos) return -1;
     size_t q = note.find('@', p + 1);
@@ -157,8 +162,8 @@ void Browser::gridLoadAllSomething(const std::string& title, const std::string& 
             text = name(s.ind(i).name, npAllGiven | npSurname);
         } else if (kind == "ALLFAMS") {
             const FamilyRecord& f = s.fam(i);
-            text = name(s.ind(s.lookupInd(f.husbandNumber)).name, npFirstGiven | npSurname) + " & " +
-                   name(s.ind(s.lookupInd(f.wifeNumber)).name, npFirstGiven | npSurname);
+            text = name(s.ind(f.husbandIndex).name, npFirstGiven | npSurname) + " & " +
+                   name(s.ind(f.wifeIndex).name, npFirstGiven | npSurname);
         } else if (kind == "ALLSOUR") {
             text = s.sou(i).title;
         } else if (kind == "ALLNOTS") {
@@ -194,9 +199,9 @@ void Browser::gridLoadInd() {
     rows_.push_back({"Death date", ind.deathDate, ""});
     const int32_t families = ind.spouseFamiliesInUse();
     for (int32_t k = 1; k <= families; ++k)
-        rows_.push_back({"Fams " + plainNumber(k),
-                         signPlaceNumber(s.lookupFam(ind.spouseFamilyNumbers[static_cast<size_t>(k)])), ""});
-    if (ind.hasParentFamily()) rows_.push_back({"Famc", signPlaceNumber(s.lookupFam(ind.parentFamilyNumber)), ""});
+        rows_.push_back(
+            {"Fams " + plainNumber(k), signPlaceNumber(ind.spouseFamilyIndexes[static_cast<size_t>(k)]), ""});
+    if (ind.hasParentFamily()) rows_.push_back({"Famc", signPlaceNumber(ind.parentFamilyIndex), ""});
     std::string basis;
     const int32_t age = ageCalc(ind.birthDate, ind.deathDate, basis, state_.today());
     rows_.push_back({"Age ", age == -1 ? "Cannot calculate" : signPlaceNumber(age) + " " + basis, ""});
@@ -214,14 +219,14 @@ void Browser::gridLoadFam() {
     rows_.reserve(25);
     rows_.push_back({"Item", "Details", ""});
     rows_.push_back({"No.", plainNumber(f), ""});
-    const int32_t husband = s.lookupInd(fam.husbandNumber);
-    const int32_t wife = s.lookupInd(fam.wifeNumber);
+    const int32_t husband = fam.husbandIndex;
+    const int32_t wife = fam.wifeIndex;
     const int32_t partnerFlags = npSurname | npFirstGiven | npSecondGiven;
     rows_.push_back({"Husband", name(s.ind(husband).name, partnerFlags), plainNumber(husband)});
     rows_.push_back({"Wife", name(s.ind(wife).name, partnerFlags), plainNumber(wife)});
     const int32_t children = fam.childrenInUse();
     for (int32_t j = 1; j <= children; ++j) {
-        const int32_t child = s.lookupInd(fam.childNumbers[static_cast<size_t>(j)]);
+        const int32_t child = fam.childIndexes[static_cast<size_t>(j)];
         rows_.push_back(
             {"Child " + plainNumber(j), name(s.ind(child).name, npFirstGiven | npSecondGiven), plainNumber(child)});
     }
@@ -368,9 +373,15 @@ void Browser::showLongText(const std::string& text) {
 
 void Browser::individualNoteClicked() {
     const std::string& note = state_.store.ind(state_.store.CurrentIndividual).note;
-    const int32_t number = notePointerNumber(note);
-    if (number < 0) return showLongText(note);
-    const int32_t index = lookupNoteNumber(state_.store, number);
+    // A pointer names its note exactly; the digits-only rule below stays for
+    // notes whose cross-reference the pointer spells otherwise (@N05@, @N5@).
+    const std::string_view pointer = trimBlanks(note);
+    int32_t index = isCrossReference(pointer) ? state_.store.lookupNoteXref(pointer) : 0;
+    if (index < 1) {
+        const RecordNumber number = notePointerNumber(note);
+        if (number < 0) return showLongText(note);
+        index = lookupNoteNumber(state_.store, number);
+    }
     if (index < 1) return;
     state_.store.CurrentNote = index;
     state_.BrowserRequest = "NOT";
@@ -449,7 +460,7 @@ void Browser::Toolbar1_ButtonClick(const std::string& key) {
     } else if (key == "FamTree") {
         RecordStore& s = state_.store;
         if (state_.BrowserRequest == "FAM")
-            s.CurrentIndividual = s.lookupInd(s.fam(s.CurrentFamily).husbandNumber);
+            s.CurrentIndividual = s.fam(s.CurrentFamily).husbandIndex;
         else if (state_.BrowserRequest != "IND")
             return;
         window_->showTree();

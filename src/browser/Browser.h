@@ -127,10 +127,10 @@ int32_t frmMinimizeSize(int32_t gridTop, int32_t gridHeight, int32_t rowHeight, 
 // The number forms of the pages.
 std::string plainNumber(int32_t n);
 std::string signPlaceNumber(int32_t n);
-std::string prefixedNumber(char letter, int32_t n);
+std::string prefixedNumber(char letter, RecordNumber n);
 
 // The RecordNumber of the note a stored NOTE value points at, or -1 when the
 // value is note text rather than a pointer.
-int32_t notePointerNumber(const std::string& note);
+RecordNumber notePointerNumber(const std::string& note);
 
 }  // namespace tovel

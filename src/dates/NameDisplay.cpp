@@ -43,6 +43,24 @@ std::string styledSurname(std::string_view part, int32_t style, CharMode mode) {
 
 }  // namespace
 
+NameSplit splitName(std::string_view name) {
+    NameSplit parts;
+    const size_t slash = name.find('/');
+    if (slash == std::string_view::npos) {
+        parts.given = name;
+        return parts;
+    }
+    parts.given = name.substr(0, slash);
+    const size_t closing = name.find('/', slash + 1);
+    if (closing == std::string_view::npos) {
+        parts.surname = name.substr(slash);
+        return parts;
+    }
+    parts.surname = name.substr(slash, closing - slash + 1);
+    parts.suffix = trimBlanks(name.substr(closing + 1));
+    return parts;
+}
+
 // characterSet null: not known.
 static std::string nameDisplayIn(const std::string& name, int32_t flags, int32_t surnameStyle, int32_t surnamePosn,
                                  const std::string_view* characterSet) {
@@ -51,9 +69,8 @@ static std::string nameDisplayIn(const std::string& name, int32_t flags, int32_t
     // One decision for the whole name keeps its pieces consistent.
     CharMode mode = characterSet ? charModeOf(text, *characterSet) : charModeOf(text);
 
-    size_t slash = text.find('/');
-    std::string_view given = slash == std::string_view::npos ? text : text.substr(0, slash);
-    std::string_view surname = slash == std::string_view::npos ? std::string_view{} : text.substr(slash);
+    const NameSplit parts = splitName(text);
+    const std::string_view given = parts.given, surname = parts.surname;
 
     std::string g;
     if (flags & npAllGiven) {
@@ -86,7 +103,14 @@ static std::string nameDisplayIn(const std::string& name, int32_t flags, int32_t
 
     if (!(flags & npSurname)) return trimTrailingBlanks(std::move(g));
     std::string s = styledSurname(surname, surnameStyle, mode);
-    return trimTrailingBlanks(surnamePosn == 1 ? g + " " + s : s + ", " + g);
+    std::string shown = trimTrailingBlanks(surnamePosn == 1 ? g + " " + s : s + ", " + g);
+    // The suffix closes the name, after the given names and the surname.
+    // A suffix the file writes after a comma ("/Walley/, JP") keeps it.
+    if (!parts.suffix.empty()) {
+        if (parts.suffix[0] != ',') shown += ' ';
+        shown += parts.suffix;
+    }
+    return shown;
 }
 
 std::string nameDisplay(const std::string& name, int32_t flags, int32_t surnameStyle, int32_t surnamePosn) {

@@ -16,6 +16,17 @@ enum NameParts : int32_t {
     npAllGiven = 32,
 };
 
+// A NAME value cut into its parts: the given part (before the first "/",
+// with the blank that stands before it), the surname part (from that "/" to
+// the closing "/", both slashes kept; to the end when there is no closing
+// one) and the suffix written after the closing slash (Jr., III), trimmed.
+struct NameSplit {
+    std::string_view given;
+    std::string_view surname;
+    std::string_view suffix;
+};
+NameSplit splitName(std::string_view name);
+
 // The display form of a stored NAME value under the two surname settings.
 // The styles that change case do so in the code page of the file's character
 // set (the header's CHAR value) when the name is not UTF-8; without it, only

@@ -75,7 +75,7 @@ void append(FoundList& list, int32_t record) {
 
 const IndividualRecord& child(const RecordStore& s, const FamilyRecord& f, int32_t j) {
     const size_t k = static_cast<size_t>(std::clamp(j, 0, FamilyRecord::kMaxChildren));
-    return s.ind(s.lookupInd(f.childNumbers[k]));
+    return s.ind(f.childIndexes[k]);
 }
 
 bool parses(const std::string& date) {
@@ -122,8 +122,8 @@ void marriageGapQuestion(Tovel1& state) {
     const DateParts today = state.today();
     for (int32_t f = 1; f <= s.FamilyCount; ++f) {
         const FamilyRecord& fam = s.fam(f);
-        const std::string& husband = s.ind(s.lookupInd(fam.husbandNumber)).birthDate;
-        const std::string& wife = s.ind(s.lookupInd(fam.wifeNumber)).birthDate;
+        const std::string& husband = s.ind(fam.husbandIndex).birthDate;
+        const std::string& wife = s.ind(fam.wifeIndex).birthDate;
         if (!parses(husband) || !parses(wife)) continue;
         std::string basis;
         const int32_t v = ageCalc(husband, wife, basis, today);
@@ -140,7 +140,7 @@ void marriageAgeQuestion(Tovel1& state, bool oldest) {
         const IndividualRecord& r = s.ind(i);
         const int32_t families = r.spouseFamiliesInUse();
         for (int32_t k = 1; k <= families; ++k) {
-            const FamilyRecord& fam = s.fam(s.lookupFam(r.spouseFamilyNumbers[static_cast<size_t>(k)]));
+            const FamilyRecord& fam = s.fam(r.spouseFamilyIndexes[static_cast<size_t>(k)]);
             const int32_t v = yearsBetween(r.birthDate, fam.marriageDate);
             if (v != -1) b.offer(i, v, !oldest);
         }

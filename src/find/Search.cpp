@@ -12,8 +12,8 @@ namespace tovel {
 
 namespace {
 
-void appendNumber(std::string& out, int32_t n) {
-    char buf[16];
+void appendNumber(std::string& out, RecordNumber n) {
+    char buf[24];
     auto r = std::to_chars(buf, buf + sizeof buf, n);
     out.append(buf, r.ptr);
 }
@@ -235,8 +235,8 @@ FindResults showResults(const Tovel1& state) {
                 case RecordKind::Family: {
                     const FamilyRecord& f = s.fam(i);
                     const int32_t flags = npSurname | npFirstGiven | npSecondGiven;
-                    r.lines.push_back("F" + index + ". " + name(s.lookupInd(f.husbandNumber), flags) + " & " +
-                                      name(s.lookupInd(f.wifeNumber), flags));
+                    r.lines.push_back("F" + index + ". " + name(f.husbandIndex, flags) + " & " +
+                                      name(f.wifeIndex, flags));
                     break;
                 }
                 case RecordKind::Source: r.lines.push_back("S" + index + ". " + s.sou(i).title); break;

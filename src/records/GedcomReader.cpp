@@ -4,17 +4,21 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <deque>
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <unordered_map>
 
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
 
+#include "records/Gedzip.h"
 #include "records/LoadChecks.h"
 #include "records/TextValue.h"
 #include "session/FileRead.h"
@@ -70,6 +74,7 @@ public:
     // line longer than kMaxLineBytes (see tooLong()), which is not handed out.
     bool next(sv& line) {
         carry_.clear();
+        atSeen_ = false;
         for (;;) {
             if (pos_ == len_) {
                 if (!fill()) {
@@ -124,6 +129,8 @@ public:
     }
     bool failed() const { return failed_; }
     bool tooLong() const { return tooLong_; }
+    // Whether the line last handed out holds an "@".
+    bool lineHasAt() const { return atSeen_; }
 
 private:
     // Ends the file here: every later call finds nothing more to read.
@@ -142,21 +149,32 @@ private:
     static constexpr size_t kBlock = 1 << 18;
     // Offset of the next CR or LF at or after from, or len_: one pass for
     // both, sixteen bytes at a time where the processor compares so many.
-    size_t lineEnd(size_t from) const {
+    // The same pass notes whether the line holds an "@", so that the reader
+    // looks for "@@" escapes only in the few lines that can have them.
+    size_t lineEnd(size_t from) {
         const char* p = buf_.data() + from;
         const char* const end = buf_.data() + len_;
 #ifdef __SSE2__
-        const __m128i cr = _mm_set1_epi8('\r'), lf = _mm_set1_epi8('\n');
+        const __m128i cr = _mm_set1_epi8('\r'), lf = _mm_set1_epi8('\n'), at = _mm_set1_epi8('@');
+        unsigned ats = 0;
         for (; end - p >= 16; p += 16) {
             const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-            const int hits = _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(v, cr), _mm_cmpeq_epi8(v, lf)));
-            if (hits)
-                return static_cast<size_t>(p - buf_.data()) +
-                       static_cast<size_t>(__builtin_ctz(static_cast<unsigned>(hits)));
+            const unsigned hits =
+                static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(v, cr), _mm_cmpeq_epi8(v, lf))));
+            const unsigned atHits = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, at)));
+            if (hits) {
+                const unsigned first = static_cast<unsigned>(__builtin_ctz(hits));
+                atSeen_ |= ats != 0 || (atHits & ((1u << first) - 1)) != 0;
+                return static_cast<size_t>(p - buf_.data()) + first;
+            }
+            ats |= atHits;
         }
+        atSeen_ |= ats != 0;
 #endif
-        for (; p < end; ++p)
+        for (; p < end; ++p) {
             if (*p == '\r' || *p == '\n') break;
+            atSeen_ |= *p == '@';
+        }
         return static_cast<size_t>(p - buf_.data());
     }
 
@@ -299,13 +317,73 @@ private:
     size_t len_ = 0, pos_ = 0;
     int64_t offset_ = 0;
     std::string carry_;
-    bool skipLf_ = false, eof_ = false, failed_ = false, partial_ = false, tooLong_ = false;
+    bool skipLf_ = false, eof_ = false, failed_ = false, partial_ = false, tooLong_ = false, atSeen_ = false;
     Encoding encoding_ = Encoding::Unknown;
     // UTF-16 only: the file's bytes of the current block and where it starts.
     std::vector<char> raw_;
     int64_t rawStart_ = 0, rawLen_ = 0;
     std::optional<unsigned char> oddByte_;
     char32_t highSurrogate_ = 0;
+};
+
+// Every cross-reference the file names, each given a small id, so that at
+// the end of the load a pointer finds its record by the exact text it wrote.
+class XrefTable {
+public:
+    int32_t id(sv xref) {
+        if (int32_t* slot = denseSlot(xref)) {
+            if (*slot < 0) *slot = next_++;
+            return *slot;
+        }
+        auto it = ids_.find(xref);
+        if (it != ids_.end()) return it->second;
+        // A deque never moves what it holds, so the key stays valid.
+        const std::string& kept = texts_.emplace_back(xref);
+        ids_.emplace(sv(kept), next_);
+        return next_++;
+    }
+
+private:
+    // Nearly every file writes "@", a letter and a number without leading
+    // zeros (@I12@): those are found by letter and number, without hashing.
+    // The number must stay near the count of names so far, so that a file
+    // naming @I999999@ alone costs no large table.
+    int32_t* denseSlot(sv xref) {
+        if (xref.size() < 4 || xref.size() > 10 || xref.front() != '@' || xref.back() != '@') return nullptr;
+        const char letter = xref[1];
+        int k;
+        if (letter >= 'A' && letter <= 'Z')
+            k = letter - 'A';
+        else if (letter >= 'a' && letter <= 'z')
+            k = 26 + (letter - 'a');
+        else
+            return nullptr;
+        if (xref[2] == '0') return nullptr;
+        size_t n = 0;
+        for (size_t i = 2; i + 1 < xref.size(); ++i) {
+            if (!isDigit(xref[i])) return nullptr;
+            n = n * 10 + static_cast<size_t>(xref[i] - '0');
+        }
+        std::vector<int32_t>& table = dense_[static_cast<size_t>(k)];
+        if (n >= table.size()) {
+            if (n > 4 * static_cast<size_t>(next_) + 4096) return nullptr;
+            table.resize(std::max(n + 1, table.size() * 2), -1);
+        }
+        return &table[n];
+    }
+
+    std::array<std::vector<int32_t>, 52> dense_;
+    std::unordered_map<sv, int32_t> ids_;
+    std::deque<std::string> texts_;
+    int32_t next_ = 0;
+};
+
+// A pointer line waiting for the end of the load: which record and which of
+// its fields, and the cross-reference it names (-1: points at nothing).
+struct PendingPointer {
+    int32_t record;
+    int32_t slot;  // FAMS or CHIL slot; 0 for FAMC and HUSB, -1 for WIFE
+    int32_t xref;
 };
 
 struct FileCloser {
@@ -336,7 +414,16 @@ public:
                 fail(LoadError::PathFileAccess);
             }
         }
-        if (file) readFile(file.get(), opened.size);
+        int64_t length = opened.size;
+        // A FIFO cannot be looked into and rewound: it is read as text.
+        if (file && !opened.stream && isGedzip(path, file.get())) {
+            // The archive's gedcom.ged is read as a stream, as a plain file is.
+            GedzipOpen zip = openGedzip(path);
+            file.reset(zip.file);
+            length = zip.length;
+            if (!zip.file) listener.message(LoadMessageKind::Failure, zip.error);
+        }
+        if (file) readFile(file.get(), length);
         end();
     }
 
@@ -358,7 +445,10 @@ private:
         reserveFor(length);
         LineSource lines(file);
         sv line;
-        while (lines.next(line)) readLine(line, lines.offset());
+        while (lines.next(line)) {
+            lineHasAt = lines.lineHasAt();
+            readLine(line, lines.offset());
+        }
         if (lines.tooLong()) fail(LoadError::OutOfStringSpace);
         if (lines.failed()) fail(LoadError::PathFileAccess);
         if (trailer.incomplete(level)) listener.message(LoadMessageKind::Incomplete, kIncompleteFileText);
@@ -369,7 +459,7 @@ private:
         store.FamilyCount = famCounter;
         store.SourceCount = souCounter;
         store.NoteCount = notCounter;
-        store.resolvePointers();
+        resolvePointers();
         store.CurrentIndividual = 1;
         listener.loadEnded();
     }
@@ -382,6 +472,9 @@ private:
         };
         store.individuals.reserve(guess(200, kMaxIndividuals));
         store.families.reserve(guess(600, kMaxFamilies));
+        // About one pointer line in every hundred bytes of a typical file.
+        indPointers.reserve(static_cast<size_t>(std::min<int64_t>(bytes / 150 + 16, 1 << 20)));
+        famPointers.reserve(static_cast<size_t>(std::min<int64_t>(bytes / 150 + 16, 1 << 20)));
     }
 
     void fail(LoadError e) { listener.message(LoadMessageKind::Failure, loadErrorText(e)); }
@@ -395,20 +488,32 @@ private:
         kind = Kind::Skip;
     }
 
-    // The record number from the text between the two-letter opener and the
-    // closing "@". A failing cut leaves the new record's number at 0.
-    void recordNumber(sv line, int64_t p1, int64_t p2, int32_t& number) {
-        auto text = mid(line, p1 + 3, p2 - p1 - 4);
-        if (!text) return fail(LoadError::InvalidArgument);
-        auto v = wholeTextValue(*text);
-        // kNoPointer is reserved for "no pointer"; no record may carry it.
-        if (!v || *v == kNoPointer) return fail(LoadError::Overflow);
-        number = *v;
+    // The number a record shows. A cross-reference written as the kind's
+    // letter and a number (@I12@, @F7@, @S3@, @N4@) gives that number as it
+    // always has; any other (@P12@, @3I@, @ind00001@) the digits it holds,
+    // 0 when it has none. A cut that fails leaves the number at 0.
+    RecordNumber recordNumber(Kind k, sv word) {
+        const bool patterned = word.size() >= 2 && word[0] == '@' &&
+                               ((k == Kind::Ind && word[1] == 'I') || (k == Kind::Fam && word[1] == 'F') ||
+                                (k == Kind::Sou && word[1] == 'S' && word.size() >= 3 && isDigit(word[2])) ||
+                                (k == Kind::Not && word[1] == 'N'));
+        if (!patterned || k == Kind::Not) return digitsToNumber(word);
+        if (word.size() < 3) {
+            fail(LoadError::InvalidArgument);
+            return 0;
+        }
+        return wholeTextValue64(word.substr(2, word.size() - 3));
     }
 
-    // The number of a pointer value such as @F12@. Only a number text that
-    // starts with a digit can name a record numbered 0.
-    std::optional<int32_t> pointer(sv line, int64_t p2) {
+    struct Pointer {
+        PointerNumber number;
+        int32_t xref;  // -1 for @VOID@, which points at nothing
+    };
+
+    // A pointer value such as @F12@: the number it shows, and the exact
+    // cross-reference it names. Only a number text that starts with a digit
+    // can name a record numbered 0.
+    std::optional<Pointer> pointer(sv line, int64_t p2) {
         int64_t a = inStr(line, p2 + 1, '@');
         int64_t b = inStr(line, a + 1, '@');
         auto text = mid(line, a + 2, b - a - 1);
@@ -416,25 +521,102 @@ private:
             fail(LoadError::InvalidArgument);
             return std::nullopt;
         }
-        auto v = wholeTextValue(*text);
-        if (!v || *v == kNoPointer) {
-            fail(LoadError::Overflow);
-            return std::nullopt;
-        }
-        bool digitFirst = !text->empty() && (*text)[0] >= '0' && (*text)[0] <= '9';
-        if (*v == 0 && !digitFirst) return kNoPointer;
-        return *v;
+        const sv xref = line.substr(static_cast<size_t>(a - 1), static_cast<size_t>(b - a + 1));
+        if (xref == "@VOID@") return Pointer{kNoPointer, -1};
+        // Nearly always digits up to the closing "@": read in place.
+        RecordNumber whole = 0;
+        size_t i = 0;
+        while (i < text->size() && i < 18 && isDigit((*text)[i])) whole = whole * 10 + ((*text)[i++] - '0');
+        if (i == 0 || i >= text->size() || (*text)[i] != '@') whole = wholeTextValue64(*text);
+        PointerNumber v = static_cast<PointerNumber>(std::clamp<RecordNumber>(whole, kNoPointer + 1, INT32_MAX));
+        bool digitFirst = !text->empty() && isDigit((*text)[0]);
+        if (v == 0 && !digitFirst) v = kNoPointer;
+        return Pointer{v, xrefs.id(xref)};
     }
 
-    // The digits of a note's cross-reference form a number of 32 bits.
-    static bool noteNumberFits(sv word) {
-        int64_t n = 0;
-        for (char c : word) {
-            if (c < '0' || c > '9') continue;
-            n = n * 10 + (c - '0');
-            if (n > INT32_MAX) return false;
+    // The records of one kind by cross-reference.
+    struct Definitions {
+        std::vector<int32_t> first;   // by cross-reference id: the first record so named, 0 for none
+        std::vector<char> repeated;   // by id: more than one record is so named
+        std::vector<int32_t> xrefOf;  // by record index: its cross-reference id
+
+        void define(int32_t id, int32_t index) {
+            const size_t k = static_cast<size_t>(id);
+            if (k >= first.size()) first.resize(k + 1, 0), repeated.resize(k + 1, 0);
+            if (first[k] == 0)
+                first[k] = index;
+            else
+                repeated[k] = 1;
+            if (static_cast<size_t>(index) >= xrefOf.size()) xrefOf.resize(static_cast<size_t>(index) + 1, -1);
+            xrefOf[static_cast<size_t>(index)] = id;
         }
-        return true;
+        // The record a pointer names. Where several records share the name,
+        // the lookup by number decides among them, as it always has.
+        template <typename Lookup>
+        int32_t target(const PendingPointer& p, RecordNumber number, Lookup lookup) const {
+            const size_t k = static_cast<size_t>(p.xref);
+            if (p.xref < 0 || k >= first.size()) return 0;
+            if (repeated[k]) {
+                const int32_t found = lookup(number);
+                if (found > 0 && static_cast<size_t>(found) < xrefOf.size() &&
+                    xrefOf[static_cast<size_t>(found)] == p.xref)
+                    return found;
+            }
+            return first[k];
+        }
+    };
+
+    // Every pointer to the record whose cross-reference it names exactly; a
+    // later FAMC, HUSB or WIFE line replaces an earlier one.
+    void resolvePointers() {
+        auto fam = [this](RecordNumber n) { return store.lookupFam(n); };
+        auto ind = [this](RecordNumber n) { return store.lookupInd(n); };
+        for (const PendingPointer& p : indPointers) {
+            IndividualRecord& r = store.individuals.at(p.record);
+            const PointerNumber number =
+                p.slot == 0 ? r.parentFamilyNumber : r.spouseFamilyNumbers[static_cast<size_t>(p.slot)];
+            const int32_t index = famDefs.target(p, number, fam);
+            if (p.slot == 0)
+                r.parentFamilyIndex = index;
+            else
+                r.spouseFamilyIndexes[static_cast<size_t>(p.slot)] = index;
+        }
+        for (const PendingPointer& p : famPointers) {
+            FamilyRecord& f = store.families.at(p.record);
+            const PointerNumber number = p.slot == 0  ? f.husbandNumber
+                                         : p.slot < 0 ? f.wifeNumber
+                                                      : f.childNumbers[static_cast<size_t>(p.slot)];
+            const int32_t index = indDefs.target(p, number, ind);
+            if (p.slot == 0)
+                f.husbandIndex = index;
+            else if (p.slot < 0)
+                f.wifeIndex = index;
+            else
+                f.childIndexes[static_cast<size_t>(p.slot)] = index;
+        }
+    }
+
+    // "@@" stands for one "@": anywhere in a value of a 5.5 file, only at the
+    // start of one in a GEDCOM 7 file.
+    sv unescaped(sv value) {
+        if (!lineHasAt || value.size() < 2) return value;
+        // Most values are short: a plain loop costs less than calling the
+        // library, which wins on long ones (notes).
+        if (value.size() < 24) {
+            bool any = false;
+            for (char c : value) any |= c == '@';
+            if (!any) return value;
+        } else if (std::memchr(value.data(), '@', value.size()) == nullptr) {
+            return value;
+        }
+        if (gedcom7) return value.substr(0, 2) == "@@" ? value.substr(1) : value;
+        if (value.find("@@") == sv::npos) return value;
+        unescaped_.clear();
+        for (size_t i = 0; i < value.size(); ++i) {
+            unescaped_ += value[i];
+            if (value[i] == '@' && i + 1 < value.size() && value[i + 1] == '@') ++i;
+        }
+        return unescaped_;
     }
 
     static bool blankOrTab(char c) { return c == ' ' || c == '\t'; }
@@ -501,7 +683,7 @@ private:
             trailer.level0(word);
             // A blank line, one with no word after its level, opens nothing
             // and leaves the record kind as it was.
-            if (!word.empty()) level0(line, p1, p2);
+            if (!word.empty()) level0(word, value);
         } else if (level == 1) {
             level1Tag.assign(word);
             level1(line, p2, word, value);
@@ -511,47 +693,79 @@ private:
         }
     }
 
-    void level0(sv line, int64_t p1, int64_t p2) {
-        sv two = line.substr(static_cast<size_t>(p1), 2);
-        if (two == "HE") {
-            kind = Kind::Head;
-        } else if (two == "@I") {
+    // A record is what the tag after its cross-reference says.
+    void level0(sv word, sv value) {
+        if (word[0] != '@') {
+            // The header; the trailer, and records without a cross-reference,
+            // are not ours.
+            kind = word.substr(0, 2) == "HE" ? Kind::Head : Kind::Skip;
+            return;
+        }
+        // A padded line ("0   @I2@   INDI") has blanks before its tag.
+        size_t tagStart = 0;
+        while (tagStart < value.size() && blankOrTab(value[tagStart])) ++tagStart;
+        value.remove_prefix(tagStart);
+        size_t tagEnd = value.find(' ');
+        sv tag = value.substr(0, tagEnd);
+        // "0 @I2@INDI", without the blank: the tag follows the closing "@".
+        if (const size_t closing = word.find('@', 1); closing != sv::npos && closing + 1 < word.size()) {
+            tag = word.substr(closing + 1);
+            word = word.substr(0, closing + 1);
+            tagEnd = sv::npos;
+        }
+        if (tag == "INDI") {
             if (indCounter >= kMaxIndividuals)
                 return limit("individuals", kMaxIndividuals, store.individualLimitWarned);
             kind = Kind::Ind;
             ++indCounter;
-            recordNumber(line, p1, p2, store.individuals.append().number);
-        } else if (two == "@F") {
+            newRecord();
+            store.individuals.append().number = recordNumber(kind, word);
+            indDefs.define(xrefs.id(word), indCounter);
+        } else if (tag == "FAM") {
             if (famCounter >= kMaxFamilies) return limit("families", kMaxFamilies, store.familyLimitWarned);
             kind = Kind::Fam;
             ++famCounter;
-            recordNumber(line, p1, p2, store.families.append().number);
-        } else if (two == "@S") {
-            size_t at = static_cast<size_t>(p1) + 2;
-            if (at >= line.size() || line[at] < '0' || line[at] > '9') {
-                kind = Kind::Skip;
-                return;
-            }
+            newRecord();
+            store.families.append().number = recordNumber(kind, word);
+            famDefs.define(xrefs.id(word), famCounter);
+        } else if (tag == "SOUR") {
             if (souCounter >= kMaxSources) return limit("sources", kMaxSources, store.sourceLimitWarned);
             kind = Kind::Sou;
             ++souCounter;
-            recordNumber(line, p1, p2, store.sources.append().number);
-        } else if (two == "@N") {
+            store.sources.append().number = recordNumber(kind, word);
+        } else if (tag == "NOTE" || tag == "SNOTE") {
             if (notCounter >= kMaxNotes) return limit("notes", kMaxNotes, store.noteLimitWarned);
             kind = Kind::Not;
             ++notCounter;
-            sv word = line.substr(static_cast<size_t>(p1), static_cast<size_t>(p2 - p1 - 1));
             NoteRecord& note = store.notes.append();
-            if (noteNumberFits(word))
-                note.number = digitsToNumber(std::string(word));
-            else
-                fail(LoadError::Overflow);
+            note.number = recordNumber(kind, word);
+            note.xref.assign(word);
+            // The note's first line, as GEDCOM 5.5.1 and 7 write it.
+            if (tagEnd != sv::npos) note.text.assign(unescaped(value.substr(tagEnd + 1)));
         } else {
-            // Repositories, objects, submitters, the trailer, and records whose
-            // cross-reference starts with another letter: their lines are not
-            // ours and must not land in the record before them.
+            // Repositories, objects, submitters and tags of no kind we keep:
+            // their lines must not land in the record before them.
             kind = Kind::Skip;
         }
+    }
+
+    // The first NAME, and the first birth, death and marriage that give a
+    // date or a place, are the ones kept: later ones are alternatives.
+    void newRecord() {
+        nameTaken = false;
+        events = Events{};
+    }
+    struct EventTrack {
+        int32_t seen = 0;       // events of the kind so far in this record
+        int32_t dateFrom = 0;   // the event whose date is kept, 0 for none yet
+        int32_t placeFrom = 0;  // the same for the place
+    };
+    // Whether the value under the current event may be kept, by which event
+    // (if any) gave it before.
+    static bool takes(int32_t& from, int32_t seen) {
+        if (from != 0 && from != seen) return false;
+        from = seen;
+        return true;
     }
 
     void level1(sv line, int64_t p2, sv tag, sv value) {
@@ -559,40 +773,62 @@ private:
         switch (kind) {
             case Kind::Head:
                 if (tag == "DATE")
-                    store.HeaderDate.assign(trimmed);
+                    store.HeaderDate.assign(unescaped(trimmed));
                 else if (tag == "CHAR")
-                    store.CharacterSet.assign(trimmed);
+                    store.CharacterSet.assign(unescaped(trimmed));
                 break;
             case Kind::Ind: {
                 IndividualRecord& r = store.individuals.at(indCounter);
-                if (tag == "NAME")
-                    r.name.assign(trimmed);
-                else if (tag == "SEX")
-                    r.sex.assign(trimmed);
+                if (tag == "NAME") {
+                    if (!nameTaken) r.name.assign(unescaped(trimmed));
+                    nameTaken = nameTaken || !trimmed.empty();
+                } else if (tag == "BIRT") {
+                    ++events.birth.seen;
+                } else if (tag == "DEAT") {
+                    ++events.death.seen;
+                } else if (tag == "SEX")
+                    r.sex.assign(unescaped(trimmed));
                 else if (tag == "OCCU")
-                    r.occupation.assign(trimmed);
+                    r.occupation.assign(unescaped(trimmed));
                 else if (tag == "FAMS") {
                     if (r.spouseFamilyCount >= IndividualRecord::kMaxSpouseFamilies)
                         return fail(LoadError::SubscriptOutOfRange);
                     int k = ++r.spouseFamilyCount;
-                    if (auto v = pointer(line, p2)) r.spouseFamilyNumbers[k] = *v;
+                    if (auto v = pointer(line, p2)) {
+                        r.spouseFamilyNumbers[static_cast<size_t>(k)] = v->number;
+                        indPointers.push_back({indCounter, k, v->xref});
+                    }
                 } else if (tag == "FAMC") {
-                    if (auto v = pointer(line, p2)) r.parentFamilyNumber = *v;
-                } else if (tag == "NOTE") {
-                    r.note.assign(value);
+                    if (auto v = pointer(line, p2)) {
+                        r.parentFamilyNumber = v->number;
+                        indPointers.push_back({indCounter, 0, v->xref});
+                    }
+                } else if (tag == "NOTE" || tag == "SNOTE") {
+                    r.note.assign(unescaped(value));
                 }
                 break;
             }
             case Kind::Fam: {
                 FamilyRecord& f = store.families.at(famCounter);
                 if (tag == "HUSB") {
-                    if (auto v = pointer(line, p2)) f.husbandNumber = *v;
+                    if (auto v = pointer(line, p2)) {
+                        f.husbandNumber = v->number;
+                        famPointers.push_back({famCounter, 0, v->xref});
+                    }
                 } else if (tag == "WIFE") {
-                    if (auto v = pointer(line, p2)) f.wifeNumber = *v;
+                    if (auto v = pointer(line, p2)) {
+                        f.wifeNumber = v->number;
+                        famPointers.push_back({famCounter, -1, v->xref});
+                    }
                 } else if (tag == "CHIL") {
                     if (f.childCount >= FamilyRecord::kMaxChildren) return fail(LoadError::SubscriptOutOfRange);
                     int k = ++f.childCount;
-                    if (auto v = pointer(line, p2)) f.childNumbers[k] = *v;
+                    if (auto v = pointer(line, p2)) {
+                        f.childNumbers[static_cast<size_t>(k)] = v->number;
+                        famPointers.push_back({famCounter, k, v->xref});
+                    }
+                } else if (tag == "MARR") {
+                    ++events.marriage.seen;
                 } else if (tag == "DIV") {
                     f.divorced = true;
                 }
@@ -601,22 +837,22 @@ private:
             case Kind::Sou: {
                 SourceRecord& s = store.sources.at(souCounter);
                 if (tag == "TITL")
-                    s.title.assign(trimmed);
+                    s.title.assign(unescaped(trimmed));
                 else if (tag == "AUTH")
-                    s.author.assign(trimmed);
+                    s.author.assign(unescaped(trimmed));
                 else if (tag == "PUBL")
-                    s.publication.assign(trimmed);
-                else if (tag == "NOTE")
-                    s.note.assign(trimmed);
+                    s.publication.assign(unescaped(trimmed));
+                else if (tag == "NOTE" || tag == "SNOTE")
+                    s.note.assign(unescaped(trimmed));
                 break;
             }
             case Kind::Not: {
                 NoteRecord& n = store.notes.at(notCounter);
                 if (tag == "CONC")
-                    n.text.append(value);
+                    n.text.append(unescaped(value));
                 else if (tag == "CONT") {
                     n.text.append("\r\n");
-                    n.text.append(value);
+                    n.text.append(unescaped(value));
                 }
                 break;
             }
@@ -627,32 +863,41 @@ private:
     void level2(sv tag, sv value) {
         sv trimmed = trimBlanks(value);
         if (kind == Kind::Head) {
-            if (level1Tag == "GEDC" && tag == "VERS") store.GedcomVersion.assign(trimmed);
+            if (level1Tag == "GEDC" && tag == "VERS") {
+                store.GedcomVersion.assign(unescaped(trimmed));
+                gedcom7 = !trimmed.empty() && trimmed[0] == '7';
+            }
         } else if (kind == Kind::Ind) {
             IndividualRecord& r = store.individuals.at(indCounter);
             if (level1Tag == "BIRT") {
-                if (tag == "DATE")
-                    r.birthDate.assign(trimmed);
-                else if (tag == "PLAC")
-                    r.birthPlace.assign(trimmed);
+                EventTrack& e = events.birth;
+                if (tag == "DATE") {
+                    if (takes(e.dateFrom, e.seen)) r.birthDate.assign(unescaped(trimmed));
+                } else if (tag == "PLAC") {
+                    if (takes(e.placeFrom, e.seen)) r.birthPlace.assign(unescaped(trimmed));
+                }
             } else if (level1Tag == "DEAT") {
-                if (tag == "DATE")
-                    r.deathDate.assign(trimmed);
-                else if (tag == "PLAC")
-                    r.deathPlace.assign(trimmed);
+                EventTrack& e = events.death;
+                if (tag == "DATE") {
+                    if (takes(e.dateFrom, e.seen)) r.deathDate.assign(unescaped(trimmed));
+                } else if (tag == "PLAC") {
+                    if (takes(e.placeFrom, e.seen)) r.deathPlace.assign(unescaped(trimmed));
+                }
             } else if (tag == "CONT") {
                 r.note.append("\r\n");
-                r.note.append(value);
+                r.note.append(unescaped(value));
             } else if (tag == "CONC") {
-                r.note.append(value);
+                r.note.append(unescaped(value));
             }
         } else if (kind == Kind::Fam) {
             if (level1Tag == "MARR") {
                 FamilyRecord& f = store.families.at(famCounter);
-                if (tag == "DATE")
-                    f.marriageDate.assign(trimmed);
-                else if (tag == "PLAC")
-                    f.marriagePlace.assign(trimmed);
+                EventTrack& e = events.marriage;
+                if (tag == "DATE") {
+                    if (takes(e.dateFrom, e.seen)) f.marriageDate.assign(unescaped(trimmed));
+                } else if (tag == "PLAC") {
+                    if (takes(e.placeFrom, e.seen)) f.marriagePlace.assign(unescaped(trimmed));
+                }
             }
         }
     }
@@ -664,6 +909,17 @@ private:
     std::string level1Tag, level2Tag;
     int32_t indCounter = 0, famCounter = 0, souCounter = 0, notCounter = 0;
     int64_t level0Counter = 0;
+    bool gedcom7 = false;
+    bool lineHasAt = true;
+    std::string unescaped_;
+    bool nameTaken = false;
+    struct Events {
+        EventTrack birth, death, marriage;
+    };
+    Events events;
+    XrefTable xrefs;
+    Definitions indDefs, famDefs;
+    std::vector<PendingPointer> indPointers, famPointers;
     TrailerCheck trailer;
 };
 

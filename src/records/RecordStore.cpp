@@ -1,5 +1,6 @@
 #include "records/RecordStore.h"
 
+#include <algorithm>
 #include <limits>
 #include <vector>
 
@@ -22,7 +23,8 @@ void RecordStore::resetStore() {
 }
 
 template <typename NumberAt>
-int32_t RecordStore::lookupBy(NumberAt numberAt, int32_t count, int32_t filled, NumberIndex& index, int32_t number) {
+int32_t RecordStore::lookupBy(NumberAt numberAt, int32_t count, int32_t filled, NumberIndex& index,
+                              RecordNumber number) {
     if (number == kNoPointer) return 0;
     if (count <= 0) return 0;
     if (count > filled) count = filled;
@@ -32,7 +34,7 @@ int32_t RecordStore::lookupBy(NumberAt numberAt, int32_t count, int32_t filled, 
     int32_t lo = 1, hi = count;
     for (;;) {
         int32_t m = lo + (hi - lo) / 2;
-        int32_t mv = numberAt(m);
+        RecordNumber mv = numberAt(m);
         if (mv == number) return m;
         if (hi - lo <= 1) {
             if (numberAt(hi) == number) return hi;
@@ -56,15 +58,24 @@ int32_t RecordStore::lookupBy(NumberAt numberAt, int32_t count, int32_t filled, 
 }
 
 template <typename Coll>
-int32_t RecordStore::lookup(const Coll& coll, int32_t count, NumberIndex& index, int32_t number) {
+int32_t RecordStore::lookup(const Coll& coll, int32_t count, NumberIndex& index, RecordNumber number) {
     return lookupBy([&coll](int32_t i) { return coll[i].number; }, count, coll.filled(), index, number);
 }
 
-int32_t RecordStore::lookupInd(int32_t number) const { return lookup(individuals, IndividualCount, indIndex_, number); }
+int32_t RecordStore::lookupInd(RecordNumber number) const {
+    return lookup(individuals, IndividualCount, indIndex_, number);
+}
 
-int32_t RecordStore::lookupFam(int32_t number) const { return lookup(families, FamilyCount, famIndex_, number); }
+int32_t RecordStore::lookupFam(RecordNumber number) const { return lookup(families, FamilyCount, famIndex_, number); }
 
-IndividualRecord& RecordStore::addIndividual(int32_t number) {
+int32_t RecordStore::lookupNoteXref(std::string_view xref) const {
+    const int32_t count = std::min(NoteCount, notes.filled());
+    for (int32_t i = 1; i <= count; ++i)
+        if (notes[i].xref == xref) return i;
+    return 0;
+}
+
+IndividualRecord& RecordStore::addIndividual(RecordNumber number) {
     IndividualRecord& r = individuals.append();
     r.number = number;
     IndividualCount = individuals.filled();
@@ -72,7 +83,7 @@ IndividualRecord& RecordStore::addIndividual(int32_t number) {
     return r;
 }
 
-FamilyRecord& RecordStore::addFamily(int32_t number) {
+FamilyRecord& RecordStore::addFamily(RecordNumber number) {
     FamilyRecord& r = families.append();
     r.number = number;
     FamilyCount = families.filled();
@@ -80,14 +91,14 @@ FamilyRecord& RecordStore::addFamily(int32_t number) {
     return r;
 }
 
-SourceRecord& RecordStore::addSource(int32_t number) {
+SourceRecord& RecordStore::addSource(RecordNumber number) {
     SourceRecord& r = sources.append();
     r.number = number;
     SourceCount = sources.filled();
     return r;
 }
 
-NoteRecord& RecordStore::addNote(int32_t number) {
+NoteRecord& RecordStore::addNote(RecordNumber number) {
     NoteRecord& r = notes.append();
     r.number = number;
     NoteCount = notes.filled();
@@ -101,16 +112,16 @@ void RecordStore::resolvePointers() {
     // probing 40000 records of a few hundred bytes each misses the cache at
     // every step.
     auto numbersOf = [](const auto& coll) {
-        std::vector<int32_t> numbers(static_cast<size_t>(coll.filled()) + 1);
+        std::vector<RecordNumber> numbers(static_cast<size_t>(coll.filled()) + 1);
         for (int32_t i = 1; i <= coll.filled(); ++i) numbers[static_cast<size_t>(i)] = coll[i].number;
         return numbers;
     };
-    const std::vector<int32_t> indNumbers = numbersOf(individuals), famNumbers = numbersOf(families);
-    auto fam = [&](int32_t number) {
+    const std::vector<RecordNumber> indNumbers = numbersOf(individuals), famNumbers = numbersOf(families);
+    auto fam = [&](RecordNumber number) {
         return lookupBy([&](int32_t i) { return famNumbers[static_cast<size_t>(i)]; }, FamilyCount, families.filled(),
                         famIndex_, number);
     };
-    auto ind = [&](int32_t number) {
+    auto ind = [&](RecordNumber number) {
         return lookupBy([&](int32_t i) { return indNumbers[static_cast<size_t>(i)]; }, IndividualCount,
                         individuals.filled(), indIndex_, number);
     };
@@ -129,14 +140,16 @@ void RecordStore::resolvePointers() {
     }
 }
 
-int32_t digitsToNumber(const std::string& text) {
-    int64_t n = 0;
+RecordNumber digitsToNumber(std::string_view text) {
+    constexpr RecordNumber kMax = std::numeric_limits<RecordNumber>::max();
+    RecordNumber n = 0;
     for (char c : text) {
         if (c < '0' || c > '9') continue;
-        n = n * 10 + (c - '0');
-        if (n > std::numeric_limits<int32_t>::max()) return std::numeric_limits<int32_t>::max();
+        const int d = c - '0';
+        if (n > (kMax - d) / 10) return kMax;
+        n = n * 10 + d;
     }
-    return static_cast<int32_t>(n);
+    return n;
 }
 
 }  // namespace tovel

@@ -4,15 +4,26 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
 namespace tovel {
 
-// A pointer that was never read, or whose number text did not start with a
-// digit. No record can carry this number (the reader refuses it as a record
-// number), so a missing WIFE or FAMC can never resolve to a record numbered 0.
-inline constexpr int32_t kNoPointer = INT32_MIN;
+// The number a record's cross-reference gives it. Online services write
+// twelve digits and more, so it is wider than a record's position.
+using RecordNumber = int64_t;
+
+// The number a pointer line shows. The load finds a pointer's record by its
+// cross-reference, so this only tells whether there is a pointer at all (and
+// which of several records sharing a name is meant): 32 bits, a larger
+// number held as the largest.
+using PointerNumber = int32_t;
+
+// A pointer that was never read, or that points at nothing (@VOID@, or a
+// number text that did not start with a digit). No record can carry this
+// number, so a missing WIFE or FAMC can never resolve to a record numbered 0.
+inline constexpr PointerNumber kNoPointer = INT32_MIN;
 
 inline constexpr int kMaxIndividuals = 40000;
 inline constexpr int kMaxFamilies = 40000;
@@ -22,7 +33,7 @@ inline constexpr int kMaxNotes = 4000;
 struct IndividualRecord {
     static constexpr int kMaxSpouseFamilies = 10;
 
-    int32_t number = 0;
+    RecordNumber number = 0;
     std::string name;
     std::string sex;
     std::string occupation;
@@ -34,9 +45,9 @@ struct IndividualRecord {
     // The slots in use, within the table however the count was set.
     int32_t spouseFamiliesInUse() const { return std::clamp(spouseFamilyCount, 0, kMaxSpouseFamilies); }
     // Slot 0 unused so that slot k holds the k-th family.
-    std::array<int32_t, kMaxSpouseFamilies + 1> spouseFamilyNumbers = filledNoPointer();
+    std::array<PointerNumber, kMaxSpouseFamilies + 1> spouseFamilyNumbers = filledNoPointer();
     std::array<int32_t, kMaxSpouseFamilies + 1> spouseFamilyIndexes{};
-    int32_t parentFamilyNumber = kNoPointer;
+    PointerNumber parentFamilyNumber = kNoPointer;
     int32_t parentFamilyIndex = 0;
     std::string note;
     bool countsCached = false;
@@ -45,11 +56,12 @@ struct IndividualRecord {
     int32_t maxGeneration = 0;
 
     // True when the record names a parent family; a FAMC pointer to a family
-    // numbered 0 counts, a missing one does not.
-    bool hasParentFamily() const { return parentFamilyNumber >= 0; }
+    // numbered 0 counts, and one to a family found by a cross-reference
+    // without digits; a missing one, or @VOID@, does not.
+    bool hasParentFamily() const { return parentFamilyNumber >= 0 || parentFamilyIndex > 0; }
 
-    static std::array<int32_t, kMaxSpouseFamilies + 1> filledNoPointer() {
-        std::array<int32_t, kMaxSpouseFamilies + 1> a{};
+    static std::array<PointerNumber, kMaxSpouseFamilies + 1> filledNoPointer() {
+        std::array<PointerNumber, kMaxSpouseFamilies + 1> a{};
         a.fill(kNoPointer);
         return a;
     }
@@ -58,32 +70,32 @@ struct IndividualRecord {
 struct FamilyRecord {
     static constexpr int kMaxChildren = 20;
 
-    int32_t number = 0;
-    int32_t husbandNumber = kNoPointer;
-    int32_t wifeNumber = kNoPointer;
+    RecordNumber number = 0;
+    PointerNumber husbandNumber = kNoPointer;
+    PointerNumber wifeNumber = kNoPointer;
     int32_t husbandIndex = 0;
     int32_t wifeIndex = 0;
     int32_t childCount = 0;
     // The slots in use, within the table however the count was set.
     int32_t childrenInUse() const { return std::clamp(childCount, 0, kMaxChildren); }
-    std::array<int32_t, kMaxChildren + 1> childNumbers = filledNoPointer();
+    std::array<PointerNumber, kMaxChildren + 1> childNumbers = filledNoPointer();
     std::array<int32_t, kMaxChildren + 1> childIndexes{};
     std::string marriageDate;
     std::string marriagePlace;
     bool divorced = false;
 
-    bool hasHusband() const { return husbandNumber >= 0; }
-    bool hasWife() const { return wifeNumber >= 0; }
+    bool hasHusband() const { return husbandNumber >= 0 || husbandIndex > 0; }
+    bool hasWife() const { return wifeNumber >= 0 || wifeIndex > 0; }
 
-    static std::array<int32_t, kMaxChildren + 1> filledNoPointer() {
-        std::array<int32_t, kMaxChildren + 1> a{};
+    static std::array<PointerNumber, kMaxChildren + 1> filledNoPointer() {
+        std::array<PointerNumber, kMaxChildren + 1> a{};
         a.fill(kNoPointer);
         return a;
     }
 };
 
 struct SourceRecord {
-    int32_t number = 0;
+    RecordNumber number = 0;
     std::string title;
     std::string author;
     std::string publication;
@@ -91,8 +103,11 @@ struct SourceRecord {
 };
 
 struct NoteRecord {
-    int32_t number = 0;
+    RecordNumber number = 0;
     std::string text;
+    // The cross-reference as written (@N1@), which a NOTE pointer of an
+    // individual names exactly.
+    std::string xref;
 };
 
 // One name tally of the reports: a name and how often it occurs.
@@ -191,15 +206,18 @@ public:
     // name tallies. Counts and current values are left to the reader.
     void resetStore();
 
-    int32_t lookupInd(int32_t number) const;
-    int32_t lookupFam(int32_t number) const;
+    int32_t lookupInd(RecordNumber number) const;
+    int32_t lookupFam(RecordNumber number) const;
+    // The first note whose cross-reference is exactly the text; 0 when none.
+    int32_t lookupNoteXref(std::string_view xref) const;
 
     // Test and tool convenience: appends a record and raises its count.
-    IndividualRecord& addIndividual(int32_t number);
-    FamilyRecord& addFamily(int32_t number);
-    SourceRecord& addSource(int32_t number);
-    NoteRecord& addNote(int32_t number);
-    // Fills every index list from the number lists, as a load ends.
+    IndividualRecord& addIndividual(RecordNumber number);
+    FamilyRecord& addFamily(RecordNumber number);
+    SourceRecord& addSource(RecordNumber number);
+    NoteRecord& addNote(RecordNumber number);
+    // Fills every index list from the number lists. The reader resolves by
+    // cross-reference instead; this serves stores built by hand.
     void resolvePointers();
 
 private:
@@ -207,22 +225,22 @@ private:
     // misses in files that are not in ascending order. Built on first need,
     // rebuilt whenever the count it was built for changes.
     struct NumberIndex {
-        std::unordered_map<int32_t, int32_t> first;
+        std::unordered_map<RecordNumber, int32_t> first;
         int32_t builtFor = -1;
         bool valid = false;
     };
     template <typename Coll>
-    static int32_t lookup(const Coll& coll, int32_t count, NumberIndex& index, int32_t number);
+    static int32_t lookup(const Coll& coll, int32_t count, NumberIndex& index, RecordNumber number);
     // The lookup over numbers read by position (1 to count) through numberAt.
     template <typename NumberAt>
-    static int32_t lookupBy(NumberAt numberAt, int32_t count, int32_t filled, NumberIndex& index, int32_t number);
+    static int32_t lookupBy(NumberAt numberAt, int32_t count, int32_t filled, NumberIndex& index, RecordNumber number);
 
     mutable NumberIndex indIndex_;
     mutable NumberIndex famIndex_;
 };
 
 // The number formed by the decimal digits of a text, in order; 0 when none.
-// More digits than 32 bits hold saturate at INT32_MAX.
-int32_t digitsToNumber(const std::string& text);
+// More digits than 64 bits hold saturate at INT64_MAX.
+RecordNumber digitsToNumber(std::string_view text);
 
 }  // namespace tovel

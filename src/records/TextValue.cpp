@@ -98,6 +98,24 @@ std::optional<int32_t> roundToInt32(double value) {
 
 std::optional<int32_t> wholeTextValue(std::string_view text) { return roundToInt32(textValue(text)); }
 
+int64_t wholeTextValue64(std::string_view text) {
+    constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
+    // Plain digits, up to a character that cannot continue a number (the
+    // closing "@" of a cross-reference), are read exactly.
+    {
+        int64_t n = 0;
+        size_t i = 0;
+        while (i < text.size() && i < 18 && isDigit(text[i])) n = n * 10 + (text[i++] - '0');
+        const char c = i < text.size() ? text[i] : '\0';
+        if (i > 0 && (i == text.size() || !(isDigit(c) || c == '.' || c == 'E' || c == 'e' || skippable(c)))) return n;
+    }
+    const double r = std::nearbyint(textValue(text));
+    if (std::isnan(r)) return 0;
+    if (r >= 9.2233720368547758e18) return kMax;
+    if (r <= -9.2233720368547758e18) return std::numeric_limits<int64_t>::min() + 1;
+    return static_cast<int64_t>(r);
+}
+
 std::string_view trimBlanks(std::string_view text) {
     size_t b = 0, e = text.size();
     while (b < e && text[b] == ' ') ++b;

@@ -19,6 +19,11 @@ std::optional<int32_t> roundToInt32(double value);
 // The rounded textValue, or empty when it does not fit 32 bits.
 std::optional<int32_t> wholeTextValue(std::string_view text);
 
+// The rounded textValue in 64 bits, saturating at either end: the number of
+// a cross-reference, which may run to twelve digits and more. Plain digits
+// are read exactly, beyond what a double holds.
+int64_t wholeTextValue64(std::string_view text);
+
 // An ASCII digit: texts of the file may hold bytes of any code page.
 constexpr bool isDigit(char c) { return c >= '0' && c <= '9'; }
 

@@ -137,9 +137,9 @@ std::string childNamingReport(const Tovel1& state) {
     auto forEachGrandchild = [&](int32_t person, const auto& each) {
         const IndividualRecord& child = store.ind(person);
         for (int32_t k = 1; k <= slots(child.spouseFamilyCount, IndividualRecord::kMaxSpouseFamilies); ++k) {
-            const FamilyRecord& own = store.fam(store.lookupFam(child.spouseFamilyNumbers[static_cast<size_t>(k)]));
+            const FamilyRecord& own = store.fam(child.spouseFamilyIndexes[static_cast<size_t>(k)]);
             for (int32_t g = 1; g <= slots(own.childCount, FamilyRecord::kMaxChildren); ++g)
-                each(store.lookupInd(own.childNumbers[static_cast<size_t>(g)]));
+                each(own.childIndexes[static_cast<size_t>(g)]);
         }
     };
     // A child met the first time is compared grandchild by grandchild; one
@@ -174,10 +174,10 @@ std::string childNamingReport(const Tovel1& state) {
 
     for (int32_t f = 1; f <= store.FamilyCount; ++f) {
         const FamilyRecord& fam = store.fam(f);
-        const GivenNames father = givenNamesOf(store.ind(store.lookupInd(fam.husbandNumber)).name, settings);
-        const GivenNames mother = givenNamesOf(store.ind(store.lookupInd(fam.wifeNumber)).name, settings);
+        const GivenNames father = givenNamesOf(store.ind(fam.husbandIndex).name, settings);
+        const GivenNames mother = givenNamesOf(store.ind(fam.wifeIndex).name, settings);
         for (int32_t c = 1; c <= slots(fam.childCount, FamilyRecord::kMaxChildren); ++c) {
-            const int32_t child = store.lookupInd(fam.childNumbers[static_cast<size_t>(c)]);
+            const int32_t child = fam.childIndexes[static_cast<size_t>(c)];
             const GivenNames& cn = childNames(child);
             if (store.ind(child).sex == "M")
                 sons.add(sharesName(cn, father));

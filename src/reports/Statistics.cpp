@@ -271,9 +271,9 @@ std::string percentText(int32_t count, int32_t whole, NumberPattern pattern) {
 
 std::string bareSurname(const std::string& name) {
     const std::string_view text = trimBlanks(name);
-    const size_t slash = text.find('/');
-    if (slash == std::string_view::npos) return {};
-    return std::string(trimBlanks(withoutFirstAndLast(text.substr(slash), charModeOf(text))));
+    const std::string_view part = splitName(text).surname;
+    if (part.empty()) return {};
+    return std::string(trimBlanks(withoutFirstAndLast(part, charModeOf(text))));
 }
 
 std::vector<const NameTallyEntry*> frequencyOrder(const NameTally& tally) {

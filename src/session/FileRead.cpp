@@ -38,6 +38,7 @@ OpenedFile openRegularFile(const std::string& path, int fifoWaitMs) {
             ::close(fd);
             return f;
         }
+        f.stream = true;
     } else if (!S_ISREG(st.st_mode)) {
         f.status = S_ISDIR(st.st_mode) ? OpenStatus::Directory : OpenStatus::NotRegular;
         ::close(fd);

@@ -26,6 +26,7 @@ struct OpenedFile {
     int fd = -1;
     int64_t size = 0;
     int error = 0;
+    bool stream = false;  // a FIFO: read once, front to back, never rewound
 };
 OpenedFile openRegularFile(const std::string& path, int fifoWaitMs = -1);
 

@@ -17,6 +17,12 @@ public:
         (void)title;
         message(text);
     }
+    // A box with an OK button whose details, shown on request, hold a long
+    // text (every failure of a load). Where details are not shown, the text.
+    virtual void detailedMessage(const std::string& text, const std::string& details) {
+        (void)details;
+        message(text);
+    }
     // A Yes/No question; true for Yes.
     virtual bool question(const std::string& text) = 0;
 };

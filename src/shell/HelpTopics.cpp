@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "TovelVersion.h"
 #include "session/FileRead.h"
 
 namespace tovel {
@@ -15,7 +16,7 @@ std::string helpFilePath(const std::string& directory) {
 
 }  // namespace
 
-std::string aboutText(const std::string& lineBreak) { return "Tovel.exe " + lineBreak + "Version 1.0"; }
+std::string aboutText(const std::string& lineBreak) { return "Tovel.exe " + lineBreak + "Version " TOVEL_VERSION; }
 
 std::string helpTopic(const std::string& helpText, const std::string& key) {
     const std::string marker = kHelpMarker;

@@ -35,14 +35,26 @@ std::string numberBoxText(int32_t n) {
     return text;
 }
 
-bool LoadMessageCap::admit(LoadMessageKind kind) {
+bool LoadMessageCap::admit(LoadMessageKind kind, const std::string& text) {
     if (kind != LoadMessageKind::Failure) return true;
-    return ++failures_ <= kShownFailures;
+    if (++failures_ <= kShownFailures) return true;
+    if (failures_ <= kShownFailures + kListedFailures) {
+        heldBack_ += text;
+        heldBack_ += '\n';
+    }
+    return false;
 }
 
 std::string LoadMessageCap::summary() const {
-    if (failures_ <= kShownFailures) return std::string();
-    return std::to_string(failures_ - kShownFailures) + " more errors were not shown.";
+    const int64_t more = failures_ - kShownFailures;
+    if (more <= 0) return std::string();
+    return std::to_string(more) + (more == 1 ? " more error followed." : " more errors followed.");
+}
+
+std::string LoadMessageCap::details() const {
+    const int64_t unlisted = failures_ - kShownFailures - kListedFailures;
+    if (unlisted <= 0) return heldBack_;
+    return heldBack_ + "... and " + std::to_string(unlisted) + " more.\n";
 }
 
 }  // namespace tovel

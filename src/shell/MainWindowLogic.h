@@ -36,21 +36,31 @@ std::string startDirectory(const std::string& executableDirectory, const std::st
 std::string numberBoxText(int32_t n);
 
 // Which of a load's messages the desktop program shows. A damaged file can
-// fail on every line; the first failures are shown one by one and the rest
-// only counted, for one closing box. Other messages (the capacity warnings,
-// at most one of each kind) are always shown.
+// fail on every line: the first failure is shown at once, the rest are kept
+// for one closing box that counts them and lists them in its details. Other
+// messages (the capacity warnings, at most one of each kind) are always shown.
 class LoadMessageCap {
 public:
-    static constexpr int kShownFailures = 10;
+    static constexpr int kShownFailures = 1;
+    // The details list so many; a file that fails on millions of lines would
+    // otherwise hold them all and make a box no one can scroll.
+    static constexpr int kListedFailures = 10000;
 
-    void begin() { failures_ = 0; }
-    // True when the message is to be shown.
-    bool admit(LoadMessageKind kind);
+    void begin() {
+        failures_ = 0;
+        heldBack_.clear();
+    }
+    // True when the message is to be shown at once; a failure that is not
+    // is kept for the closing box.
+    bool admit(LoadMessageKind kind, const std::string& text);
     // The closing box's text; empty when nothing was held back.
     std::string summary() const;
+    // Its details: the held-back failures, one a line.
+    std::string details() const;
 
 private:
     int64_t failures_ = 0;
+    std::string heldBack_;
 };
 
 }  // namespace tovel

@@ -34,7 +34,7 @@ PopUpMenu setPopUpMenu(const TreeState& t, const RecordStore& store, int32_t p, 
     const FamilyNode& fn = t.family(f);
 
     // A spouse's own line is not this picture's line of descent.
-    const bool hasFamily = r.spouseFamilyCount >= 1 && r.spouseFamilyNumbers[1] >= 0;
+    const bool hasFamily = r.spouseFamilyCount >= 1 && (r.spouseFamilyNumbers[1] >= 0 || r.spouseFamilyIndexes[1] > 0);
     m.mnuShowDesEldest = m.mnuShowDesMostDes = hasFamily && fn.indStart != p;
     // A child of the picture has its parents shown already.
     m.mnuShowParents = r.hasParentFamily() && !(p > 1 && n.childOrdinal != 0);

@@ -243,13 +243,13 @@ TEST(BrowserLinks, RowClicks) {
         {"other family row in a box", "FAM", 1, -1, "Marr. place", "Family (1)", "York", 0},
         {"source note in a box", "SOU", 1, -1, "Note", "Source (S7)", "Kept at York", 0},
         {"other source row does nothing", "SOU", 1, -1, "Title", "Source (S7)", "", 0},
-        {"note text in a box", "NOT", 1, -1, "Note", "Note 1", "\r\nSecond", 0},
+        {"note text in a box", "NOT", 1, -1, "Note", "Note 1", "First\r\nSecond", 0},
         {"individual list row", "ALLBIRT", 0, 3, "", "SMITH, A. E. (3)", "", 0},
         {"individual list header", "ALLINDS", 0, 0, "", "All individuals", "", 0},
         {"family list row", "ALLMARR", 0, 2, "", "Family (2)", "", 0},
         {"source list row", "ALLSOUR", 0, 1, "", "Source (S7)", "", 0},
         {"source list header opens source 0", "ALLSOUR", 0, 0, "", "Source (S0)", "", 0},
-        {"note list row in a box", "ALLNOTS", 0, 1, "", "All notes", "\r\nSecond", 0},
+        {"note list row in a box", "ALLNOTS", 0, 1, "", "All notes", "First\r\nSecond", 0},
         {"row outside the grid", "ALLINDS", 0, 99, "", "All individuals", "", 0},
     };
     for (const auto& c : cases) {

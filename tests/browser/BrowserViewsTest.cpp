@@ -26,7 +26,7 @@ TEST(BrowserLists, EveryKindOnASmallFamily) {
         // F5 has no husband: the empty record's name is "?".
         {"ALLFAMS", "All families\nNumber\tFamily\t\n1\tSMITH, John & JONES, Mary\t\n2\t? & JONES, Mary\t\n"},
         {"ALLSOUR", "All sources\nNumber\tSource\t\n1\tParish register\t\n"},
-        {"ALLNOTS", "All notes\nNumber\tNotes\t\n1\t\r\nSecond\t\n"},
+        {"ALLNOTS", "All notes\nNumber\tNotes\t\n1\tFirst\r\nSecond\t\n"},
         {"ALLOCCU", "All occupations\nNumber\tOccupation\t\n1\tFarmer\t\n2\t\t\n3\t\t\n"},
         {"ALLBIRT",
          "All births and places\nNumber\tBirth and place\t\n1\t10 MAR 1850  York\t\n2\tABT 1850  \t\n3\t  \t\n"},
@@ -89,7 +89,7 @@ TEST(BrowserPages, IndividualFamilySourceNote) {
         {"SOU", 1,
          "Source (S7)\nItem\tDetails\t\nNo.\tS7\t\nTitle\tParish register\t\nAuthor\tClerk\t\nPubl\t1900\t\n"
          "Note\tKept at York\t\n"},
-        {"NOT", 1, "Note 1\nItem\tDetails\t\nNo.\tN12\t\nNote\t\r\nSecond\t\n"},
+        {"NOT", 1, "Note 1\nItem\tDetails\t\nNo.\tN12\t\nNote\tFirst\r\nSecond\t\n"},
         {"NOT", 2, "Note 2\nItem\tDetails\t\nNo.\tN0\t\nNote\t\t\n"},
     };
     Tovel1 state;

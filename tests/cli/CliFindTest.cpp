@@ -35,7 +35,7 @@ TEST(CliFind, LabelAndLines) {
         {{"find", kFamilyFixture, "--in", "IFSN", "e"},
          "Results (7 items found)\n-------INDIVIDUALS-------\nI001. SMITH, John William\nI002. JONES, Mary\n"
          "I003. SMITH, Ann Eliza\n-------FAMILIES-------\nF1. SMITH, John William & JONES, Mary\n"
-         "F2. ? & JONES, Mary\n-------SOURCES-------\nS1. Parish register\n-------NOTES-------\nN1. \r\nSecond\n"},
+         "F2. ? & JONES, Mary\n-------SOURCES-------\nS1. Parish register\n-------NOTES-------\nN1. First\r\nSecond\n"},
         // The words are joined by single blanks: two words, both needed.
         {{"find", kFamilyFixture, "--in", "I", "ann", "SMITH"},
          "Results (1 item found)\n-------INDIVIDUALS-------\n"

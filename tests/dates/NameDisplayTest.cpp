@@ -65,8 +65,12 @@ INSTANTIATE_TEST_SUITE_P(
         NameCase{kJws, 4, 2, 2, " William"}, NameCase{kJws, 16, 2, 2, " W."},
         // Flag precedence.
         NameCase{kJws, 2 + 8, 2, 2, "John"}, NameCase{kJws, 4 + 16 + 8, 2, 2, "J. William"},
-        NameCase{kJws, 32 + 8 + 16, 2, 2, "John William"}, NameCase{"John /Smith/ Jr", 3, 1, 1, "John Smith/ J"},
+        NameCase{kJws, 32 + 8 + 16, 2, 2, "John William"}, NameCase{"John /Smith/ Jr", 3, 1, 1, "John Smith Jr"},
         NameCase{"John /Smith/ Jr", 3, 3, 1, "John /Smith/ Jr"},
+        NameCase{"Anthony John /Soprano/ Jr.", 33, 2, 2, "SOPRANO, Anthony John Jr."},
+        NameCase{"Anthony John /Soprano/ Jr.", 33, 1, 1, "Anthony John  Soprano Jr."},
+        NameCase{"William Jefferson /Blythe/  II ", 7, 4, 2, "/BLYTHE/, William Jefferson II"},
+        NameCase{"Richard /Walley/ , JP", 3, 2, 2, "WALLEY, Richard, JP"}, NameCase{"Ann /Lee/ Jr", 6, 2, 2, "Ann"},
         // A surname part shorter than two characters.
         NameCase{"John", 3, 1, 2, ", John"}, NameCase{"John", 3, 2, 2, ", John"}, NameCase{"John", 3, 3, 2, ", John"},
         NameCase{"John", 3, 4, 2, ", John"}, NameCase{"John", 3, 5, 2, ", John"}, NameCase{"John", 3, 6, 2, "/, John"},

@@ -163,6 +163,7 @@ TEST(MarriageQuestions, AgesAtMarriagePerSpouseFamily) {
     EXPECT_EQ(u.ask(11, 2), (Ids{1, 1, 2}));
     // A spouse family that is not in the store has no marriage date.
     u.state.store.individuals.at(2).spouseFamilyNumbers[1] = 77;
+    u.state.store.individuals.at(2).spouseFamilyIndexes[1] = 0;
     EXPECT_EQ(u.ask(10, 2), (Ids{1, 1}));
 }
 

@@ -46,7 +46,7 @@ TEST(SearchText, EachKindFromTheStoredFields) {
               "F3 John William /Smith/ Mary /Jones/ 1875 York Ann Eliza /Smith/");
     EXPECT_EQ(recordSearchText(s, RecordKind::Family, 2), "F5  Mary /Jones/  ");
     EXPECT_EQ(recordSearchText(s, RecordKind::Source, 1), "S7 Parish register Clerk 1900 Kept at York");
-    EXPECT_EQ(recordSearchText(s, RecordKind::Note, 1), "N12 \r\nSecond");
+    EXPECT_EQ(recordSearchText(s, RecordKind::Note, 1), "N12 First\r\nSecond");
     // Outside the store: the empty record.
     EXPECT_EQ(recordSearchText(s, RecordKind::Source, 9), "S0    ");
 }
@@ -177,7 +177,7 @@ TEST(Results, CaptionsAndLines) {
                                                  "I002. JONES, Mary", "I003. SMITH, Ann Eliza",
                                                  "-------FAMILIES-------", "F1. SMITH, John William & JONES, Mary",
                                                  "F2. ? & JONES, Mary", "-------SOURCES-------", "S1. Parish register",
-                                                 "-------NOTES-------", "N1. \r\nSecond"}));
+                                                 "-------NOTES-------", "N1. First\r\nSecond"}));
 
     // The names follow the surname settings.
     state.settings.SurnameStyle = 1;

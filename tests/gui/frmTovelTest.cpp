@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QAction>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -28,7 +30,12 @@ namespace {
 
 struct RecordingSink : MessageSink {
     std::vector<std::string> messages;
+    std::vector<std::string> details;
     void message(const std::string& text) override { messages.push_back(text); }
+    void detailedMessage(const std::string& text, const std::string& more) override {
+        messages.push_back(text);
+        details.push_back(more);
+    }
     bool question(const std::string& text) override {
         messages.push_back(text);
         return true;
@@ -214,15 +221,21 @@ TEST_F(frmTovelTest, ManyFailingLinesAreCappedAndCounted) {
     lines.push_back("0 TRLR");
     TempGedcom file(TempGedcom::lines(lines));
     start(file.path());
-    ASSERT_EQ(sink_.messages.size(), 11u);
-    for (int i = 0; i < 10; ++i) EXPECT_EQ(sink_.messages[i].rfind("Error no: ", 0), 0u) << sink_.messages[i];
-    EXPECT_EQ(sink_.messages[10], "2490 more errors were not shown.");
+    // The first failure, then one box that counts the others and lists them.
+    ASSERT_EQ(sink_.messages.size(), 2u);
+    EXPECT_EQ(sink_.messages[0], "Error no:  5 Invalid procedure call or argument");
+    EXPECT_EQ(sink_.messages[1], "2499 more errors followed.");
+    ASSERT_EQ(sink_.details.size(), 1u);
+    const std::string& d = sink_.details[0];
+    EXPECT_EQ(std::count(d.begin(), d.end(), '\n'), 2499);
+    EXPECT_EQ(d.rfind("Error no:  5 Invalid procedure call or argument\n", 0), 0u);
+    EXPECT_NE(d.find("Error no:  9 Subscript out of range\n"), std::string::npos);
     EXPECT_EQ(caption(), file.path() + " (1 individuals, 0 families)");
 
     // The count starts again with every load.
     sink_.messages.clear();
     window_->readGedcom();
-    EXPECT_EQ(sink_.messages.size(), 11u);
+    EXPECT_EQ(sink_.messages.size(), 2u);
 }
 
 // A file cut short still shows what was read, with one word that it may be

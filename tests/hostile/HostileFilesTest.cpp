@@ -208,7 +208,8 @@ TEST(HostileFiles, WhatTheLoadKeeps) {
         EXPECT_EQ(s.FamilyCount, 2);
         EXPECT_EQ(s.CharacterSet, "ANSEL");
         const FamilyRecord& f30 = s.fam(1);
-        EXPECT_EQ(s.ind(f30.husbandIndex).name, "Zed /Late/");
+        // A pointer names its record exactly: @I0090@ is not @I90@.
+        EXPECT_EQ(f30.husbandIndex, 0);
         // The first of the two records numbered 7.
         EXPECT_EQ(s.ind(f30.wifeIndex).name, "Seven /Early/");
         EXPECT_EQ(s.ind(f30.childIndexes[1]).name, "Five /Late/");

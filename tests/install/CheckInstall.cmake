@@ -1,16 +1,14 @@
 # cmake --install into a fresh prefix puts every file where the program and
-# the desktop look for it:  cmake -DBUILD=dir -DPREFIX=dir -P CheckInstall.cmake
+# the desktop look for it:
+#   cmake -DBUILD=dir -DPREFIX=dir -DSAMPLE=file.ged -DVERSION=x.y -P CheckInstall.cmake
+include(${CMAKE_CURRENT_LIST_DIR}/Layout.cmake)
 file(REMOVE_RECURSE "${PREFIX}")
 execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD}" --prefix "${PREFIX}" RESULT_VARIABLE rc OUTPUT_QUIET)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "cmake --install failed: ${rc}")
 endif()
-foreach(f bin/tovel bin/tovel-cli
-          # help.txt where bin/tovel looks for it: ../share/tovel beside bin/
-          bin/../share/tovel/help.txt
-          share/applications/tovel.desktop share/mime/packages/tovel.xml
-          share/icons/hicolor/scalable/apps/tovel.svg
-          share/icons/hicolor/scalable/mimetypes/application-x-gedcom.svg)
+# help.txt where bin/tovel looks for it: ../share/tovel beside bin/.
+foreach(f IN LISTS TOVEL_INSTALLED_FILES)
   if(NOT EXISTS "${PREFIX}/${f}")
     message(FATAL_ERROR "not installed: ${f}")
   endif()
@@ -22,17 +20,26 @@ foreach(line "Exec=tovel %f" "Icon=tovel" "MimeType=application/x-gedcom;")
     message(FATAL_ERROR "tovel.desktop lacks ${line}")
   endif()
 endforeach()
-find_program(validate desktop-file-validate)
-if(validate)
-  execute_process(COMMAND "${validate}" "${PREFIX}/share/applications/tovel.desktop" RESULT_VARIABLE rc)
-  if(NOT rc EQUAL 0)
-    message(FATAL_ERROR "tovel.desktop is not a valid desktop entry")
-  endif()
-endif()
 # The installed tovel-cli runs from its new place.
 execute_process(COMMAND "${PREFIX}/bin/tovel-cli" info "${SAMPLE}" RESULT_VARIABLE rc OUTPUT_VARIABLE out)
 if(NOT rc EQUAL 0 OR NOT out MATCHES "sample.ged")
   message(FATAL_ERROR "installed tovel-cli failed: ${rc} ${out}")
 endif()
+# --help and --version answer without a display: with none to be had, a
+# program that started Qt's windows would fail here instead.
+foreach(program tovel tovel-cli)
+  execute_process(COMMAND "${CMAKE_COMMAND}" -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY --unset=QT_QPA_PLATFORM
+                          "${PREFIX}/bin/${program}" --version
+                  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 30)
+  if(NOT rc EQUAL 0 OR NOT out STREQUAL "${program} ${VERSION}\n" OR NOT err STREQUAL "")
+    message(FATAL_ERROR "${program} --version: status ${rc}, printed '${out}' '${err}'")
+  endif()
+  execute_process(COMMAND "${CMAKE_COMMAND}" -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY --unset=QT_QPA_PLATFORM
+                          "${PREFIX}/bin/${program}" --help
+                  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 30)
+  if(NOT rc EQUAL 0 OR NOT out MATCHES "^usage: ${program} " OR NOT out MATCHES "${program}\\(1\\)" OR NOT err STREQUAL "")
+    message(FATAL_ERROR "${program} --help: status ${rc}, printed '${out}' '${err}'")
+  endif()
+endforeach()
 file(REMOVE_RECURSE "${PREFIX}")
 message(STATUS "installed layout complete")

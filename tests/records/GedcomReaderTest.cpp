@@ -41,17 +41,92 @@ const ReaderCase kReaderCases[] = {
          EXPECT_EQ(s.ind(1).number, 12);
          EXPECT_EQ(s.ind(1).name, "John /Smith/");
      }},
-    {"unknown level-0 record skips its lines",
-     {"0 @I1@ INDI", "1 NAME Bob", "0 @P1@ INDI", "1 NAME Ann"},
+    {"a record is what its tag says, whatever its cross-reference",
+     {"0 @I1@ INDI", "1 NAME Bob", "0 @P1@ INDI", "1 NAME Ann", "0 @FATHER@ INDI", "1 NAME Abe", "0 @I9@ _CUSTOM",
+      "1 NAME Not a person"},
      [](const RecordStore& s, auto&) {
-         EXPECT_EQ(s.IndividualCount, 1);
+         ASSERT_EQ(s.IndividualCount, 3);
+         EXPECT_EQ(s.FamilyCount, 0);
          EXPECT_EQ(s.ind(1).name, "Bob");
+         EXPECT_EQ(s.ind(2).name, "Ann");
+         EXPECT_EQ(s.ind(2).number, 1);
+         EXPECT_EQ(s.ind(3).name, "Abe");
+         // Without digits a record shows the number 0.
+         EXPECT_EQ(s.ind(3).number, 0);
      }},
-    {"custom note records do not extend the last real note",
+    {"pointers compare exactly: letter case and leading zeros name other records",
+     {"0 @f1@ FAM", "0 @F1@ FAM", "0 @I1@ INDI", "1 FAMS @F1@", "1 FAMS @f1@", "1 FAMS @F01@", "1 FAMC @FX@"},
+     [](const RecordStore& s, auto& m) {
+         EXPECT_TRUE(m.empty());
+         EXPECT_EQ(s.ind(1).spouseFamilyIndexes[1], 2);
+         EXPECT_EQ(s.ind(1).spouseFamilyIndexes[2], 1);
+         EXPECT_EQ(s.ind(1).spouseFamilyIndexes[3], 0);
+         // No digits and no record so named: no parent family, as before.
+         EXPECT_FALSE(s.ind(1).hasParentFamily());
+     }},
+    {"a pointer without digits finds its record",
+     {"0 @I1@ INDI", "1 FAMC @FAMILY@", "0 @FAMILY@ FAM", "1 WIFE @MOTHER@", "0 @MOTHER@ INDI", "1 NAME Eve"},
+     [](const RecordStore& s, auto&) {
+         EXPECT_TRUE(s.ind(1).hasParentFamily());
+         EXPECT_EQ(s.ind(1).parentFamilyIndex, 1);
+         EXPECT_EQ(s.ind(s.fam(1).wifeIndex).name, "Eve");
+     }},
+    {"a later FAMC replaces an earlier one, @VOID@ too",
+     {"0 @I1@ INDI", "1 FAMC @F1@", "1 FAMC @VOID@", "0 @I2@ INDI", "1 FAMC @VOID@", "1 FAMC @F1@", "0 @F1@ FAM"},
+     [](const RecordStore& s, auto& m) {
+         EXPECT_TRUE(m.empty());
+         EXPECT_FALSE(s.ind(1).hasParentFamily());
+         EXPECT_EQ(s.ind(1).parentFamilyIndex, 0);
+         EXPECT_EQ(s.ind(2).parentFamilyIndex, 1);
+     }},
+    {"records sharing a cross-reference: the lookup by number decides, as before",
+     {"0 @I1@ INDI", "0 @I2@ INDI", "1 NAME first", "0 @I2@ INDI", "1 NAME second", "0 @I2@ INDI", "1 NAME third",
+      "0 @I3@ INDI", "0 @F1@ FAM", "1 HUSB @I2@"},
+     [](const RecordStore& s, auto&) { EXPECT_EQ(s.fam(1).husbandIndex, s.lookupInd(2)); }},
+    {"@@ is one @ anywhere in a 5.5.1 value",
+     {"0 @I1@ INDI", "1 NAME a@@b /C@@/", "1 OCCU @@x@@", "1 NOTE mail@@home", "2 CONT @@@@"},
+     [](const RecordStore& s, auto&) {
+         EXPECT_EQ(s.ind(1).name, "a@b /C@/");
+         EXPECT_EQ(s.ind(1).occupation, "@x@");
+         EXPECT_EQ(s.ind(1).note, "mail@home\r\n@@");
+     }},
+    {"GEDCOM 7: @@ only at the start of a value",
+     {"0 HEAD", "1 GEDC", "2 VERS 7.0", "0 @I1@ INDI", "1 NAME a@@b /C/", "1 OCCU @@x@@", "0 @N1@ SNOTE @@y"},
+     [](const RecordStore& s, auto&) {
+         EXPECT_EQ(s.GedcomVersion, "7.0");
+         EXPECT_EQ(s.ind(1).name, "a@@b /C/");
+         EXPECT_EQ(s.ind(1).occupation, "@x@@");
+         EXPECT_EQ(s.note(1).text, "@y");
+     }},
+    {"the first NAME, BIRT, DEAT and MARR are kept",
+     {"0 @I1@ INDI", "1 NAME Robert /Smith/", "1 NAME Bob //", "1 BIRT", "2 DATE 1901", "1 BIRT", "2 DATE 1902",
+      "2 PLAC York", "1 DEAT", "2 DATE 1970", "2 DATE 1971", "0 @F1@ FAM", "1 MARR", "2 PLAC Leeds", "1 MARR",
+      "2 PLAC Paris", "2 DATE 1925"},
+     [](const RecordStore& s, auto&) {
+         EXPECT_EQ(s.ind(1).name, "Robert /Smith/");
+         EXPECT_EQ(s.ind(1).birthDate, "1901");
+         // A place only the later event gives is kept.
+         EXPECT_EQ(s.ind(1).birthPlace, "York");
+         // Within one event the last line stands, as before.
+         EXPECT_EQ(s.ind(1).deathDate, "1971");
+         EXPECT_EQ(s.fam(1).marriagePlace, "Leeds");
+         EXPECT_EQ(s.fam(1).marriageDate, "1925");
+     }},
+    {"SNOTE under an individual and a source is its note",
+     {"0 @I1@ INDI", "1 SNOTE @N1@", "0 @S1@ SOUR", "1 SNOTE  @N1@ ", "0 @N1@ SNOTE Shared", "1 CONT text"},
+     [](const RecordStore& s, auto&) {
+         EXPECT_EQ(s.ind(1).note, "@N1@");
+         EXPECT_EQ(s.sou(1).note, "@N1@");
+         EXPECT_EQ(s.note(1).text, "Shared\r\ntext");
+         EXPECT_EQ(s.lookupNoteXref("@N1@"), 1);
+     }},
+    {"note records of any cross-reference; other records do not extend the last note",
      {"0 @N1@ NOTE", "1 CONC real", "0 @X1@ NOTE", "1 CONC custom", "0 TRLR", "1 CONC after"},
      [](const RecordStore& s, auto&) {
-         EXPECT_EQ(s.NoteCount, 1);
+         ASSERT_EQ(s.NoteCount, 2);
          EXPECT_EQ(s.note(1).text, "real");
+         EXPECT_EQ(s.note(2).text, "custom");
+         EXPECT_EQ(s.note(2).xref, "@X1@");
      }},
     {"submitter skipped",
      {"0 @SUBM@ SUBM", "1 NAME Ann"},
@@ -97,16 +172,16 @@ const ReaderCase kReaderCases[] = {
     {"individual note with continuations, also under NAME",
      {"0 @I1@ INDI", "1 NOTE Born at sea", "2 CONT on the voyage", "2 CONC  home", "1 NAME A", "2 CONT x"},
      [](const RecordStore& s, auto&) { EXPECT_EQ(s.ind(1).note, "Born at sea\r\non the voyage home\r\nx"); }},
-    {"note record: level-0 text dropped, CONC keeps blanks",
+    {"note record: level-0 text is the first line, CONC keeps blanks",
      {"0 @N1@ NOTE First", "1 CONT Second", "1 CONC  half"},
      [](const RecordStore& s, auto&) {
          EXPECT_EQ(s.note(1).number, 1);
-         EXPECT_EQ(s.note(1).text, "\r\nSecond half");
+         EXPECT_EQ(s.note(1).text, "First\r\nSecond half");
      }},
     {"leading blanks before the level are skipped",
-     {"0 @I1@ INDI", "1 NAME Bob", "  1 NAME x"},
+     {"0 @I1@ INDI", "1 NAME Bob", "  1 OCCU x"},
      [](const RecordStore& s, auto& m) {
-         EXPECT_EQ(s.ind(1).name, "x");
+         EXPECT_EQ(s.ind(1).occupation, "x");
          EXPECT_TRUE(m.empty());
      }},
     {"blank lines leave the record open; an empty level-1 tag is still remembered",
@@ -188,12 +263,15 @@ const ReaderCase kReaderCases[] = {
          EXPECT_EQ(s.ind(1).number, 0);
          EXPECT_EQ(s.ind(1).name, "Ann");
      }},
-    {"record number beyond 32 bits",
-     {"0 @I99999999999@ INDI"},
+    {"record numbers beyond 32 bits are read whole and link",
+     {"0 @I152733931767@ INDI", "1 FAMS @F152733931768@", "0 @F152733931768@ FAM", "1 HUSB @I152733931767@",
+      "0 @S152733931769@ SOUR"},
      [](const RecordStore& s, auto& m) {
-         ASSERT_EQ(m.size(), 1u);
-         EXPECT_EQ(m[0], "Error no:  6 Overflow");
-         EXPECT_EQ(s.ind(1).number, 0);
+         EXPECT_TRUE(m.empty());
+         EXPECT_EQ(s.ind(1).number, 152733931767);
+         EXPECT_EQ(s.ind(1).spouseFamilyIndexes[1], 1);
+         EXPECT_EQ(s.fam(1).husbandIndex, 1);
+         EXPECT_EQ(s.sou(1).number, 152733931769);
      }},
     {"level beyond 32 bits: the line is read at the level of the line before",
      {"0 @I1@ INDI", "1 NAME Bob", "99999999999 SEX M", "0 @I2@ INDI", "2147483648 NAME Ann", "1 SEX F"},
@@ -209,10 +287,9 @@ const ReaderCase kReaderCases[] = {
     {"note number beyond 32 bits",
      {"0 @N1@ NOTE", "0 @N99999999999@ NOTE", "1 CONC x"},
      [](const RecordStore& s, auto& m) {
-         ASSERT_EQ(m.size(), 1u);
-         EXPECT_EQ(m[0], "Error no:  6 Overflow");
+         EXPECT_TRUE(m.empty());
          ASSERT_EQ(s.NoteCount, 2);
-         EXPECT_EQ(s.note(2).number, 0);
+         EXPECT_EQ(s.note(2).number, 99999999999);
          EXPECT_EQ(s.note(2).text, "x");
      }},
     {"tags are case-sensitive, deeper levels ignored",

@@ -161,8 +161,9 @@ TEST_P(ReaderFixtures, EveryNameDateAndLink) {
     EXPECT_EQ(s.sou(1).publication, "1900");
 
     EXPECT_EQ(s.note(1).number, 1);
-    EXPECT_EQ(s.note(1).text, "\r\n" + f.noteLine + " and more");
-    EXPECT_EQ(displayUtf8(s.note(1).text, s.CharacterSet), "\r\n" + f.shownNoteLine + " and more");
+    // The note's first line stands on its level-0 line.
+    EXPECT_EQ(s.note(1).text, "First line\r\n" + f.noteLine + " and more");
+    EXPECT_EQ(displayUtf8(s.note(1).text, s.CharacterSet), "First line\r\n" + f.shownNoteLine + " and more");
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, ReaderFixtures, ::testing::ValuesIn(kFixtures), [](const auto& info) {

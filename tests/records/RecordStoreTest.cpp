@@ -17,8 +17,8 @@ RecordStore storeNumbered(std::initializer_list<int32_t> numbers) {
 
 TEST(RecordStore, Lookups) {
     struct Case {
-        std::vector<int32_t> numbers;
-        int32_t target;
+        std::vector<RecordNumber> numbers;
+        RecordNumber target;
         int32_t expected;
     } cases[] = {
         {{}, 1, 0},
@@ -37,7 +37,7 @@ TEST(RecordStore, Lookups) {
     };
     for (const auto& c : cases) {
         RecordStore s;
-        for (int32_t n : c.numbers) s.addIndividual(n), s.addFamily(n);
+        for (RecordNumber n : c.numbers) s.addIndividual(n), s.addFamily(n);
         EXPECT_EQ(s.lookupInd(c.target), c.expected) << "target " << c.target;
         EXPECT_EQ(s.lookupFam(c.target), c.expected) << "target " << c.target;
     }
@@ -96,7 +96,9 @@ TEST(DigitsToNumber, Cases) {
     EXPECT_EQ(digitsToNumber("@N12@"), 12);
     EXPECT_EQ(digitsToNumber("N1-2"), 12);
     EXPECT_EQ(digitsToNumber("NOTE"), 0);
-    EXPECT_EQ(digitsToNumber("99999999999999"), INT32_MAX);
+    // Cross-references of online services run to twelve digits and more.
+    EXPECT_EQ(digitsToNumber("@I152733931767@"), 152733931767);
+    EXPECT_EQ(digitsToNumber("99999999999999999999"), INT64_MAX);
 }
 
 TEST(TextValue, LeadingNumberRule) {

@@ -83,7 +83,7 @@ TEST(BareSurname, BetweenTheSlashesTrimmed) {
         {"John /", ""},
         {"John //", ""},
         {"/?/", "?"},
-        {"Ann /de la Mare/ Jr", "de la Mare/ J"},
+        {"Ann /de la Mare/ Jr", "de la Mare"},
         {"", ""},
         {"Zoë /Éclair/", "Éclair"},
     };

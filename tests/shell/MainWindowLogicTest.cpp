@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <unistd.h>
 #include <filesystem>
 #include <fstream>
@@ -66,18 +68,29 @@ TEST(numberBoxText, LeadingBlankUnlessNegative) {
     EXPECT_EQ(numberBoxText(-4), "-4");
 }
 
-TEST(LoadMessageCap, ShowsTenFailuresThenCounts) {
+TEST(LoadMessageCap, ShowsTheFirstFailureThenOneBoxListingTheRest) {
     LoadMessageCap cap;
     cap.begin();
     int shown = 0;
-    for (int i = 0; i < 25; ++i) shown += cap.admit(LoadMessageKind::Failure);
-    EXPECT_TRUE(cap.admit(LoadMessageKind::Limit));
-    EXPECT_EQ(shown, 10);
-    EXPECT_EQ(cap.summary(), "15 more errors were not shown.");
+    for (int i = 0; i < 4; ++i) shown += cap.admit(LoadMessageKind::Failure, "e" + std::to_string(i));
+    EXPECT_TRUE(cap.admit(LoadMessageKind::Limit, "limit"));
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(cap.summary(), "3 more errors followed.");
+    EXPECT_EQ(cap.details(), "e1\ne2\ne3\n");
 
     cap.begin();
-    for (int i = 0; i < 10; ++i) EXPECT_TRUE(cap.admit(LoadMessageKind::Failure));
+    EXPECT_TRUE(cap.admit(LoadMessageKind::Failure, "a"));
     EXPECT_EQ(cap.summary(), "");
+    EXPECT_FALSE(cap.admit(LoadMessageKind::Failure, "b"));
+    EXPECT_EQ(cap.summary(), "1 more error followed.");
+
+    // A file failing on every line lists only so many in the details.
+    cap.begin();
+    for (int i = 0; i < LoadMessageCap::kListedFailures + 6; ++i) cap.admit(LoadMessageKind::Failure, "x");
+    EXPECT_EQ(cap.summary(), std::to_string(LoadMessageCap::kListedFailures + 5) + " more errors followed.");
+    const std::string d = cap.details();
+    EXPECT_EQ(std::count(d.begin(), d.end(), '\n'), LoadMessageCap::kListedFailures + 1);
+    EXPECT_EQ(d.substr(d.size() - 18), "x\n... and 5 more.\n");
 }
 
 }  // namespace

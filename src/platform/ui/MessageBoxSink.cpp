@@ -26,6 +26,14 @@ void MessageBoxSink::titledMessage(const std::string& title, const std::string& 
     box.exec();
 }
 
+void MessageBoxSink::detailedMessage(const std::string& text, const std::string& details) {
+    ArrowPointer arrow;
+    QMessageBox box(QMessageBox::NoIcon, kTitle, shown(text), QMessageBox::Ok, parent_);
+    box.setTextFormat(Qt::PlainText);
+    box.setDetailedText(shown(details));
+    box.exec();
+}
+
 bool MessageBoxSink::question(const std::string& text) {
     ArrowPointer arrow;
     QMessageBox box(QMessageBox::NoIcon, kTitle, shown(text), QMessageBox::Yes | QMessageBox::No, parent_);

@@ -18,6 +18,7 @@ public:
     void setCharacterSet(const std::string* characterSet) { characterSet_ = characterSet; }
     void message(const std::string& text) override;
     void titledMessage(const std::string& title, const std::string& text) override;
+    void detailedMessage(const std::string& text, const std::string& details) override;
     bool question(const std::string& text) override;
 
 private:

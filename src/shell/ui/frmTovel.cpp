@@ -86,7 +86,7 @@ frmTovel::frmTovel(Tovel1& state, MessageSink& sink, std::string commandLine, QW
       windows_(std::make_unique<WindowHub>(state, sink)) {
     setObjectName("frmTovel");
     chooser_ = [this](const std::string& startDirectory) -> std::optional<std::string> {
-        const QString f = QFileDialog::getOpenFileName(this, QString(), storedText(startDirectory), "(*.ged)");
+        const QString f = QFileDialog::getOpenFileName(this, QString(), storedText(startDirectory), "(*.ged *.gdz)");
         if (f.isEmpty()) return std::nullopt;
         return f.toStdString();
     };
@@ -357,7 +357,7 @@ void frmTovel::progress(int64_t bytePosition) {
 }
 
 void frmTovel::message(LoadMessageKind kind, const std::string& text) {
-    if (cap_.admit(kind)) sink_.message(text);
+    if (cap_.admit(kind, text)) sink_.message(text);
 }
 
 void frmTovel::loadEnded() {
@@ -370,7 +370,7 @@ void frmTovel::loadEnded() {
     showRecentFiles(true);
     ProgressBar1->hide();
     busy_.reset();
-    if (const std::string more = cap_.summary(); !more.empty()) sink_.message(more);
+    if (const std::string more = cap_.summary(); !more.empty()) sink_.detailedMessage(more, cap_.details());
 }
 
 void frmTovel::mnuFileOpen_Click() {

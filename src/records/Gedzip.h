@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+namespace tovel {
+
+// GEDCOM 7's GEDZIP: a zip archive with gedcom.ged at its root and the media
+// it refers to beside it. Only gedcom.ged is read.
+struct GedzipOpen {
+    std::FILE* file = nullptr;  // gedcom.ged as a stream, unpacked as it is read; null on failure
+    int64_t length = 0;         // its unpacked size, for the progress bar
+    std::string error;          // what to tell the user when there is no stream
+};
+
+// True when the bytes start with a zip archive's signature.
+bool hasZipSignature(const void* data, size_t size);
+
+// Whether the file just opened is an archive: its name ends in ".gdz", or it
+// starts as a zip archive does (whatever its name says). Leaves the file at
+// its start.
+bool isGedzip(const std::string& path, std::FILE* file);
+
+// Opens gedcom.ged of the archive at the path.
+GedzipOpen openGedzip(const std::string& path);
+
+// The same for an archive held in memory, which must outlive the stream.
+GedzipOpen openGedzipBuffer(const void* data, size_t size);
+
+}  // namespace tovel

@@ -1,0 +1,149 @@
+// Files as other programs write them, read through tovel-cli and checked whole:
+// cross-references of every form, second names and events, suffixes, notes on
+// their record line, GEDCOM 7 and its GEDZIP archives.
+#include <gtest/gtest.h>
+
+#include "RunCli.h"
+
+using tovel::test::runCli;
+
+namespace other_programs {
+
+const std::string kDir = TOVEL_FIXTURES "/";
+
+struct Case {
+    std::vector<std::string> args;
+    std::string out;
+    std::string err;
+};
+
+void check(const Case& c) {
+    auto r = runCli(c.args);
+    std::string line;
+    for (const auto& a : c.args) line += a + " ";
+    EXPECT_EQ(r.status, 0) << line;
+    EXPECT_EQ(r.out, c.out) << line;
+    EXPECT_EQ(r.err, c.err) << line;
+}
+
+TEST(CliOtherPrograms, CrossReferencesOfEveryForm) {
+    const std::string f = kDir + "xrefs.ged";
+    const Case cases[] = {
+        {{"list", f, "ALLINDS"},
+         "All individuals\nNumber\tIndividual\t\n1\tDUPONT, Jean\t\n2\tCURIE, Marie\t\n3\tDUPONT, Paul\t\n"
+         "4\tDIGITLESS, Anne\t\n5\tDUPONT, Luc\t\n6\tONLINE, Rose\t\n7\tONLINE, Abel\t\n",
+         ""},
+        // Every family names the partners its HUSB and WIFE lines point to;
+        // @VOID@ points at nobody.
+        {{"list", f, "ALLFAMS"},
+         "All families\nNumber\tFamily\t\n1\tDUPONT, Jean & CURIE, Marie\t\n2\tDUPONT, Paul & DIGITLESS, Anne\t\n"
+         "3\tONLINE, Abel & ?\t\n",
+         ""},
+        {{"page", f, "IND", "3"},
+         "DUPONT, P. (3)\nItem\tDetails\t\nNo.\t 3\t\nName\tDUPONT, Paul\t\nSex\t\t\nOcc\t\t\nBirth date\t\t\n"
+         "Birth place\t\t\nDeath date\t\t\nFams 1\t 2\t\nFamc\t 1\t\nAge \tCannot calculate\t\n",
+         ""},
+        {{"page", f, "FAM", "3"},
+         "Family (3)\nItem\tDetails\t\nNo.\t3\t\nHusband\tONLINE, Abel\t7\nWife\t?\t0\nChild 1\tRose\t6\n"
+         "Marr. date\t\t\nMarr. place\t\t\nDivorce?\tNo\t\n",
+         ""},
+        // Twelve digits are read whole: no overflow, shown as written.
+        {{"page", f, "SOU", "2"},
+         "Source (S152733931770)\nItem\tDetails\t\nNo.\tS152733931770\t\nTitle\tOnline tree\t\nAuthor\t\t\nPubl\t\t\n"
+         "Note\t\t\n",
+         ""},
+        {{"page", f, "NOT", "1"},
+         "Note 1\nItem\tDetails\t\nNo.\tN1\t\nNote\tWritten on the record line\r\nand continued\t\n",
+         ""},
+        {{"counts", f, "1"}, "Children: 2  Spouses: 2  maxGen: 2\n", ""},
+    };
+    for (const auto& c : cases) check(c);
+}
+
+TEST(CliOtherPrograms, FirstNameAndFirstEventsAndSuffixes) {
+    const std::string f = kDir + "nicknames.ged";
+    const Case cases[] = {
+        // The nickname and the married name that follow do not replace the
+        // first name; an empty NAME line does not count as the first.
+        {{"list", f, "ALLINDS"},
+         "All individuals\nNumber\tIndividual\t\n1\tSMITH, Robert James\t\n2\tDOE, Jane\t\n"
+         "3\tSOPRANO, Anthony John Jr.\t\n4\tBLYTHE, William Jefferson II\t\n",
+         ""},
+        {{"list", f, "ALLINDS", "--surname-style", "1", "--surname-posn", "1"},
+         "All individuals\nNumber\tIndividual\t\n1\tRobert James  Smith\t\n2\tJane  Doe\t\n"
+         "3\tAnthony John  Soprano Jr.\t\n4\tWilliam Jefferson  Blythe II\t\n",
+         ""},
+        // The first birth keeps its date and place; the first death without a
+        // date gives its place, the second its date.
+        {{"page", f, "IND", "1"},
+         "SMITH, R. J. (1)\nItem\tDetails\t\nNo.\t 1\t\nName\tSMITH, Robert James\t\nSex\tM\t\nOcc\t\t\n"
+         "Birth date\t2 MAR 1901\t\nBirth place\tLeeds\t\nDeath date\t5 MAY 1970\t\nFams 1\t 1\t\n"
+         "Age \t 69 at death\t\n",
+         ""},
+        {{"list", f, "ALLDEAT"},
+         "All deaths and places\nNumber\tDeaths\t\n1\t5 MAY 1970  Hull\t\n2\t  \t\n3\t  \t\n4\t  \t\n",
+         ""},
+        {{"list", f, "ALLMARR"},
+         "All marriages and places\nNumber\tMarriage and place\t\n1\t1 JUN 1925  Leeds\t\n",
+         ""},
+        {{"page", f, "IND", "3", "--surname-style", "3"},
+         "/Soprano/, A. J. Jr. (3)\nItem\tDetails\t\nNo.\t 3\t\nName\t/Soprano/, Anthony John Jr.\t\nSex\tM\t\n"
+         "Occ\t\t\nBirth date\t\t\nBirth place\t\t\nDeath date\t\t\nFamc\t 1\t\nAge \tCannot calculate\t\n",
+         ""},
+    };
+    for (const auto& c : cases) check(c);
+}
+
+TEST(CliOtherPrograms, NotesEscapesAndVoidPointers) {
+    const std::string f = kDir + "notes551.ged";
+    const Case cases[] = {
+        // "@@" is one "@" everywhere in a 5.5.1 file; FAMC @VOID@ is no parent family.
+        {{"page", f, "IND", "1"},
+         "MAIL@BOX, A. (1)\nItem\tDetails\t\nNo.\t 1\t\nName\tMAIL@BOX, Ann\t\nSex\t\t\nOcc\tClerk at @home\t\n"
+         "Birth date\t\t\nBirth place\t\t\nDeath date\t\t\nAge \tCannot calculate\t\nNote \t@N1@\t\n",
+         ""},
+        {{"page", f, "SOU", "1"},
+         "Source (S1)\nItem\tDetails\t\nNo.\tS1\t\nTitle\tLetters @ the post\t\nAuthor\t\t\nPubl\t\t\nNote\t@N2@\t\n",
+         ""},
+        {{"list", f, "ALLNOTS"},
+         "All notes\nNumber\tNotes\t\n1\tThe first line of the note, which goes on\r\nSecond line with @ sign\t\n"
+         "2\tA shared note\t\n",
+         ""},
+    };
+    for (const auto& c : cases) check(c);
+}
+
+TEST(CliOtherPrograms, Gedcom7AndItsArchives) {
+    const std::string header = "Version: 7.0\r\nDate: Unknown\r\nChar set: Unknown\r\n";
+    const std::string empty = "Version: not available\r\nDate: Unknown\r\nChar set: Unknown\r\n";
+    for (const std::string f : {kDir + "gedcom7.ged", kDir + "gedcom7.gdz"}) {
+        const Case cases[] = {
+            {{"info", f}, f + " (3 individuals, 1 families)\n" + header, ""},
+            // "@@" only at the start of a value; a CHIL @VOID@ is no child.
+            {{"page", f, "IND", "2"},
+             "MACDONALD, E. (2)\nItem\tDetails\t\nNo.\t 2\t\nName\tMACDONALD, Ewan\t\nSex\tM\t\nOcc\t\t\n"
+             "Birth date\t\t\nBirth place\t\t\nDeath date\t\t\nFams 1\t 1\t\nAge \tCannot calculate\t\n"
+             "Note \t@handle in a note\r\nsecond line\t\n",
+             ""},
+            {{"page", f, "FAM", "1"},
+             "Family (1)\nItem\tDetails\t\nNo.\t1\t\nHusband\tMACDONALD, Ewan\t2\nWife\tMONTGOMERY, Lucy Maud\t1\n"
+             "Child 1\tChester\t3\nChild 2\t?\t0\nMarr. date\t5 JUL 1911\t\nMarr. place\t\t\nDivorce?\tNo\t\n",
+             ""},
+            {{"list", f, "ALLNOTS"},
+             "All notes\nNumber\tNotes\t\n1\tAuthor of a famous novel\r\nwritten in 1908\t\n",
+             ""},
+        };
+        for (const auto& c : cases) check(c);
+    }
+    const Case broken[] = {
+        {{"info", kDir + "damaged.gdz"},
+         kDir + "damaged.gdz (0 individuals, 0 families)\n" + empty,
+         "message: " + kDir + "damaged.gdz is not a readable zip archive.\n"},
+        {{"info", kDir + "nogedcom.gdz"},
+         kDir + "nogedcom.gdz (0 individuals, 0 families)\n" + empty,
+         "message: " + kDir + "nogedcom.gdz holds no gedcom.ged: it is not a GEDZIP file.\n"},
+    };
+    for (const auto& c : broken) check(c);
+}
+
+}  // namespace other_programs

@@ -1,0 +1,17 @@
+# Every file that cmake --install and the Debian package put in place,
+# relative to the prefix (/usr for the package).
+set(TOVEL_INSTALLED_FILES
+    bin/tovel
+    bin/tovel-cli
+    share/tovel/help.txt
+    share/applications/tovel.desktop
+    share/mime/packages/tovel.xml
+    share/icons/hicolor/scalable/apps/tovel.svg
+    share/icons/hicolor/scalable/mimetypes/application-x-gedcom.svg
+    share/man/man1/tovel.1.gz
+    share/man/man1/tovel-cli.1.gz
+    share/metainfo/io.github.pellandor.tovel.metainfo.xml
+    share/bash-completion/completions/tovel-cli
+    share/doc/tovel/copyright
+    share/doc/tovel/changelog.gz
+    share/lintian/overrides/tovel)
