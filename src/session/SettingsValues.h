@@ -6,13 +6,15 @@
 #include <variant>
 #include <vector>
 
+#include "records/OneBasedTable.h"
+
 namespace tovel {
 
 // The recent-files list: places 1 to 10 in use, place 11 takes the path that
-// falls off the end; place 0 unused.
+// falls off the end.
 struct RecentFiles {
     static constexpr int kPlaces = 10;
-    std::array<std::string, kPlaces + 2> paths;
+    OneBasedTable<std::string, kPlaces + 1> paths;
     int32_t count = 0;
 };
 
@@ -34,6 +36,10 @@ struct SettingsValues {
     bool ViewNoSpouse;
     bool BackColour;
     int32_t FontSize;
+
+    // Not a setting: the settings file was there but could not be read, so
+    // these values are defaults, and saving them would lose the user's.
+    bool settingsFileUnreadable = false;
 };
 
 // One stored setting: its group ("General" or "Tree"), its value name, the

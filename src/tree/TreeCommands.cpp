@@ -275,7 +275,8 @@ void TreeCommands::mnuCountDes_Click() {
 void TreeCommands::mnuCreateHTML_Click() {
     const int32_t p = selectedInUse();
     if (!p) return;
-    if (!createDescendantsPage(state_.store, tree_.person(p).individual, state_.today(), sink_)) return;
+    if (createDescendantsPage(state_.store, tree_.person(p).individual, state_.today(), sink_) != PageOutcome::Written)
+        return;
     std::error_code ec;
     std::string path = std::filesystem::absolute(kDescendantsPageFile, ec).string();
     if (ec) path = kDescendantsPageFile;

@@ -1,3 +1,5 @@
+#include "RecordingSink.h"
+#include "WindowTestFixture.h"
 #include "shell/ui/frmTovel.h"
 
 #include <gtest/gtest.h>
@@ -25,45 +27,24 @@
 
 #include "TempGedcom.h"
 #include "platform/IniSettings.h"
+#include "records/LoadChecks.h"
 #include "session/Settings.h"
 #include "shell/ui/WindowHub.h"
 
 using namespace tovel;
+using tovel::test::RecordingSink;
 using tovel::test::TempGedcom;
 
 namespace {
-
-struct RecordingSink : MessageSink {
-    std::vector<std::string> messages;
-    std::vector<std::string> details;
-    void message(const std::string& text) override { messages.push_back(text); }
-    void detailedMessage(const std::string& text, const std::string& more) override {
-        messages.push_back(text);
-        details.push_back(more);
-    }
-    bool question(const std::string& text) override {
-        messages.push_back(text);
-        return true;
-    }
-};
 
 const std::string kSmallFile =
     TempGedcom::lines({"0 HEAD", "0 @I1@ INDI", "1 NAME Ann /Rook/", "1 FAMS @F1@", "0 @I2@ INDI", "1 NAME Bo /Rook/",
                        "0 @I3@ INDI", "0 @F1@ FAM", "1 WIFE @I1@", "0 TRLR"});
 
 // Each test has its own settings home and gets its current directory back.
-class frmTovelTest : public ::testing::Test {
+class frmTovelTest : public tovel::test::WindowTest {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(home_.isValid());
-        setenv("XDG_CONFIG_HOME", home_.path().toLocal8Bit().constData(), 1);
-        cwd_ = QDir::currentPath();
-    }
-    void TearDown() override {
-        window_.reset();
-        QDir::setCurrent(cwd_);
-        unsetenv("XDG_CONFIG_HOME");
-    }
+    void TearDown() override { window_.reset(); }
     frmTovel& start(const std::string& commandLine) {
         window_ = std::make_unique<frmTovel>(state_, sink_, commandLine);
         window_->setFileChooser([this](const std::string& dir) {
@@ -75,9 +56,7 @@ protected:
     }
     template <typename T = QWidget>
     T* control(const char* name) {
-        T* w = window_->findChild<T*>(name);
-        EXPECT_NE(w, nullptr) << name;
-        return w;
+        return controlOf<T>(window_.get(), name);
     }
     QAction* action(const char* name) { return control<QAction>(name); }
     std::string caption() const { return window_->windowTitle().toStdString(); }
@@ -98,8 +77,6 @@ protected:
         return true;
     }
 
-    QTemporaryDir home_;
-    QString cwd_;
     Tovel1 state_;
     RecordingSink sink_;
     std::unique_ptr<frmTovel> window_;
@@ -272,6 +249,7 @@ TEST_F(frmTovelTest, ADroppedFileOpens) {
 TEST_F(frmTovelTest, ManyFailingLinesAreCappedAndCounted) {
     std::vector<std::string> lines = {"0 HEAD", "0 @I1@ INDI"};
     for (int i = 0; i < 2500; ++i) lines.push_back("1 FAMS F" + std::to_string(i));
+    lines.push_back("0 TRLR");
     TempGedcom file(TempGedcom::lines(lines));
     start(file.path());
     // The first failure, then one box that counts the others and lists them.
@@ -289,6 +267,19 @@ TEST_F(frmTovelTest, ManyFailingLinesAreCappedAndCounted) {
     sink_.messages.clear();
     window_->readGedcom();
     EXPECT_EQ(sink_.messages.size(), 2u);
+}
+
+// A file cut short still shows what was read, with one word that it may be
+// incomplete; the whole file says nothing.
+TEST_F(frmTovelTest, AFileCutShortSaysSoOnce) {
+    TempGedcom cut(TempGedcom::lines({"0 HEAD", "0 @I1@ INDI", "1 NAME Ann /Lee/", "0 @I2@ INDI", "1 NAME Bo"}));
+    start(cut.path());
+    EXPECT_EQ(sink_.messages, std::vector<std::string>{kIncompleteFileText});
+    EXPECT_EQ(caption(), cut.path() + " (2 individuals, 0 families)");
+    sink_.messages.clear();
+    TempGedcom whole(TempGedcom::lines({"0 HEAD", "0 @I1@ INDI", "1 NAME Ann /Lee/", "0 TRLR"}));
+    start(whole.path());
+    EXPECT_TRUE(sink_.messages.empty());
 }
 
 TEST_F(frmTovelTest, ProgressBarFollowsTheLoad) {
@@ -356,8 +347,10 @@ TEST_F(frmTovelTest, RecentFilesFromTheSettings) {
     // A file that is gone is named, and its entry may go (the sink says Yes).
     sink_.messages.clear();
     action("mnufPrev1")->trigger();
-    EXPECT_EQ(sink_.messages, std::vector<std::string>{
-                                  "/gone/away.ged is not there any more.\n\nRemove it from the list of recent files?"});
+    EXPECT_TRUE(sink_.messages.empty());
+    EXPECT_EQ(
+        sink_.questions,
+        std::vector<std::string>{"/gone/away.ged is not there any more.\n\nRemove it from the list of recent files?"});
     EXPECT_EQ(caption(), "File not open!");
     EXPECT_EQ(state_.settings.recentFiles.count, 2);
     EXPECT_EQ(state_.settings.recentFiles.paths[1], there.path());
@@ -496,11 +489,17 @@ TEST_F(frmTovelTest, ClosingAndExitSaveTheSettings) {
 
 TEST_F(frmTovelTest, DamagedSettingsDoNotStopStartUp) {
     std::filesystem::create_directories(std::filesystem::path(settingsFilePath()).parent_path());
-    std::ofstream(settingsFilePath(), std::ios::binary) << std::string("\0\xff[\n=\x01garbage", 14);
+    const std::string garbage("\0\xff[\n=\x01garbage", 14);
+    std::ofstream(settingsFilePath(), std::ios::binary) << garbage;
     start("");
     EXPECT_EQ(caption(), "File not open!");
     EXPECT_EQ(state_.settings.SurnameStyle, 2);
     EXPECT_EQ(state_.settings.recentFiles.count, 0);
+    // Said once, and the file is kept when the window closes.
+    EXPECT_EQ(sink_.messages, std::vector<std::string>{settingsUnreadableText(settingsFilePath())});
+    window_->close();
+    std::ifstream in(settingsFilePath(), std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), garbage);
 }
 
 }  // namespace

@@ -98,7 +98,7 @@ protected:
 
 TEST_F(frmTreeView, ScrollsOverTheWholeTreeAsTheExportDrawsIt) {
     ASSERT_EQ(tables().treeFamilyCount, 16);
-    QScrollArea* view = window_->scrollArea();
+    QScrollArea* view = window_->PictureView();
     TreeCanvasWidget* picture = window_->Picture();
     // Larger than the window both ways: the view scrolls.
     EXPECT_GT(view->horizontalScrollBar()->maximum(), 0);
@@ -152,27 +152,27 @@ TEST_F(frmTreeView, ZoomKeepsClicksOnTheSamePerson) {
     // Fit to the window: the whole tree shows, nothing scrolls.
     QTest::keyClick(window_->Picture(), Qt::Key_0, Qt::ControlModifier);
     EXPECT_LT(window_->zoom(), 1);
-    EXPECT_EQ(window_->scrollArea()->horizontalScrollBar()->maximum(), 0);
-    EXPECT_EQ(window_->scrollArea()->verticalScrollBar()->maximum(), 0);
+    EXPECT_EQ(window_->PictureView()->horizontalScrollBar()->maximum(), 0);
+    EXPECT_EQ(window_->PictureView()->verticalScrollBar()->maximum(), 0);
     const int32_t last = tables().treePersonCount;
     EXPECT_EQ(rightClickHits(last), last);
 
     // Ctrl and the wheel zoom round the pointer: the person under it stays there.
     const int32_t middle = last / 2;
     const QPointF under = centreOf(middle);
-    const QPointF inView = window_->Picture()->mapTo(window_->scrollArea()->viewport(), under);
+    const QPointF inView = window_->Picture()->mapTo(window_->PictureView()->viewport(), under);
     QWheelEvent wheel(under, window_->Picture()->mapToGlobal(under), QPoint(), QPoint(0, 120), Qt::NoButton,
                       Qt::ControlModifier, Qt::NoScrollPhase, false);
     QCoreApplication::sendEvent(window_->Picture(), &wheel);
     EXPECT_GT(window_->zoom(), 0.7);
-    EXPECT_NEAR(window_->Picture()->mapTo(window_->scrollArea()->viewport(), centreOf(middle)).x(), inView.x(), 4);
-    EXPECT_NEAR(window_->Picture()->mapTo(window_->scrollArea()->viewport(), centreOf(middle)).y(), inView.y(), 4);
+    EXPECT_NEAR(window_->Picture()->mapTo(window_->PictureView()->viewport(), centreOf(middle)).x(), inView.x(), 4);
+    EXPECT_NEAR(window_->Picture()->mapTo(window_->PictureView()->viewport(), centreOf(middle)).y(), inView.y(), 4);
     EXPECT_EQ(rightClickHits(middle), middle);
 }
 
 TEST_F(frmTreeView, DraggingTheBackgroundPans) {
-    QScrollBar* h = window_->scrollArea()->horizontalScrollBar();
-    QScrollBar* v = window_->scrollArea()->verticalScrollBar();
+    QScrollBar* h = window_->PictureView()->horizontalScrollBar();
+    QScrollBar* v = window_->PictureView()->verticalScrollBar();
     h->setValue(h->maximum() / 2);
     v->setValue(v->maximum() / 2);
     const int x0 = h->value(), y0 = v->value();

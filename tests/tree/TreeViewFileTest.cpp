@@ -1,27 +1,27 @@
+#include "RecordingSink.h"
 #include "tree/TreeViewFile.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
+
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 
+#include "FullDisk.h"
 #include "RecordingCanvas.h"
 #include "TreeTestSupport.h"
 #include "tree/TreeLayout.h"
 
 using namespace tovel;
+using tovel::test::RecordingSink;
 using tovel::test::StoreBuilder;
 namespace fs = std::filesystem;
 
 namespace {
-
-struct ViewSink : MessageSink {
-    std::vector<std::string> messages;
-    void message(const std::string& text) override { messages.push_back(text); }
-    bool question(const std::string&) override { return true; }
-};
 
 // A fresh directory for temp.gds, removed with the object.
 struct TempDir {
@@ -126,7 +126,7 @@ TEST(TreeViewFile, SaveThenOpenGivesTheSamePicture) {
     StoreBuilder b = smallFamily();
     b.store.individuals.at(4).name = "Di \"Dot\" /Ox/";
     TempDir d;
-    ViewSink sink;
+    RecordingSink sink;
     TreeState t;
     prepareLaidOut(t, b.state, 2);
     t.person(3).spouseFamilyOrdinal = 2;  // as "Next spouse" leaves it
@@ -194,7 +194,7 @@ TEST(TreeViewFile, SavingReplacesTheOldView) {
     StoreBuilder b = smallFamily();
     TempDir d;
     d.write("an old view that is much longer than the new one will be, so that leftovers would show\r\n");
-    ViewSink sink;
+    RecordingSink sink;
     TreeState t;
     t.treePersonCount = 1;
     t.person(1) = PersonNode{1, "A", 1, 0, 1, 2, 3, 4};
@@ -207,7 +207,7 @@ TEST(TreeViewFile, SavingReplacesTheOldView) {
 TEST(TreeViewFile, SaveFailureShowsAMessageAndLeavesNoFileBehind) {
     StoreBuilder b = smallFamily();
     TempDir d;
-    ViewSink sink;
+    RecordingSink sink;
     TreeState t;
     prepareLaidOut(t, b.state, 1);
     // A directory where the file should be: the new file cannot take its place.
@@ -243,7 +243,7 @@ TEST(TreeViewFile, AViewOfAnotherFileIsRefused) {
 
     StoreBuilder b = smallFamily();
     b.store.CurrentFilePath = other;
-    ViewSink sink;
+    RecordingSink sink;
     TreeState t;
     prepareLaidOut(t, b.state, 3);
     const std::string before = everythingAndPrevious(t);
@@ -287,7 +287,7 @@ TEST(TreeViewFile, ReadsWhatTheFileSays) {
         b.store.CurrentFilePath = "x.ged";
         TempDir d;
         d.write(c.text);
-        ViewSink sink;
+        RecordingSink sink;
         TreeState t;
         EXPECT_TRUE(treeReadFromFile(t, b.state, d.file(), sink));
         EXPECT_TRUE(sink.messages.empty());
@@ -333,6 +333,7 @@ TEST(TreeViewFile, BrokenFilesLeaveTheTablesAsTheyWere) {
         {"a label without its closing quote", replaced("\"Cy\"", "\"Cy")},
         {"text after a closing quote", replaced("\"Cy\"", "\"Cy\"x")},
         {"a quote inside a label written unchanged", replaced("\"Cy\"", "\"C\"y\"")},
+        {"a label longer than any name", replaced("\"Cy\"", "\"" + std::string(kMaxViewLabelBytes + 1, 'y') + "\"")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -340,7 +341,7 @@ TEST(TreeViewFile, BrokenFilesLeaveTheTablesAsTheyWere) {
         b.store.CurrentFilePath = "x.ged";
         TempDir d;
         d.write(c.text);
-        ViewSink sink;
+        RecordingSink sink;
         TreeState t;
         prepareLaidOut(t, b.state, 3);
         t.selectedPerson = 2;
@@ -353,13 +354,50 @@ TEST(TreeViewFile, BrokenFilesLeaveTheTablesAsTheyWere) {
 
     StoreBuilder b = smallFamily();
     TempDir d;
-    ViewSink sink;
+    RecordingSink sink;
     TreeState t;
     prepareLaidOut(t, b.state, 3);
     const std::string before = everythingAndPrevious(t);
     EXPECT_FALSE(treeReadFromFile(t, b.state, d.file(), sink));
     EXPECT_EQ(sink.messages, std::vector<std::string>{kViewNotFound});
     EXPECT_EQ(everythingAndPrevious(t), before);
+}
+
+// A FIFO would hang the window and a link to /dev/zero (which an archive
+// can leave beside a GEDCOM file) would be read until memory ran out.
+TEST(TreeViewFile, AnythingButARegularFileIsDamaged) {
+    const auto fifo = [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); };
+    const auto zero = [](const std::string& p) { fs::create_symlink("/dev/zero", p); };
+    const auto folder = [](const std::string& p) { fs::create_directory(p); };
+    for (const auto& make :
+         {std::function<void(const std::string&)>(fifo), std::function<void(const std::string&)>(zero),
+          std::function<void(const std::string&)>(folder)}) {
+        StoreBuilder b = smallFamily();
+        TempDir d;
+        make(d.file());
+        RecordingSink sink;
+        TreeState t;
+        EXPECT_FALSE(treeReadFromFile(t, b.state, d.file(), sink));
+        EXPECT_EQ(sink.messages, std::vector<std::string>{kViewDamaged});
+    }
+}
+
+TEST(TreeViewFile, SavingOnAFullDiskKeepsTheOldView) {
+    test::FullDisk disk;
+    TOVEL_NEED_FULL_DISK(disk);
+    StoreBuilder b = smallFamily();
+    b.store.CurrentFilePath = "x.ged";  // the file kGoodView was saved from
+    const std::string file = disk.path(kTreeViewFileName);
+    std::ofstream(file, std::ios::binary) << kGoodView;
+    disk.fill();
+    RecordingSink sink;
+    TreeState t;
+    prepareLaidOut(t, b.state, 1);
+    EXPECT_FALSE(treeSaveToFile(t, b.state, file, sink));
+    EXPECT_EQ(sink.messages, std::vector<std::string>{kViewNotSaved});
+    TreeState read;
+    EXPECT_TRUE(treeReadFromFile(read, b.state, file, sink));
+    EXPECT_EQ(read.person(1).label, "OX, Bob");
 }
 
 TEST(TreeViewFile, AViewFromAnotherFileTakesItsChildCountsFromTheOpenOne) {

@@ -35,6 +35,11 @@ namespace {
 
 QColor qColour(Rgb c) { return QColor(c.r, c.g, c.b); }
 
+// The old file, if any, is still there: only the reason is news.
+std::string pictureNotSaved(const std::string& path, const std::string& reason) {
+    return "The picture could not be saved in " + path + ": " + reason + ".";
+}
+
 }  // namespace
 
 frmTree::frmTree(Tovel1& state, MessageSink& sink, WindowRouter* router, QWidget* parent)
@@ -59,56 +64,56 @@ frmTree::frmTree(Tovel1& state, MessageSink& sink, WindowRouter* router, QWidget
         QDesktopServices::openUrl(QUrl::fromLocalFile(QFile::decodeName(path.c_str())));
     };
 
-    scroll_ = new QScrollArea(this);
-    scroll_->setObjectName("PictureView");
-    scroll_->setFrameShape(QFrame::NoFrame);
-    scroll_->setWidgetResizable(true);
+    PictureView_ = new QScrollArea(this);
+    PictureView_->setObjectName("PictureView");
+    PictureView_->setFrameShape(QFrame::NoFrame);
+    PictureView_->setWidgetResizable(true);
     // The focus belongs to the picture, whose keys are the window's.
-    scroll_->setFocusPolicy(Qt::NoFocus);
-    picture_ = new TreeCanvasWidget;
-    scroll_->setWidget(picture_);
-    setCentralWidget(scroll_);
+    PictureView_->setFocusPolicy(Qt::NoFocus);
+    Picture_ = new TreeCanvasWidget;
+    PictureView_->setWidget(Picture_);
+    setCentralWidget(PictureView_);
     const QSizeF area(twipsToPixelsX(*this, kDesignWidth), twipsToPixelsY(*this, kDesignHeight));
-    canvas_ = std::make_unique<QtCanvas>(picture_, area);
+    canvas_ = std::make_unique<QtCanvas>(Picture_, area);
     canvas_->setCharacterSet(&characterSet_);
     commands_ = std::make_unique<TreeCommands>(state, sink, *canvas_, static_cast<TreeWindow*>(this));
 
     buildMenus();
     buildToolbar();
     addMenuKey(this);
-    picture_->paintPicture = [this](QPainter& p) { paintPicture(p); };
-    picture_->mouseDown = [this](int button, int shift, QPointF pixels, QPoint global) {
+    Picture_->paintPicture = [this](QPainter& p) { paintPicture(p); };
+    Picture_->mouseDown = [this](int button, int shift, QPointF pixels, QPoint global) {
         keyPerson_ = 0;
         popupAt_ = global;
         const QPointF u = canvas_->toUnits(toArea(pixels));
         // A drag that starts on the background moves the view.
         if (button == kLeftButton && shift == 0 && !treeHit(commands_->tree(), u.x(), u.y()).person) {
             panFrom_ = global;
-            picture_->setCursor(Qt::ClosedHandCursor);
+            Picture_->setCursor(Qt::ClosedHandCursor);
         }
         commands_->Form_MouseDown(button, shift, u.x(), u.y());
     };
-    picture_->mouseMoved = [this](QPoint global) {
+    Picture_->mouseMoved = [this](QPoint global) {
         if (!panFrom_) return;
         const QPoint by = global - *panFrom_;
         panFrom_ = global;
-        scroll_->horizontalScrollBar()->setValue(scroll_->horizontalScrollBar()->value() - by.x());
-        scroll_->verticalScrollBar()->setValue(scroll_->verticalScrollBar()->value() - by.y());
+        PictureView_->horizontalScrollBar()->setValue(PictureView_->horizontalScrollBar()->value() - by.x());
+        PictureView_->verticalScrollBar()->setValue(PictureView_->verticalScrollBar()->value() - by.y());
     };
-    picture_->mouseUp = [this] {
+    Picture_->mouseUp = [this] {
         panFrom_.reset();
-        picture_->unsetCursor();
+        Picture_->unsetCursor();
     };
-    picture_->wheel = [this](const QWheelEvent& e) { return wheel(e); };
-    picture_->stepFocus = [this](bool next) { return stepPerson(next); };
-    picture_->focusEntered = [this](Qt::FocusReason reason) {
+    Picture_->wheel = [this](const QWheelEvent& e) { return wheel(e); };
+    Picture_->stepFocus = [this](bool next) { return stepPerson(next); };
+    Picture_->focusEntered = [this](Qt::FocusReason reason) {
         const int32_t count = commands_->tree().treePersonCount;
         if (reason == Qt::TabFocusReason) keyPerson_ = std::min(1, count);
         if (reason == Qt::BacktabFocusReason) keyPerson_ = count;
     };
-    picture_->installEventFilter(this);
-    scroll_->viewport()->installEventFilter(this);
-    toolbar_->installEventFilter(this);
+    Picture_->installEventFilter(this);
+    PictureView_->viewport()->installEventFilter(this);
+    Toolbar1_->installEventFilter(this);
 
     resize(static_cast<int>(area.width()), static_cast<int>(area.height()) + menuBar()->sizeHint().height());
     fitWindowToScreen();
@@ -119,10 +124,10 @@ frmTree::frmTree(Tovel1& state, MessageSink& sink, WindowRouter* router, QWidget
 frmTree::~frmTree() {
     // The commands talk to this window; they go while it is still whole, and
     // the drawing area, which outlives them a little, no longer calls them.
-    picture_->paintPicture = nullptr;
-    picture_->mouseDown = nullptr;
-    picture_->mouseMoved = nullptr;
-    picture_->wheel = nullptr;
+    Picture_->paintPicture = nullptr;
+    Picture_->mouseDown = nullptr;
+    Picture_->mouseMoved = nullptr;
+    Picture_->wheel = nullptr;
     commands_.reset();
 }
 
@@ -206,11 +211,11 @@ void frmTree::buildToolbar() {
     // The toolbar lies over the top of the drawing area, whose tree units
     // start at the area's top edge: the top person stands just below it.
     // It stays at the top of the view while the picture scrolls beneath it.
-    toolbar_ = new QToolBar(scroll_->viewport());
-    toolbar_->setObjectName("Toolbar1");
-    toolbar_->setMovable(false);
-    toolbar_->setFixedHeight(twipsToPixelsY(*this, kTreeToolbarHeightTwips));
-    toolbar_->setIconSize(QSize(16, 16));
+    Toolbar1_ = new QToolBar(PictureView_->viewport());
+    Toolbar1_->setObjectName("Toolbar1");
+    Toolbar1_->setMovable(false);
+    Toolbar1_->setFixedHeight(twipsToPixelsY(*this, kTreeToolbarHeightTwips));
+    Toolbar1_->setIconSize(QSize(16, 16));
     struct Button {
         const char* key;
         const char* tip;
@@ -224,16 +229,16 @@ void frmTree::buildToolbar() {
         {"DownArrow", "Move one generation down"},
     };
     for (const auto& b : buttons) {
-        QAction* a = toolbar_->addAction(QString::fromLatin1(b.key));
+        QAction* a = Toolbar1_->addAction(QString::fromLatin1(b.key));
         a->setObjectName(QString::fromLatin1(b.key));
         a->setToolTip(QString::fromLatin1(b.tip));
         const std::string key = b.key;
         connect(a, &QAction::triggered, this, [this, key] { commands_->Toolbar1_ButtonClick(key); });
         buttons_.insert(QString::fromLatin1(b.key), a);
     }
-    finishToolbar(toolbar_, objectName());
-    toolbar_->setGeometry(0, 0, scroll_->viewport()->width(), toolbar_->height());
-    toolbar_->raise();
+    finishToolbar(Toolbar1_, objectName());
+    Toolbar1_->setGeometry(0, 0, PictureView_->viewport()->width(), Toolbar1_->height());
+    Toolbar1_->raise();
 }
 
 QPoint frmTree::pixelOf(double x, double y) const { return toWidget(canvas_->toPixels(x, y)).toPoint(); }
@@ -251,11 +256,11 @@ void frmTree::updateScene() {
     // Where the picture grows to the left or upwards, the view moves with it.
     const QPointF moved = (scene_.isNull() ? scene.topLeft() : scene_.topLeft()) - scene.topLeft();
     scene_ = scene;
-    picture_->setMinimumSize(qCeil(scene.width() * zoom_), qCeil(scene.height() * zoom_));
-    picture_->resize(std::max(picture_->minimumWidth(), scroll_->viewport()->width()),
-                     std::max(picture_->minimumHeight(), scroll_->viewport()->height()));
-    QScrollBar* h = scroll_->horizontalScrollBar();
-    QScrollBar* v = scroll_->verticalScrollBar();
+    Picture_->setMinimumSize(qCeil(scene.width() * zoom_), qCeil(scene.height() * zoom_));
+    Picture_->resize(std::max(Picture_->minimumWidth(), PictureView_->viewport()->width()),
+                     std::max(Picture_->minimumHeight(), PictureView_->viewport()->height()));
+    QScrollBar* h = PictureView_->horizontalScrollBar();
+    QScrollBar* v = PictureView_->verticalScrollBar();
     h->setValue(h->value() + qRound(moved.x() * zoom_));
     v->setValue(v->value() + qRound(moved.y() * zoom_));
 }
@@ -263,28 +268,28 @@ void frmTree::updateScene() {
 void frmTree::setZoom(double zoom, QPointF anchor) {
     zoom = std::clamp(zoom, kMinZoom, kMaxZoom);
     if (zoom == zoom_) return;
-    QScrollBar* h = scroll_->horizontalScrollBar();
-    QScrollBar* v = scroll_->verticalScrollBar();
+    QScrollBar* h = PictureView_->horizontalScrollBar();
+    QScrollBar* v = PictureView_->verticalScrollBar();
     const QPointF kept = toArea(anchor + QPointF(h->value(), v->value()));
     zoom_ = zoom;
     updateScene();
     const QPointF at = toWidget(kept) - anchor;
     h->setValue(qRound(at.x()));
     v->setValue(qRound(at.y()));
-    picture_->update();
+    Picture_->update();
 }
 
-void frmTree::zoomIn() { setZoom(zoom_ * kZoomStep, QRectF(scroll_->viewport()->rect()).center()); }
+void frmTree::zoomIn() { setZoom(zoom_ * kZoomStep, QRectF(PictureView_->viewport()->rect()).center()); }
 
-void frmTree::zoomOut() { setZoom(zoom_ / kZoomStep, QRectF(scroll_->viewport()->rect()).center()); }
+void frmTree::zoomOut() { setZoom(zoom_ / kZoomStep, QRectF(PictureView_->viewport()->rect()).center()); }
 
 void frmTree::fitToWindow() {
-    const QSize room = scroll_->maximumViewportSize();
+    const QSize room = PictureView_->maximumViewportSize();
     const double fit =
         std::min({1.0, room.width() / std::max(1.0, scene_.width()), room.height() / std::max(1.0, scene_.height())});
     setZoom(fit, QPointF(0, 0));
-    scroll_->horizontalScrollBar()->setValue(0);
-    scroll_->verticalScrollBar()->setValue(0);
+    PictureView_->horizontalScrollBar()->setValue(0);
+    PictureView_->verticalScrollBar()->setValue(0);
 }
 
 bool frmTree::zoomKeys(QEvent* e) {
@@ -304,7 +309,7 @@ bool frmTree::wheel(const QWheelEvent& e) {
     if (!(e.modifiers() & Qt::ControlModifier)) return false;
     const int steps = e.angleDelta().y();
     if (steps == 0) return true;
-    const QPointF anchor = picture_->mapTo(scroll_->viewport(), e.position());
+    const QPointF anchor = Picture_->mapTo(PictureView_->viewport(), e.position());
     setZoom(steps > 0 ? zoom_ * kZoomStep : zoom_ / kZoomStep, anchor);
     return true;
 }
@@ -340,7 +345,7 @@ void frmTree::keepOnScreen() {
 void frmTree::showEvent(QShowEvent* e) {
     QMainWindow::showEvent(e);
     if (commands_->shown()) return;
-    commands_->firstShowing(toolbar_->height() * 1000.0 / canvas_->area().height());
+    commands_->firstShowing(Toolbar1_->height() * 1000.0 / canvas_->area().height());
     updateScene();
     // The window manager places the window after it is shown: its first
     // move says where.
@@ -350,7 +355,7 @@ void frmTree::showEvent(QShowEvent* e) {
 
 void frmTree::resizeEvent(QResizeEvent* e) {
     QMainWindow::resizeEvent(e);
-    if (toolbar_) toolbar_->setGeometry(0, 0, scroll_->viewport()->width(), toolbar_->height());
+    if (Toolbar1_) Toolbar1_->setGeometry(0, 0, PictureView_->viewport()->width(), Toolbar1_->height());
 }
 
 bool frmTree::keyDown(QEvent* e) {
@@ -369,9 +374,9 @@ bool frmTree::stepPerson(bool next) {
     if (inside) {
         const PersonNode& n = commands_->tree().person(keyPerson_);
         const QPointF centre = toWidget(canvas_->toPixels(n.left + n.width / 2.0, n.top + n.height / 2.0));
-        scroll_->ensureVisible(qRound(centre.x()), qRound(centre.y()), 80, 40);
+        PictureView_->ensureVisible(qRound(centre.x()), qRound(centre.y()), 80, 40);
     }
-    picture_->update();
+    Picture_->update();
     return inside;
 }
 
@@ -385,7 +390,7 @@ bool frmTree::keyPersonKeys(QEvent* e) {
     // A click in the middle of the person's box, as the mouse would make it.
     const PersonNode& n = commands_->tree().person(keyPerson_);
     const double x = n.left + n.width / 2.0, y = n.top + n.height / 2.0;
-    popupAt_ = picture_->mapToGlobal(toWidget(canvas_->toPixels(n.left, n.top + n.height)).toPoint());
+    popupAt_ = Picture_->mapToGlobal(toWidget(canvas_->toPixels(n.left, n.top + n.height)).toPoint());
     commands_->Form_MouseDown(enter ? kLeftButton : kRightButton, 0, x, y);
     return true;
 }
@@ -402,15 +407,15 @@ bool frmTree::event(QEvent* e) {
 bool frmTree::eventFilter(QObject* watched, QEvent* e) {
     // The window sees keys before its controls, as the key table expects.
     if (zoomKeys(e) || keyDown(e)) return true;
-    if (watched == picture_ && picture_->hasFocus() && keyPersonKeys(e)) return true;
-    if (watched == scroll_->viewport() && e->type() == QEvent::Resize && toolbar_)
-        toolbar_->setGeometry(0, 0, scroll_->viewport()->width(), toolbar_->height());
+    if (watched == Picture_ && Picture_->hasFocus() && keyPersonKeys(e)) return true;
+    if (watched == PictureView_->viewport() && e->type() == QEvent::Resize && Toolbar1_)
+        Toolbar1_->setGeometry(0, 0, PictureView_->viewport()->width(), Toolbar1_->height());
     return QMainWindow::eventFilter(watched, e);
 }
 
 void frmTree::paintPicture(QPainter& p) {
     // Beyond the tree units' area (a window made larger) lies plain background.
-    p.fillRect(picture_->rect(), qColour(commands_->view().background()));
+    p.fillRect(Picture_->rect(), qColour(commands_->view().background()));
     p.save();
     p.scale(zoom_, zoom_);
     p.translate(-scene_.topLeft());
@@ -419,7 +424,7 @@ void frmTree::paintPicture(QPainter& p) {
     canvas_->end();
     p.restore();
     // The keyboard's person, outside the picture proper (not printed or exported).
-    if (picture_->hasFocus() && keyPerson_ >= 1 && keyPerson_ <= commands_->tree().treePersonCount) {
+    if (Picture_->hasFocus() && keyPerson_ >= 1 && keyPerson_ <= commands_->tree().treePersonCount) {
         const PersonNode& n = commands_->tree().person(keyPerson_);
         const QRectF box(toWidget(canvas_->toPixels(n.left, n.top)),
                          toWidget(canvas_->toPixels(n.left + n.width, n.top + n.height)));
@@ -431,7 +436,7 @@ void frmTree::paintPicture(QPainter& p) {
 
 void frmTree::mnuPrint_Click() {
     QtCanvas onPage = *canvas_;
-    printSeam_.print(
+    const PrintOutcome outcome = printSeam_.print(
         this, canvas_->area(),
         [this, &onPage](QPainter& p) {
             BusyPointer busy;
@@ -440,6 +445,7 @@ void frmTree::mnuPrint_Click() {
             onPage.end();
         },
         windowTitle());
+    if (!outcome.failedFile.empty()) sink_.message(pictureNotSaved(outcome.failedFile, outcome.reason));
 }
 
 void frmTree::mnuFileExport_Click() {
@@ -451,16 +457,16 @@ void frmTree::mnuFileExport_Click() {
         return;
     }
     BusyPointer busy;
-    const bool written = exportTreePicture(
+    const std::string failed = exportTreePicture(
         path, format, *canvas_, commands_->view().background(), [this](Canvas& c) { commands_->paint(c); },
         windowTitle());
-    if (!written) sink_.message("The picture could not be saved in " + path + ".");
+    if (!failed.empty()) sink_.message(pictureNotSaved(path, failed));
 }
 
 void frmTree::pictureChanged() {
     // A new tree, another font or a chart: the extent changes with it.
     updateScene();
-    picture_->update();
+    Picture_->update();
 }
 
 void frmTree::stateChanged() {

@@ -38,8 +38,8 @@ public:
 
     TreeCommands& commands() { return *commands_; }
     QtCanvas& canvas() { return *canvas_; }
-    TreeCanvasWidget* Picture() const { return picture_; }
-    QToolBar* Toolbar1() const { return toolbar_; }
+    TreeCanvasWidget* Picture() const { return Picture_; }
+    QToolBar* Toolbar1() const { return Toolbar1_; }
     // A toolbar button by its key ("GoBack", "Fonts" ...), or nullptr.
     QAction* button(const QString& key) const { return buttons_.value(key); }
     QMenu* mnuPopup() const { return mnuPopup_; }
@@ -50,7 +50,7 @@ public:
     // The picture on screen scrolls over the whole tree (what the export
     // draws, with the window's first area) and zooms; printing and the
     // export draw it at its own size.
-    QScrollArea* scrollArea() const { return scroll_; }
+    QScrollArea* PictureView() const { return PictureView_; }
     double zoom() const { return zoom_; }
     // Keeps the picture's point under `anchor` (a point of the scroll
     // area's viewport) where it is; zooms stay within kMinZoom to kMaxZoom.
@@ -129,8 +129,8 @@ private:
     WindowRouter& router_;
     ExportChooser exportChooser_;
     PageOpener pageOpener_;
-    QScrollArea* scroll_ = nullptr;
-    TreeCanvasWidget* picture_ = nullptr;
+    QScrollArea* PictureView_ = nullptr;
+    TreeCanvasWidget* Picture_ = nullptr;
     QRectF scene_;
     double zoom_ = 1;
     bool placing_ = false;
@@ -141,7 +141,7 @@ private:
     QPoint popupAt_;
     int32_t keyPerson_ = 0;
 
-    QToolBar* toolbar_ = nullptr;
+    QToolBar* Toolbar1_ = nullptr;
     QHash<QString, QAction*> buttons_;
     QAction* mnuViewDates = nullptr;
     QAction* mnuViewFamilySurnames = nullptr;
