@@ -15,7 +15,15 @@ namespace tovel {
 
 namespace {
 
-const char* word(const IndividualRecord& r, const char* male, const char* female) { return isMale(r) ? male : female; }
+// The word for the person's sex; the neutral one when it is not known.
+const char* word(const IndividualRecord& r, const char* male, const char* female, const char* neutral) {
+    switch (sexOf(r)) {
+        case Sex::Male: return male;
+        case Sex::Female: return female;
+        case Sex::Unknown: break;
+    }
+    return neutral;
+}
 
 std::string repeated(const char* text, int32_t times) {
     std::string s;
@@ -34,15 +42,15 @@ std::string collateralWord(int32_t generations, const std::string& base) {
     return "the " + repeated("great ", generations - 3) + "grand " + base;
 }
 
-// True when one of a's spouse families names b as the wife (a being male) or
-// as the husband (otherwise). A family that cannot be found, or names no such
+// True when one of a's spouse families names b as the wife (a being a man,
+// "m" as well as "M") or as the husband (otherwise). A family that cannot be found, or names no such
 // partner, marries a to nobody, not to the empty record.
 bool marriedTo(const RecordStore& store, int32_t a, int32_t b) {
     const IndividualRecord& ra = store.ind(a);
     const int32_t families = ra.spouseFamiliesInUse();
     for (int32_t k = 1; k <= families; ++k) {
         const FamilyRecord& f = store.fam(ra.spouseFamilyIndexes[static_cast<size_t>(k)]);
-        const int32_t spouse = partnerBySex(ra, f);
+        const int32_t spouse = sexOf(ra) == Sex::Male ? f.wifeIndex : f.husbandIndex;
         if (spouse != 0 && spouse == b) return true;
     }
     return false;
@@ -137,8 +145,8 @@ std::string relationshipText(const RecordStore& store, int32_t a, int32_t b, con
     const std::string twoBreaks = lineBreak + lineBreak;
     std::string answer;
     if (marriedTo(store, a, b)) {
-        answer = ra.name + " is the " + word(ra, "husband", "wife") + " of " + rb.name + twoBreaks + rb.name +
-                 " is the " + word(rb, "husband", "wife") + " of " + ra.name;
+        answer = ra.name + " is the " + word(ra, "husband", "wife", "spouse") + " of " + rb.name + twoBreaks + rb.name +
+                 " is the " + word(rb, "husband", "wife", "spouse") + " of " + ra.name;
     } else {
         const AncestorList listA = AncestorList::of(store, a);
         const AncestorList listB = AncestorList::of(store, b);
@@ -157,25 +165,25 @@ std::string relationshipText(const RecordStore& store, int32_t a, int32_t b, con
             } else if (dA == 0 && dB == 0) {
                 samePerson = true;
             } else if (dA == 1 && dB == 1) {
-                phraseA = word(ra, "the brother", "the sister");
-                phraseB = word(rb, "the brother", "the sister");
+                phraseA = word(ra, "the brother", "the sister", "the sibling");
+                phraseB = word(rb, "the brother", "the sister", "the sibling");
             } else if (dA == 0 && dB == 1) {
-                phraseA = word(ra, "father", "mother");
-                phraseB = word(rb, "son", "daughter");
+                phraseA = word(ra, "father", "mother", "parent");
+                phraseB = word(rb, "son", "daughter", "child");
             } else if (dA == 1 && dB == 0) {
-                phraseA = word(ra, "son", "daughter");
-                phraseB = word(rb, "father", "mother");
+                phraseA = word(ra, "son", "daughter", "child");
+                phraseB = word(rb, "father", "mother", "parent");
             } else {
                 // One side is a parent or sibling of the line, the other two or more generations down.
                 const int32_t x = std::min(dA, dB);
                 const int32_t y = std::max(dA, dB);
                 auto elder = [&](const IndividualRecord& r) {
-                    return x == 0 ? directWord(y, word(r, "father", "mother"))
-                                  : collateralWord(y, word(r, "uncle", "aunt"));
+                    return x == 0 ? directWord(y, word(r, "father", "mother", "parent"))
+                                  : collateralWord(y, word(r, "uncle", "aunt", "uncle or aunt"));
                 };
                 auto younger = [&](const IndividualRecord& r) {
-                    return x == 0 ? directWord(y, word(r, "son", "daughter"))
-                                  : collateralWord(y, word(r, "nephew", "niece"));
+                    return x == 0 ? directWord(y, word(r, "son", "daughter", "child"))
+                                  : collateralWord(y, word(r, "nephew", "niece", "nephew or niece"));
                 };
                 phraseA = dA < dB ? elder(ra) : younger(ra);
                 phraseB = dA < dB ? younger(rb) : elder(rb);

@@ -75,18 +75,18 @@ TEST_F(RelationshipTest, WordingOfEveryRule) {
         {13, 13, "Tom /Hale/ is Tom /Hale/" + kNote},
         {54, 54, "Rex /Lone/ is Rex /Lone/" + kNote},
         {0, 0, " is " + kNote},
-        // Siblings, half-siblings through the mother alone included; m and U take the female word.
+        // Siblings, half-siblings through the mother alone included; m is a man, U takes the neutral word.
         {11, 31, both("Tom /Hale/ is the brother of Ann /Hale/", "Ann /Hale/ is the sister of Tom /Hale/")},
         {31, 11, both("Ann /Hale/ is the sister of Tom /Hale/", "Tom /Hale/ is the brother of Ann /Hale/")},
         {4, 31, both("Hal /Stone/ is the brother of Ann /Hale/", "Ann /Hale/ is the sister of Hal /Stone/")},
-        {5, 11, both("Max /Hale/ is the sister of Tom /Hale/", "Tom /Hale/ is the brother of Max /Hale/")},
-        {11, 6, both("Tom /Hale/ is the brother of Uli /Hale/", "Uli /Hale/ is the sister of Tom /Hale/")},
+        {5, 11, both("Max /Hale/ is the brother of Tom /Hale/", "Tom /Hale/ is the brother of Max /Hale/")},
+        {11, 6, both("Tom /Hale/ is the brother of Uli /Hale/", "Uli /Hale/ is the sibling of Tom /Hale/")},
         // Parent and child.
         {31, 9, both("Ann /Hale/ is mother of Tom /Hale/", "Tom /Hale/ is son of Ann /Hale/")},
         {11, 12, both("Tom /Hale/ is father of Tom /Hale/", "Tom /Hale/ is son of Tom /Hale/")},
-        {5, 8, both("Max /Hale/ is mother of Uma /Hale/", "Uma /Hale/ is daughter of Max /Hale/")},
+        {5, 8, both("Max /Hale/ is father of Uma /Hale/", "Uma /Hale/ is child of Max /Hale/")},
         {12, 11, both("Tom /Hale/ is son of Tom /Hale/", "Tom /Hale/ is father of Tom /Hale/")},
-        {8, 5, both("Uma /Hale/ is daughter of Max /Hale/", "Max /Hale/ is mother of Uma /Hale/")},
+        {8, 5, both("Uma /Hale/ is child of Max /Hale/", "Max /Hale/ is father of Uma /Hale/")},
         // Direct lines of two generations and more.
         {1, 12, both("Adam /Hale/ is the grand father of Tom /Hale/", "Tom /Hale/ is the grand son of Adam /Hale/")},
         {1, 33,
@@ -98,13 +98,13 @@ TEST_F(RelationshipTest, WordingOfEveryRule) {
         {2, 14,
          both("Eve /Hale/ is the great great grand mother of Tom /Hale/",
               "Tom /Hale/ is the great great grand son of Eve /Hale/")},
-        {2, 8, both("Eve /Hale/ is the grand mother of Uma /Hale/", "Uma /Hale/ is the grand daughter of Eve /Hale/")},
+        {2, 8, both("Eve /Hale/ is the grand mother of Uma /Hale/", "Uma /Hale/ is the grand child of Eve /Hale/")},
         // Through a sibling: uncle and aunt without "the ", then the grand forms.
         {11, 32, both("Tom /Hale/ is uncle of Ann /Hale/", "Ann /Hale/ is niece of Tom /Hale/")},
-        {31, 8, both("Ann /Hale/ is aunt of Uma /Hale/", "Uma /Hale/ is niece of Ann /Hale/")},
-        {6, 12, both("Uli /Hale/ is aunt of Tom /Hale/", "Tom /Hale/ is nephew of Uli /Hale/")},
-        {5, 12, both("Max /Hale/ is aunt of Tom /Hale/", "Tom /Hale/ is nephew of Max /Hale/")},
-        {11, 8, both("Tom /Hale/ is uncle of Uma /Hale/", "Uma /Hale/ is niece of Tom /Hale/")},
+        {31, 8, both("Ann /Hale/ is aunt of Uma /Hale/", "Uma /Hale/ is nephew or niece of Ann /Hale/")},
+        {6, 12, both("Uli /Hale/ is uncle or aunt of Tom /Hale/", "Tom /Hale/ is nephew of Uli /Hale/")},
+        {5, 12, both("Max /Hale/ is uncle of Tom /Hale/", "Tom /Hale/ is nephew of Max /Hale/")},
+        {11, 8, both("Tom /Hale/ is uncle of Uma /Hale/", "Uma /Hale/ is nephew or niece of Tom /Hale/")},
         {11, 33, both("Tom /Hale/ is the grand uncle of Ann /Hale/", "Ann /Hale/ is the grand niece of Tom /Hale/")},
         {31, 13, both("Ann /Hale/ is the grand aunt of Tom /Hale/", "Tom /Hale/ is the grand nephew of Ann /Hale/")},
         {11, 35,
@@ -119,11 +119,11 @@ TEST_F(RelationshipTest, WordingOfEveryRule) {
         // Spouses, also when they are blood relatives; found from the second spouse family too.
         {12, 31, both("Tom /Hale/ is the husband of Ann /Hale/", "Ann /Hale/ is the wife of Tom /Hale/")},
         {31, 12, both("Ann /Hale/ is the wife of Tom /Hale/", "Tom /Hale/ is the husband of Ann /Hale/")},
-        {50, 51, both("Ned /Frost/ is the husband of Mia /Frost/", "Mia /Frost/ is the wife of Ned /Frost/")},
-        {51, 50, both("Mia /Frost/ is the wife of Ned /Frost/", "Ned /Frost/ is the husband of Mia /Frost/")},
-        // Max (m) is recorded as husband: only Wendy finds the marriage.
-        {7, 5, both("Wendy /Ross/ is the wife of Max /Hale/", "Max /Hale/ is the wife of Wendy /Ross/")},
-        {5, 7, "No relationship found" + kNote},
+        {50, 51, both("Ned /Frost/ is the husband of Mia /Frost/", "Mia /Frost/ is the husband of Ned /Frost/")},
+        {51, 50, "No relationship found" + kNote},
+        // Max (m) is a man recorded as husband: the marriage is found from either side.
+        {7, 5, both("Wendy /Ross/ is the wife of Max /Hale/", "Max /Hale/ is the husband of Wendy /Ross/")},
+        {5, 7, both("Max /Hale/ is the husband of Wendy /Ross/", "Wendy /Ross/ is the wife of Max /Hale/")},
         // A man recorded as wife, a woman as husband: neither finds the other.
         {52, 53, "No relationship found" + kNote},
         {53, 52, "No relationship found" + kNote},
