@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <limits>
 #include <optional>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -143,7 +144,7 @@ std::vector<CommonAncestor> commonAncestorLines(const AncestorList& a, const Anc
         int32_t generations;
     };
     std::vector<Line> lines;
-    std::vector<std::pair<int32_t, int32_t>> seen;  // the children the lines come down through
+    std::set<std::pair<int32_t, int32_t>> seen;  // the children the lines come down through
     // A pedigree that collapses into itself may give a great many lines;
     // beyond this many the rest are not looked at.
     constexpr size_t kMostExamined = 4096;
@@ -158,8 +159,7 @@ std::vector<CommonAncestor> commonAncestorLines(const AncestorList& a, const Anc
             // The two partners of a couple of ancestors are one line.
             const std::pair<int32_t, int32_t> through{i == 1 ? -1 : a[i].child, j == 1 ? -1 : b[j].child};
             if (i > 1 && j > 1) {
-                if (std::find(seen.begin(), seen.end(), through) != seen.end()) continue;
-                seen.push_back(through);
+                if (!seen.insert(through).second) continue;
             }
             lines.push_back({{i, j}, generationDistance(a[i].pedigree) + generationDistance(b[j].pedigree)});
         }
