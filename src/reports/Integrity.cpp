@@ -60,6 +60,15 @@ std::string gedcomIntegrityReport(const Tovel1& state) {
         return i >= 1 && i <= store.IndividualCount ? lives[static_cast<size_t>(i)] : none;
     };
 
+    // Each marriage is looked at by both partners, and twice by each.
+    std::vector<std::optional<DateValue>> marriages(static_cast<size_t>(std::max(store.FamilyCount, 0)) + 1);
+    for (int32_t f = 1; f <= store.FamilyCount; ++f)
+        marriages[static_cast<size_t>(f)] = readDate(store.fam(f).marriageDate);
+    auto marriageOf = [&](int32_t f) -> const std::optional<DateValue>& {
+        static const std::optional<DateValue> none;
+        return f >= 1 && f <= store.FamilyCount ? marriages[static_cast<size_t>(f)] : none;
+    };
+
     for (int32_t i = 1; i <= store.IndividualCount; ++i) {
         const IndividualRecord& ind = store.ind(i);
         if (emptyOrUnknown(trimBlanks(ind.name))) ++noName;
@@ -80,15 +89,16 @@ std::string gedcomIntegrityReport(const Tovel1& state) {
         auto marriage = [&](int32_t k) -> const FamilyRecord& {
             return store.fam(ind.spouseFamilyIndexes[static_cast<size_t>(k)]);
         };
-        const std::string who = countText(i) + " " + ind.name;
+        // Most people raise no warning: their line's start is made only when needed.
+        auto who = [&] { return countText(i) + " " + ind.name; };
 
         if (hasBirth) {
-            const std::string lifeLine = who + " b." + ind.birthDate + "  d." + ind.deathDate + br;
-            if (hasDeath && dateCompare(*life.birth, *life.death) == 2) w += lifeLine;
-            if (hasDeath && born + 100 < died) w += lifeLine;
+            auto lifeLine = [&] { return who() + " b." + ind.birthDate + "  d." + ind.deathDate + br; };
+            if (hasDeath && dateCompare(*life.birth, *life.death) == 2) w += lifeLine();
+            if (hasDeath && born + 100 < died) w += lifeLine();
             for (int32_t k = 1; k <= families; ++k) {
                 const std::string& date = marriage(k).marriageDate;
-                const std::optional<DateValue> wed = readDate(date);
+                const std::optional<DateValue>& wed = marriageOf(ind.spouseFamilyIndexes[static_cast<size_t>(k)]);
                 if (!wed) continue;
                 const int64_t married = wed->parts.year;
                 const char* mark = married < born + 18 ? "(-18)" : married > born + 50 ? "(+50)" : nullptr;
@@ -96,17 +106,17 @@ std::string gedcomIntegrityReport(const Tovel1& state) {
                 if (!mark && fullDate(*life.birth) && fullDate(*wed) &&
                     yearsFrom(life.birth->parts, wed->parts) < kYoungestMarriage)
                     mark = "(-18)";
-                if (mark) w += who + " b." + ind.birthDate + "  marr. (" + countText(k) + ") " + date + mark + br;
+                if (mark) w += who() + " b." + ind.birthDate + "  marr. (" + countText(k) + ") " + date + mark + br;
             }
             if (!ind.deathRecorded && ind.deathDate.empty() && bornBefore(life.birth->parts, livingSince))
-                w += who + " b." + ind.birthDate + "  (no death, +110)" + br;
+                w += who() + " b." + ind.birthDate + "  (no death, +110)" + br;
         }
         if (hasDeath) {
             for (int32_t k = 1; k <= families; ++k) {
                 const std::string& date = marriage(k).marriageDate;
-                const std::optional<DateValue> wed = readDate(date);
+                const std::optional<DateValue>& wed = marriageOf(ind.spouseFamilyIndexes[static_cast<size_t>(k)]);
                 if (wed && died < wed->parts.year)
-                    w += who + " d." + ind.deathDate + "  marr. (" + countText(k) + ") " + date + "(d bef marr)" + br;
+                    w += who() + " d." + ind.deathDate + "  marr. (" + countText(k) + ") " + date + "(d bef marr)" + br;
             }
         }
     }
@@ -115,13 +125,14 @@ std::string gedcomIntegrityReport(const Tovel1& state) {
     for (int32_t f = 1; f <= store.FamilyCount; ++f) {
         const FamilyRecord& fam = store.fam(f);
         const int32_t children = fam.childrenInUse();
-        const std::string couple =
-            std::to_string(f) + " " + store.ind(fam.husbandIndex).name + " & " + store.ind(fam.wifeIndex).name;
+        auto couple = [&] {
+            return std::to_string(f) + " " + store.ind(fam.husbandIndex).name + " & " + store.ind(fam.wifeIndex).name;
+        };
         for (int32_t c = 1; c < children; ++c) {
             const std::optional<DateValue>& earlier = lifeOf(fam.childIndexes[static_cast<size_t>(c)]).birth;
             const std::optional<DateValue>& later = lifeOf(fam.childIndexes[static_cast<size_t>(c) + 1]).birth;
             if (earlier && later && dateCompare(*earlier, *later) == 2)
-                w += couple + " (child b. dates:" + std::to_string(c) + "&" + std::to_string(c + 1) + ")" + br;
+                w += couple() + " (child b. dates:" + std::to_string(c) + "&" + std::to_string(c + 1) + ")" + br;
         }
         const LifeDates& father = lifeOf(fam.husbandIndex);
         const LifeDates& mother = lifeOf(fam.wifeIndex);
@@ -130,23 +141,23 @@ std::string gedcomIntegrityReport(const Tovel1& state) {
             if (!born) continue;
             const std::string child = " (child " + std::to_string(c) + " b. ";
             if (mother.death && dateCompare(*born, *mother.death) == 2)
-                w += couple + child + "after mother's death)" + br;
+                w += couple() + child + "after mother's death)" + br;
             if (father.death) {
                 DateValue yearOn = *father.death;
                 ++yearOn.parts.year;
-                if (dateCompare(*born, yearOn) == 2) w += couple + child + "over a year after father's death)" + br;
+                if (dateCompare(*born, yearOn) == 2) w += couple() + child + "over a year after father's death)" + br;
             }
             for (const bool isMother : {false, true}) {
                 const std::optional<DateValue>& parent = (isMother ? mother : father).birth;
                 if (!parent) continue;
                 const char* who = isMother ? "mother" : "father";
                 if (dateCompare(*born, *parent) == 0) {
-                    w += couple + child + "before " + who + ")" + br;
+                    w += couple() + child + "before " + who + ")" + br;
                     continue;
                 }
                 const int64_t age = yearsFrom(parent->parts, born->parts);
-                if (age >= 0 && age < kYoungestParent) w += couple + child + "when " + who + " under 13)" + br;
-                if (isMother && age > kOldestMother) w += couple + child + "when mother over 55)" + br;
+                if (age >= 0 && age < kYoungestParent) w += couple() + child + "when " + who + " under 13)" + br;
+                if (isMother && age > kOldestMother) w += couple() + child + "when mother over 55)" + br;
             }
         }
     }
