@@ -9,8 +9,8 @@ using namespace tovel;
 using tovel::test::crlfLines;
 using tovel::test::loadInto;
 using tovel::test::loadText;
+using tovel::test::RecordingSink;
 using tovel::test::ReportRecorder;
-using tovel::test::ReportSink;
 using tovel::test::TempGedcom;
 
 namespace {
@@ -18,7 +18,7 @@ namespace {
 std::string integrity(Tovel1& state) {
     // The check of the long-lived counts years to today.
     if (!state.todayOverride) state.todayOverride = DateParts{1, 7, 2024};
-    ReportSink sink;
+    RecordingSink sink;
     ReportRecorder window;
     statistics("GedcomIntegrity", state, sink, window);
     EXPECT_EQ(window.calls, (std::vector<std::string>{"busy", "show", "arrow"}));

@@ -8,8 +8,8 @@
 
 using namespace tovel;
 using tovel::test::crlfLines;
+using tovel::test::RecordingSink;
 using tovel::test::ReportRecorder;
-using tovel::test::ReportSink;
 
 namespace {
 
@@ -48,7 +48,7 @@ std::string bar(size_t n) { return std::string(n, '='); }
 TEST(BasicReport, WholeText) {
     Tovel1 state;
     fillBasicSample(state);
-    ReportSink sink;
+    RecordingSink sink;
     ReportRecorder window;
     statistics("Basic", state, sink, window);
     EXPECT_EQ(state.TextWindowTitle, "Basic Statistics");
@@ -99,7 +99,7 @@ TEST(BasicReport, WholeText) {
 
 TEST(BasicReport, EmptyFileWritesZeroForEveryDivision) {
     Tovel1 state;
-    ReportSink sink;
+    RecordingSink sink;
     ReportRecorder window;
     statistics("Basic", state, sink, window);
     std::vector<std::string> lines = {
@@ -130,7 +130,7 @@ TEST(BasicReport, AllInOneRowIsAFullBar) {
     Tovel1 state;
     addFamily(state, 10, false);
     addFamily(state, 20, false);
-    ReportSink sink;
+    RecordingSink sink;
     ReportRecorder window;
     statistics("Basic", state, sink, window);
     EXPECT_NE(state.TextWindowText.find("\r\n  ave. children /fam: 15.\r\n"), std::string::npos);
@@ -141,7 +141,7 @@ TEST(Statistics, OtherKindsOnlyTurnThePointer) {
     Tovel1 state;
     state.TextWindowText = "before";
     state.TextWindowTitle = "title";
-    ReportSink sink;
+    RecordingSink sink;
     ReportRecorder window;
     for (const char* kind : {"basic", "", "Surnames", "GedcomIntegrity "}) statistics(kind, state, sink, window);
     EXPECT_EQ(window.calls,
@@ -152,7 +152,7 @@ TEST(Statistics, OtherKindsOnlyTurnThePointer) {
 
 TEST(Statistics, TitlesOfTheFourKinds) {
     Tovel1 state;
-    ReportSink sink;
+    RecordingSink sink;
     ReportRecorder window;
     for (auto [kind, title] :
          std::initializer_list<std::pair<const char*, const char*>>{{"Basic", "Basic Statistics"},
@@ -179,7 +179,7 @@ TEST(BasicReport, SexLines) {
     for (const Case& c : cases) {
         Tovel1 state;
         for (const std::string& sex : c.sexes) addPerson(state, "A /B/", sex);
-        ReportSink sink;
+        RecordingSink sink;
         ReportRecorder window;
         statistics("Basic", state, sink, window);
         const std::string& t = state.TextWindowText;
@@ -195,7 +195,7 @@ std::string namesSection(const std::string& report) { return report.substr(repor
 TEST(NamesCount, SurnamesBeyondTenThousandPeople) {
     Tovel1 state;
     for (int i = 0; i < 10001; ++i) addPerson(state, i % 2 ? "Ann /Rook/" : "Bo /Rook" + std::to_string(i) + "/", "F");
-    ReportSink sink;
+    RecordingSink sink;
     ReportRecorder window;
     statistics("Basic", state, sink, window);
     EXPECT_TRUE(sink.messages.empty());
@@ -205,12 +205,18 @@ TEST(NamesCount, SurnamesBeyondTenThousandPeople) {
     EXPECT_NE(state.TextWindowText.find("No. individuals: 10001\r\n"), std::string::npos);
     statistics("GivenNames", state, sink, window);
     EXPECT_EQ(sink.messages, (std::vector<std::string>{"Too many individuals"}));
+
+    // The refusal leaves whatever the tallies held.
+    state.store.surnameTally.entries = {{}, {"Finch", 3}};
+    state.store.surnameTally.count = 1;
+    namesCount("GivenNames", state, sink);
+    EXPECT_EQ(state.store.surnameTally.count, 1);
 }
 
 TEST(NamesCount, TenThousandAreCounted) {
     Tovel1 state;
     for (int i = 0; i < 10000; ++i) addPerson(state, i % 2 ? "Ann /Rook/" : "Bo /Finch/", "F");
-    ReportSink sink;
+    RecordingSink sink;
     namesCount("Surnames", state, sink);
     EXPECT_TRUE(sink.messages.empty());
     ASSERT_EQ(state.store.surnameTally.count, 2);
@@ -222,7 +228,7 @@ TEST(NamesCount, TenThousandAreCounted) {
 TEST(NamesCount, OneKindOfTallyAtATime) {
     Tovel1 state;
     addPerson(state, "John William /Smith/", "M");
-    ReportSink sink;
+    RecordingSink sink;
     namesCount("Surnames", state, sink);
     EXPECT_EQ(state.store.surnameTally.count, 1);
     namesCount("GivenNames", state, sink);
@@ -237,7 +243,7 @@ TEST(NamesCount, OneKindOfTallyAtATime) {
 TEST(BasicReport, ReusesTheSurnameTallyUntilAnotherKindIsCounted) {
     Tovel1 state;
     addPerson(state, "Ann /Rook/", "F");
-    ReportSink sink;
+    RecordingSink sink;
     ReportRecorder window;
     statistics("Basic", state, sink, window);
     state.store.individuals.at(1).name = "Ann /Finch/";
@@ -251,7 +257,7 @@ TEST(BasicReport, ReusesTheSurnameTallyUntilAnotherKindIsCounted) {
 TEST(NamesCount, ReadingAFileEmptiesTheTallies) {
     Tovel1 state;
     tovel::test::loadText(state.store, tovel::test::TempGedcom::lines({"0 @I1@ INDI", "1 NAME Ann /Rook/"}));
-    ReportSink sink;
+    RecordingSink sink;
     namesCount("Surnames", state, sink);
     EXPECT_EQ(state.store.surnameTally.count, 1);
     tovel::test::loadText(state.store, tovel::test::TempGedcom::lines({"0 @I1@ INDI", "1 NAME Bo /Finch/"}));
@@ -276,7 +282,7 @@ TEST(SurnameTally, CaseDistinctNamesSideBySideInCaseInsensitiveOrder) {
     for (const auto& c : cases) {
         Tovel1 state;
         for (const char* n : c.names) addPerson(state, std::string("X /") + n + "/", "F");
-        ReportSink sink;
+        RecordingSink sink;
         namesCount("Surnames", state, sink);
         std::string list;
         for (int32_t k = 1; k <= state.store.surnameTally.count; ++k)
@@ -310,7 +316,7 @@ TEST(SurnameTally, LargeTalliesInTheExchangeSortsOrder) {
                     if (greater(v[i], v[j])) std::swap(v[i], v[j]);
         };
         exchange(expected, [](const auto& a, const auto& b) { return compareIgnoreCase(a.name, b.name) > 0; });
-        ReportSink sink;
+        RecordingSink sink;
         namesCount("Surnames", state, sink);
         const NameTally& tally = state.store.surnameTally;
         ASSERT_EQ(tally.count, static_cast<int32_t>(expected.size()));
