@@ -45,14 +45,18 @@ std::string collateralWord(int32_t generations, const std::string& base) {
 }
 
 // True when one of a's spouse families names b as the wife (a being a man,
-// "m" as well as "M") or as the husband (otherwise). A family that cannot be found, or names no such
-// partner, marries a to nobody, not to the empty record.
+// "m" as well as "M"), as the husband (a being a woman), or, for a person
+// of unknown sex, as the partner a is not. A family that cannot be found, or
+// names no such partner, marries a to nobody, not to the empty record.
 bool marriedTo(const RecordStore& store, int32_t a, int32_t b) {
     const IndividualRecord& ra = store.ind(a);
     const int32_t families = ra.spouseFamiliesInUse();
     for (int32_t k = 1; k <= families; ++k) {
         const FamilyRecord& f = store.fam(ra.spouseFamilyIndexes[static_cast<size_t>(k)]);
-        const int32_t spouse = sexOf(ra) == Sex::Male ? f.wifeIndex : f.husbandIndex;
+        const Sex sex = sexOf(ra);
+        const int32_t spouse = sex == Sex::Male     ? f.wifeIndex
+                               : sex == Sex::Female ? f.husbandIndex
+                                                    : otherPartner(store, f, a);
         if (spouse != 0 && spouse == b) return true;
     }
     return false;

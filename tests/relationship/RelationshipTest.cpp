@@ -158,7 +158,7 @@ TEST_F(RelationshipTest, WordingOfEveryRule) {
 //  Abe (1) and Bea (2) have Carl (3), Dora (4) and Ed (5, sex unknown); Abe
 //  and Ivy (9) have Jo (10). Carl married Fay (6), who had Kim (11) with Lou
 //  (12) before; Carl and Fay have Gil (7), who married Nia (13). Dora married
-//  Hank (8).
+//  Hank (8); Ed is the husband of Ola (14).
 //  Two brothers Al (22) and Bo (23), of Pa (20) and Ma (21), married two
 //  sisters Cy (26) and Di (27), of Pb (24) and Mb (25): their children Ek (28)
 //  and Fi (29) are cousins twice over.
@@ -170,7 +170,7 @@ std::string inLawFamily() {
              {9, "Ivy /Oak/", "F"},  {10, "Jo /Ash/", "F"}, {11, "Kim /Fir/", "M"}, {12, "Lou /Fir/", "M"},
              {13, "Nia /Yew/", "F"}, {20, "Pa /P/", "M"},   {21, "Ma /P/", "F"},    {22, "Al /P/", "M"},
              {23, "Bo /P/", "M"},    {24, "Pb /Q/", "M"},   {25, "Mb /Q/", "F"},    {26, "Cy /Q/", "F"},
-             {27, "Di /Q/", "F"},    {28, "Ek /P/", "M"},   {29, "Fi /P/", "F"}})
+             {27, "Di /Q/", "F"},    {28, "Ek /P/", "M"},   {29, "Fi /P/", "F"},    {14, "Ola /Oak/", "F"}})
         g.person(id, name, sex);
     g.family(1, 1, 2, {3, 4, 5});
     g.family(2, 12, 6, {11});
@@ -182,6 +182,7 @@ std::string inLawFamily() {
     g.family(8, 24, 25, {26, 27});
     g.family(9, 22, 26, {28});
     g.family(10, 23, 27, {29});
+    g.family(11, 5, 14, {});
     return g.text();
 }
 
@@ -223,6 +224,11 @@ TEST(RelationshipBeyondTheBloodLine, HalfLinesMarriagesAndFurtherLines) {
                  "Nia /Yew/ is the wife of the nephew of Dora /Ash/")},
         // Married, and nobody in common even by marriage: as before.
         {3, 6, both("Carl /Ash/ is the husband of Fay /Fir/", "Fay /Fir/ is the wife of Carl /Ash/")},
+        // A spouse of unknown sex is found from either side, whichever partner the family names.
+        {5, 14, both("Ed /Ash/ is the spouse of Ola /Oak/", "Ola /Oak/ is the wife of Ed /Ash/")},
+        {14, 5, both("Ola /Oak/ is the wife of Ed /Ash/", "Ed /Ash/ is the spouse of Ola /Oak/")},
+        {14, 4,
+         married("Ola /Oak/ is the sister-in-law of Dora /Ash/", "Dora /Ash/ is the sister-in-law of Ola /Oak/")},
         {12, 1, "No relationship found" + kNote},
         // Double cousins: the second line follows the answer; one line adds nothing.
         {28, 29,
