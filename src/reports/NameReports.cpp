@@ -1,6 +1,9 @@
 #include "reports/NameReports.h"
 
 #include <algorithm>
+#include <optional>
+#include <unordered_map>
+#include <vector>
 
 #include "dates/NameDisplay.h"
 #include "lineage/Partners.h"
@@ -76,33 +79,112 @@ std::string givenNamesReport(Tovel1& state, MessageSink& sink) {
     return t;
 }
 
+namespace {
+
+// The grandchildren under one person's spouse families, of one sex group, as
+// far as a grandparent's names are compared with them: how many carry each
+// name, and each pair of two different names. A child listed in thousands
+// of families is then compared with each grandparent at the cost of a few
+// look-ups, not once per grandchild.
+struct GrandchildNames {
+    int32_t all = 0;
+    std::unordered_map<std::string, int32_t> withName;
+    std::unordered_map<std::string, int32_t> withPair;
+
+    static std::string pairKey(const std::string& a, const std::string& b) {
+        return a < b ? a + '\0' + b : b + '\0' + a;
+    }
+    void add(const GivenNames& g) {
+        ++all;
+        ++withName[g.first];
+        if (g.second != g.first) {
+            ++withName[g.second];
+            ++withPair[pairKey(g.first, g.second)];
+        }
+    }
+    static int32_t count(const std::unordered_map<std::string, int32_t>& m, const std::string& key) {
+        const auto it = m.find(key);
+        return it == m.end() ? 0 : it->second;
+    }
+    // How many share a name with the grandparent: those with either of the
+    // grandparent's names, less those counted twice for holding both.
+    int32_t sharing(const GivenNames& grandparent) const {
+        if (grandparent.first == grandparent.second) return count(withName, grandparent.first);
+        return count(withName, grandparent.first) + count(withName, grandparent.second) -
+               count(withPair, pairKey(grandparent.first, grandparent.second));
+    }
+};
+
+struct Grandchildren {
+    GrandchildNames sons, others;
+};
+
+}  // namespace
+
 std::string childNamingReport(const Tovel1& state) {
     const RecordStore& store = state.store;
     const SettingsValues& settings = state.settings;
     Tally sons, daughters, grandsons, granddaughters;
+
+    // Each person's names are cut once, and each person's grandchildren
+    // gathered once, however many families list the person.
+    std::vector<std::optional<GivenNames>> namesOf(static_cast<size_t>(std::max(store.individuals.filled(), 0)) + 1);
+    auto childNames = [&](int32_t person) -> const GivenNames& {
+        std::optional<GivenNames>& n = namesOf[static_cast<size_t>(std::clamp(person, 0, store.individuals.filled()))];
+        if (!n) n = childNamesOf(store.ind(person).name, settings);
+        return *n;
+    };
+    // Calls `each` with every grandchild under the person's spouse families.
+    auto forEachGrandchild = [&](int32_t person, const auto& each) {
+        const IndividualRecord& child = store.ind(person);
+        for (int32_t k = 1; k <= slots(child.spouseFamilyCount, IndividualRecord::kMaxSpouseFamilies); ++k) {
+            const FamilyRecord& own = store.fam(child.spouseFamilyIndexes[static_cast<size_t>(k)]);
+            for (int32_t g = 1; g <= slots(own.childCount, FamilyRecord::kMaxChildren); ++g)
+                each(own.childIndexes[static_cast<size_t>(g)]);
+        }
+    };
+    // A child met the first time is compared grandchild by grandchild; one
+    // met again (listed in many families) has its grandchildren gathered
+    // once, so that each further family costs a few look-ups.
+    std::unordered_map<int32_t, Grandchildren> gathered;
+    std::vector<uint8_t> metBefore(namesOf.size(), 0);
+    auto addGrandchildren = [&](int32_t person, const GivenNames& father, const GivenNames& mother) {
+        uint8_t& met = metBefore[static_cast<size_t>(std::clamp(person, 0, store.individuals.filled()))];
+        if (!met) {
+            met = 1;
+            forEachGrandchild(person, [&](int32_t grandchild) {
+                const GivenNames& gn = childNames(grandchild);
+                if (isMale(store.ind(grandchild)))
+                    grandsons.add(sharesName(gn, father));
+                else
+                    granddaughters.add(sharesName(gn, mother));
+            });
+            return;
+        }
+        const auto placed = gathered.try_emplace(person);
+        Grandchildren& g = placed.first->second;
+        if (placed.second)
+            forEachGrandchild(person, [&](int32_t grandchild) {
+                (isMale(store.ind(grandchild)) ? g.sons : g.others).add(childNames(grandchild));
+            });
+        grandsons.all += g.sons.all;
+        grandsons.matches += g.sons.sharing(father);
+        granddaughters.all += g.others.all;
+        granddaughters.matches += g.others.sharing(mother);
+    };
 
     for (int32_t f = 1; f <= store.FamilyCount; ++f) {
         const FamilyRecord& fam = store.fam(f);
         const GivenNames father = givenNamesOf(store.ind(fam.husbandIndex).name, settings);
         const GivenNames mother = givenNamesOf(store.ind(fam.wifeIndex).name, settings);
         for (int32_t c = 1; c <= slots(fam.childCount, FamilyRecord::kMaxChildren); ++c) {
-            const IndividualRecord& child = store.ind(fam.childIndexes[static_cast<size_t>(c)]);
-            const GivenNames cn = childNamesOf(child.name, settings);
-            if (isMale(child))
+            const int32_t child = fam.childIndexes[static_cast<size_t>(c)];
+            const GivenNames& cn = childNames(child);
+            if (isMale(store.ind(child)))
                 sons.add(sharesName(cn, father));
             else
                 daughters.add(sharesName(cn, mother));
-            for (int32_t k = 1; k <= slots(child.spouseFamilyCount, IndividualRecord::kMaxSpouseFamilies); ++k) {
-                const FamilyRecord& own = store.fam(child.spouseFamilyIndexes[static_cast<size_t>(k)]);
-                for (int32_t g = 1; g <= slots(own.childCount, FamilyRecord::kMaxChildren); ++g) {
-                    const IndividualRecord& grandchild = store.ind(own.childIndexes[static_cast<size_t>(g)]);
-                    const GivenNames gn = childNamesOf(grandchild.name, settings);
-                    if (isMale(grandchild))
-                        grandsons.add(sharesName(gn, father));
-                    else
-                        granddaughters.add(sharesName(gn, mother));
-                }
-            }
+            addGrandchildren(child, father, mother);
         }
     }
 

@@ -252,6 +252,7 @@ TEST(CliReport, SurnamesBeyondTenThousandGivenNamesRefused) {
         lines.push_back("0 @I" + std::to_string(i) + "@ INDI");
         lines.push_back("1 NAME Ann /Rook/");
     }
+    lines.push_back("0 TRLR");
     TempGedcom f(TempGedcom::lines(lines));
     auto basic = runCli({"report", "Basic", f.path()});
     EXPECT_EQ(basic.status, 0);
