@@ -105,8 +105,8 @@ void treeWindow(Tovel1& state, fuzz::QuietSink& sink, int32_t person, const uint
 // The browser as a user works it: a list, then links followed, history
 // walked and keys pressed as the script's bytes say.
 void browserWalk(Tovel1& state, fuzz::QuietSink& sink, const uint8_t* script, size_t n) {
-    state.BrowserRequest = "ALLINDS";
-    state.BrowserOpener = "frmTovel";
+    state.BrowserRequest = BrowserView::AllIndividuals;
+    state.BrowserOpener = Opener::MainWindow;
     Browser b(state, sink);
     b.gridLoad();
     static const char* const kButtons[] = {"Back", "Forward", "Next", "Previous", "ListAll", "FamTree", "Find"};
