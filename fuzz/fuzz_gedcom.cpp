@@ -12,6 +12,7 @@
 #include "relationship/Relationship.h"
 #include "reports/Statistics.h"
 #include "session/KeyCodes.h"
+#include "session/Requests.h"
 #include "tree/TreeCommands.h"
 #include "tree/TreeDrawing.h"
 #include "tree/TreeLayout.h"
@@ -105,8 +106,7 @@ void treeWindow(Tovel1& state, fuzz::QuietSink& sink, int32_t person, const uint
 // The browser as a user works it: a list, then links followed, history
 // walked and keys pressed as the script's bytes say.
 void browserWalk(Tovel1& state, fuzz::QuietSink& sink, const uint8_t* script, size_t n) {
-    state.BrowserRequest = BrowserView::AllIndividuals;
-    state.BrowserOpener = Opener::MainWindow;
+    openBrowser(state, BrowserRequest::list(BrowserView::AllIndividuals));
     Browser b(state, sink);
     b.gridLoad();
     static const char* const kButtons[] = {"Back", "Forward", "Next", "Previous", "ListAll", "FamTree", "Find"};
