@@ -1,6 +1,8 @@
 #include "reports/Integrity.h"
 
 #include <algorithm>
+#include <optional>
+#include <vector>
 
 #include "dates/Dates.h"
 #include "dates/NameDisplay.h"
@@ -11,23 +13,61 @@ namespace tovel {
 
 namespace {
 
-// The year of a readable date.
-bool yearOf(const std::string& date, int64_t& year) {
-    int32_t d = 0, m = 0, y = 0;
-    if (!dateParse(date, d, m, y)) return false;
-    year = y;
-    return true;
+bool emptyOrUnknown(std::string_view s) { return s.empty() || s == "?"; }
+
+// Whole years from one date to a later one, by the day and month each gives
+// (a year alone counts as mid-June).
+int64_t yearsFrom(const DateParts& from, const DateParts& to) {
+    int64_t n = static_cast<int64_t>(to.year) - from.year;
+    if (to.month < from.month || (to.month == from.month && to.day < from.day)) --n;
+    return n;
 }
 
-bool emptyOrUnknown(std::string_view s) { return s.empty() || s == "?"; }
+bool bornBefore(const DateParts& birth, const DateParts& limit) {
+    if (birth.year != limit.year) return birth.year < limit.year;
+    if (birth.month != limit.month) return birth.month < limit.month;
+    return birth.day < limit.day;
+}
+
+// A date with its day and month written, not a year or a month alone.
+bool fullDate(const DateValue& v) { return !v.yearOnly && v.parts.day != 0; }
+
+// A genealogist's bounds on a family's chronology.
+constexpr int64_t kYoungestParent = 13;
+constexpr int64_t kOldestMother = 55;
+constexpr int64_t kYoungestMarriage = 18;
+constexpr int64_t kOldestLiving = 110;
+
+// Every individual's birth and death, read once for both passes.
+struct LifeDates {
+    std::optional<DateValue> birth, death;
+};
 
 }  // namespace
 
 std::string gedcomIntegrityReport(const Tovel1& state) {
     const RecordStore& store = state.store;
     const std::string& br = state.LineBreak;
+    const DateParts today = state.today();
+    // Who was born before this day and has no death recorded is past the oldest age.
+    const DateParts livingSince{today.day, today.month, static_cast<int32_t>(today.year - kOldestLiving)};
     int32_t noName = 0, noSurname = 0, noGiven = 0, noBirth = 0, noDeath = 0;
     std::string w = br + br + "-------Warnings for individuals-----" + br;
+
+    std::vector<LifeDates> lives(static_cast<size_t>(std::max(store.IndividualCount, 0)) + 1);
+    auto lifeOf = [&](int32_t i) -> const LifeDates& {
+        static const LifeDates none;
+        return i >= 1 && i <= store.IndividualCount ? lives[static_cast<size_t>(i)] : none;
+    };
+
+    // Each marriage is looked at by both partners, and twice by each.
+    std::vector<std::optional<DateValue>> marriages(static_cast<size_t>(std::max(store.FamilyCount, 0)) + 1);
+    for (int32_t f = 1; f <= store.FamilyCount; ++f)
+        marriages[static_cast<size_t>(f)] = readDate(store.fam(f).marriageDate);
+    auto marriageOf = [&](int32_t f) -> const std::optional<DateValue>& {
+        static const std::optional<DateValue> none;
+        return f >= 1 && f <= store.FamilyCount ? marriages[static_cast<size_t>(f)] : none;
+    };
 
     for (int32_t i = 1; i <= store.IndividualCount; ++i) {
         const IndividualRecord& ind = store.ind(i);
@@ -36,36 +76,47 @@ std::string gedcomIntegrityReport(const Tovel1& state) {
         const std::string given = nameDisplay(ind.name, npFirstGiven | npSecondGiven, state.settings.SurnameStyle,
                                               state.settings.SurnamePosn);
         if (emptyOrUnknown(trimBlanks(given))) ++noGiven;
+        LifeDates& life = lives[static_cast<size_t>(i)];
+        life = {readDate(ind.birthDate), readDate(ind.deathDate)};
         // Years are bare numbers without bounds, so sums of them are taken in 64 bits.
-        int64_t born = 0, died = 0;
-        const bool hasBirth = yearOf(ind.birthDate, born);
+        const bool hasBirth = life.birth.has_value();
+        const int64_t born = hasBirth ? life.birth->parts.year : 0;
         if (!hasBirth) ++noBirth;
-        const bool hasDeath = yearOf(ind.deathDate, died);
+        const bool hasDeath = life.death.has_value();
+        const int64_t died = hasDeath ? life.death->parts.year : 0;
         if (!hasDeath) ++noDeath;
         const int32_t families = ind.spouseFamiliesInUse();
         auto marriage = [&](int32_t k) -> const FamilyRecord& {
             return store.fam(ind.spouseFamilyIndexes[static_cast<size_t>(k)]);
         };
-        const std::string who = countText(i) + " " + ind.name;
+        // Most people raise no warning: their line's start is made only when needed.
+        auto who = [&] { return countText(i) + " " + ind.name; };
 
         if (hasBirth) {
-            const std::string life = who + " b." + ind.birthDate + "  d." + ind.deathDate + br;
-            if (dateCompare(ind.birthDate, ind.deathDate) == 2) w += life;
-            if (hasDeath && born + 100 < died) w += life;
+            auto lifeLine = [&] { return who() + " b." + ind.birthDate + "  d." + ind.deathDate + br; };
+            if (hasDeath && dateCompare(*life.birth, *life.death) == 2) w += lifeLine();
+            if (hasDeath && born + 100 < died) w += lifeLine();
             for (int32_t k = 1; k <= families; ++k) {
                 const std::string& date = marriage(k).marriageDate;
-                int64_t married = 0;
-                if (!yearOf(date, married)) continue;
+                const std::optional<DateValue>& wed = marriageOf(ind.spouseFamilyIndexes[static_cast<size_t>(k)]);
+                if (!wed) continue;
+                const int64_t married = wed->parts.year;
                 const char* mark = married < born + 18 ? "(-18)" : married > born + 50 ? "(+50)" : nullptr;
-                if (mark) w += who + " b." + ind.birthDate + "  marr. (" + countText(k) + ") " + date + mark + br;
+                // The year test misses a marriage some months short of the age.
+                if (!mark && fullDate(*life.birth) && fullDate(*wed) &&
+                    yearsFrom(life.birth->parts, wed->parts) < kYoungestMarriage)
+                    mark = "(-18)";
+                if (mark) w += who() + " b." + ind.birthDate + "  marr. (" + countText(k) + ") " + date + mark + br;
             }
+            if (!ind.deathRecorded && ind.deathDate.empty() && bornBefore(life.birth->parts, livingSince))
+                w += who() + " b." + ind.birthDate + "  (no death, +110)" + br;
         }
         if (hasDeath) {
             for (int32_t k = 1; k <= families; ++k) {
                 const std::string& date = marriage(k).marriageDate;
-                int64_t married = 0;
-                if (yearOf(date, married) && died < married)
-                    w += who + " d." + ind.deathDate + "  marr. (" + countText(k) + ") " + date + "(d bef marr)" + br;
+                const std::optional<DateValue>& wed = marriageOf(ind.spouseFamilyIndexes[static_cast<size_t>(k)]);
+                if (wed && died < wed->parts.year)
+                    w += who() + " d." + ind.deathDate + "  marr. (" + countText(k) + ") " + date + "(d bef marr)" + br;
             }
         }
     }
@@ -74,13 +125,40 @@ std::string gedcomIntegrityReport(const Tovel1& state) {
     for (int32_t f = 1; f <= store.FamilyCount; ++f) {
         const FamilyRecord& fam = store.fam(f);
         const int32_t children = fam.childrenInUse();
+        auto couple = [&] {
+            return std::to_string(f) + " " + store.ind(fam.husbandIndex).name + " & " + store.ind(fam.wifeIndex).name;
+        };
         for (int32_t c = 1; c < children; ++c) {
-            const std::string& earlier = store.ind(fam.childIndexes[static_cast<size_t>(c)]).birthDate;
-            const std::string& later = store.ind(fam.childIndexes[static_cast<size_t>(c) + 1]).birthDate;
-            if (dateCompare(earlier, later) == 2)
-                w += std::to_string(f) + " " + store.ind(fam.husbandIndex).name + " & " +
-                     store.ind(fam.wifeIndex).name + " (child b. dates:" + std::to_string(c) + "&" +
-                     std::to_string(c + 1) + ")" + br;
+            const std::optional<DateValue>& earlier = lifeOf(fam.childIndexes[static_cast<size_t>(c)]).birth;
+            const std::optional<DateValue>& later = lifeOf(fam.childIndexes[static_cast<size_t>(c) + 1]).birth;
+            if (earlier && later && dateCompare(*earlier, *later) == 2)
+                w += couple() + " (child b. dates:" + std::to_string(c) + "&" + std::to_string(c + 1) + ")" + br;
+        }
+        const LifeDates& father = lifeOf(fam.husbandIndex);
+        const LifeDates& mother = lifeOf(fam.wifeIndex);
+        for (int32_t c = 1; c <= children; ++c) {
+            const std::optional<DateValue>& born = lifeOf(fam.childIndexes[static_cast<size_t>(c)]).birth;
+            if (!born) continue;
+            const std::string child = " (child " + std::to_string(c) + " b. ";
+            if (mother.death && dateCompare(*born, *mother.death) == 2)
+                w += couple() + child + "after mother's death)" + br;
+            if (father.death) {
+                DateValue yearOn = *father.death;
+                ++yearOn.parts.year;
+                if (dateCompare(*born, yearOn) == 2) w += couple() + child + "over a year after father's death)" + br;
+            }
+            for (const bool isMother : {false, true}) {
+                const std::optional<DateValue>& parent = (isMother ? mother : father).birth;
+                if (!parent) continue;
+                const char* who = isMother ? "mother" : "father";
+                if (dateCompare(*born, *parent) == 0) {
+                    w += couple() + child + "before " + who + ")" + br;
+                    continue;
+                }
+                const int64_t age = yearsFrom(parent->parts, born->parts);
+                if (age >= 0 && age < kYoungestParent) w += couple() + child + "when " + who + " under 13)" + br;
+                if (isMother && age > kOldestMother) w += couple() + child + "when mother over 55)" + br;
+            }
         }
     }
 
