@@ -39,7 +39,7 @@ void BM_BackToAllIndividuals(benchmark::State& st) {
     browser.Form_Activate();
     for (auto _ : st) {
         browser.Grid1_Click(20000);
-        browser.moveBackForward("Back");
+        browser.moveBackForward(tovel::BrowserButton::Back);
     }
 }
 BENCHMARK(BM_BackToAllIndividuals)->Unit(benchmark::kMillisecond);

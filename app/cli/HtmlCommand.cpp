@@ -9,8 +9,8 @@ int runHtml(Cli& cli) {
     if (cli.args.size() != 2) return cli.usage("html takes FILE N");
     int32_t n = 0;
     if (!parseRecordNumber(cli.args[1], n)) return cli.usage("N must be a number");
-    if (n > kMaxIndividuals) n = 0;
     cli.load(cli.args[0]);
+    if (n > cli.state.store.individualLimit()) n = 0;
     createDescendantsPage(cli.state.store, n, cli.state.today(), cli.sink);
     return 0;
 }

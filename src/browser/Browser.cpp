@@ -106,7 +106,9 @@ bool isCrossReference(std::string_view text) {
 
 }  // namespace
 
-int32_t pageRecord(RecordKind kind, int32_t n) { return n >= 0 && n <= kindInfo(kind).capacity ? n : 0; }
+int32_t pageRecord(RecordKind kind, int32_t n, bool wholeFile) {
+    return n >= 0 && (wholeFile || n <= kindInfo(kind).capacity) ? n : 0;
+}
 
 std::string plainNumber(int32_t n) { return std::to_string(n); }
 

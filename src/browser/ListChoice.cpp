@@ -7,9 +7,9 @@
 
 namespace tovel {
 
-int32_t text1Number(const std::string& text) {
+int32_t text1Number(const std::string& text, bool wholeFile) {
     auto n = wholeTextValue(text);
-    if (!n || *n < 0 || *n > kMaxIndividuals) return 0;
+    if (!n || *n < 0 || (!wholeFile && *n > kMaxIndividuals)) return 0;
     return *n;
 }
 
@@ -31,18 +31,18 @@ bool chooseList(int32_t position, const std::string& text1, Tovel1& state, Messa
         case 1: {
             const int32_t count = position == 0 ? s.IndividualCount : s.FamilyCount;
             if (count > kLongList && !sink.question(kLongListQuestion)) return false;
-            request.record = text1Number(text1);
+            request.record = text1Number(text1, s.wholeFile);
             break;
         }
         case 2:
-        case 3: request.record = text1Number(text1); break;
+        case 3: request.record = text1Number(text1, s.wholeFile); break;
         case 4:
         case 5:
             if ((position == 4 ? s.NoteCount : s.SourceCount) == 0) {
                 sink.message(position == 4 ? "No notes." : "No sources.");
                 return false;
             }
-            request.record = text1Number(text1);
+            request.record = text1Number(text1, s.wholeFile);
             break;
         default: break;
     }

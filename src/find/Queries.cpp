@@ -74,7 +74,7 @@ void append(FoundList& list, int32_t record) {
 }
 
 const IndividualRecord& child(const RecordStore& s, const FamilyRecord& f, int32_t j) {
-    const size_t k = static_cast<size_t>(std::clamp(j, 0, FamilyRecord::kMaxChildren));
+    const size_t k = static_cast<size_t>(std::clamp(j, 0, f.childIndexes.held()));
     return s.ind(f.childIndexes[k]);
 }
 

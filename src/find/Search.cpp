@@ -175,7 +175,7 @@ void findKind(Tovel1& state, RecordKind kind, const SearchWords& words, CompareM
     found.count = 0;
     WordMatcher matcher(words, mode, s.CharacterSet);
     std::string text;
-    const int32_t records = std::min(s.*info.count, info.capacity);
+    const int32_t records = std::min(s.*info.count, s.limitOf(info.capacity));
     for (int32_t i = 1; i <= records && found.count < FoundList::kCapacity; ++i) {
         buildSearchText(text, s, kind, i);
         if (!matcher.matches(text)) continue;

@@ -114,8 +114,9 @@ void chooseChild(const LevelRow& row, int32_t& family, int32_t& slot) {
 }
 
 int32_t childAt(const RecordStore& store, int32_t familyIndex, int32_t slot) {
-    if (slot < 1 || slot > FamilyRecord::kMaxChildren) return 0;
-    return store.fam(familyIndex).childIndexes[static_cast<size_t>(slot)];
+    const FamilyRecord& f = store.fam(familyIndex);
+    if (slot < 1 || slot > f.childIndexes.held()) return 0;
+    return f.childIndexes[static_cast<size_t>(slot)];
 }
 
 int32_t saturate(int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); }

@@ -391,7 +391,8 @@ class Reader {
 public:
     Reader(RecordStore& s, LoadListener& l) : store(s), listener(l) {}
 
-    void run() {
+    // True when the load stopped to be read again whole (see limit()).
+    bool run() {
         begin();
         std::unique_ptr<std::FILE, FileCloser> file;
         struct stat st {};
@@ -413,13 +414,17 @@ public:
             if (!opened.file) listener.message(LoadMessageKind::Failure, opened.error);
         }
         if (file) readFile(file.get(), length);
+        if (restart_) return true;
         end();
+        return false;
     }
 
-    void runOn(std::FILE* file, int64_t length) {
+    bool runOn(std::FILE* file, int64_t length) {
         begin();
         readFile(file, length);
+        if (restart_ && std::fseek(file, 0, SEEK_SET) == 0) return true;
         end();
+        return false;
     }
 
 private:
@@ -434,7 +439,7 @@ private:
         reserveFor(length);
         LineSource lines(file);
         sv line;
-        while (lines.next(line)) {
+        while (!restart_ && lines.next(line)) {
             lineHasAt = lines.lineHasAt();
             readLine(line, lines.offset());
         }
@@ -458,8 +463,9 @@ private:
         auto guess = [bytes](int64_t perRecord, int cap) {
             return static_cast<size_t>(std::min<int64_t>(bytes / perRecord + 16, cap + 1));
         };
-        store.individuals.reserve(guess(200, kMaxIndividuals));
-        store.families.reserve(guess(600, kMaxFamilies));
+        const bool whole = store.wholeFile;
+        store.individuals.reserve(guess(200, whole ? INT32_MAX - 1 : kMaxIndividuals));
+        store.families.reserve(guess(600, whole ? INT32_MAX - 1 : kMaxFamilies));
         // About one pointer line in every hundred bytes of a typical file.
         indPointers.reserve(static_cast<size_t>(std::min<int64_t>(bytes / 150 + 16, 1 << 20)));
         famPointers.reserve(static_cast<size_t>(std::min<int64_t>(bytes / 150 + 16, 1 << 20)));
@@ -467,14 +473,30 @@ private:
 
     void fail(LoadError e) { listener.message(LoadMessageKind::Failure, loadErrorText(e)); }
 
-    void limit(const char* what, int cap, bool& warned) {
+    // A record beyond the kind's limit: false when it is skipped. The first
+    // one gives the limit message, and the listener may choose to read the
+    // whole file: when nothing has been left out yet the load reads on without
+    // limits, otherwise it stops and the file is read again from the start.
+    bool beyondLimit(const char* what, int cap, bool& warned) {
         if (!warned) {
+            const bool leftOut = dropped_ || store.individualLimitWarned || store.familyLimitWarned ||
+                                 store.sourceLimitWarned || store.noteLimitWarned;
             listener.message(LoadMessageKind::Limit, std::string("Maximum no. of ") + what + " (" +
                                                          std::to_string(cap) + ") has been exceeded. Truncating...");
             warned = true;
+            if (listener.readWholeFile()) {
+                store.wholeFile = true;
+                if (!leftOut) {
+                    warned = false;
+                    return true;
+                }
+                restart_ = true;
+            }
         }
         kind = Kind::Skip;
+        return false;
     }
+    bool limited() const { return !store.wholeFile; }
 
     // The number a record shows. A cross-reference written as the kind's
     // letter and a number (@I12@, @F7@, @S3@, @N4@) gives that number as it
@@ -701,27 +723,31 @@ private:
             tagEnd = sv::npos;
         }
         if (tag == "INDI") {
-            if (indCounter >= kMaxIndividuals)
-                return limit("individuals", kMaxIndividuals, store.individualLimitWarned);
+            if (limited() && indCounter >= kMaxIndividuals &&
+                !beyondLimit("individuals", kMaxIndividuals, store.individualLimitWarned))
+                return;
             kind = Kind::Ind;
             ++indCounter;
             newRecord();
             store.individuals.append().number = recordNumber(kind, word);
             indDefs.define(xrefs.id(word), indCounter);
         } else if (tag == "FAM") {
-            if (famCounter >= kMaxFamilies) return limit("families", kMaxFamilies, store.familyLimitWarned);
+            if (limited() && famCounter >= kMaxFamilies &&
+                !beyondLimit("families", kMaxFamilies, store.familyLimitWarned))
+                return;
             kind = Kind::Fam;
             ++famCounter;
             newRecord();
             store.families.append().number = recordNumber(kind, word);
             famDefs.define(xrefs.id(word), famCounter);
         } else if (tag == "SOUR") {
-            if (souCounter >= kMaxSources) return limit("sources", kMaxSources, store.sourceLimitWarned);
+            if (limited() && souCounter >= kMaxSources && !beyondLimit("sources", kMaxSources, store.sourceLimitWarned))
+                return;
             kind = Kind::Sou;
             ++souCounter;
             store.sources.append().number = recordNumber(kind, word);
         } else if (tag == "NOTE" || tag == "SNOTE") {
-            if (notCounter >= kMaxNotes) return limit("notes", kMaxNotes, store.noteLimitWarned);
+            if (limited() && notCounter >= kMaxNotes && !beyondLimit("notes", kMaxNotes, store.noteLimitWarned)) return;
             kind = Kind::Not;
             ++notCounter;
             NoteRecord& note = store.notes.append();
@@ -778,8 +804,10 @@ private:
                 else if (tag == "OCCU")
                     r.occupation.assign(unescaped(trimmed));
                 else if (tag == "FAMS") {
-                    if (r.spouseFamilyCount >= IndividualRecord::kMaxSpouseFamilies)
+                    if (limited() && r.spouseFamilyCount >= IndividualRecord::kMaxSpouseFamilies) {
+                        dropped_ = true;
                         return fail(LoadError::SubscriptOutOfRange);
+                    }
                     int k = ++r.spouseFamilyCount;
                     if (auto v = pointer(line, p2)) {
                         r.spouseFamilyNumbers[static_cast<size_t>(k)] = v->number;
@@ -808,7 +836,10 @@ private:
                         famPointers.push_back({famCounter, -1, v->xref});
                     }
                 } else if (tag == "CHIL") {
-                    if (f.childCount >= FamilyRecord::kMaxChildren) return fail(LoadError::SubscriptOutOfRange);
+                    if (limited() && f.childCount >= FamilyRecord::kMaxChildren) {
+                        dropped_ = true;
+                        return fail(LoadError::SubscriptOutOfRange);
+                    }
                     int k = ++f.childCount;
                     if (auto v = pointer(line, p2)) {
                         f.childNumbers[static_cast<size_t>(k)] = v->number;
@@ -907,14 +938,19 @@ private:
     XrefTable xrefs;
     Definitions indDefs, famDefs;
     std::vector<PendingPointer> indPointers, famPointers;
+    bool dropped_ = false;  // a FAMS or CHIL line beyond its slots was left out
+    bool restart_ = false;  // read the file again, whole
 };
 
 }  // namespace
 
-void readGedcom(RecordStore& store, LoadListener& listener) { Reader(store, listener).run(); }
+void readGedcom(RecordStore& store, LoadListener& listener) {
+    // Each pass has a reader of its own, so the second starts afresh.
+    if (Reader(store, listener).run()) Reader(store, listener).run();
+}
 
 void readGedcomFrom(RecordStore& store, LoadListener& listener, std::FILE* file, int64_t length) {
-    Reader(store, listener).runOn(file, length);
+    if (Reader(store, listener).runOn(file, length)) Reader(store, listener).runOn(file, length);
 }
 
 }  // namespace tovel

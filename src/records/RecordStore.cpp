@@ -127,7 +127,7 @@ void RecordStore::resolvePointers() {
     };
     for (int32_t i = 1; i <= IndividualCount; ++i) {
         IndividualRecord& r = individuals.at(i);
-        for (int k = 1; k <= r.spouseFamilyCount && k <= IndividualRecord::kMaxSpouseFamilies; ++k)
+        for (int k = 1; k <= r.spouseFamilyCount && k <= r.spouseFamilyNumbers.held(); ++k)
             r.spouseFamilyIndexes[k] = fam(r.spouseFamilyNumbers[k]);
         r.parentFamilyIndex = fam(r.parentFamilyNumber);
     }
@@ -135,7 +135,7 @@ void RecordStore::resolvePointers() {
         FamilyRecord& f = families.at(i);
         f.husbandIndex = ind(f.husbandNumber);
         f.wifeIndex = ind(f.wifeNumber);
-        for (int k = 1; k <= f.childCount && k <= FamilyRecord::kMaxChildren; ++k)
+        for (int k = 1; k <= f.childCount && k <= f.childNumbers.held(); ++k)
             f.childIndexes[k] = ind(f.childNumbers[k]);
     }
 }

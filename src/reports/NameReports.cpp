@@ -48,8 +48,6 @@ struct Tally {
     }
 };
 
-int32_t slots(int32_t count, int32_t capacity) { return std::clamp(count, 0, capacity); }
-
 }  // namespace
 
 std::string givenNamesReport(Tovel1& state, MessageSink& sink) {
@@ -85,16 +83,16 @@ std::string childNamingReport(const Tovel1& state) {
         const FamilyRecord& fam = store.fam(f);
         const GivenNames father = givenNamesOf(store.ind(fam.husbandIndex).name, settings);
         const GivenNames mother = givenNamesOf(store.ind(fam.wifeIndex).name, settings);
-        for (int32_t c = 1; c <= slots(fam.childCount, FamilyRecord::kMaxChildren); ++c) {
+        for (int32_t c = 1; c <= fam.childrenInUse(); ++c) {
             const IndividualRecord& child = store.ind(fam.childIndexes[static_cast<size_t>(c)]);
             const GivenNames cn = childNamesOf(child.name, settings);
             if (isMale(child))
                 sons.add(sharesName(cn, father));
             else
                 daughters.add(sharesName(cn, mother));
-            for (int32_t k = 1; k <= slots(child.spouseFamilyCount, IndividualRecord::kMaxSpouseFamilies); ++k) {
+            for (int32_t k = 1; k <= child.spouseFamiliesInUse(); ++k) {
                 const FamilyRecord& own = store.fam(child.spouseFamilyIndexes[static_cast<size_t>(k)]);
-                for (int32_t g = 1; g <= slots(own.childCount, FamilyRecord::kMaxChildren); ++g) {
+                for (int32_t g = 1; g <= own.childrenInUse(); ++g) {
                     const IndividualRecord& grandchild = store.ind(own.childIndexes[static_cast<size_t>(g)]);
                     const GivenNames gn = childNamesOf(grandchild.name, settings);
                     if (isMale(grandchild))

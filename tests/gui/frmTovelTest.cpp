@@ -30,6 +30,11 @@ namespace {
 struct RecordingSink : MessageSink {
     std::vector<std::string> messages;
     std::vector<std::string> details;
+    bool readWhole = false;  // the limit box's answer
+    bool limitMessage(const std::string& text) override {
+        messages.push_back(text);
+        return readWhole;
+    }
     void message(const std::string& text) override { messages.push_back(text); }
     void detailedMessage(const std::string& text, const std::string& more) override {
         messages.push_back(text);
@@ -234,6 +239,43 @@ TEST_F(frmTovelTest, ManyFailingLinesAreCappedAndCounted) {
     sink_.messages.clear();
     window_->readGedcom();
     EXPECT_EQ(sink_.messages.size(), 2u);
+}
+
+TEST_F(frmTovelTest, FilesBeyondTheLimitTruncatedOrReadWhole) {
+    std::string text;
+    for (int i = 1; i <= kMaxIndividuals + 1; ++i) text += "0 @I" + std::to_string(i) + "@ INDI\r\n";
+    TempGedcom file(text);
+    const std::string limit = "Maximum no. of individuals (40000) has been exceeded. Truncating...";
+    struct Case {
+        const char* name;
+        bool setting, answer;
+        std::vector<std::string> messages;
+        int32_t individuals;
+    };
+    const Case cases[] = {
+        {"OK in the box", false, false, {limit}, kMaxIndividuals},
+        {"Read the whole file in the box", false, true, {limit}, kMaxIndividuals + 1},
+        {"the option read whole", true, false, {}, kMaxIndividuals + 1},
+    };
+    for (const Case& c : cases) {
+        SettingsValues stored;
+        stored.ReadWholeFile = c.setting;
+        ASSERT_TRUE(saveSettingsFile(stored));
+        sink_.readWhole = c.answer;
+        sink_.messages.clear();
+        start(file.path());
+        EXPECT_EQ(sink_.messages, c.messages) << c.name;
+        EXPECT_EQ(caption(), file.path() + " (" + std::to_string(c.individuals) + " individuals, 0 families)")
+            << c.name;
+        window_.reset();
+    }
+    // The box's choice holds for that file only: the next load is truncated again.
+    ASSERT_TRUE(saveSettingsFile(SettingsValues{}));
+    sink_.readWhole = true;
+    start(file.path());
+    sink_.readWhole = false;
+    window_->readGedcom();
+    EXPECT_EQ(state_.store.IndividualCount, kMaxIndividuals);
 }
 
 TEST_F(frmTovelTest, ProgressBarFollowsTheLoad) {

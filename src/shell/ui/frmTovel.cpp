@@ -318,6 +318,8 @@ void frmTovel::readGedcom() {
         frmTovel& w;
         ~EndGuard() { w.busy_.reset(); }
     } guard{*this};
+    state_.store.wholeFile = state_.settings.ReadWholeFile;
+    wholeChosen_ = false;
     tovel::readGedcom(state_.store, *this);
 }
 
@@ -357,8 +359,13 @@ void frmTovel::progress(int64_t bytePosition) {
 }
 
 void frmTovel::message(LoadMessageKind kind, const std::string& text) {
-    if (cap_.admit(kind, text)) sink_.message(text);
+    if (kind == LoadMessageKind::Limit)
+        wholeChosen_ = sink_.limitMessage(text);
+    else if (cap_.admit(kind, text))
+        sink_.message(text);
 }
+
+bool frmTovel::readWholeFile() { return std::exchange(wholeChosen_, false); }
 
 void frmTovel::loadEnded() {
     const RecordStore& store = state_.store;
