@@ -288,6 +288,7 @@ void peopleMarriedMoreThan(Tovel1& state, double n) {
 
 void personWithMostDescendents(Tovel1& state) {
     RecordStore& s = state.store;
+    storeEveryonesCounts(s);
     FoundList& list = state.FoundIndividuals;
     list.count = 0;
     int32_t best = -1;
@@ -309,6 +310,7 @@ void peopleWithMoreDescendents(Tovel1& state, double n) {
     RecordStore& s = state.store;
     FoundList& list = state.FoundIndividuals;
     list.count = 0;
+    storeEveryonesCounts(s);
     for (int32_t i = 1; i <= s.IndividualCount && list.count < FoundList::kCapacity; ++i)
         if (static_cast<double>(getDescendentCount(s, i)) > n) append(list, i);
     emptyAllBut(state, list);

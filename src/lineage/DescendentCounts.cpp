@@ -16,13 +16,14 @@ constexpr int64_t kNoGeneration = INT64_MIN;
 // everything a row's use reads, so the walk need not clear 101 rows that it
 // mostly never reaches.
 struct LevelRow {
-    static constexpr int kFamilySlots = 20;
     int32_t person;
     int32_t familyCount;
     int32_t childTotal;
     int32_t nextChild;
-    std::array<int32_t, kFamilySlots + 1> runningTotal;
-    std::array<int32_t, kFamilySlots + 1> familyIndex;
+    // By spouse family: as many as the person has (a file read whole may
+    // give anyone any number), kept between walks so they rarely grow.
+    std::vector<int32_t> runningTotal;
+    std::vector<int32_t> familyIndex;
     // What the part of the walk below this person has found so far, so that
     // its totals can be remembered when the person is done: the sums when it
     // was reached, the deepest generation level and row level below it, and
@@ -87,6 +88,8 @@ void fillRow(const RecordStore& store, LevelRow& row, int32_t person) {
     // Every row is at its first child when it is filled: a finished row
     // starts again at 1.
     row.nextChild = 1;
+    const size_t slots = static_cast<size_t>(std::max(row.familyCount, 1)) + 1;
+    if (row.familyIndex.size() < slots) row.familyIndex.resize(slots), row.runningTotal.resize(slots);
     // Slot 1 is read even when the person has no family, so it must say "none".
     row.familyIndex[1] = 0;
     row.runningTotal[0] = row.runningTotal[1] = 0;
@@ -137,7 +140,8 @@ int64_t minus(int64_t a, int64_t b) {
 }  // namespace
 
 DescendentCounts countDescendents(const RecordStore& store, int32_t person) {
-    std::array<LevelRow, kMaxDescentLevel + 1> rows;
+    // Scratch shared by the walks of one thread, like the memos below.
+    thread_local std::array<LevelRow, kMaxDescentLevel + 1> rows;
     // Row 0 is never filled: it only takes the root's last step back.
     rows[0].person = rows[0].childTotal = rows[0].familyCount = 0;
     rows[0].nextChild = 1;
@@ -322,6 +326,7 @@ int32_t getMostDescendedFamily(RecordStore& store, int32_t person) {
 }
 
 int32_t personWithMostDescendants(RecordStore& store) {
+    storeEveryonesCounts(store);
     int32_t best = -1, result = 1;
     for (int32_t i = 1; i <= store.IndividualCount; ++i) {
         const int32_t count = getDescendentCount(store, i);
@@ -349,6 +354,54 @@ std::string countDescendentsMessage(RecordStore& store, int32_t person) {
     int32_t s = getSpouseCount(store, person);
     int32_t g = getMaxGeneration(store, person);
     return "Children:" + strNumber(d) + "  Spouses:" + strNumber(s) + "  maxGen:" + strNumber(g);
+}
+
+namespace {
+
+// Calls f(child) for every child slot of every spouse family of the person,
+// as the walk visits them (an empty slot included, as 0).
+template <typename F>
+void eachChild(const RecordStore& store, int32_t person, F f) {
+    const IndividualRecord& r = store.ind(person);
+    for (int32_t k = 1; k <= r.spouseFamiliesInUse(); ++k) {
+        const FamilyRecord& fam = store.fam(r.spouseFamilyIndexes[static_cast<size_t>(k)]);
+        for (int32_t c = 1; c <= fam.childrenInUse(); ++c) f(fam.childIndexes[static_cast<size_t>(c)]);
+    }
+}
+
+}  // namespace
+
+bool storeEveryonesCounts(RecordStore& store) {
+    const int32_t n = std::min(store.IndividualCount, store.individuals.filled());
+    if (n <= 0) return false;
+    const auto at = [](int32_t i) { return static_cast<size_t>(i); };
+    // Parents before children (Kahn's order); a person left out is on a cycle.
+    std::vector<int32_t> parentsLeft(at(n) + 1, 0);
+    for (int32_t i = 1; i <= n; ++i)
+        eachChild(store, i, [&](int32_t child) {
+            if (child > 0 && child <= n) ++parentsLeft[at(child)];
+        });
+    std::vector<int32_t> order;
+    order.reserve(at(n));
+    for (int32_t i = 1; i <= n; ++i)
+        if (parentsLeft[at(i)] == 0) order.push_back(i);
+    // The generations below each person's first ancestor, by the longest line.
+    std::vector<int32_t> depth(at(n) + 1, 0);
+    int32_t deepest = 0;
+    for (size_t next = 0; next < order.size(); ++next) {
+        const int32_t person = order[next];
+        eachChild(store, person, [&](int32_t child) {
+            if (child <= 0 || child > n) return;
+            depth[at(child)] = std::max(depth[at(child)], depth[at(person)] + 1);
+            deepest = std::max(deepest, depth[at(child)]);
+            if (--parentsLeft[at(child)] == 0) order.push_back(child);
+        });
+    }
+    // The walk expands a person up to kMaxDescentLevel - 1 generations below
+    // the one asked about; a margin of two keeps clear of the last row.
+    if (static_cast<int32_t>(order.size()) != n || deepest >= kMaxDescentLevel - 2) return false;
+    for (auto it = order.rbegin(); it != order.rend(); ++it) getDescendentCount(store, *it);
+    return true;
 }
 
 }  // namespace tovel
