@@ -151,6 +151,27 @@ struct NameTally {
     }
 };
 
+// Memory for the collections of a large file. A million people take some
+// hundreds of megabytes, and touching them page by page costs more than
+// reading the file: blocks of several megabytes are asked for in huge pages
+// where the system offers them, smaller ones come from the usual heap.
+void* allocateLarge(size_t bytes);
+void releaseLarge(void* p, size_t bytes);
+
+template <typename T>
+struct LargeAllocator {
+    using value_type = T;
+    LargeAllocator() = default;
+    template <typename U>
+    LargeAllocator(const LargeAllocator<U>&) noexcept {}
+    T* allocate(size_t n) { return static_cast<T*>(allocateLarge(n * sizeof(T))); }
+    void deallocate(T* p, size_t n) noexcept { releaseLarge(p, n * sizeof(T)); }
+    template <typename U>
+    bool operator==(const LargeAllocator<U>&) const noexcept {
+        return true;
+    }
+};
+
 // A collection whose capacity is the store's default limit (a file read whole
 // goes beyond it). Positions 0 and everything above the
 // number of records read are the empty record: reading any index is safe.
@@ -189,7 +210,7 @@ private:
         static const Record e{};
         return e;
     }
-    std::vector<Record> items_;
+    std::vector<Record, LargeAllocator<Record>> items_;
     Record scratch_{};
 };
 
