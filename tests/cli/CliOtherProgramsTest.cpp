@@ -116,7 +116,7 @@ TEST(CliOtherPrograms, NotesEscapesAndVoidPointers) {
 TEST(CliOtherPrograms, Gedcom7AndItsArchives) {
     const std::string header = "Version: 7.0\r\nDate: Unknown\r\nChar set: Unknown\r\n";
     const std::string empty = "Version: not available\r\nDate: Unknown\r\nChar set: Unknown\r\n";
-    for (const std::string f : {kDir + "gedcom7.ged", kDir + "gedcom7.gdz"}) {
+    for (const std::string& f : {kDir + "gedcom7.ged", kDir + "gedcom7.gdz"}) {
         const Case cases[] = {
             {{"info", f}, f + " (3 individuals, 1 families)\n" + header, ""},
             // "@@" only at the start of a value; a CHIL @VOID@ is no child.

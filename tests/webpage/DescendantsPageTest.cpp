@@ -392,7 +392,9 @@ TEST(DescendantsPage, WholeFileListsEveryDescendantOnce) {
         const DescendantList got = buildDescendantList(w, 1, generations - 1);
         ASSERT_EQ(got.count, 2 * generations - 1);  // everybody but B1
         EXPECT_EQ(got.at(got.count).generation, generations);
-        if (generations == 8) EXPECT_EQ(rows(got), rows(buildDescendantList(a, 1, generations - 1)));
+        if (generations == 8) {
+            EXPECT_EQ(rows(got), rows(buildDescendantList(a, 1, generations - 1)));
+        }
         Messages sink;
         ASSERT_TRUE(descendantsPage(w, 1, kToday, sink).has_value());
         EXPECT_TRUE(sink.texts.empty());
