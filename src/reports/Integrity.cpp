@@ -1,9 +1,12 @@
 #include "reports/Integrity.h"
 
 #include <algorithm>
+#include <array>
+#include <string>
 
 #include "dates/Dates.h"
 #include "dates/NameDisplay.h"
+#include "records/InParts.h"
 #include "records/TextValue.h"
 #include "reports/ReportText.h"
 
@@ -21,15 +24,19 @@ bool yearOf(const std::string& date, int64_t& year) {
 
 bool emptyOrUnknown(std::string_view s) { return s.empty() || s == "?"; }
 
-}  // namespace
+// The warnings for individuals first to last, and what they lack.
+struct IndividualPart {
+    int32_t noName = 0, noSurname = 0, noGiven = 0, noBirth = 0, noDeath = 0;
+    std::string w;
+};
 
-std::string gedcomIntegrityReport(const Tovel1& state) {
+void individualWarnings(const Tovel1& state, int32_t first, int32_t last, IndividualPart& part) {
     const RecordStore& store = state.store;
     const std::string& br = state.LineBreak;
-    int32_t noName = 0, noSurname = 0, noGiven = 0, noBirth = 0, noDeath = 0;
-    std::string w = br + br + "-------Warnings for individuals-----" + br;
-
-    for (int32_t i = 1; i <= store.IndividualCount; ++i) {
+    int32_t &noName = part.noName, &noSurname = part.noSurname, &noGiven = part.noGiven, &noBirth = part.noBirth,
+            &noDeath = part.noDeath;
+    std::string& w = part.w;
+    for (int32_t i = first; i <= last; ++i) {
         const IndividualRecord& ind = store.ind(i);
         if (emptyOrUnknown(trimBlanks(ind.name))) ++noName;
         if (emptyOrUnknown(bareSurname(ind.name))) ++noSurname;
@@ -69,9 +76,13 @@ std::string gedcomIntegrityReport(const Tovel1& state) {
             }
         }
     }
+}
 
-    w += br + br + "-------Warnings for families-----" + br;
-    for (int32_t f = 1; f <= store.FamilyCount; ++f) {
+// The warnings for families first to last.
+void familyWarnings(const Tovel1& state, int32_t first, int32_t last, std::string& w) {
+    const RecordStore& store = state.store;
+    const std::string& br = state.LineBreak;
+    for (int32_t f = first; f <= last; ++f) {
         const FamilyRecord& fam = store.fam(f);
         const int32_t children = fam.childrenInUse();
         for (int32_t c = 1; c < children; ++c) {
@@ -83,6 +94,36 @@ std::string gedcomIntegrityReport(const Tovel1& state) {
                      std::to_string(c + 1) + ")" + br;
         }
     }
+}
+
+}  // namespace
+
+std::string gedcomIntegrityReport(const Tovel1& state) {
+    const RecordStore& store = state.store;
+    const std::string& br = state.LineBreak;
+    // A large file is read in parts side by side, joined in order afterwards.
+    std::array<IndividualPart, kMaxParts> people;
+    const int32_t parts = inParts(store.IndividualCount, [&](int32_t first, int32_t last, int32_t part) {
+        individualWarnings(state, first, last, people[static_cast<size_t>(part)]);
+    });
+    int32_t noName = 0, noSurname = 0, noGiven = 0, noBirth = 0, noDeath = 0;
+    std::string w = br + br + "-------Warnings for individuals-----" + br;
+    for (int32_t k = 0; k < parts; ++k) {
+        const IndividualPart& p = people[static_cast<size_t>(k)];
+        noName += p.noName;
+        noSurname += p.noSurname;
+        noGiven += p.noGiven;
+        noBirth += p.noBirth;
+        noDeath += p.noDeath;
+        w += p.w;
+    }
+
+    w += br + br + "-------Warnings for families-----" + br;
+    std::array<std::string, kMaxParts> families;
+    const int32_t familyParts = inParts(store.FamilyCount, [&](int32_t first, int32_t last, int32_t part) {
+        familyWarnings(state, first, last, families[static_cast<size_t>(part)]);
+    });
+    for (int32_t k = 0; k < familyParts; ++k) w += families[static_cast<size_t>(k)];
 
     const int32_t individuals = store.IndividualCount;
     auto line = [&](const char* label, int32_t n) {

@@ -1,10 +1,12 @@
 #include "reports/NameReports.h"
 
 #include <algorithm>
+#include <array>
 
 #include "dates/NameDisplay.h"
 #include "lineage/Partners.h"
 #include "records/Casing.h"
+#include "records/InParts.h"
 #include "records/TextValue.h"
 #include "reports/ReportText.h"
 
@@ -46,7 +48,40 @@ struct Tally {
         ++all;
         if (match) ++matches;
     }
+    void add(const Tally& o) {
+        all += o.all;
+        matches += o.matches;
+    }
 };
+
+// The children and grandchildren of families first to last.
+void countChildNames(const RecordStore& store, const SettingsValues& settings, int32_t first, int32_t last, Tally& sons,
+                     Tally& daughters, Tally& grandsons, Tally& granddaughters) {
+    for (int32_t f = first; f <= last; ++f) {
+        const FamilyRecord& fam = store.fam(f);
+        const GivenNames father = givenNamesOf(store.ind(fam.husbandIndex).name, settings);
+        const GivenNames mother = givenNamesOf(store.ind(fam.wifeIndex).name, settings);
+        for (int32_t c = 1; c <= fam.childrenInUse(); ++c) {
+            const IndividualRecord& child = store.ind(fam.childIndexes[static_cast<size_t>(c)]);
+            const GivenNames cn = childNamesOf(child.name, settings);
+            if (isMale(child))
+                sons.add(sharesName(cn, father));
+            else
+                daughters.add(sharesName(cn, mother));
+            for (int32_t k = 1; k <= child.spouseFamiliesInUse(); ++k) {
+                const FamilyRecord& own = store.fam(child.spouseFamilyIndexes[static_cast<size_t>(k)]);
+                for (int32_t g = 1; g <= own.childrenInUse(); ++g) {
+                    const IndividualRecord& grandchild = store.ind(own.childIndexes[static_cast<size_t>(g)]);
+                    const GivenNames gn = childNamesOf(grandchild.name, settings);
+                    if (isMale(grandchild))
+                        grandsons.add(sharesName(gn, father));
+                    else
+                        granddaughters.add(sharesName(gn, mother));
+                }
+            }
+        }
+    }
+}
 
 }  // namespace
 
@@ -77,31 +112,22 @@ std::string givenNamesReport(Tovel1& state, MessageSink& sink) {
 std::string childNamingReport(const Tovel1& state) {
     const RecordStore& store = state.store;
     const SettingsValues& settings = state.settings;
+    // A large file is counted in parts side by side, the sums added after.
+    struct Tallies {
+        Tally sons, daughters, grandsons, granddaughters;
+    };
+    std::array<Tallies, kMaxParts> partsOf;
+    const int32_t parts = inParts(store.FamilyCount, [&](int32_t first, int32_t last, int32_t part) {
+        Tallies& t = partsOf[static_cast<size_t>(part)];
+        countChildNames(store, settings, first, last, t.sons, t.daughters, t.grandsons, t.granddaughters);
+    });
     Tally sons, daughters, grandsons, granddaughters;
-
-    for (int32_t f = 1; f <= store.FamilyCount; ++f) {
-        const FamilyRecord& fam = store.fam(f);
-        const GivenNames father = givenNamesOf(store.ind(fam.husbandIndex).name, settings);
-        const GivenNames mother = givenNamesOf(store.ind(fam.wifeIndex).name, settings);
-        for (int32_t c = 1; c <= fam.childrenInUse(); ++c) {
-            const IndividualRecord& child = store.ind(fam.childIndexes[static_cast<size_t>(c)]);
-            const GivenNames cn = childNamesOf(child.name, settings);
-            if (isMale(child))
-                sons.add(sharesName(cn, father));
-            else
-                daughters.add(sharesName(cn, mother));
-            for (int32_t k = 1; k <= child.spouseFamiliesInUse(); ++k) {
-                const FamilyRecord& own = store.fam(child.spouseFamilyIndexes[static_cast<size_t>(k)]);
-                for (int32_t g = 1; g <= own.childrenInUse(); ++g) {
-                    const IndividualRecord& grandchild = store.ind(own.childIndexes[static_cast<size_t>(g)]);
-                    const GivenNames gn = childNamesOf(grandchild.name, settings);
-                    if (isMale(grandchild))
-                        grandsons.add(sharesName(gn, father));
-                    else
-                        granddaughters.add(sharesName(gn, mother));
-                }
-            }
-        }
+    for (int32_t k = 0; k < parts; ++k) {
+        const Tallies& t = partsOf[static_cast<size_t>(k)];
+        sons.add(t.sons);
+        daughters.add(t.daughters);
+        grandsons.add(t.grandsons);
+        granddaughters.add(t.granddaughters);
     }
 
     const std::string& br = state.LineBreak;
