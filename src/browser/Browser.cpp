@@ -6,6 +6,7 @@
 
 #include "dates/Ages.h"
 #include "dates/NameDisplay.h"
+#include "records/InParts.h"
 #include "records/TextValue.h"
 
 namespace tovel {
@@ -192,11 +193,14 @@ void Browser::gridLoadAllSomething(const std::string& title, const std::string& 
     const Names names{state_.settings, s.CharacterSet};
     rows_.assign(static_cast<size_t>(count) + 1, GridRow{});
     rows_[0] = {"Number", header, ""};
-    for (int32_t i = 1; i <= count; ++i) {
-        GridRow& row = rows_[static_cast<size_t>(i)];
-        row[0] = plainNumber(i);
-        if (k) row[1] = k->rowText(names, s, i);
-    }
+    // Rows stand alone, so the million of a large file are made in parts.
+    inParts(count, [&](int32_t first, int32_t last, int32_t) {
+        for (int32_t i = first; i <= last; ++i) {
+            GridRow& row = rows_[static_cast<size_t>(i)];
+            row[0] = plainNumber(i);
+            if (k) row[1] = k->rowText(names, s, i);
+        }
+    });
     endLoad();
 }
 
