@@ -46,6 +46,7 @@ void question(benchmark::State& st, bool uncached) {
             st.PauseTiming();
             for (int32_t i = 1; i <= state.store.IndividualCount; ++i)
                 state.store.individuals.at(i).countsCached = false;
+            state.store.everyCountStored = false;
             st.ResumeTiming();
         }
         tovel::FindWindowLogic find(state);

@@ -372,6 +372,7 @@ void eachChild(const RecordStore& store, int32_t person, F f) {
 }  // namespace
 
 bool storeEveryonesCounts(RecordStore& store) {
+    if (store.everyCountStored) return true;
     const int32_t n = std::min(store.IndividualCount, store.individuals.filled());
     if (n <= 0) return false;
     const auto at = [](int32_t i) { return static_cast<size_t>(i); };
@@ -401,6 +402,7 @@ bool storeEveryonesCounts(RecordStore& store) {
     // the one asked about; a margin of two keeps clear of the last row.
     if (static_cast<int32_t>(order.size()) != n || deepest >= kMaxDescentLevel - 2) return false;
     for (auto it = order.rbegin(); it != order.rend(); ++it) getDescendentCount(store, *it);
+    store.everyCountStored = true;
     return true;
 }
 

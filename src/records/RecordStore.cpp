@@ -40,6 +40,7 @@ void RecordStore::resetStore() {
     sources.clear();
     notes.clear();
     individualLimitWarned = familyLimitWarned = sourceLimitWarned = noteLimitWarned = false;
+    everyCountStored = false;
     GedcomVersion.clear();
     HeaderDate.clear();
     CharacterSet.clear();

@@ -245,6 +245,9 @@ public:
     bool sourceLimitWarned = false;
     bool noteLimitWarned = false;
 
+    // Set once everybody's descendant counts are stored (storeEveryonesCounts).
+    bool everyCountStored = false;
+
     NameTally surnameTally;
     NameTally firstNameTally;
     NameTally secondNameTally;

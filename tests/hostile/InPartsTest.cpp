@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "TempGedcom.h"
+#include "find/Queries.h"
 #include "find/Search.h"
 #include "reports/Integrity.h"
 #include "reports/NameReports.h"
@@ -80,12 +81,19 @@ std::string family(unsigned seed) {
 TEST(InParts, ReportsAndSearchInPartsAreOnePass) {
     Tovel1 state;
     state.LineBreak = "\r\n";
+    state.todayOverride = DateParts{1, 6, 2024};
     loadText(state.store, family(5));
     ASSERT_EQ(state.store.IndividualCount, 600);
     auto everything = [&state] {
         std::vector<std::string> out = {gedcomIntegrityReport(state), childNamingReport(state)};
         for (const char* words : {"kent", "john 18", "", "zzz"}) {
             runSearch(state, words, {true, true, true, true}, CompareMode::Text);
+            out.push_back(resultsCaption(state.FoundTotal));
+            for (const std::string& line : showResults(state).lines) out.push_back(line);
+        }
+        for (int32_t q : {2, 3, 9, 10, 11, 12, 13, 14}) {
+            state.store.CurrentIndividual = state.store.CurrentFamily = 1;
+            runQuestion(state, q);
             out.push_back(resultsCaption(state.FoundTotal));
             for (const std::string& line : showResults(state).lines) out.push_back(line);
         }
