@@ -106,6 +106,9 @@ void treeWindow(Tovel1& state, fuzz::QuietSink& sink, int32_t person, const uint
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Tovel1 state;
     state.todayOverride = DateParts{1, 6, 2024};
+    // Every other input read whole: spouse families and children beyond
+    // their slots are then kept, and every subsystem meets them.
+    state.store.wholeFile = size % 2 == 1;
     fuzz::loadBytes(state.store, data, size);
     const RecordStore& s = state.store;
     fuzz::QuietSink sink;
