@@ -15,14 +15,6 @@ namespace {
 
 std::string joinDateAndPlace(const std::string& date, const std::string& place) { return date + "  " + place; }
 
-// What a click on a list's row does.
-enum class ListClick {
-    IndividualPage,  // the page of the individual numbered in column 0
-    FamilyPage,      // the page of the family numbered in column 0
-    SourcePage,      // the page of the source of the row
-    NoteMessage,     // the row's note in a message box
-};
-
 // One summary list: its caption and column header, the records it counts,
 // the text of row i, and what a click on a row opens.
 struct ListKind {
@@ -462,12 +454,12 @@ void Browser::Grid1_Click(int32_t row) {
     } else if (r == BrowserView::Note) {
         if (startsWith(label, "Note")) sink_.message(s.note(s.CurrentNote).text);
     } else if (const ListKind* k = findListKind(r)) {
-        listRowClicked(static_cast<int>(k->click), row, wholeOrZero(cells[0]));
+        listRowClicked(k->click, row, wholeOrZero(cells[0]));
     }
 }
 
-void Browser::listRowClicked(int click, int32_t row, int32_t number) {
-    switch (static_cast<ListClick>(click)) {
+void Browser::listRowClicked(ListClick click, int32_t row, int32_t number) {
+    switch (click) {
         case ListClick::IndividualPage:
             if (number < 1) return;
             moveTo(BrowserView::Individual, number);

@@ -52,6 +52,14 @@ public:
     virtual void setTopmost(bool /*on*/) {}
 };
 
+// What a click on a row of a summary list opens.
+enum class ListClick {
+    IndividualPage,  // the page of the individual numbered in column 0
+    FamilyPage,      // the page of the family numbered in column 0
+    SourcePage,      // the page of the source of the row
+    NoteMessage,     // the row's note in a message box
+};
+
 // The browser's toolbar buttons, and the button of a key ("Back" ... "Top").
 enum class BrowserButton { Back, Forward, Find, ListAll, FamTree, Previous, Next, Top };
 std::optional<BrowserButton> browserButtonNamed(std::string_view key);
@@ -121,8 +129,8 @@ private:
     void individualNoteClicked();
     void listAll();
     void famTree();
-    // A list row clicked: click is the list's ListClick, number the row's column 0.
-    void listRowClicked(int click, int32_t row, int32_t number);
+    // A list row clicked: number is the row's column 0.
+    void listRowClicked(ListClick click, int32_t row, int32_t number);
     // The browser moving itself: the view (and its record) change, the opener stays.
     void moveTo(BrowserView view, std::optional<int32_t> record = std::nullopt);
     std::string name(const std::string& stored, int32_t flags) const;

@@ -47,7 +47,7 @@ public:
     void tie(int32_t record, const Value& v) {
         // A full list keeps its first holders; later ones are not listed.
         if (count_ >= FoundList::kCapacity) return;
-        list_.entries[static_cast<size_t>(count_)] = current_;
+        list_.entries[count_] = current_;
         ++count_;
         current_ = record;
         best_ = v;
@@ -60,7 +60,7 @@ public:
             tie(record, v);
     }
     int32_t finish() {
-        list_.entries[static_cast<size_t>(count_)] = current_;
+        list_.entries[count_] = current_;
         list_.count = count_;
         return count_;
     }
@@ -96,7 +96,7 @@ void inOrder(int32_t count, ValueOf valueOf, Fold fold) {
 }
 
 void append(FoundList& list, int32_t record) {
-    if (list.count < FoundList::kCapacity) list.entries[static_cast<size_t>(++list.count)] = record;
+    if (list.count < FoundList::kCapacity) list.entries[++list.count] = record;
 }
 
 const IndividualRecord& child(const RecordStore& s, const FamilyRecord& f, int32_t j) {

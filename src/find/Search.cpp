@@ -112,8 +112,7 @@ public:
     WordMatcher(const SearchWords& words, CompareMode mode, const std::string& characterSet)
         : ignoreCase_(mode == CompareMode::Text), characterSet_(characterSet) {
         const int32_t n = std::clamp(words.count, 0, SearchWords::kMaxWords);
-        for (int32_t w = 1; w <= n; ++w)
-            words_.push_back(comparisonForm(words.entries[static_cast<size_t>(w)], characterSet_, ignoreCase_));
+        for (int32_t w = 1; w <= n; ++w) words_.push_back(comparisonForm(words.entries[w], characterSet_, ignoreCase_));
     }
 
     // Every word in order, stopping at the first that does not occur.
@@ -156,10 +155,10 @@ SearchWords splitFindText(std::string_view findText) {
         const size_t p = s.find(' ');
         words.count = w;
         if (p == std::string_view::npos) {
-            words.entries[static_cast<size_t>(w)] = std::string(s);
+            words.entries[w] = std::string(s);
             break;
         }
-        words.entries[static_cast<size_t>(w)] = std::string(trimBlanks(s.substr(0, p)));
+        words.entries[w] = std::string(trimBlanks(s.substr(0, p)));
         s = s.substr(p + 1);
     }
     return words;
@@ -192,7 +191,7 @@ void findKind(Tovel1& state, RecordKind kind, const SearchWords& words, CompareM
     for (int32_t p = 0; p < parts; ++p)
         for (int32_t i : finds[static_cast<size_t>(p)]) {
             if (found.count >= FoundList::kCapacity) return;
-            found.entries[static_cast<size_t>(++found.count)] = i;
+            found.entries[++found.count] = i;
         }
 }
 

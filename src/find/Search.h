@@ -6,16 +6,17 @@
 #include <string_view>
 #include <vector>
 
+#include "records/OneBasedTable.h"
 #include "records/RecordStore.h"
 #include "session/RecordKinds.h"
 #include "session/Tovel1.h"
 
 namespace tovel {
 
-// The words of a find text: entries 1 to count (at most four); entry 0 unused.
+// The words of a find text: entries 1 to count (at most four).
 struct SearchWords {
     static constexpr int kMaxWords = 4;
-    std::array<std::string, kMaxWords + 1> entries;
+    OneBasedTable<std::string, kMaxWords> entries;
     int32_t count = 0;
 };
 

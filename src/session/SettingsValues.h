@@ -6,13 +6,15 @@
 #include <variant>
 #include <vector>
 
+#include "records/OneBasedTable.h"
+
 namespace tovel {
 
 // The recent-files list: places 1 to 10 in use, place 11 takes the path that
-// falls off the end; place 0 unused.
+// falls off the end.
 struct RecentFiles {
     static constexpr int kPlaces = 10;
-    std::array<std::string, kPlaces + 2> paths;
+    OneBasedTable<std::string, kPlaces + 1> paths;
     int32_t count = 0;
 };
 

@@ -6,19 +6,20 @@
 #include <string>
 
 #include "dates/Dates.h"
+#include "records/OneBasedTable.h"
 #include "records/RecordStore.h"
 #include "session/BrowserView.h"
 #include "session/SettingsValues.h"
 
 namespace tovel {
 
-// One list of search results: entries 1 to count; entry 0 unused.
+// One list of search results: entries 1 to count.
 struct FoundList {
     static constexpr int kCapacity = 200;
-    std::array<int32_t, kCapacity + 1> entries{};
+    OneBasedTable<int32_t, kCapacity> entries;
     int32_t count = 0;
     // Entry i, or 0 (the empty record) outside the list's capacity.
-    int32_t at(int32_t i) const { return i >= 1 && i <= kCapacity ? entries[static_cast<size_t>(i)] : 0; }
+    int32_t at(int32_t i) const { return entries[i]; }
 };
 
 // The shared state of one run: the record store and every value the windows

@@ -39,47 +39,46 @@ void keepCountsInTables(TreeState& t) {
 void shuffleUpInd(TreeState& t, int32_t from, int32_t by) {
     const int32_t last = personsInUse(t);
     for (int64_t i = std::max(from, 1); i <= last; ++i)
-        if (isPersonEntry(i - by)) t.persons[static_cast<size_t>(i - by)] = t.persons[static_cast<size_t>(i)];
+        if (isPersonEntry(i - by)) t.persons[i - by] = t.persons[i];
 }
 
 void shuffleDownInd(TreeState& t, int32_t from, int32_t by) {
     for (int64_t i = personsInUse(t); i >= std::max(from, 1); --i)
-        if (isPersonEntry(i + by)) t.persons[static_cast<size_t>(i + by)] = t.persons[static_cast<size_t>(i)];
+        if (isPersonEntry(i + by)) t.persons[i + by] = t.persons[i];
 }
 
 void shuffleUpFam(TreeState& t, int32_t from, int32_t by) {
     const int32_t last = familiesInUse(t);
     for (int64_t i = std::max(from, 1); i <= last; ++i)
-        if (isFamilyEntry(i - by)) t.families[static_cast<size_t>(i - by)] = t.families[static_cast<size_t>(i)];
+        if (isFamilyEntry(i - by)) t.families[i - by] = t.families[i];
 }
 
 void shuffleDownFam(TreeState& t, int32_t from, int32_t by) {
     for (int64_t i = familiesInUse(t); i >= std::max(from, 1); --i)
-        if (isFamilyEntry(i + by)) t.families[static_cast<size_t>(i + by)] = t.families[static_cast<size_t>(i)];
+        if (isFamilyEntry(i + by)) t.families[i + by] = t.families[i];
 }
 
 void swapInd(TreeState& t, int32_t a, int32_t b) {
-    if (isPersonEntry(a) && isPersonEntry(b))
-        std::swap(t.persons[static_cast<size_t>(a)], t.persons[static_cast<size_t>(b)]);
+    if (isPersonEntry(a) && isPersonEntry(b)) std::swap(t.persons[a], t.persons[b]);
 }
 
 void adjustFamHeadAndIndSt(TreeState& t, int32_t dHead, int32_t dStart) {
     addTo(t.families[1].head, dHead);
     addTo(t.families[1].indStart, dStart);
     for (int32_t f = 2; f <= familiesInUse(t); ++f) {
-        addTo(t.families[static_cast<size_t>(f)].head, dStart);
-        addTo(t.families[static_cast<size_t>(f)].indStart, dStart);
+        addTo(t.families[f].head, dStart);
+        addTo(t.families[f].indStart, dStart);
     }
 }
 
 void adjustFamHeadAndIndStNONTOP(TreeState& t, int32_t f, int32_t d) {
     if (isFamilyEntry(f)) {
-        t.families[static_cast<size_t>(f)].head = 1;
-        addTo(t.families[static_cast<size_t>(f)].indStart, -int64_t{d});
+        t.families[f].head = 1;
+        addTo(t.families[f].indStart, -int64_t{d});
     }
     for (int32_t g = std::max(f, 0) + 1; g <= familiesInUse(t); ++g) {
-        addTo(t.families[static_cast<size_t>(g)].head, -int64_t{d});
-        addTo(t.families[static_cast<size_t>(g)].indStart, -int64_t{d});
+        addTo(t.families[g].head, -int64_t{d});
+        addTo(t.families[g].indStart, -int64_t{d});
     }
 }
 

@@ -8,32 +8,6 @@
 
 namespace tovel {
 
-PersonNode& TreeState::person(int32_t i) {
-    if (i < 0 || i > kMaxPersonNodes) {
-        scratchPerson_ = PersonNode{};
-        return scratchPerson_;
-    }
-    return persons[static_cast<size_t>(i)];
-}
-
-const PersonNode& TreeState::person(int32_t i) const {
-    static const PersonNode empty{};
-    return i < 0 || i > kMaxPersonNodes ? empty : persons[static_cast<size_t>(i)];
-}
-
-FamilyNode& TreeState::family(int32_t i) {
-    if (i < 0 || i > kMaxFamilyNodes) {
-        scratchFamily_ = FamilyNode{};
-        return scratchFamily_;
-    }
-    return families[static_cast<size_t>(i)];
-}
-
-const FamilyNode& TreeState::family(int32_t i) const {
-    static const FamilyNode empty{};
-    return i < 0 || i > kMaxFamilyNodes ? empty : families[static_cast<size_t>(i)];
-}
-
 std::string labelOf(const Tovel1& s, int32_t individual, int32_t parts) {
     return nameDisplay(s.store.ind(individual).name, parts, s.settings.SurnameStyle, s.settings.SurnamePosn,
                        s.store.CharacterSet);
@@ -90,13 +64,13 @@ void nothingBelow(TreeState& t, int32_t p, int32_t f) {
 
 void clearArrays(TreeState& t, int32_t p, int32_t f) {
     for (int32_t i = std::max(p, 0); i <= TreeState::kMaxPersonNodes; ++i) {
-        PersonNode& n = t.persons[static_cast<size_t>(i)];
+        PersonNode& n = t.persons[i];
         n.individual = 0;
         n.childOrdinal = 0;
         n.spouseFamilyOrdinal = 0;
     }
     for (int32_t i = std::max(f, 0); i <= TreeState::kMaxFamilyNodes; ++i) {
-        FamilyNode& n = t.families[static_cast<size_t>(i)];
+        FamilyNode& n = t.families[i];
         n.family = 0;
         n.head = 0;
         n.indStart = 0;
@@ -120,7 +94,7 @@ bool prepareFamily(TreeState& t, const Tovel1& s, int32_t fam, int32_t head, int
     const int32_t n = childrenOf(store, fam);
     if (f < 1 || f > TreeState::kMaxFamilyNodes || next < 1 || next + n > TreeState::kMaxPersonNodes) return false;
 
-    FamilyNode& fn = t.families[static_cast<size_t>(f)];
+    FamilyNode& fn = t.families[f];
     fn.family = fam;
     fn.head = head;
     fn.indStart = next;
@@ -128,14 +102,14 @@ bool prepareFamily(TreeState& t, const Tovel1& s, int32_t fam, int32_t head, int
     fn.continuingChild = 0;
 
     const int32_t spouse = otherPartner(store, fr, t.person(head).individual);
-    PersonNode& sp = t.persons[static_cast<size_t>(next)];
+    PersonNode& sp = t.persons[next];
     sp.individual = spouse;
     sp.label = labelOf(s, spouse, kFullLabelParts);
     sp.childOrdinal = 0;
     ++next;
 
     for (int32_t c = 1; c <= n; ++c) {
-        PersonNode& ch = t.persons[static_cast<size_t>(next)];
+        PersonNode& ch = t.persons[next];
         ch.individual = fr.childIndexes[static_cast<size_t>(c)];
         ch.label = labelOf(s, ch.individual, kChildLabelParts);
         ch.childOrdinal = c;
@@ -161,7 +135,7 @@ void prepareDescendents(TreeState& t, const Tovel1& s, int32_t p, int32_t f, int
         if (!prepareFamily(t, s, cur, p, t.nextPerson, fe, 1, ordinal)) break;
         ++t.nextFamily;
         ordinal = 1;
-        FamilyNode& fn = t.families[static_cast<size_t>(fe)];
+        FamilyNode& fn = t.families[fe];
         // A childless family ends the line: its spouse is no descendant.
         if (fn.childCount == 0) break;
         p = fn.indStart + fn.continuingChild;
@@ -201,11 +175,11 @@ int32_t prepareDescendents3(TreeState& t, Tovel1& s, int32_t p, int32_t f, int32
         const int32_t fe = t.nextFamily;
         if (!prepareFamily(t, s, cur, p, t.nextPerson, fe, 1, k)) break;
         ++t.nextFamily;
-        FamilyNode& fn = t.families[static_cast<size_t>(fe)];
+        FamilyNode& fn = t.families[fe];
         if (fn.childCount == 0) break;
         int32_t best = 0, choice = 1;
         for (int32_t c = 1; c <= fn.childCount; ++c) {
-            int32_t count = getDescendentCount(store, t.persons[static_cast<size_t>(fn.indStart + c)].individual);
+            int32_t count = getDescendentCount(store, t.persons[fn.indStart + c].individual);
             if (count > best) {
                 best = count;
                 choice = c;
@@ -243,10 +217,8 @@ void treeGetPrev(TreeState& t) {
     if (!t.GoBackAvailable) return;
     t.treePersonCount = t.prevPersonCount;
     t.treeFamilyCount = t.prevFamilyCount;
-    for (int32_t i = 1; i <= t.prevPersonCount; ++i)
-        t.persons[static_cast<size_t>(i)] = t.prevPersons[static_cast<size_t>(i)];
-    for (int32_t i = 1; i <= t.prevFamilyCount; ++i)
-        t.families[static_cast<size_t>(i)] = t.prevFamilies[static_cast<size_t>(i)];
+    for (int32_t i = 1; i <= t.prevPersonCount; ++i) t.persons[i] = t.prevPersons[static_cast<size_t>(i)];
+    for (int32_t i = 1; i <= t.prevFamilyCount; ++i) t.families[i] = t.prevFamilies[static_cast<size_t>(i)];
 }
 
 int32_t personHit(const TreeState& t, double x, double y) {

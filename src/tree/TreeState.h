@@ -48,8 +48,8 @@ struct TreeState {
     static constexpr int32_t kMaxPersonNodes = 1000;
     static constexpr int32_t kMaxFamilyNodes = 200;
 
-    std::vector<PersonNode> persons = std::vector<PersonNode>(kMaxPersonNodes + 1);
-    std::vector<FamilyNode> families = std::vector<FamilyNode>(kMaxFamilyNodes + 1);
+    OneBasedTable<PersonNode, kMaxPersonNodes> persons;
+    OneBasedTable<FamilyNode, kMaxFamilyNodes> families;
     int32_t treePersonCount = 0;
     int32_t treeFamilyCount = 0;
     // Working indexes of the preparations.
@@ -73,15 +73,11 @@ struct TreeState {
     std::vector<FamilyNode> prevFamilies;
 
     // Entry access that can never leave the tables: an index outside them
-    // gives a scratch entry (empty when read).
-    PersonNode& person(int32_t i);
-    const PersonNode& person(int32_t i) const;
-    FamilyNode& family(int32_t i);
-    const FamilyNode& family(int32_t i) const;
-
-private:
-    PersonNode scratchPerson_;
-    FamilyNode scratchFamily_;
+    // gives a spare entry (empty when read).
+    PersonNode& person(int32_t i) { return persons[i]; }
+    const PersonNode& person(int32_t i) const { return persons[i]; }
+    FamilyNode& family(int32_t i) { return families[i]; }
+    const FamilyNode& family(int32_t i) const { return families[i]; }
 };
 
 // The entries in use, within the tables however the counts were set (a view

@@ -262,13 +262,13 @@ bool treeViewFromText(TreeState& t, const Tovel1& s, const std::string& text) {
 
     t.treePersonCount = persons;
     t.treeFamilyCount = families;
-    for (int32_t p = 1; p <= persons; ++p) t.persons[static_cast<size_t>(p)] = std::move(ps[static_cast<size_t>(p)]);
+    for (int32_t p = 1; p <= persons; ++p) t.persons[p] = std::move(ps[static_cast<size_t>(p)]);
     for (int32_t f = 1; f <= families; ++f) {
         FamilyNode& n = fs[static_cast<size_t>(f)];
         // Not in the file, and read by the layout and the commands.
         n.childCount = std::clamp(s.store.fam(n.family).childCount, 0, maxChild);
         n.bandHeight = t.generationGap;
-        t.families[static_cast<size_t>(f)] = n;
+        t.families[f] = n;
     }
     return true;
 }

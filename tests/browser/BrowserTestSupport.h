@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "RecordingSink.h"
 #include "TempGedcom.h"
 #include "browser/Browser.h"
 #include "session/MessageSink.h"
@@ -16,17 +17,6 @@ inline BrowserView viewNamed(const std::string& name) { return browserViewNamed(
 inline Opener openerNamed(const std::string& name) {
     return name == "frmTovel" ? Opener::MainWindow : name == "frmFind" ? Opener::FindWindow : Opener::None;
 }
-
-struct RecordingSink : MessageSink {
-    std::vector<std::string> messages;
-    std::vector<std::string> questions;
-    bool answer = true;
-    void message(const std::string& text) override { messages.push_back(text); }
-    bool question(const std::string& text) override {
-        questions.push_back(text);
-        return answer;
-    }
-};
 
 struct RecordingWindow : BrowserWindow {
     int loads = 0, texts = 0, finds = 0, trees = 0, hides = 0;

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "RecordingSink.h"
 #include "RunCli.h"
 #include "TempGedcom.h"
 #include "records/GedcomReader.h"
@@ -18,11 +19,6 @@ namespace {
 
 const std::string kFixture = TOVEL_FIXTURES "/descendants.ged";
 const std::string kToday = "TOVEL_TODAY=2024-06-01";
-
-struct NoMessages : tovel::MessageSink {
-    void message(const std::string& t) override { ADD_FAILURE() << t; }
-    bool question(const std::string&) override { return true; }
-};
 
 // Runs the command inside a fresh directory, which the page is written into.
 class CliHtml : public ::testing::Test {
@@ -49,8 +45,10 @@ protected:
         store.CurrentFilePath = path;
         tovel::LoadListener quiet;
         tovel::readGedcom(store, quiet);
-        NoMessages sink;
-        return descendantsPage(store, person, tovel::DateParts{1, 6, 2024}, sink).value_or("");
+        tovel::test::RecordingSink sink;
+        std::string page = descendantsPage(store, person, tovel::DateParts{1, 6, 2024}, sink).value_or("");
+        EXPECT_EQ(sink.messages, std::vector<std::string>{});
+        return page;
     }
 
     std::filesystem::path dir_, previous_;

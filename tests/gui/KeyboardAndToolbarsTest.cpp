@@ -22,6 +22,7 @@
 
 #include "../browser/BrowserTestSupport.h"
 #include "TempGedcom.h"
+#include "WindowTestFixture.h"
 #include "browser/ListChoice.h"
 #include "browser/ui/frmList.h"
 #include "find/ui/frmFind.h"
@@ -129,26 +130,13 @@ QStringList reversed(QStringList l) {
     return l;
 }
 
-class KeyboardTest : public ::testing::Test {
+class KeyboardTest : public tovel::test::WindowTest {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(home_.isValid());
-        setenv("XDG_CONFIG_HOME", home_.path().toLocal8Bit().constData(), 1);
-        cwd_ = QDir::currentPath();
-    }
-    void TearDown() override {
-        QDir::setCurrent(cwd_);
-        unsetenv("XDG_CONFIG_HOME");
-    }
-
     // Forwards and backwards the same round.
     static void expectRound(QWidget* window, const QStringList& round) {
         EXPECT_EQ(walk(window), round);
         EXPECT_EQ(walk(window, true), reversed(round));
     }
-
-    QTemporaryDir home_;
-    QString cwd_;
 };
 
 TEST_F(KeyboardTest, MainWindow) {

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "WindowTestFixture.h"
 #include "session/Tovel1.h"
 #include "session/ui/frmText.h"
 #include "shell/ui/WindowHub.h"
@@ -20,18 +21,11 @@ namespace tovel::test {
 // A main window of its own for each test: its own settings home, its own
 // state and sink, and the current directory given back at the end.
 template <typename Sink>
-class MainWindowFixture : public ::testing::Test {
+class MainWindowFixture : public WindowTest {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(home_.isValid());
-        setenv("XDG_CONFIG_HOME", home_.path().toLocal8Bit().constData(), 1);
-        cwd_ = QDir::currentPath();
-    }
     void TearDown() override {
         window_.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QDir::setCurrent(cwd_);
-        unsetenv("XDG_CONFIG_HOME");
     }
     // Starts the program as with that command line (a file path or nothing).
     void start(const std::string& commandLine) {
@@ -46,8 +40,6 @@ protected:
     }
     frmText* viewer() { return window_->windows().text().window(); }
 
-    QTemporaryDir home_;
-    QString cwd_;
     Tovel1 state_;
     Sink sink_;
     std::unique_ptr<frmTovel> window_;

@@ -1,5 +1,6 @@
 // The find window driven through its real widgets on the offscreen platform,
 // with the browser it opens.
+#include "WindowTestFixture.h"
 #include "find/ui/frmFind.h"
 
 #include <gtest/gtest.h>
@@ -291,16 +292,16 @@ TEST(frmFind, QuestionsFromTheList) {
 TEST(frmFind, TopOutlivesTheWindow) {
     Harness t;
     frmFind& w = t.open();
-    QWidget* top = w.Toolbar1()->widgetForAction(w.topButton());
+    QWidget* top = w.Toolbar1()->widgetForAction(w.Top());
     QTest::mouseClick(top, Qt::LeftButton);
-    EXPECT_TRUE(w.topButton()->isChecked());
+    EXPECT_TRUE(w.Top()->isChecked());
     EXPECT_TRUE(w.windowFlags() & Qt::WindowStaysOnTopHint);
     EXPECT_TRUE(w.isVisible());
     destroy(t.w);
     frmFind& again = t.open();
-    EXPECT_FALSE(again.topButton()->isChecked());
-    QTest::mouseClick(again.Toolbar1()->widgetForAction(again.topButton()), Qt::LeftButton);
-    EXPECT_FALSE(again.topButton()->isChecked());
+    EXPECT_FALSE(again.Top()->isChecked());
+    QTest::mouseClick(again.Toolbar1()->widgetForAction(again.Top()), Qt::LeftButton);
+    EXPECT_FALSE(again.Top()->isChecked());
     EXPECT_FALSE(again.windowFlags() & Qt::WindowStaysOnTopHint);
 }
 
@@ -319,10 +320,7 @@ TEST(frmFind, OpenedByTheBrowser) {
 }
 
 TEST(frmFind, OpenedByTheMainWindow) {
-    QTemporaryDir home;
-    ASSERT_TRUE(home.isValid());
-    setenv("XDG_CONFIG_HOME", home.path().toLocal8Bit().constData(), 1);
-    const QString cwd = QDir::currentPath();
+    const SettingsHome home;
     TempGedcom file(TempGedcom::lines(kFamilyLines));
     Tovel1 state;
     RecordingSink sink;
@@ -352,8 +350,6 @@ TEST(frmFind, OpenedByTheMainWindow) {
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_FALSE(w);
     }
-    QDir::setCurrent(cwd);
-    unsetenv("XDG_CONFIG_HOME");
 }
 
 }  // namespace

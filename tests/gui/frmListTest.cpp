@@ -1,4 +1,5 @@
 // The browser window driven through its real widgets on the offscreen platform.
+#include "WindowTestFixture.h"
 #include "browser/ui/frmList.h"
 
 #include <gtest/gtest.h>
@@ -274,10 +275,7 @@ TEST(frmList, LargeListIsAModelOverTheRows) {
 // The whole road from the main window: Enter in Text1, a family link, Back,
 // Forward, Escape, then the list choice and its "Go" button.
 TEST(frmList, OpenedFromTheMainWindow) {
-    QTemporaryDir home;
-    ASSERT_TRUE(home.isValid());
-    setenv("XDG_CONFIG_HOME", home.path().toLocal8Bit().constData(), 1);
-    const QString cwd = QDir::currentPath();
+    const SettingsHome home;
     {
         Tovel1 state;
         RecordingSink sink;
@@ -347,8 +345,6 @@ TEST(frmList, OpenedFromTheMainWindow) {
         EXPECT_EQ(loads, 1);
         EXPECT_TRUE(sink.messages.empty());
     }
-    QDir::setCurrent(cwd);
-    unsetenv("XDG_CONFIG_HOME");
 }
 
 }  // namespace

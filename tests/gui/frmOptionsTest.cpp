@@ -1,3 +1,5 @@
+#include "RecordingSink.h"
+#include "WindowTestFixture.h"
 #include "shell/ui/frmOptions.h"
 
 #include <gtest/gtest.h>
@@ -21,18 +23,10 @@
 #include "platform/IniSettings.h"
 
 using namespace tovel;
+using tovel::test::RecordingSink;
 using tovel::test::TempGedcom;
 
 namespace {
-
-struct TitledSink : MessageSink {
-    std::vector<std::string> messages;
-    void message(const std::string& text) override { messages.push_back(text); }
-    bool question(const std::string& text) override {
-        messages.push_back(text);
-        return true;
-    }
-};
 
 // Every value the dialog can change, to compare settings whole.
 auto optionValues(const SettingsValues& s) {
@@ -42,16 +36,9 @@ auto optionValues(const SettingsValues& s) {
 }
 
 // Each test has its own settings home, so that OK's save can be read back.
-class frmOptionsTest : public ::testing::Test {
+class frmOptionsTest : public tovel::test::WindowTest {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(home_.isValid());
-        setenv("XDG_CONFIG_HOME", home_.path().toLocal8Bit().constData(), 1);
-    }
-    void TearDown() override {
-        dialog_.reset();
-        unsetenv("XDG_CONFIG_HOME");
-    }
+    void TearDown() override { dialog_.reset(); }
     frmOptions& open() {
         dialog_ = std::make_unique<frmOptions>(state_, sink_);
         dialog_->setFileChooser([this] {
@@ -64,9 +51,7 @@ protected:
     }
     template <typename T = QWidget>
     T* control(const char* name) {
-        T* w = dialog_->findChild<T*>(name);
-        EXPECT_NE(w, nullptr) << name;
-        return w;
+        return controlOf<T>(dialog_.get(), name);
     }
     QLineEdit* text1() { return control<QLineEdit>("Text1"); }
     void click(const char* button) { QTest::mouseClick(control<QPushButton>(button), Qt::LeftButton); }
@@ -89,9 +74,8 @@ protected:
         text1()->clear();
     }
 
-    QTemporaryDir home_;
     Tovel1 state_;
-    TitledSink sink_;
+    RecordingSink sink_;
     std::unique_ptr<frmOptions> dialog_;
     std::optional<std::string> chosen_;
     int chooserCalls_ = 0;

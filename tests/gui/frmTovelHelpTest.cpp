@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "MainWindowFixture.h"
+#include "RecordingSink.h"
 
 #include <QAction>
 #include <QApplication>
@@ -24,21 +25,12 @@
 #include "shell/ui/frmTovel.h"
 
 using namespace tovel;
+using tovel::test::RecordingSink;
 using tovel::test::TempGedcom;
 
 namespace {
 
-struct TitledSink : MessageSink {
-    std::vector<std::pair<std::string, std::string>> boxes;  // title, text
-    void message(const std::string& text) override { boxes.emplace_back("Tovel", text); }
-    void titledMessage(const std::string& title, const std::string& text) override { boxes.emplace_back(title, text); }
-    bool question(const std::string& text) override {
-        message(text);
-        return true;
-    }
-};
-
-class frmTovelHelpTest : public tovel::test::MainWindowFixture<TitledSink> {
+class frmTovelHelpTest : public tovel::test::MainWindowFixture<RecordingSink> {
 protected:
     std::string viewerText() { return viewer()->findChild<QPlainTextEdit*>("Text1")->toPlainText().toStdString(); }
     // The help file the build puts beside the executables.

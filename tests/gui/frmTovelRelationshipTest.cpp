@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "MainWindowFixture.h"
+#include "RecordingSink.h"
 
 #include <QAction>
 #include <QDir>
@@ -16,14 +17,10 @@
 #include "shell/ui/frmTovel.h"
 
 using namespace tovel;
+using tovel::test::RecordingSink;
 using tovel::test::TempGedcom;
 
 namespace {
-
-struct QuietSink : MessageSink {
-    void message(const std::string&) override {}
-    bool question(const std::string&) override { return true; }
-};
 
 // Positions in the file differ from the record numbers: Tom @I7@ is 1,
 // Ann @I3@ 2, their parents Adam @I1@ 3 and Eve @I2@ 4.
@@ -53,7 +50,7 @@ const std::string kFamily = TempGedcom::lines({"0 HEAD",
 
 const std::string kNote = "\r\n\r\n(Blood relations only)";
 
-class frmTovelRelationshipTest : public tovel::test::MainWindowFixture<QuietSink> {
+class frmTovelRelationshipTest : public tovel::test::MainWindowFixture<RecordingSink> {
 protected:
     QAction* item() { return window_->findChild<QAction*>("mnuFindRel"); }
 };

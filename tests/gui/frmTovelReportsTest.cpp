@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "MainWindowFixture.h"
+#include "RecordingSink.h"
 
 #include <QAction>
 #include <QDir>
@@ -20,17 +21,16 @@ using tovel::test::TempGedcom;
 
 namespace {
 
-struct RecordingSink : MessageSink {
-    std::vector<std::string> messages;
+// Also notes whether the busy pointer was on while a message was shown.
+struct BusyRecordingSink : tovel::test::RecordingSink {
     bool busyDuringMessage = false;
     void message(const std::string& text) override {
-        messages.push_back(text);
+        RecordingSink::message(text);
         busyDuringMessage = QGuiApplication::overrideCursor() != nullptr;
     }
-    bool question(const std::string&) override { return true; }
 };
 
-class frmTovelReportsTest : public tovel::test::MainWindowFixture<RecordingSink> {
+class frmTovelReportsTest : public tovel::test::MainWindowFixture<BusyRecordingSink> {
 protected:
     QAction* item(const char* name) { return window_->findChild<QAction*>(name); }
 };

@@ -1,3 +1,5 @@
+#include "RecordingSink.h"
+#include "WindowTestFixture.h"
 #include "shell/ui/frmTovel.h"
 
 #include <gtest/gtest.h>
@@ -23,46 +25,19 @@
 #include "session/Settings.h"
 
 using namespace tovel;
+using tovel::test::RecordingSink;
 using tovel::test::TempGedcom;
 
 namespace {
-
-struct RecordingSink : MessageSink {
-    std::vector<std::string> messages;
-    std::vector<std::string> details;
-    bool readWhole = false;  // the limit box's answer
-    bool limitMessage(const std::string& text) override {
-        messages.push_back(text);
-        return readWhole;
-    }
-    void message(const std::string& text) override { messages.push_back(text); }
-    void detailedMessage(const std::string& text, const std::string& more) override {
-        messages.push_back(text);
-        details.push_back(more);
-    }
-    bool question(const std::string& text) override {
-        messages.push_back(text);
-        return true;
-    }
-};
 
 const std::string kSmallFile =
     TempGedcom::lines({"0 HEAD", "0 @I1@ INDI", "1 NAME Ann /Rook/", "1 FAMS @F1@", "0 @I2@ INDI", "1 NAME Bo /Rook/",
                        "0 @I3@ INDI", "0 @F1@ FAM", "1 WIFE @I1@", "0 TRLR"});
 
 // Each test has its own settings home and gets its current directory back.
-class frmTovelTest : public ::testing::Test {
+class frmTovelTest : public tovel::test::WindowTest {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(home_.isValid());
-        setenv("XDG_CONFIG_HOME", home_.path().toLocal8Bit().constData(), 1);
-        cwd_ = QDir::currentPath();
-    }
-    void TearDown() override {
-        window_.reset();
-        QDir::setCurrent(cwd_);
-        unsetenv("XDG_CONFIG_HOME");
-    }
+    void TearDown() override { window_.reset(); }
     frmTovel& start(const std::string& commandLine) {
         window_ = std::make_unique<frmTovel>(state_, sink_, commandLine);
         window_->setFileChooser([this](const std::string& dir) {
@@ -74,9 +49,7 @@ protected:
     }
     template <typename T = QWidget>
     T* control(const char* name) {
-        T* w = window_->findChild<T*>(name);
-        EXPECT_NE(w, nullptr) << name;
-        return w;
+        return controlOf<T>(window_.get(), name);
     }
     QAction* action(const char* name) { return control<QAction>(name); }
     std::string caption() const { return window_->windowTitle().toStdString(); }
@@ -97,8 +70,6 @@ protected:
         return true;
     }
 
-    QTemporaryDir home_;
-    QString cwd_;
     Tovel1 state_;
     RecordingSink sink_;
     std::unique_ptr<frmTovel> window_;

@@ -12,21 +12,17 @@
 #include <QTest>
 #include <QToolBar>
 
+#include "RecordingSink.h"
 #include "TempGedcom.h"
 #include "tree/TreeViewFile.h"
 #include "tree/ui/TreeCanvasWidget.h"
 #include "tree/ui/frmTree.h"
 
 using namespace tovel;
+using tovel::test::RecordingSink;
 using tovel::test::TempGedcom;
 
 namespace {
-
-struct QuietSink : MessageSink {
-    std::vector<std::string> messages;
-    void message(const std::string& text) override { messages.push_back(text); }
-    bool question(const std::string&) override { return true; }
-};
 
 // Gus and Gail have Amy, Alan and Ann; Alan and Beth have Carl and Cora;
 // Cora and Dan have Ed. The first picture from Alan: 1 Alan, 2 Beth, 3 Carl,
@@ -149,7 +145,7 @@ protected:
     QString cwd_;
     TempGedcom file_{kFamily};
     Tovel1 state_;
-    QuietSink sink_;
+    RecordingSink sink_;
     frmTree* window_ = nullptr;
 };
 

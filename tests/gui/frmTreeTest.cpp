@@ -1,5 +1,7 @@
 // The family tree window driven through its real widgets on the offscreen
 // platform, opened the way the user opens it.
+#include "RecordingSink.h"
+#include "WindowTestFixture.h"
 #include "tree/ui/frmTree.h"
 
 #include <gtest/gtest.h>
@@ -23,15 +25,10 @@
 #include "tree/ui/TreeCanvasWidget.h"
 
 using namespace tovel;
+using tovel::test::RecordingSink;
 using tovel::test::TempGedcom;
 
 namespace {
-
-struct QuietSink : MessageSink {
-    std::vector<std::string> messages;
-    void message(const std::string& text) override { messages.push_back(text); }
-    bool question(const std::string&) override { return true; }
-};
 
 // Adam and Eve have Abel (one child) and Seth (three children, the youngest
 // with a child of his own): the first picture follows Seth, the eldest line
@@ -106,12 +103,9 @@ const std::string kFamily = TempGedcom::lines({"0 HEAD",
                                                "1 CHIL @I12@",
                                                "0 TRLR"});
 
-class frmTreeTest : public ::testing::Test {
+class frmTreeTest : public tovel::test::WindowTest {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(home_.isValid());
-        setenv("XDG_CONFIG_HOME", home_.path().toLocal8Bit().constData(), 1);
-        cwd_ = QDir::currentPath();
         window_ = std::make_unique<frmTovel>(state_, sink_, file_.path());
         window_->show();
         window_->Form_Load();
@@ -119,16 +113,12 @@ protected:
     void TearDown() override {
         window_.reset();
         settle();
-        QDir::setCurrent(cwd_);
-        unsetenv("XDG_CONFIG_HOME");
     }
     static void settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
     template <typename T = QWidget>
     T* control(const char* name) {
-        T* w = window_->findChild<T*>(name);
-        EXPECT_NE(w, nullptr) << name;
-        return w;
+        return controlOf<T>(window_.get(), name);
     }
     frmTree* tree() { return window_->windows().tree().window(); }
     frmList* browser() { return window_->windows().list().window(); }
@@ -151,11 +141,9 @@ protected:
         QTest::mouseClick(b, Qt::LeftButton);
     }
 
-    QTemporaryDir home_;
-    QString cwd_;
     TempGedcom file_{kFamily};
     Tovel1 state_;
-    QuietSink sink_;
+    RecordingSink sink_;
     std::unique_ptr<frmTovel> window_;
 };
 

@@ -9,6 +9,7 @@
 #include <set>
 
 #include "HostileFiles.h"
+#include "RecordingSink.h"
 #include "TempGedcom.h"
 #include "browser/Browser.h"
 #include "drawing/FixedWidthCanvas.h"
@@ -27,15 +28,6 @@ using namespace tovel::test;
 
 namespace hostile_files_test {
 
-struct CollectingSink : MessageSink {
-    std::vector<std::string> texts;
-    void message(const std::string& t) override { texts.push_back(t); }
-    bool question(const std::string& t) override {
-        texts.push_back(t);
-        return true;
-    }
-};
-
 // What the commands below may say on any file: the descendants page's note
 // on a child met before its parent and its refusal of a deep line, the names
 // reports' refusal of a large file, the tree's "Count descendents" box and
@@ -51,7 +43,7 @@ bool commandMessage(const std::string& text) {
 // Every list and page, every report, both trees and the tree window's popup
 // commands on every person entry, the relationship of a few pairs, the find
 // window's search and questions, and the descendants page.
-void runEveryCommand(Tovel1& state, CollectingSink& sink) {
+void runEveryCommand(Tovel1& state, RecordingSink& sink) {
     RecordStore& s = state.store;
     const int32_t last = s.IndividualCount;
     for (const char* kind : {"ALLINDS", "ALLFAMS", "ALLSOUR", "ALLNOTS", "ALLOCCU", "ALLBIRT", "ALLDEAT", "ALLMARR"}) {
@@ -124,9 +116,9 @@ std::unique_ptr<Tovel1> loadAndRun(const HostileFile& file) {
     RecordingListener l = loadInto(state->store, f.path());
     EXPECT_EQ(l.messages, file.loadMessages);
     EXPECT_EQ(l.ends, 1);
-    CollectingSink sink;
+    RecordingSink sink;
     runEveryCommand(*state, sink);
-    for (const std::string& m : sink.texts) EXPECT_TRUE(commandMessage(m)) << m;
+    for (const std::string& m : sink.messages) EXPECT_TRUE(commandMessage(m)) << m;
     return state;
 }
 
@@ -157,9 +149,9 @@ TEST(HostileFiles, FuzzFindingsLoadAndEveryCommandEnds) {
             state.todayOverride = DateParts{1, 6, 2024};
             state.store.wholeFile = whole;
             loadInto(state.store, entry.path().string());
-            CollectingSink sink;
+            RecordingSink sink;
             runEveryCommand(state, sink);
-            for (const std::string& m : sink.texts) EXPECT_TRUE(commandMessage(m)) << m;
+            for (const std::string& m : sink.messages) EXPECT_TRUE(commandMessage(m)) << m;
         }
         ++files;
     }
@@ -192,9 +184,9 @@ TEST(HostileFiles, SlotsBeyondTheLimitsReadWhole) {
     ASSERT_EQ(state.store.fam(2).childrenInUse(), 50);
     EXPECT_EQ(getChildCount(state.store, 1), 128);
     EXPECT_EQ(getDescendentCount(state.store, 1), 128);
-    CollectingSink sink;
+    RecordingSink sink;
     runEveryCommand(state, sink);
-    for (const std::string& m : sink.texts) EXPECT_TRUE(commandMessage(m)) << m;
+    for (const std::string& m : sink.messages) EXPECT_TRUE(commandMessage(m)) << m;
 }
 
 // Eight generations, each family listing its child 20 times, the last

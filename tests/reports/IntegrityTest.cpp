@@ -9,14 +9,14 @@ using namespace tovel;
 using tovel::test::crlfLines;
 using tovel::test::loadInto;
 using tovel::test::loadText;
+using tovel::test::RecordingSink;
 using tovel::test::ReportRecorder;
-using tovel::test::ReportSink;
 using tovel::test::TempGedcom;
 
 namespace {
 
 std::string integrity(Tovel1& state) {
-    ReportSink sink;
+    RecordingSink sink;
     ReportRecorder window;
     statistics("GedcomIntegrity", state, sink, window);
     EXPECT_EQ(window.calls, (std::vector<std::string>{"busy", "show", "arrow"}));

@@ -8,13 +8,13 @@
 using namespace tovel;
 using tovel::test::crlfLines;
 using tovel::test::loadText;
+using tovel::test::RecordingSink;
 using tovel::test::ReportRecorder;
-using tovel::test::ReportSink;
 using tovel::test::TempGedcom;
 
 namespace {
 
-std::string report(Tovel1& state, const char* kind, ReportSink& sink) {
+std::string report(Tovel1& state, const char* kind, RecordingSink& sink) {
     ReportRecorder window;
     statistics(kind, state, sink, window);
     return state.TextWindowText;
@@ -25,7 +25,7 @@ TEST(GivenNamesReport, WholeText) {
     for (const char* name : {"John William /Smith/", "john Paul /Smith/", "Mary Ann /Jones/", "John /Brown/",
                              "?Fred Tom /X/", "Anna ? /Y/", "", "Ann William /Z/", "Mary /Q/", "/Nogiven/"})
         state.store.addIndividual(state.store.IndividualCount + 1).name = name;
-    ReportSink sink;
+    RecordingSink sink;
     EXPECT_EQ(report(state, "GivenNames", sink), crlfLines({
                                                      "------First Names------------------------",
                                                      "No. of different first names: 5",
@@ -58,7 +58,7 @@ TEST(GivenNamesReport, WholeText) {
 TEST(GivenNamesReport, TooManyIndividuals) {
     Tovel1 state;
     for (int i = 0; i < 10001; ++i) state.store.addIndividual(i + 1).name = "Ann /Rook/";
-    ReportSink sink;
+    RecordingSink sink;
     EXPECT_EQ(report(state, "GivenNames", sink),
               crlfLines({"------First Names------------------------", "No. of different first names: 0",
                          "No. of different second names: 0", "", "", "", "", "", "",
@@ -133,7 +133,7 @@ const std::string kChildNaming = TempGedcom::lines({
 TEST(ChildNamingReport, WholeText) {
     Tovel1 state;
     loadText(state.store, kChildNaming);
-    ReportSink sink;
+    RecordingSink sink;
     EXPECT_EQ(report(state, "ChildNaming", sink), crlfLines({
                                                       "------Child Naming------",
                                                       "",
@@ -154,7 +154,7 @@ TEST(ChildNamingReport, WholeText) {
 
 TEST(ChildNamingReport, NothingToDivideBy) {
     Tovel1 state;
-    ReportSink sink;
+    RecordingSink sink;
     EXPECT_EQ(report(state, "ChildNaming", sink), crlfLines({
                                                       "------Child Naming------",
                                                       "",
@@ -206,7 +206,7 @@ TEST(ChildNamingReport, WhichNamesMatch) {
                                           "1 WIFE @I2@",
                                           "1 CHIL @I3@"};
         loadText(state.store, TempGedcom::lines(lines));
-        ReportSink sink;
+        RecordingSink sink;
         const std::string text = report(state, "ChildNaming", sink);
         const bool son = std::string(c.sex) == "M";
         const std::string line = son ? "  Son takes father's name:" : "  Daughter takes mother's name:";

@@ -3,19 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "RecordingSink.h"
 #include "reports/Statistics.h"
 #include "session/MessageSink.h"
 
 namespace tovel::test {
-
-struct ReportSink : MessageSink {
-    std::vector<std::string> messages;
-    void message(const std::string& text) override { messages.push_back(text); }
-    bool question(const std::string& text) override {
-        messages.push_back(text);
-        return true;
-    }
-};
 
 // Records what a report asks of its window, in order: "busy", "arrow", "show".
 struct ReportRecorder : ReportWindow {

@@ -8,8 +8,8 @@
 
 using namespace tovel;
 using tovel::test::crlfLines;
+using tovel::test::RecordingSink;
 using tovel::test::ReportRecorder;
-using tovel::test::ReportSink;
 
 namespace {
 
@@ -48,7 +48,7 @@ std::string bar(size_t n) { return std::string(n, '='); }
 TEST(BasicReport, WholeText) {
     Tovel1 state;
     fillBasicSample(state);
-    ReportSink sink;
+    RecordingSink sink;
     ReportRecorder window;
     statistics("Basic", state, sink, window);
     EXPECT_EQ(state.TextWindowTitle, "Basic Statistics");
@@ -98,7 +98,7 @@ TEST(BasicReport, WholeText) {
 
 TEST(BasicReport, EmptyFileWritesZeroForEveryDivision) {
     Tovel1 state;
-    ReportSink sink;
+    RecordingSink sink;
     ReportRecorder window;
     statistics("Basic", state, sink, window);
     std::vector<std::string> lines = {
@@ -129,7 +129,7 @@ TEST(BasicReport, AllInOneRowIsAFullBar) {
     Tovel1 state;
     addFamily(state, 10, false);
     addFamily(state, 20, false);
-    ReportSink sink;
+    RecordingSink sink;
     ReportRecorder window;
     statistics("Basic", state, sink, window);
     EXPECT_NE(state.TextWindowText.find("\r\n  ave. children /fam: 15.\r\n"), std::string::npos);
@@ -140,7 +140,7 @@ TEST(Statistics, OtherKindsOnlyTurnThePointer) {
     Tovel1 state;
     state.TextWindowText = "before";
     state.TextWindowTitle = "title";
-    ReportSink sink;
+    RecordingSink sink;
     ReportRecorder window;
     for (const char* kind : {"basic", "", "Surnames", "GedcomIntegrity "}) statistics(kind, state, sink, window);
     EXPECT_EQ(window.calls,
@@ -151,7 +151,7 @@ TEST(Statistics, OtherKindsOnlyTurnThePointer) {
 
 TEST(Statistics, TitlesOfTheFourKinds) {
     Tovel1 state;
-    ReportSink sink;
+    RecordingSink sink;
     ReportRecorder window;
     for (auto [kind, title] :
          std::initializer_list<std::pair<const char*, const char*>>{{"Basic", "Basic Statistics"},
@@ -168,7 +168,7 @@ std::string namesSection(const std::string& report) { return report.substr(repor
 TEST(NamesCount, TooManyIndividualsOnEveryReportAndNoNames) {
     Tovel1 state;
     for (int i = 0; i < 10001; ++i) addPerson(state, "Ann /Rook/", "F");
-    ReportSink sink;
+    RecordingSink sink;
     ReportRecorder window;
     statistics("Basic", state, sink, window);
     statistics("Basic", state, sink, window);
@@ -188,7 +188,7 @@ TEST(NamesCount, TooManyIndividualsOnEveryReportAndNoNames) {
 TEST(NamesCount, TenThousandAreCounted) {
     Tovel1 state;
     for (int i = 0; i < 10000; ++i) addPerson(state, i % 2 ? "Ann /Rook/" : "Bo /Finch/", "F");
-    ReportSink sink;
+    RecordingSink sink;
     namesCount("Surnames", state, sink);
     EXPECT_TRUE(sink.messages.empty());
     ASSERT_EQ(state.store.surnameTally.count, 2);
@@ -200,7 +200,7 @@ TEST(NamesCount, TenThousandAreCounted) {
 TEST(NamesCount, OneKindOfTallyAtATime) {
     Tovel1 state;
     addPerson(state, "John William /Smith/", "M");
-    ReportSink sink;
+    RecordingSink sink;
     namesCount("Surnames", state, sink);
     EXPECT_EQ(state.store.surnameTally.count, 1);
     namesCount("GivenNames", state, sink);
@@ -215,7 +215,7 @@ TEST(NamesCount, OneKindOfTallyAtATime) {
 TEST(BasicReport, ReusesTheSurnameTallyUntilAnotherKindIsCounted) {
     Tovel1 state;
     addPerson(state, "Ann /Rook/", "F");
-    ReportSink sink;
+    RecordingSink sink;
     ReportRecorder window;
     statistics("Basic", state, sink, window);
     state.store.individuals.at(1).name = "Ann /Finch/";
@@ -229,7 +229,7 @@ TEST(BasicReport, ReusesTheSurnameTallyUntilAnotherKindIsCounted) {
 TEST(NamesCount, ReadingAFileEmptiesTheTallies) {
     Tovel1 state;
     tovel::test::loadText(state.store, tovel::test::TempGedcom::lines({"0 @I1@ INDI", "1 NAME Ann /Rook/"}));
-    ReportSink sink;
+    RecordingSink sink;
     namesCount("Surnames", state, sink);
     EXPECT_EQ(state.store.surnameTally.count, 1);
     tovel::test::loadText(state.store, tovel::test::TempGedcom::lines({"0 @I1@ INDI", "1 NAME Bo /Finch/"}));
@@ -254,7 +254,7 @@ TEST(SurnameTally, CaseDistinctNamesSideBySideInCaseInsensitiveOrder) {
     for (const auto& c : cases) {
         Tovel1 state;
         for (const char* n : c.names) addPerson(state, std::string("X /") + n + "/", "F");
-        ReportSink sink;
+        RecordingSink sink;
         namesCount("Surnames", state, sink);
         std::string list;
         for (int32_t k = 1; k <= state.store.surnameTally.count; ++k)
@@ -288,7 +288,7 @@ TEST(SurnameTally, LargeTalliesInTheExchangeSortsOrder) {
                     if (greater(v[i], v[j])) std::swap(v[i], v[j]);
         };
         exchange(expected, [](const auto& a, const auto& b) { return compareIgnoreCase(a.name, b.name) > 0; });
-        ReportSink sink;
+        RecordingSink sink;
         namesCount("Surnames", state, sink);
         const NameTally& tally = state.store.surnameTally;
         ASSERT_EQ(tally.count, static_cast<int32_t>(expected.size()));

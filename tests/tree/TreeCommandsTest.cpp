@@ -1,3 +1,4 @@
+#include "RecordingSink.h"
 #include "tree/TreeCommands.h"
 
 #include <gtest/gtest.h>
@@ -14,15 +15,10 @@
 
 using namespace tovel;
 using tovel::test::RecordingCanvas;
+using tovel::test::RecordingSink;
 using tovel::test::StoreBuilder;
 
 namespace {
-
-struct RecordingSink : MessageSink {
-    std::vector<std::string> messages;
-    void message(const std::string& text) override { messages.push_back(text); }
-    bool question(const std::string&) override { return true; }
-};
 
 struct RecordingWindow : TreeWindow {
     std::vector<std::string> calls;

@@ -1,3 +1,4 @@
+#include "RecordingSink.h"
 #include "tree/TreeReroot.h"
 
 #include <gtest/gtest.h>
@@ -5,16 +6,11 @@
 #include "TreeTestSupport.h"
 
 using namespace tovel;
+using tovel::test::RecordingSink;
 using tovel::test::StoreBuilder;
 using tovel::test::tableText;
 
 namespace {
-
-struct Sink : MessageSink {
-    std::vector<std::string> messages;
-    void message(const std::string& text) override { messages.push_back(text); }
-    bool question(const std::string&) override { return true; }
-};
 
 // Every entry of both tables, in use or not, with every field: what a
 // refused command must leave exactly as it was.
@@ -129,7 +125,7 @@ const char* const kAlanChain =
 struct Fixture {
     StoreBuilder b = chainFixture();
     TreeState t;
-    Sink sink;
+    RecordingSink sink;
     explicit Fixture(int32_t top = Alan, bool eldest = false) { prepareTree(t, b.state, top, eldest); }
     const RecordStore& store() const { return b.store; }
     void select(int32_t p, int32_t f) {
@@ -412,7 +408,7 @@ TEST(TreeReroot, ShowParentsRefusedWhenTheTablesAreFull) {
         TreeState t;
         prepareTree(t, b.state, 1, false);
         ASSERT_EQ(t.treeFamilyCount, c.generations);
-        Sink sink;
+        RecordingSink sink;
         const std::string before = everything(t);
         EXPECT_EQ(upArrow(t, b.state, sink), c.fits);
         if (c.fits) {
@@ -523,7 +519,7 @@ namespace {
 // tables must stay inside them and leave counts that describe entries.
 TEST(TreeReroot, CommandsOnAViewThatDoesNotFitTheFile) {
     StoreBuilder b = chainFixture();
-    Sink sink;
+    RecordingSink sink;
     uint32_t seed = 12345;
     auto next = [&](int32_t lo, int32_t hi) {
         seed = seed * 1664525u + 1013904223u;

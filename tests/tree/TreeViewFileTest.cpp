@@ -1,3 +1,4 @@
+#include "RecordingSink.h"
 #include "tree/TreeViewFile.h"
 
 #include <unistd.h>
@@ -12,16 +13,11 @@
 #include "tree/TreeLayout.h"
 
 using namespace tovel;
+using tovel::test::RecordingSink;
 using tovel::test::StoreBuilder;
 namespace fs = std::filesystem;
 
 namespace {
-
-struct ViewSink : MessageSink {
-    std::vector<std::string> messages;
-    void message(const std::string& text) override { messages.push_back(text); }
-    bool question(const std::string&) override { return true; }
-};
 
 // A fresh directory for temp.gds, removed with the object.
 struct TempDir {
@@ -126,7 +122,7 @@ TEST(TreeViewFile, SaveThenOpenGivesTheSamePicture) {
     StoreBuilder b = smallFamily();
     b.store.individuals.at(4).name = "Di \"Dot\" /Ox/";
     TempDir d;
-    ViewSink sink;
+    RecordingSink sink;
     TreeState t;
     prepareLaidOut(t, b.state, 2);
     t.person(3).spouseFamilyOrdinal = 2;  // as "Next spouse" leaves it
@@ -194,7 +190,7 @@ TEST(TreeViewFile, SavingReplacesTheOldView) {
     StoreBuilder b = smallFamily();
     TempDir d;
     d.write("an old view that is much longer than the new one will be, so that leftovers would show\r\n");
-    ViewSink sink;
+    RecordingSink sink;
     TreeState t;
     t.treePersonCount = 1;
     t.person(1) = PersonNode{1, "A", 1, 0, 1, 2, 3, 4};
@@ -207,7 +203,7 @@ TEST(TreeViewFile, SavingReplacesTheOldView) {
 TEST(TreeViewFile, SaveFailureShowsAMessageAndLeavesNoFileBehind) {
     StoreBuilder b = smallFamily();
     TempDir d;
-    ViewSink sink;
+    RecordingSink sink;
     TreeState t;
     prepareLaidOut(t, b.state, 1);
     // A directory where the file should be: the new file cannot take its place.
@@ -254,7 +250,7 @@ TEST(TreeViewFile, ReadsWhatTheFileSays) {
         StoreBuilder b = smallFamily();
         TempDir d;
         d.write(c.text);
-        ViewSink sink;
+        RecordingSink sink;
         TreeState t;
         EXPECT_TRUE(treeReadFromFile(t, b.state, d.file(), sink));
         EXPECT_TRUE(sink.messages.empty());
@@ -306,7 +302,7 @@ TEST(TreeViewFile, BrokenFilesLeaveTheTablesAsTheyWere) {
         StoreBuilder b = smallFamily();
         TempDir d;
         d.write(c.text);
-        ViewSink sink;
+        RecordingSink sink;
         TreeState t;
         prepareLaidOut(t, b.state, 3);
         t.selectedPerson = 2;
@@ -319,7 +315,7 @@ TEST(TreeViewFile, BrokenFilesLeaveTheTablesAsTheyWere) {
 
     StoreBuilder b = smallFamily();
     TempDir d;
-    ViewSink sink;
+    RecordingSink sink;
     TreeState t;
     prepareLaidOut(t, b.state, 3);
     const std::string before = everythingAndPrevious(t);

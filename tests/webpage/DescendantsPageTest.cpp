@@ -1,3 +1,4 @@
+#include "RecordingSink.h"
 #include "webpage/DescendantsPage.h"
 
 #include <gtest/gtest.h>
@@ -15,17 +16,12 @@
 #include "session/Tovel1.h"
 
 using namespace tovel;
+using tovel::test::RecordingSink;
 using tovel::test::StoreBuilder;
 
 namespace {
 
 const DateParts kToday{1, 6, 2024};
-
-struct Messages : MessageSink {
-    std::vector<std::string> texts;
-    void message(const std::string& t) override { texts.push_back(t); }
-    bool question(const std::string&) override { return true; }
-};
 
 std::string slurp(const std::string& path) {
     std::ifstream f(path, std::ios::binary);
@@ -43,7 +39,7 @@ std::vector<std::string> splitLines(const std::string& page) {
     return lines;
 }
 
-std::vector<std::string> pageLines(RecordStore& store, int32_t person, Messages& sink) {
+std::vector<std::string> pageLines(RecordStore& store, int32_t person, RecordingSink& sink) {
     std::optional<std::string> page = descendantsPage(store, person, kToday, sink);
     EXPECT_TRUE(page.has_value());
     return page ? splitLines(*page) : std::vector<std::string>{};
@@ -78,7 +74,7 @@ std::string heading(const std::string& ordinal) {
 TEST(DescendantsPage, WholePageOfTheFixture) {
     RecordStore store;
     test::loadInto(store, TOVEL_FIXTURES "/descendants.ged");
-    Messages sink;
+    RecordingSink sink;
     std::vector<std::string> expected(std::begin(kHead), std::end(kHead));
     std::vector<std::string> rest = {
         "<div align=center><h1><font face=arial><b>Descendants of Adam \"Al\" &lt;Big&gt; &amp; Co "
@@ -116,7 +112,7 @@ TEST(DescendantsPage, WholePageOfTheFixture) {
     std::vector<std::string> got = pageLines(store, 1, sink);
     ASSERT_EQ(got.size(), expected.size());
     for (size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(got[i], expected[i]) << "line " << i + 1;
-    EXPECT_TRUE(sink.texts.empty());
+    EXPECT_TRUE(sink.messages.empty());
 
     // Ida is listed once, under the first parent the list reaches.
     DescendantList list = buildDescendantList(store, 1, getMaxGeneration(store, 1));
@@ -154,7 +150,7 @@ TEST(DescendantsPage, ChildOrdinalsRunAcrossFamilies) {
     b.family(1, 0, 1, {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16});
     b.family(2, 0, 1, {17, 18, 19});
     RecordStore& s = b.done();
-    Messages sink;
+    RecordingSink sink;
     std::vector<std::string> lines = pageLines(s, 1, sink);
     ASSERT_EQ(lines.size(), 11u);
     EXPECT_EQ(lines[6],
@@ -177,7 +173,7 @@ TEST(DescendantsPage, GenerationHeadingsAndTheGenerationLimit) {
         // 98 generations below the person: the deepest page there is.
         StoreBuilder b;
         RecordStore& s = chain(b, 99);
-        Messages sink;
+        RecordingSink sink;
         std::vector<std::string> lines = pageLines(s, 1, sink);
         std::vector<std::string> headings;
         for (const std::string& l : lines)
@@ -189,19 +185,19 @@ TEST(DescendantsPage, GenerationHeadingsAndTheGenerationLimit) {
         EXPECT_EQ(headings[9], heading("11th"));
         EXPECT_EQ(headings[19], heading("21th"));
         EXPECT_EQ(headings[97], heading("99th"));
-        EXPECT_TRUE(sink.texts.empty());
+        EXPECT_TRUE(sink.messages.empty());
     }
     {
         StoreBuilder b;
         RecordStore& s = chain(b, 100);
         ASSERT_EQ(getMaxGeneration(s, 1), 99);
-        Messages sink;
+        RecordingSink sink;
         EXPECT_FALSE(descendantsPage(s, 1, kToday, sink).has_value());
-        EXPECT_EQ(sink.texts, std::vector<std::string>{"Too many generations. Cannot generate."});
+        EXPECT_EQ(sink.messages, std::vector<std::string>{"Too many generations. Cannot generate."});
         // From one generation further down the same line fits again.
-        sink.texts.clear();
+        sink.messages.clear();
         EXPECT_TRUE(descendantsPage(s, 2, kToday, sink).has_value());
-        EXPECT_TRUE(sink.texts.empty());
+        EXPECT_TRUE(sink.messages.empty());
     }
 }
 
@@ -210,14 +206,14 @@ TEST(DescendantsPage, PersonWithoutFamilies) {
     RecordStore store;
     test::loadInto(store, TOVEL_FIXTURES "/descendants.ged");
     for (int32_t person : {9, 0, 40000}) {
-        Messages sink;
+        RecordingSink sink;
         std::vector<std::string> expected(std::begin(kHead), std::end(kHead));
         expected.push_back(std::string("<div align=center><h1><font face=arial><b>Descendants of ") +
                            (person == 9 ? "Ida /Hill/" : "") + "</b></font></h1></div>");
         expected.push_back("</font></body>");
         expected.push_back("</html>");
         EXPECT_EQ(pageLines(store, person, sink), expected) << person;
-        EXPECT_TRUE(sink.texts.empty());
+        EXPECT_TRUE(sink.messages.empty());
     }
 }
 
@@ -246,7 +242,7 @@ TEST(DescendantsPage, SpouseIsTheOtherPartner) {
             b.addFams(1, 1);
         }
         RecordStore& s = b.done();
-        Messages sink;
+        RecordingSink sink;
         std::vector<std::string> lines = pageLines(s, 1, sink);
         ASSERT_EQ(lines.size(), 9u);
         EXPECT_EQ(lines[6],
@@ -262,7 +258,7 @@ TEST(DescendantsPage, RecordTextsCannotChangeTheMarkup) {
     b.person(3, "</ul>C", "");
     b.family(1, 1, 2, {3});
     RecordStore& s = b.done();
-    Messages sink;
+    RecordingSink sink;
     std::vector<std::string> lines = pageLines(s, 1, sink);
     ASSERT_EQ(lines.size(), 11u);
     EXPECT_EQ(lines[5], "<div align=center><h1><font face=arial><b>Descendants of R&lt;b&gt;</b></font></h1></div>");
@@ -288,7 +284,7 @@ TEST(DescendantsPage, TextsBeyondAsciiMakeAUtf8Page) {
         b.person(1, std::string("Ida /") + c.stored + "/", "F");
         RecordStore& s = b.done();
         s.CharacterSet = c.characterSet;
-        Messages sink;
+        RecordingSink sink;
         std::vector<std::string> lines = pageLines(s, 1, sink);
         ASSERT_GE(lines.size(), 6u) << c.characterSet;
         EXPECT_EQ(lines[1], "<head>");
@@ -302,7 +298,7 @@ TEST(DescendantsPage, TextsBeyondAsciiMakeAUtf8Page) {
     b.person(1, "Ida /Berg/", "F");
     RecordStore& s = b.done();
     s.CharacterSet = "ANSI";
-    Messages sink;
+    RecordingSink sink;
     std::vector<std::string> lines = pageLines(s, 1, sink);
     ASSERT_GE(lines.size(), 3u);
     EXPECT_EQ(lines[2], "</head>");
@@ -321,9 +317,9 @@ TEST(DescendantsPage, ChildListedBeforeItsParent) {
     b.family(2, 4, 0, {2, 3, 5});
     b.family(3, 2, 0, {5});
     RecordStore& s = b.done();
-    Messages sink;
+    RecordingSink sink;
     std::vector<std::string> lines = pageLines(s, 1, sink);
-    EXPECT_EQ(sink.texts, std::vector<std::string>(2, "Strange. Could not find person in rec(0 array"));
+    EXPECT_EQ(sink.messages, std::vector<std::string>(2, "Strange. Could not find person in rec(0 array"));
     // Entries R, X, W, Y, Z: the two lost children take the number after the last.
     bool found = false;
     for (const std::string& l : lines)
@@ -357,11 +353,11 @@ TEST(DescendantsPage, PedigreeCollapseStopsAtTheCapacity) {
     EXPECT_EQ(list.at(31).generation, 16);
     EXPECT_EQ(list.at(32).person, 0);
 
-    Messages sink;
+    RecordingSink sink;
     std::optional<std::string> page = descendantsPage(s, 1, kToday, sink);
     ASSERT_TRUE(page.has_value());
     // A16 and B16 each list A17 and B17, whom the list never reached.
-    EXPECT_EQ(sink.texts.size(), 4u);
+    EXPECT_EQ(sink.messages.size(), 4u);
     EXPECT_NE(page->find(heading("16th")), std::string::npos);
     EXPECT_EQ(page->find(heading("17th")), std::string::npos);
 }
@@ -395,9 +391,9 @@ TEST(DescendantsPage, WholeFileListsEveryDescendantOnce) {
         if (generations == 8) {
             EXPECT_EQ(rows(got), rows(buildDescendantList(a, 1, generations - 1)));
         }
-        Messages sink;
+        RecordingSink sink;
         ASSERT_TRUE(descendantsPage(w, 1, kToday, sink).has_value());
-        EXPECT_TRUE(sink.texts.empty());
+        EXPECT_TRUE(sink.messages.empty());
     }
 
     const int32_t n = DescendantList::kCapacity + 500;
@@ -438,11 +434,11 @@ TEST(DescendantsPage, CapacityBoundary) {
         ASSERT_EQ(list.count, twice ? n - 1 : n);
         EXPECT_EQ(list.at(list.count).person, twice ? n - 2 : n);
 
-        Messages sink;
+        RecordingSink sink;
         ASSERT_TRUE(descendantsPage(s, 1, kToday, sink).has_value());
         // Twice: the first copy of P39999 stands far above its parent, and the
         // last person is not in the list at all.
-        EXPECT_EQ(sink.texts.size(), twice ? 2u : 0u);
+        EXPECT_EQ(sink.messages.size(), twice ? 2u : 0u);
     }
 }
 
@@ -464,14 +460,14 @@ protected:
 
     std::filesystem::path dir_;
     RecordStore store_;
-    Messages sink_;
+    RecordingSink sink_;
 };
 
 TEST_F(PageFile, ReplacesAnEarlierFileWhole) {
     std::ofstream(path(), std::ios::binary) << std::string(100000, 'x');
     ASSERT_TRUE(createDescendantsPage(store_, 4, kToday, sink_, path()));
     EXPECT_EQ(slurp(path()), *descendantsPage(store_, 4, kToday, sink_));
-    EXPECT_TRUE(sink_.texts.empty());
+    EXPECT_TRUE(sink_.messages.empty());
     EXPECT_EQ(filesInDir(), 1u);
 }
 
@@ -481,20 +477,20 @@ TEST_F(PageFile, NoFileWhenThereAreTooManyGenerations) {
     std::ofstream(path(), std::ios::binary) << "earlier";
     EXPECT_FALSE(createDescendantsPage(s, 1, kToday, sink_, path()));
     EXPECT_EQ(slurp(path()), "earlier");
-    EXPECT_EQ(sink_.texts, std::vector<std::string>{"Too many generations. Cannot generate."});
+    EXPECT_EQ(sink_.messages, std::vector<std::string>{"Too many generations. Cannot generate."});
 }
 
 TEST_F(PageFile, WriteFailureIsToldAndLeavesNothingBehind) {
     std::filesystem::create_directory(path());
     EXPECT_FALSE(createDescendantsPage(store_, 1, kToday, sink_, path()));
-    ASSERT_EQ(sink_.texts.size(), 1u);
-    EXPECT_EQ(sink_.texts[0].rfind("Could not write " + path() + ": ", 0), 0u) << sink_.texts[0];
+    ASSERT_EQ(sink_.messages.size(), 1u);
+    EXPECT_EQ(sink_.messages[0].rfind("Could not write " + path() + ": ", 0), 0u) << sink_.messages[0];
     EXPECT_EQ(filesInDir(), 1u);
     EXPECT_TRUE(std::filesystem::is_directory(path()));
 
-    sink_.texts.clear();
+    sink_.messages.clear();
     EXPECT_FALSE(createDescendantsPage(store_, 1, kToday, sink_, (dir_ / "missing" / "tovel.htm").string()));
-    EXPECT_EQ(sink_.texts.size(), 1u);
+    EXPECT_EQ(sink_.messages.size(), 1u);
 }
 
 }  // namespace

@@ -83,9 +83,9 @@ frmList::~frmList() {
 void frmList::Form_Load(MessageSink& sink) {
     resize(twipsToPixelsX(*this, kDesignWidth), twipsToPixelsY(*this, kDesignHeight));
 
-    toolbar_ = new QToolBar(this);
-    toolbar_->setObjectName("Toolbar1");
-    toolbar_->setMovable(false);
+    Toolbar1_ = new QToolBar(this);
+    Toolbar1_->setObjectName("Toolbar1");
+    Toolbar1_->setMovable(false);
     struct Button {
         const char* key;
         const char* tip;
@@ -100,20 +100,20 @@ void frmList::Form_Load(MessageSink& sink) {
         {"Top", "Keep this screen on the top all the time"},
     };
     for (const auto& b : buttons) {
-        QAction* a = toolbar_->addAction(QString::fromLatin1(b.key));
+        QAction* a = Toolbar1_->addAction(QString::fromLatin1(b.key));
         a->setObjectName(QString::fromLatin1(b.key));
         a->setToolTip(QString::fromLatin1(b.tip));
         const std::string key = b.key;
         connect(a, &QAction::triggered, this, [this, key] { browser_->Toolbar1_ButtonClick(key); });
         buttons_.insert(QString::fromLatin1(b.key), a);
     }
-    finishToolbar(toolbar_, objectName());
+    finishToolbar(Toolbar1_, objectName());
     // The window sees keys before its controls, the buttons among them.
-    for (QAction* a : toolbar_->actions())
-        if (QWidget* button = toolbar_->widgetForAction(a)) button->installEventFilter(this);
+    for (QAction* a : Toolbar1_->actions())
+        if (QWidget* button = Toolbar1_->widgetForAction(a)) button->installEventFilter(this);
     // The pressed look follows the keep-on-top state, which the core toggles.
     buttons_.value("Top")->setCheckable(true);
-    toolbar_->setGeometry(0, 0, width(), toolbar_->sizeHint().height());
+    Toolbar1_->setGeometry(0, 0, width(), Toolbar1_->sizeHint().height());
     browser_ = std::make_unique<Browser>(state_, sink, static_cast<BrowserWindow*>(this));
     arrowsChanged();
 
@@ -140,7 +140,7 @@ void frmList::Form_Load(MessageSink& sink) {
     left->setMinimumSectionSize(1);
     top->setFixedHeight(rowHeight);
 
-    const int toolbarHeight = pixelsToTwipsY(*this, toolbar_->height());
+    const int toolbarHeight = pixelsToTwipsY(*this, Toolbar1_->height());
     const int gridTop = toolbarHeight - 20;
     const int gridWidth = kDesignWidth - 100;
     gridHeightTwips_ = kDesignHeight - toolbarHeight - 400;
@@ -156,7 +156,7 @@ void frmList::Form_Load(MessageSink& sink) {
     });
     connect(top, &QHeaderView::sectionClicked, this, [this](int) { browser_->Grid1_Click(0); });
     grid1_->installEventFilter(this);
-    toolbar_->installEventFilter(this);
+    Toolbar1_->installEventFilter(this);
     // The corner is cell (0, 0): it shows that cell's text and clicks on it
     // are clicks on row 0.
     corner_ = grid1_->findChild<QAbstractButton*>();

@@ -34,7 +34,7 @@ public:
 
     Browser& browser() { return *browser_; }
     QTableView* grid1() const { return grid1_; }
-    QToolBar* Toolbar1() const { return toolbar_; }
+    QToolBar* Toolbar1() const { return Toolbar1_; }
     // A toolbar button by its key ("Back", "Top" ...), or nullptr.
     QAction* button(const QString& key) const { return buttons_.value(key); }
 
@@ -69,7 +69,7 @@ private:
     WindowRouter& router_;
     std::unique_ptr<Browser> browser_;
     BrowserGridModel* model_ = nullptr;
-    QToolBar* toolbar_ = nullptr;
+    QToolBar* Toolbar1_ = nullptr;
     QTableView* grid1_ = nullptr;
     QAbstractButton* corner_ = nullptr;
     QHash<QString, QAction*> buttons_;

@@ -56,14 +56,14 @@ void frmFind::buildControls() {
     Toolbar1_ = new QToolBar(this);
     Toolbar1_->setObjectName("Toolbar1");
     Toolbar1_->setMovable(false);
-    topButton_ = Toolbar1_->addAction("Top");
-    topButton_->setObjectName("Top");
-    topButton_->setToolTip("Keeps this screen on top all the time");
-    topButton_->setCheckable(true);
+    Top_ = Toolbar1_->addAction("Top");
+    Top_->setObjectName("Top");
+    Top_->setToolTip("Keeps this screen on top all the time");
+    Top_->setCheckable(true);
     finishToolbar(Toolbar1_, objectName());
-    connect(topButton_, &QAction::triggered, this, [this] {
+    connect(Top_, &QAction::triggered, this, [this] {
         // The pressed look follows the switch, which the logic toggles.
-        topButton_->setChecked(state_.FindOnTop);
+        Top_->setChecked(state_.FindOnTop);
         logic_.Toolbar1_ButtonClick("Top");
     });
     Toolbar1_->setGeometry(0, 0, twipsToPixelsX(*this, kDesignWidth), Toolbar1_->sizeHint().height());
@@ -199,7 +199,7 @@ void frmFind::Form_Load() {
     Text2->setText(storedText(logic_.Text2));
     syncing_ = false;
     Label2->setText(storedText(logic_.Label2Caption()));
-    topButton_->setChecked(false);
+    Top_->setChecked(false);
     controlsChanged();
 }
 
@@ -257,7 +257,7 @@ void frmFind::hideWindow() { hide(); }
 void frmFind::focusText2() { Text2->setFocus(Qt::OtherFocusReason); }
 
 void frmFind::setTopmost(bool on) {
-    topButton_->setChecked(on);
+    Top_->setChecked(on);
     setKeepOnTop(*this, on);
 }
 

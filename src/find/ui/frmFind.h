@@ -34,7 +34,7 @@ public:
 
     FindWindowLogic& logic() { return logic_; }
     QToolBar* Toolbar1() const { return Toolbar1_; }
-    QAction* topButton() const { return topButton_; }
+    QAction* Top() const { return Top_; }
 
     static constexpr int kDesignWidth = 5400;  // twips
 
@@ -70,7 +70,7 @@ private:
     int appliedHeight_ = -1;  // twips
 
     QToolBar* Toolbar1_ = nullptr;
-    QAction* topButton_ = nullptr;
+    QAction* Top_ = nullptr;
     QLabel* Label1 = nullptr;
     QLineEdit* Text1 = nullptr;
     QGroupBox* Frame1 = nullptr;

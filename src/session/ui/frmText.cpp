@@ -72,8 +72,8 @@ frmText::frmText(Tovel1& state, QWidget* parent) : QMainWindow(parent), state_(s
     Toolbar1->setMovable(false);
     // The bar is 360 twips high: 16-pixel pictures with the buttons' frame.
     Toolbar1->setIconSize(QSize(16, 16));
-    topButton_ = toolbarButton(Toolbar1, QStringLiteral("Top"), QStringLiteral("Keep this screen on top all the time"));
-    topButton_->setCheckable(true);
+    Top = toolbarButton(Toolbar1, QStringLiteral("Top"), QStringLiteral("Keep this screen on top all the time"));
+    Top->setCheckable(true);
     toolbarButton(Toolbar1, QStringLiteral("Select"), QStringLiteral("Select all"));
     toolbarButton(Toolbar1, QStringLiteral("Copy"), QStringLiteral("Copy the selected text to the clipboard"));
     finishToolbar(Toolbar1, objectName());
@@ -175,7 +175,7 @@ void frmText::toggleKeepOnTop() {
     // press makes it ordinary (again) and releases the button.
     bool wasOn = state_.TextWindowTop;
     setKeepOnTop(*this, !wasOn);
-    topButton_->setChecked(!wasOn);
+    Top->setChecked(!wasOn);
     state_.TextWindowTop = !wasOn;
 }
 

@@ -48,7 +48,7 @@ private:
 
     Tovel1& state_;
     QToolBar* Toolbar1 = nullptr;
-    QAction* topButton_ = nullptr;
+    QAction* Top = nullptr;
     QPushButton* Command3 = nullptr;
     QPlainTextEdit* Text1 = nullptr;
     QMenu* mnuEdit = nullptr;

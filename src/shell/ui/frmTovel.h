@@ -123,7 +123,7 @@ private:
     QProgressBar* ProgressBar1 = nullptr;
 
     QAction* mnuFileOpen = nullptr;
-    std::array<QAction*, RecentFiles::kPlaces + 1> mnufPrev{};  // entry 0 unused
+    OneBasedTable<QAction*, RecentFiles::kPlaces> mnufPrev;
     QAction* mnuFileLine2 = nullptr;
     QAction* mnuFileExit = nullptr;
     QAction* mnuViewStatistics = nullptr;

@@ -47,31 +47,31 @@ frmTree::frmTree(Tovel1& state, MessageSink& sink, WindowRouter* router, QWidget
         return QFile::encodeName(f).toStdString();
     };
 
-    picture_ = new TreeCanvasWidget(this);
-    setCentralWidget(picture_);
+    Picture_ = new TreeCanvasWidget(this);
+    setCentralWidget(Picture_);
     const QSizeF area(twipsToPixelsX(*this, kDesignWidth), twipsToPixelsY(*this, kDesignHeight));
-    canvas_ = std::make_unique<QtCanvas>(picture_, area);
+    canvas_ = std::make_unique<QtCanvas>(Picture_, area);
     canvas_->setCharacterSet(&characterSet_);
     commands_ = std::make_unique<TreeCommands>(state, sink, *canvas_, static_cast<TreeWindow*>(this));
 
     buildMenus();
     buildToolbar();
     addMenuKey(this);
-    picture_->paintPicture = [this](QPainter& p) { paintPicture(p); };
-    picture_->mouseDown = [this](int button, int shift, QPointF pixels, QPoint global) {
+    Picture_->paintPicture = [this](QPainter& p) { paintPicture(p); };
+    Picture_->mouseDown = [this](int button, int shift, QPointF pixels, QPoint global) {
         keyPerson_ = 0;
         popupAt_ = global;
         const QPointF u = canvas_->toUnits(pixels);
         commands_->Form_MouseDown(button, shift, u.x(), u.y());
     };
-    picture_->stepFocus = [this](bool next) { return stepPerson(next); };
-    picture_->focusEntered = [this](Qt::FocusReason reason) {
+    Picture_->stepFocus = [this](bool next) { return stepPerson(next); };
+    Picture_->focusEntered = [this](Qt::FocusReason reason) {
         const int32_t count = commands_->tree().treePersonCount;
         if (reason == Qt::TabFocusReason) keyPerson_ = std::min(1, count);
         if (reason == Qt::BacktabFocusReason) keyPerson_ = count;
     };
-    picture_->installEventFilter(this);
-    toolbar_->installEventFilter(this);
+    Picture_->installEventFilter(this);
+    Toolbar1_->installEventFilter(this);
 
     resize(static_cast<int>(area.width()), static_cast<int>(area.height()) + menuBar()->sizeHint().height());
     stateChanged();
@@ -80,8 +80,8 @@ frmTree::frmTree(Tovel1& state, MessageSink& sink, WindowRouter* router, QWidget
 frmTree::~frmTree() {
     // The commands talk to this window; they go while it is still whole, and
     // the drawing area, which outlives them a little, no longer calls them.
-    picture_->paintPicture = nullptr;
-    picture_->mouseDown = nullptr;
+    Picture_->paintPicture = nullptr;
+    Picture_->mouseDown = nullptr;
     commands_.reset();
 }
 
@@ -164,11 +164,11 @@ void frmTree::buildMenus() {
 void frmTree::buildToolbar() {
     // The toolbar lies over the top of the drawing area, whose tree units
     // start at the area's top edge: the top person stands just below it.
-    toolbar_ = new QToolBar(picture_);
-    toolbar_->setObjectName("Toolbar1");
-    toolbar_->setMovable(false);
-    toolbar_->setFixedHeight(twipsToPixelsY(*this, kTreeToolbarHeightTwips));
-    toolbar_->setIconSize(QSize(16, 16));
+    Toolbar1_ = new QToolBar(Picture_);
+    Toolbar1_->setObjectName("Toolbar1");
+    Toolbar1_->setMovable(false);
+    Toolbar1_->setFixedHeight(twipsToPixelsY(*this, kTreeToolbarHeightTwips));
+    Toolbar1_->setIconSize(QSize(16, 16));
     struct Button {
         const char* key;
         const char* tip;
@@ -182,15 +182,15 @@ void frmTree::buildToolbar() {
         {"DownArrow", "Move one generation down"},
     };
     for (const auto& b : buttons) {
-        QAction* a = toolbar_->addAction(QString::fromLatin1(b.key));
+        QAction* a = Toolbar1_->addAction(QString::fromLatin1(b.key));
         a->setObjectName(QString::fromLatin1(b.key));
         a->setToolTip(QString::fromLatin1(b.tip));
         const std::string key = b.key;
         connect(a, &QAction::triggered, this, [this, key] { commands_->Toolbar1_ButtonClick(key); });
         buttons_.insert(QString::fromLatin1(b.key), a);
     }
-    finishToolbar(toolbar_, objectName());
-    toolbar_->setGeometry(0, 0, picture_->width(), toolbar_->height());
+    finishToolbar(Toolbar1_, objectName());
+    Toolbar1_->setGeometry(0, 0, Picture_->width(), Toolbar1_->height());
 }
 
 QPoint frmTree::pixelOf(double x, double y) const { return canvas_->toPixels(x, y).toPoint(); }
@@ -198,12 +198,12 @@ QPoint frmTree::pixelOf(double x, double y) const { return canvas_->toPixels(x, 
 void frmTree::showEvent(QShowEvent* e) {
     QMainWindow::showEvent(e);
     if (commands_->shown()) return;
-    commands_->firstShowing(toolbar_->height() * 1000.0 / canvas_->area().height());
+    commands_->firstShowing(Toolbar1_->height() * 1000.0 / canvas_->area().height());
 }
 
 void frmTree::resizeEvent(QResizeEvent* e) {
     QMainWindow::resizeEvent(e);
-    if (toolbar_) toolbar_->setGeometry(0, 0, picture_->width(), toolbar_->height());
+    if (Toolbar1_) Toolbar1_->setGeometry(0, 0, Picture_->width(), Toolbar1_->height());
 }
 
 bool frmTree::keyDown(QEvent* e) {
@@ -219,7 +219,7 @@ bool frmTree::stepPerson(bool next) {
     // Shift+Tab from no person leaves at once, as Tab from the last does.
     const bool inside = to >= 1 && to <= count && !(keyPerson_ == 0 && !next);
     keyPerson_ = inside ? to : 0;
-    picture_->update();
+    Picture_->update();
     return inside;
 }
 
@@ -233,7 +233,7 @@ bool frmTree::keyPersonKeys(QEvent* e) {
     // A click in the middle of the person's box, as the mouse would make it.
     const PersonNode& n = commands_->tree().person(keyPerson_);
     const double x = n.left + n.width / 2.0, y = n.top + n.height / 2.0;
-    popupAt_ = picture_->mapToGlobal(canvas_->toPixels(n.left, n.top + n.height).toPoint());
+    popupAt_ = Picture_->mapToGlobal(canvas_->toPixels(n.left, n.top + n.height).toPoint());
     commands_->Form_MouseDown(enter ? kLeftButton : kRightButton, 0, x, y);
     return true;
 }
@@ -246,20 +246,20 @@ bool frmTree::event(QEvent* e) {
 bool frmTree::eventFilter(QObject* watched, QEvent* e) {
     // The window sees keys before its controls, as the key table expects.
     if (keyDown(e)) return true;
-    if (watched == picture_ && picture_->hasFocus() && keyPersonKeys(e)) return true;
-    if (watched == picture_ && e->type() == QEvent::Resize && toolbar_)
-        toolbar_->setGeometry(0, 0, picture_->width(), toolbar_->height());
+    if (watched == Picture_ && Picture_->hasFocus() && keyPersonKeys(e)) return true;
+    if (watched == Picture_ && e->type() == QEvent::Resize && Toolbar1_)
+        Toolbar1_->setGeometry(0, 0, Picture_->width(), Toolbar1_->height());
     return QMainWindow::eventFilter(watched, e);
 }
 
 void frmTree::paintPicture(QPainter& p) {
     // Beyond the tree units' area (a window made larger) lies plain background.
-    p.fillRect(picture_->rect(), qColour(commands_->view().background()));
+    p.fillRect(Picture_->rect(), qColour(commands_->view().background()));
     canvas_->begin(&p);
     commands_->paint(*canvas_);
     canvas_->end();
     // The keyboard's person, outside the picture proper (not printed or exported).
-    if (picture_->hasFocus() && keyPerson_ >= 1 && keyPerson_ <= commands_->tree().treePersonCount) {
+    if (Picture_->hasFocus() && keyPerson_ >= 1 && keyPerson_ <= commands_->tree().treePersonCount) {
         const PersonNode& n = commands_->tree().person(keyPerson_);
         const QRectF box(canvas_->toPixels(n.left, n.top), canvas_->toPixels(n.left + n.width, n.top + n.height));
         p.setPen(QPen(palette().color(QPalette::Highlight), 1, Qt::DashLine));
@@ -296,7 +296,7 @@ void frmTree::mnuFileExport_Click() {
     if (!written) sink_.message("The picture could not be saved in " + path + ".");
 }
 
-void frmTree::pictureChanged() { picture_->update(); }
+void frmTree::pictureChanged() { Picture_->update(); }
 
 void frmTree::stateChanged() {
     const TreeCommands& c = *commands_;

@@ -34,8 +34,8 @@ public:
 
     TreeCommands& commands() { return *commands_; }
     QtCanvas& canvas() { return *canvas_; }
-    TreeCanvasWidget* Picture() const { return picture_; }
-    QToolBar* Toolbar1() const { return toolbar_; }
+    TreeCanvasWidget* Picture() const { return Picture_; }
+    QToolBar* Toolbar1() const { return Toolbar1_; }
     // A toolbar button by its key ("GoBack", "Fonts" ...), or nullptr.
     QAction* button(const QString& key) const { return buttons_.value(key); }
     QMenu* mnuPopup() const { return mnuPopup_; }
@@ -93,14 +93,14 @@ private:
     WindowRouter noRouter_;
     WindowRouter& router_;
     ExportChooser exportChooser_;
-    TreeCanvasWidget* picture_ = nullptr;
+    TreeCanvasWidget* Picture_ = nullptr;
     std::unique_ptr<QtCanvas> canvas_;
     std::unique_ptr<TreeCommands> commands_;
     PrintSeam printSeam_;
     QPoint popupAt_;
     int32_t keyPerson_ = 0;
 
-    QToolBar* toolbar_ = nullptr;
+    QToolBar* Toolbar1_ = nullptr;
     QHash<QString, QAction*> buttons_;
     QAction* mnuViewDates = nullptr;
     QAction* mnuViewFamilySurnames = nullptr;
