@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -112,17 +113,32 @@ bool parses(const std::string& date) {
 // Earliest (0) or latest (1) birth date.
 void bornQuestion(Tovel1& state, bool earliest) {
     RecordStore& s = state.store;
-    BestHolders<std::string> b(state.FoundIndividuals, s.CurrentIndividual,
-                               earliest ? dateText(state.today()) : std::string(kLatestBornStart));
-    const int better = earliest ? 2 : 0;
-    for (int32_t i = 1; i <= s.IndividualCount; ++i) {
-        const std::string& v = s.ind(i).birthDate;
-        const int c = dateCompare(b.best(), v);
-        if (c == better)
-            b.take(i, v);
-        else if (c == 1)
-            b.tie(i, v);
-    }
+    // A date compares as its year, month and day, and one that cannot be
+    // read compares with nothing, so each birth date is read once, in parts
+    // for a large file, and the dates are then compared in order as read.
+    using Key = std::tuple<int32_t, int32_t, int32_t>;
+    auto keyOf = [](const std::string& date, Key& key) {
+        int32_t d = 0, m = 0, y = 0;
+        if (!dateParse(date, d, m, y)) return false;
+        key = {y, m, d};
+        return true;
+    };
+    Key start{};
+    const bool startReads = keyOf(earliest ? dateText(state.today()) : std::string(kLatestBornStart), start);
+    BestHolders<Key> b(state.FoundIndividuals, s.CurrentIndividual, start);
+    if (startReads)
+        inOrder<Key>(
+            s.IndividualCount,
+            [&](int32_t i, auto emit) {
+                Key k;
+                if (keyOf(s.ind(i).birthDate, k)) emit(k);
+            },
+            [&](int32_t i, const Key& k) {
+                if (earliest ? k < b.best() : k > b.best())
+                    b.take(i, k);
+                else if (k == b.best())
+                    b.tie(i, k);
+            });
     state.FoundTotal = b.finish();
 }
 

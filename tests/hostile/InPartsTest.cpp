@@ -91,7 +91,7 @@ TEST(InParts, ReportsAndSearchInPartsAreOnePass) {
             out.push_back(resultsCaption(state.FoundTotal));
             for (const std::string& line : showResults(state).lines) out.push_back(line);
         }
-        for (int32_t q : {2, 3, 9, 10, 11, 12, 13, 14}) {
+        for (int32_t q : {0, 1, 2, 3, 9, 10, 11, 12, 13, 14}) {
             state.store.CurrentIndividual = state.store.CurrentFamily = 1;
             runQuestion(state, q);
             out.push_back(resultsCaption(state.FoundTotal));
