@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <string_view>
+#include <vector>
 
 #include "dates/NameDisplay.h"
 #include "lineage/Partners.h"
@@ -28,14 +30,17 @@ GivenNames givenNamesOf(const std::string& name, const SettingsValues& settings)
 }
 
 // A child's texts: a missing name can never match a parent's.
-GivenNames childNamesOf(const std::string& name, const SettingsValues& settings) {
-    GivenNames g = givenNamesOf(name, settings);
-    for (std::string* s : {&g.first, &g.second})
-        if (s->empty() || *s == "?") *s = "***";
-    return g;
+struct ChildNames {
+    std::string_view first, second;
+};
+ChildNames childNamesOf(const GivenNames& g) {
+    auto shown = [](const std::string& s) {
+        return s.empty() || s == "?" ? std::string_view("***") : std::string_view(s);
+    };
+    return {shown(g.first), shown(g.second)};
 }
 
-bool sharesName(const GivenNames& child, const GivenNames& parent) {
+bool sharesName(const ChildNames& child, const GivenNames& parent) {
     return child.first == parent.first || child.first == parent.second || child.second == parent.first ||
            child.second == parent.second;
 }
@@ -54,16 +59,22 @@ struct Tally {
     }
 };
 
-// The children and grandchildren of families first to last.
-void countChildNames(const RecordStore& store, const SettingsValues& settings, int32_t first, int32_t last, Tally& sons,
-                     Tally& daughters, Tally& grandsons, Tally& granddaughters) {
+// The children and grandchildren of families first to last; given holds
+// every person's given names by record index (0 for the empty record, which
+// every index outside the store reads as).
+void countChildNames(const RecordStore& store, const std::vector<GivenNames>& given, int32_t first, int32_t last,
+                     Tally& sons, Tally& daughters, Tally& grandsons, Tally& granddaughters) {
+    auto namesOf = [&given](int32_t i) -> const GivenNames& {
+        return i > 0 && static_cast<size_t>(i) < given.size() ? given[static_cast<size_t>(i)] : given[0];
+    };
     for (int32_t f = first; f <= last; ++f) {
         const FamilyRecord& fam = store.fam(f);
-        const GivenNames father = givenNamesOf(store.ind(fam.husbandIndex).name, settings);
-        const GivenNames mother = givenNamesOf(store.ind(fam.wifeIndex).name, settings);
+        const GivenNames& father = namesOf(fam.husbandIndex);
+        const GivenNames& mother = namesOf(fam.wifeIndex);
         for (int32_t c = 1; c <= fam.childrenInUse(); ++c) {
-            const IndividualRecord& child = store.ind(fam.childIndexes[static_cast<size_t>(c)]);
-            const GivenNames cn = childNamesOf(child.name, settings);
+            const int32_t ci = fam.childIndexes[static_cast<size_t>(c)];
+            const IndividualRecord& child = store.ind(ci);
+            const ChildNames cn = childNamesOf(namesOf(ci));
             if (isMale(child))
                 sons.add(sharesName(cn, father));
             else
@@ -71,9 +82,9 @@ void countChildNames(const RecordStore& store, const SettingsValues& settings, i
             for (int32_t k = 1; k <= child.spouseFamiliesInUse(); ++k) {
                 const FamilyRecord& own = store.fam(child.spouseFamilyIndexes[static_cast<size_t>(k)]);
                 for (int32_t g = 1; g <= own.childrenInUse(); ++g) {
-                    const IndividualRecord& grandchild = store.ind(own.childIndexes[static_cast<size_t>(g)]);
-                    const GivenNames gn = childNamesOf(grandchild.name, settings);
-                    if (isMale(grandchild))
+                    const int32_t gi = own.childIndexes[static_cast<size_t>(g)];
+                    const ChildNames gn = childNamesOf(namesOf(gi));
+                    if (isMale(store.ind(gi)))
                         grandsons.add(sharesName(gn, father));
                     else
                         granddaughters.add(sharesName(gn, mother));
@@ -116,10 +127,17 @@ std::string childNamingReport(const Tovel1& state) {
     struct Tallies {
         Tally sons, daughters, grandsons, granddaughters;
     };
+    // Everybody's given names once, rather than at every family that lists them.
+    std::vector<GivenNames> given(static_cast<size_t>(std::max(store.individuals.filled(), 0)) + 1);
+    given[0] = givenNamesOf(store.ind(0).name, settings);
+    inParts(static_cast<int32_t>(given.size()) - 1, [&](int32_t first, int32_t last, int32_t) {
+        for (int32_t i = first; i <= last; ++i)
+            given[static_cast<size_t>(i)] = givenNamesOf(store.ind(i).name, settings);
+    });
     std::array<Tallies, kMaxParts> partsOf;
     const int32_t parts = inParts(store.FamilyCount, [&](int32_t first, int32_t last, int32_t part) {
         Tallies& t = partsOf[static_cast<size_t>(part)];
-        countChildNames(store, settings, first, last, t.sons, t.daughters, t.grandsons, t.granddaughters);
+        countChildNames(store, given, first, last, t.sons, t.daughters, t.grandsons, t.granddaughters);
     });
     Tally sons, daughters, grandsons, granddaughters;
     for (int32_t k = 0; k < parts; ++k) {
