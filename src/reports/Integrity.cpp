@@ -53,18 +53,19 @@ void individualWarnings(const Tovel1& state, int32_t first, int32_t last, Indivi
         auto marriage = [&](int32_t k) -> const FamilyRecord& {
             return store.fam(ind.spouseFamilyIndexes[static_cast<size_t>(k)]);
         };
-        const std::string who = countText(i) + " " + ind.name;
+        // Made only for the few people a warning names.
+        auto who = [&] { return countText(i) + " " + ind.name; };
 
         if (hasBirth) {
-            const std::string life = who + " b." + ind.birthDate + "  d." + ind.deathDate + br;
-            if (dateCompare(ind.birthDate, ind.deathDate) == 2) w += life;
-            if (hasDeath && born + 100 < died) w += life;
+            auto life = [&] { return who() + " b." + ind.birthDate + "  d." + ind.deathDate + br; };
+            if (dateCompare(ind.birthDate, ind.deathDate) == 2) w += life();
+            if (hasDeath && born + 100 < died) w += life();
             for (int32_t k = 1; k <= families; ++k) {
                 const std::string& date = marriage(k).marriageDate;
                 int64_t married = 0;
                 if (!yearOf(date, married)) continue;
                 const char* mark = married < born + 18 ? "(-18)" : married > born + 50 ? "(+50)" : nullptr;
-                if (mark) w += who + " b." + ind.birthDate + "  marr. (" + countText(k) + ") " + date + mark + br;
+                if (mark) w += who() + " b." + ind.birthDate + "  marr. (" + countText(k) + ") " + date + mark + br;
             }
         }
         if (hasDeath) {
@@ -72,7 +73,7 @@ void individualWarnings(const Tovel1& state, int32_t first, int32_t last, Indivi
                 const std::string& date = marriage(k).marriageDate;
                 int64_t married = 0;
                 if (yearOf(date, married) && died < married)
-                    w += who + " d." + ind.deathDate + "  marr. (" + countText(k) + ") " + date + "(d bef marr)" + br;
+                    w += who() + " d." + ind.deathDate + "  marr. (" + countText(k) + ") " + date + "(d bef marr)" + br;
             }
         }
     }
