@@ -17,7 +17,7 @@ out=$root/build/large-run
 mkdir -p "$out/config" "$out/work"
 big=$out/large-$n.ged
 [ "$big" -nt data/make_large.py ] || python3 data/make_large.py --individuals "$n" --out "$big" --quiet
-export XDG_CONFIG_HOME=$PWD/$out/config TOVEL_TODAY=2024-06-01 QT_QPA_PLATFORM=offscreen
+export XDG_CONFIG_HOME=$out/config TOVEL_TODAY=2024-06-01 QT_QPA_PLATFORM=offscreen
 whole=()
 [ "$n" -le 40000 ] || whole=(--whole)
 cli=$root/build/tovel-cli
