@@ -1,6 +1,8 @@
 // tovel-cli: prints what the windows would show, for scripts and tests.
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <vector>
@@ -50,7 +52,14 @@ int main(int argc, char** argv) {
         if (command != c.name) continue;
         cli.commandUsage = c.usage;
         int rc = c.run(cli);
-        std::fflush(stdout);
+        // Output that did not reach its file (a full disk, a closed pipe) is
+        // a failure a script must see, not a short result.
+        if ((std::fflush(stdout) != 0 || std::ferror(stdout)) && rc == 0) {
+            const std::string why =
+                std::string("tovel-cli: cannot write standard output: ") + std::strerror(errno) + "\n";
+            std::fwrite(why.data(), 1, why.size(), stderr);
+            rc = 1;
+        }
 #ifndef __SANITIZE_ADDRESS__
         // Taking a 40000-person store apart record by record costs more than
         // the system's taking back the whole process; the sanitizer build

@@ -11,6 +11,8 @@
 #include "lineage/DescendentCounts.h"
 #include "relationship/Relationship.h"
 #include "reports/Statistics.h"
+#include "session/KeyCodes.h"
+#include "session/Requests.h"
 #include "tree/TreeCommands.h"
 #include "tree/TreeDrawing.h"
 #include "tree/TreeLayout.h"
@@ -101,6 +103,48 @@ void treeWindow(Tovel1& state, fuzz::QuietSink& sink, int32_t person, const uint
     }
 }
 
+// The browser as a user works it: a list, then links followed, history
+// walked and keys pressed as the script's bytes say.
+void browserWalk(Tovel1& state, fuzz::QuietSink& sink, const uint8_t* script, size_t n) {
+    openBrowser(state, BrowserRequest::list(BrowserView::AllIndividuals));
+    Browser b(state, sink);
+    b.gridLoad();
+    static const char* const kButtons[] = {"Back", "Forward", "Next", "Previous", "ListAll", "FamTree", "Find"};
+    static const int kKeys[] = {keys::kLeft, keys::kRight, keys::kUp, keys::kDown, keys::kReturn, keys::kEscape, 'L'};
+    for (size_t i = 0; i + 1 < n; i += 2) {
+        switch (script[i] % 3) {
+            case 0: b.Grid1_Click(script[i + 1] % 24); break;
+            case 1: b.Toolbar1_ButtonClick(kButtons[script[i + 1] % 7]); break;
+            default: b.Form_KeyDown(kKeys[script[i + 1] % 7], script[i + 1] / 7 % 8); break;
+        }
+    }
+}
+
+// The find window's buttons and keys, and the questions asked with an N the
+// script gives (a number or a few bytes of text).
+void findWindow(Tovel1& state, const uint8_t* script, size_t n) {
+    FindWindowLogic w(state);
+    w.Form_Load();
+    static const int kKeys[] = {keys::kReturn, keys::kEscape, 'a', '1', 8};
+    for (size_t i = 0; i + 1 < n; i += 2) {
+        switch (script[i] % 6) {
+            case 0: w.Command2_Click(); break;
+            case 1: w.Command4_Click(); break;
+            case 2: w.Form_KeyPress(kKeys[script[i + 1] % 5]); break;
+            case 3: w.Toolbar1_ButtonClick(script[i + 1] % 2 ? "Top" : "Other"); break;
+            case 4: w.Combo1_Click(script[i + 1] % 8); break;
+            default:
+                w.Combo2ListIndex = script[i + 1] % kQuestionCount;
+                w.Combo2_Click();
+                w.Text2 = script[i + 1] & 1
+                              ? std::to_string(static_cast<int>(script[i + 1]) - 128)
+                              : std::string(reinterpret_cast<const char*>(script), std::min<size_t>(n, 4));
+                w.Command5_Click();
+                break;
+        }
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -138,5 +182,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // The last bytes of the input, read as a script for the tree window.
     const size_t scriptLength = std::min<size_t>(size, 12);
     treeWindow(state, sink, a, data + size - scriptLength, scriptLength);
+    browserWalk(state, sink, data + size - scriptLength, scriptLength);
+    findWindow(state, data + size - scriptLength, scriptLength);
     return 0;
 }

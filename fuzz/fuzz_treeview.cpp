@@ -2,6 +2,7 @@
 // small family, then drawn and worked on, without a fault.
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "FuzzSupport.h"
 #include "tree/TreeCommands.h"
@@ -19,17 +20,30 @@ const char kFamily[] =
     "0 @F1@ FAM\r\n1 HUSB @I1@\r\n1 WIFE @I2@\r\n1 CHIL @I3@\r\n1 CHIL @I4@\r\n0 @F2@ FAM\r\n1 HUSB @I1@\r\n"
     "0 @F3@ FAM\r\n1 HUSB @I3@\r\n1 WIFE @I5@\r\n1 CHIL @I6@\r\n0 TRLR\r\n";
 
+// Input: a GEDCOM file, the separator, then the view; without the
+// separator, the view alone against the small family above.
+constexpr std::string_view kSeparator = "\n%%VIEW%%\n";
+
+// A point just inside an entry's box, in wide numbers: a box at the edge of
+// 32 bits must not overflow here.
+double inside(int32_t at) { return static_cast<double>(at) + 1; }
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const std::string_view input(reinterpret_cast<const char*>(data), size);
+    const size_t cut = input.find(kSeparator);
+    const std::string_view gedcom =
+        cut == std::string_view::npos ? std::string_view(kFamily, sizeof kFamily - 1) : input.substr(0, cut);
+    const std::string view(cut == std::string_view::npos ? input : input.substr(cut + kSeparator.size()));
     Tovel1 state;
-    fuzz::loadBytes(state.store, reinterpret_cast<const uint8_t*>(kFamily), sizeof kFamily - 1);
+    fuzz::loadBytes(state.store, reinterpret_cast<const uint8_t*>(gedcom.data()), gedcom.size());
     state.store.CurrentIndividual = 1;
     fuzz::QuietSink sink;
     fuzz::NullCanvas canvas;
     TreeCommands w(state, sink, canvas);
     w.firstShowing(0);
-    if (!treeViewFromText(w.tree(), state, std::string(reinterpret_cast<const char*>(data), size))) return 0;
+    if (!treeViewFromText(w.tree(), state, view)) return 0;
     // What the window does with a view it has read: draw it, then take
     // commands on its entries, as they stand in the file.
     w.drawWholeTree();
@@ -37,13 +51,26 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const TreeState& t = w.tree();
     for (int32_t p = 1; p <= t.treePersonCount && p <= 8; ++p) {
         const PersonNode& n = t.person(p);
-        w.Form_MouseDown(kRightButton, 0, n.left + 1, n.top + 1);
-        w.Form_MouseDown(kLeftButton, TreeCommands::kCtrlMask, n.left + 1, n.top + 1);
+        w.Form_MouseDown(kRightButton, 0, inside(n.left), inside(n.top));
+        w.Form_MouseDown(kLeftButton, TreeCommands::kCtrlMask, inside(n.left), inside(n.top));
         w.mnuCountDes_Click();
         w.mnuTriangle_Click();
         w.paint(canvas);
     }
-    (void)treeViewText(w.tree(), state.store.CurrentFilePath);
+    // The View menu's toggles and font sizes redraw the view read.
+    w.mnuViewDates_Click();
+    w.mnuViewFamilySurnames_Click();
+    w.mnuViewDescendentMark_Click();
+    w.mnuViewBloodLine_Click();
+    w.mnuViewNoSpouse_Click();
+    for (int32_t size = 0; size < 4; ++size) {
+        w.mnuFontsSize_Click(size);
+        w.paint(canvas);
+    }
+    // Saved and opened again, the view reads back.
+    const std::string saved = treeViewText(w.tree(), state.store.CurrentFilePath);
+    TreeState again;
+    if (treeViewFromText(again, state, saved)) (void)treeViewText(again, state.store.CurrentFilePath);
     w.arrowClick(TreeButton::UpArrow);
     w.mnuNextSpouse_Click();
     w.mnuShowParents_Click();

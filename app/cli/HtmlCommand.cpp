@@ -11,8 +11,10 @@ int runHtml(Cli& cli) {
     if (!parseRecordNumber(cli.args[1], n)) return cli.usage("N must be a number");
     cli.load(cli.args[0]);
     if (n > cli.state.store.individualLimit()) n = 0;
-    createDescendantsPage(cli.state.store, n, cli.state.today(), cli.sink);
-    return 0;
+    // A page that was made but not written is a failure a script must see;
+    // too many generations is the window's own answer, shown as a message.
+    const PageOutcome outcome = createDescendantsPage(cli.state.store, n, cli.state.today(), cli.sink);
+    return outcome == PageOutcome::NotWritten ? 1 : 0;
 }
 
 }  // namespace tovel::cli

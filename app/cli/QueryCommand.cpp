@@ -26,6 +26,9 @@ int runQuery(Cli& cli) {
     if (!parseInt(positional[1], q) || q < 0 || q >= kQuestionCount) return cli.usage("Q must be 0 to 14");
     const bool takesN = questionTakesN(q);
     if (takesN && positional.size() < 3) return cli.usage("question " + positional[1] + " needs N");
+    // The window's box takes any text; the command line takes a number there,
+    // as it does wherever one belongs.
+    if (takesN && !isNumberText(positional[2])) return cli.usage("N must be a number");
 
     cli.load(positional[0]);
     RecordStore& s = cli.state.store;

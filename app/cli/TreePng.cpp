@@ -2,12 +2,14 @@
 // as a drawing of the whole tree.
 #include "cli/TreePng.h"
 
+#include <QBuffer>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <cstdio>
 #include <memory>
 
+#include "files/FileWrite.h"
 #include "platform/QtCanvas.h"
 #include "platform/StoredText.h"
 #include "platform/TreePicture.h"
@@ -41,17 +43,29 @@ int drawAndSave(Cli& cli, TreeState& tree, const std::string& png, const std::st
     canvas.end();
     painter.end();
 
-    const auto cannotWrite = [](const std::string& path) {
-        const std::string why = "tovel-cli: cannot write " + path + "\n";
+    // The name is used as its bytes: a path that is not valid UTF-8 is still
+    // the path asked for.
+    const auto cannotWrite = [](const std::string& path, const std::string& reason) {
+        const std::string why = "tovel-cli: cannot write " + path + ": " + reason + "\n";
         std::fwrite(why.data(), 1, why.size(), stderr);
         return 1;
     };
-    if (!png.empty() && !image.save(QString::fromLocal8Bit(png.c_str()), "PNG")) return cannotWrite(png);
-    if (!svg.empty() && !exportTreePicture(
-                            svg, PictureFormat::Svg, canvas, view.background(),
-                            [&](Canvas& c) { TreeDrawing(tree, cli.state, view, c).paintTree(); },
-                            storedText(view.caption, cli.state.store.CharacterSet)))
-        return cannotWrite(svg);
+    if (!png.empty()) {
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        if (!image.save(&buffer, "PNG")) return cannotWrite(png, "the picture cannot be drawn");
+        const std::string failed =
+            writeFileAtomically(png, std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
+        if (!failed.empty()) return cannotWrite(png, failed);
+    }
+    if (!svg.empty()) {
+        const std::string failed = exportTreePicture(
+            svg, PictureFormat::Svg, canvas, view.background(),
+            [&](Canvas& c) { TreeDrawing(tree, cli.state, view, c).paintTree(); },
+            storedText(view.caption, cli.state.store.CharacterSet));
+        if (!failed.empty()) return cannotWrite(svg, failed);
+    }
     return 0;
 }
 

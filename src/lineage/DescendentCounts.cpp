@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <climits>
+#include <optional>
+#include <unordered_map>
 #include <vector>
 
 namespace tovel {
@@ -11,74 +13,213 @@ namespace {
 
 constexpr int64_t kNoGeneration = INT64_MIN;
 
+// Steps from a parent to a child in the same circle of damaged descent
+// (someone his or her own descendant) that one walk takes in full. Lines
+// inside such a circle depend on the whole line above them, so no part of
+// them can be reused, and their number can grow exponentially with the
+// circle's size; beyond this many, a child in the same circle as its parent
+// is counted but not expanded. Far more than any real file's circle needs.
+constexpr int64_t kCircleSteps = int64_t{1} << 18;
+
 // One level of the walk: the person expanded there and where it stands among
 // its children, counted over all its spouse families together. fillRow sets
 // everything a row's use reads, so the walk need not clear 101 rows that it
 // mostly never reaches.
+// A row's numbers by spouse family: twenty in the row, and as many more as a
+// person of a file read whole may have in a list of their own.
+class FamilySlots {
+public:
+    static constexpr size_t kInline = 21;
+    void hold(size_t slots) {
+        if (slots > kInline && more_.size() < slots - kInline) more_.resize(slots - kInline);
+    }
+    int32_t& operator[](size_t k) { return k < kInline ? inline_[k] : more_[k - kInline]; }
+    int32_t operator[](size_t k) const { return k < kInline ? inline_[k] : more_[k - kInline]; }
+
+private:
+    std::array<int32_t, kInline> inline_;
+    std::vector<int32_t> more_;
+};
+
 struct LevelRow {
     int32_t person;
     int32_t familyCount;
     int32_t childTotal;
     int32_t nextChild;
-    // By spouse family: as many as the person has (a file read whole may
-    // give anyone any number), kept between walks so they rarely grow.
-    std::vector<int32_t> runningTotal;
-    std::vector<int32_t> familyIndex;
+    FamilySlots runningTotal;
+    FamilySlots familyIndex;
     // What the part of the walk below this person has found so far, so that
     // its totals can be remembered when the person is done: the sums when it
-    // was reached, the deepest generation level and row level below it, and
-    // whether a child anywhere below it was passed over.
+    // was reached, and the deepest generation level and row level below it.
     uint64_t serial;
     int64_t startDescendants, startSpouses;
     int64_t deepestGeneration;
     int32_t deepestRow;
-    bool passedOverBelow;
+    // The part below does not depend on the line above (see contextFree).
+    bool contextFree;
 };
 
-// The totals of one person's part of a walk, kept for the rest of the walk.
-// Files that list one child many times in family after family, or reach one
-// person along many lines, would otherwise have the same part walked again
-// for every line, which grows exponentially with the generations.
-//
-// A part is the same walk wherever the person is met again when nothing in it
-// was passed over (nobody in it is also its ancestor, so the line above cannot
-// matter) and its rows stay clear of the last level; and it is always the same
-// under the same parent row, whose line and level are those of the first time.
-struct WalkMemo {
-    uint32_t walk = 0;
-    bool passedOverBelow = false;
+// The totals of one person's part of a walk, relative to the person's level.
+struct PartTotals {
+    bool hasGeneration = false;
     int32_t generationsBelow = 0;  // deepest generation level less the person's level
     int32_t rowsBelow = 0;         // deepest row level less the person's level
-    bool hasGeneration = false;
-    uint64_t parentSerial = 0;
     int64_t descendants = 0, spouses = 0;
 };
 
-struct WalkMemos {
-    std::vector<WalkMemo> entries;
+// What one walk remembers of each person's parts. A part that does not
+// depend on the line above is the same walk wherever the person is met
+// again: at any level while its rows keep clear of the last one (`free`),
+// otherwise at the same level (`atLevel`). Any part is the same again under
+// the same parent row, whose line and level are those of the first time
+// (`local`: a child listed many times in one family).
+struct PersonMemo {
+    uint32_t freeWalk = 0, localWalk = 0;
+    PartTotals free, local;
+    uint64_t parentSerial = 0;
+};
+
+// The people one walk can expand (within the level rows, stored counts not
+// gone below) and the circles among them: strongly connected parts of the
+// child links. Someone outside every circle, or met from a parent outside
+// his or her circle, cannot meet anyone of the line above below himself, so
+// the part below does not depend on that line.
+struct WalkScratch {
+    std::vector<uint32_t> seen;  // == walk: the person is among the expandable
+    std::vector<int32_t> local;  // the person's place in the lists below
+    std::vector<PersonMemo> memos;
+    std::unordered_map<uint64_t, PartTotals> atLevel;
     uint32_t walk = 0;
     uint64_t serial = 0;
 
-    // A fresh walk over a store of `individuals` records: the entries of
-    // earlier walks no longer count.
+    // Per place: the person, the circle, whether that circle is a real one.
+    std::vector<int32_t> people, depth, circle, edgeStart, edges;
+    std::vector<uint8_t> inCircle;
+    // Tarjan's bookkeeping.
+    std::vector<int32_t> index, lowLink, stack, callNode, callEdge;
+    std::vector<uint8_t> onStack;
+
     void begin(int32_t individuals) {
         const size_t n = static_cast<size_t>(std::max(individuals, 0)) + 1;
-        if (entries.size() < n) entries.resize(n);
+        if (seen.size() < n) {
+            seen.resize(n, 0);
+            local.resize(n, 0);
+            memos.resize(n);
+        }
         if (++walk == 0) {
-            for (WalkMemo& e : entries) e.walk = 0;
+            std::fill(seen.begin(), seen.end(), 0u);
+            for (PersonMemo& m : memos) m.freeWalk = m.localWalk = 0;
             walk = 1;
         }
+        atLevel.clear();
     }
-    WalkMemo* find(int32_t person) {
-        if (person <= 0 || static_cast<size_t>(person) >= entries.size()) return nullptr;
-        WalkMemo& e = entries[static_cast<size_t>(person)];
-        return e.walk == walk ? &e : nullptr;
+    int32_t placeOf(int32_t person) const {
+        if (person <= 0 || static_cast<size_t>(person) >= seen.size() || seen[static_cast<size_t>(person)] != walk)
+            return -1;
+        return local[static_cast<size_t>(person)];
     }
-    WalkMemo* slot(int32_t person) {
-        if (person <= 0 || static_cast<size_t>(person) >= entries.size()) return nullptr;
-        return &entries[static_cast<size_t>(person)];
+    PersonMemo* memo(int32_t person) {
+        if (person <= 0 || static_cast<size_t>(person) >= memos.size()) return nullptr;
+        return &memos[static_cast<size_t>(person)];
     }
 };
+
+template <typename Each>
+void forEachChild(const RecordStore& store, int32_t person, Each each) {
+    const IndividualRecord& r = store.ind(person);
+    for (int32_t k = 1; k <= r.spouseFamiliesInUse(); ++k) {
+        const FamilyRecord& f = store.fam(r.spouseFamilyIndexes[static_cast<size_t>(k)]);
+        for (int32_t c = 1; c <= f.childrenInUse(); ++c) each(f.childIndexes[static_cast<size_t>(c)]);
+    }
+}
+
+// Finds the people the walk from `root` can expand, breadth first down to
+// the last level row, and the circles among them (Tarjan's algorithm, kept
+// off the call stack). Costs the people and links found, once per walk.
+void findCircles(const RecordStore& store, int32_t root, WalkScratch& w) {
+    w.people.clear();
+    w.depth.clear();
+    const int32_t n = static_cast<int32_t>(w.seen.size()) - 1;
+    auto add = [&](int32_t person, int32_t depth) {
+        if (person <= 0 || person > n || w.seen[static_cast<size_t>(person)] == w.walk) return;
+        if (store.ind(person).countsCached) return;
+        w.seen[static_cast<size_t>(person)] = w.walk;
+        w.local[static_cast<size_t>(person)] = static_cast<int32_t>(w.people.size());
+        w.people.push_back(person);
+        w.depth.push_back(depth);
+    };
+    add(root, 1);
+    for (size_t i = 0; i < w.people.size(); ++i) {
+        if (w.depth[i] >= kMaxDescentLevel) continue;
+        forEachChild(store, w.people[i], [&](int32_t child) { add(child, w.depth[i] + 1); });
+    }
+    const size_t m = w.people.size();
+    w.edgeStart.assign(m + 1, 0);
+    w.edges.clear();
+    for (size_t i = 0; i < m; ++i) {
+        w.edgeStart[i] = static_cast<int32_t>(w.edges.size());
+        forEachChild(store, w.people[i], [&](int32_t child) {
+            const int32_t place = w.placeOf(child);
+            if (place >= 0) w.edges.push_back(place);
+        });
+    }
+    w.edgeStart[m] = static_cast<int32_t>(w.edges.size());
+
+    w.index.assign(m, -1);
+    w.lowLink.assign(m, 0);
+    w.onStack.assign(m, 0);
+    w.circle.assign(m, -1);
+    w.inCircle.assign(m, 0);
+    w.stack.clear();
+    int32_t nextIndex = 0, circles = 0;
+    for (size_t startNode = 0; startNode < m; ++startNode) {
+        if (w.index[startNode] >= 0) continue;
+        w.callNode.assign(1, static_cast<int32_t>(startNode));
+        w.callEdge.assign(1, w.edgeStart[startNode]);
+        w.index[startNode] = w.lowLink[startNode] = nextIndex++;
+        w.stack.push_back(static_cast<int32_t>(startNode));
+        w.onStack[startNode] = 1;
+        while (!w.callNode.empty()) {
+            const int32_t v = w.callNode.back();
+            int32_t& e = w.callEdge.back();
+            if (e < w.edgeStart[static_cast<size_t>(v) + 1]) {
+                const int32_t u = w.edges[static_cast<size_t>(e++)];
+                if (w.index[static_cast<size_t>(u)] < 0) {
+                    w.index[static_cast<size_t>(u)] = w.lowLink[static_cast<size_t>(u)] = nextIndex++;
+                    w.stack.push_back(u);
+                    w.onStack[static_cast<size_t>(u)] = 1;
+                    w.callNode.push_back(u);
+                    w.callEdge.push_back(w.edgeStart[static_cast<size_t>(u)]);
+                } else if (w.onStack[static_cast<size_t>(u)]) {
+                    w.lowLink[static_cast<size_t>(v)] =
+                        std::min(w.lowLink[static_cast<size_t>(v)], w.index[static_cast<size_t>(u)]);
+                }
+                continue;
+            }
+            w.callNode.pop_back();
+            w.callEdge.pop_back();
+            if (!w.callNode.empty()) {
+                const size_t parent = static_cast<size_t>(w.callNode.back());
+                w.lowLink[parent] = std::min(w.lowLink[parent], w.lowLink[static_cast<size_t>(v)]);
+            }
+            if (w.lowLink[static_cast<size_t>(v)] != w.index[static_cast<size_t>(v)]) continue;
+            // v heads a strongly connected part: everything above it on the stack.
+            const size_t first = w.stack.size() - 1 -
+                                 static_cast<size_t>(std::find(w.stack.rbegin(), w.stack.rend(), v) - w.stack.rbegin());
+            bool real = w.stack.size() - first > 1;
+            for (int32_t e2 = w.edgeStart[static_cast<size_t>(v)]; e2 < w.edgeStart[static_cast<size_t>(v) + 1]; ++e2)
+                if (w.edges[static_cast<size_t>(e2)] == v) real = true;
+            for (size_t i = first; i < w.stack.size(); ++i) {
+                const size_t u = static_cast<size_t>(w.stack[i]);
+                w.onStack[u] = 0;
+                w.circle[u] = circles;
+                w.inCircle[u] = real ? 1 : 0;
+            }
+            w.stack.resize(first);
+            ++circles;
+        }
+    }
+}
 
 void fillRow(const RecordStore& store, LevelRow& row, int32_t person) {
     const IndividualRecord& r = store.ind(person);
@@ -89,7 +230,8 @@ void fillRow(const RecordStore& store, LevelRow& row, int32_t person) {
     // starts again at 1.
     row.nextChild = 1;
     const size_t slots = static_cast<size_t>(std::max(row.familyCount, 1)) + 1;
-    if (row.familyIndex.size() < slots) row.familyIndex.resize(slots), row.runningTotal.resize(slots);
+    row.familyIndex.hold(slots);
+    row.runningTotal.hold(slots);
     // Slot 1 is read even when the person has no family, so it must say "none".
     row.familyIndex[1] = 0;
     row.runningTotal[0] = row.runningTotal[1] = 0;
@@ -137,11 +279,21 @@ int64_t minus(int64_t a, int64_t b) {
     return r;
 }
 
+uint64_t levelKey(int32_t person, int level) {
+    return static_cast<uint64_t>(static_cast<uint32_t>(person)) << 8 | static_cast<uint64_t>(level);
+}
+
 }  // namespace
 
-DescendentCounts countDescendents(const RecordStore& store, int32_t person) {
-    // Scratch shared by the walks of one thread, like the memos below.
-    thread_local std::array<LevelRow, kMaxDescentLevel + 1> rows;
+namespace {
+
+// One walk from `person`. Without `withCircles` it takes every part as
+// independent of the line above, which holds while no child is passed over
+// (nobody met is his own descendant, no line reaches the last row), and
+// gives up (nothing) at the first child passed over, so that the walk is
+// made again knowing the circles: the common file pays nothing for them.
+std::optional<DescendentCounts> walk(const RecordStore& store, int32_t person, bool withCircles) {
+    std::array<LevelRow, kMaxDescentLevel + 1> rows;
     // Row 0 is never filled: it only takes the root's last step back.
     rows[0].person = rows[0].childTotal = rows[0].familyCount = 0;
     rows[0].nextChild = 1;
@@ -149,55 +301,84 @@ DescendentCounts countDescendents(const RecordStore& store, int32_t person) {
     // Sums are kept wide so that a damaged file cannot overflow them.
     int64_t descendants = 0, spouses = 0, generations = 0;
     // Scratch shared by the walks of one thread; each walk starts it anew.
-    thread_local WalkMemos memos;
-    memos.begin(store.individuals.filled());
+    thread_local WalkScratch w;
+    w.begin(store.individuals.filled());
+    if (withCircles) findCircles(store, person, w);
+    int64_t circleSteps = 0;
+    bool gaveUp = false;
 
+    // Whether `child` and the person expanded at `parentLevel` stand in one circle.
+    auto sameCircle = [&](int32_t child, int parentLevel) {
+        const int32_t a = w.placeOf(child), b = w.placeOf(rows[static_cast<size_t>(parentLevel)].person);
+        return a >= 0 && b >= 0 && w.inCircle[static_cast<size_t>(a)] &&
+               w.circle[static_cast<size_t>(a)] == w.circle[static_cast<size_t>(b)];
+    };
     // A child that must not be expanded: one already on the line down to
-    // `level`, or one that would need a row below the last. It still counts as
-    // a child (the row's child total holds it); it is simply passed over.
+    // `level`, or one that would need a row below the last, or one more in a
+    // circle walked too long already. It still counts as a child (the row's
+    // child total holds it); it is simply passed over.
     auto passedOver = [&](int32_t child, int level) {
         if (child == 0) return false;
-        if (level >= kMaxDescentLevel) return !store.ind(child).countsCached;
-        for (int l = 1; l <= level; ++l)
-            if (rows[static_cast<size_t>(l)].person == child) return true;
-        return false;
+        bool passed = false;
+        if (level >= kMaxDescentLevel) {
+            passed = !store.ind(child).countsCached;
+        } else if (sameCircle(child, level) && ++circleSteps > kCircleSteps) {
+            passed = true;
+        } else {
+            for (int l = 1; l <= level && !passed; ++l) passed = rows[static_cast<size_t>(l)].person == child;
+        }
+        if (passed && !withCircles) gaveUp = true;
+        return passed;
     };
     // What a finished part, or one taken from the memo, hands to the row above.
-    auto handUp = [&](int level, int64_t deepestGeneration, int32_t deepestRow, bool passed) {
+    auto handUp = [&](int level, int64_t deepestGeneration, int32_t deepestRow) {
         if (level < 2) return;
         LevelRow& parent = rows[static_cast<size_t>(level - 1)];
         parent.deepestGeneration = std::max(parent.deepestGeneration, deepestGeneration);
         parent.deepestRow = std::max(parent.deepestRow, deepestRow);
-        parent.passedOverBelow = parent.passedOverBelow || passed;
     };
-    // The remembered part of `visit` met at `level`, when it is the same walk.
-    auto reuse = [&](int32_t visit, int level) {
-        if (level < 2) return false;
-        const WalkMemo* m = memos.find(visit);
-        if (!m) return false;
-        const bool sameParentRow = m->parentSerial == rows[static_cast<size_t>(level - 1)].serial;
-        if (!sameParentRow && (m->passedOverBelow || level + m->rowsBelow >= kMaxDescentLevel)) return false;
-        descendants = plus(descendants, m->descendants);
-        spouses = plus(spouses, m->spouses);
+    auto take = [&](const PartTotals& t, int level) {
+        descendants = plus(descendants, t.descendants);
+        spouses = plus(spouses, t.spouses);
         int64_t deepest = kNoGeneration;
-        if (m->hasGeneration) {
-            deepest = int64_t{level} + m->generationsBelow;
+        if (t.hasGeneration) {
+            deepest = int64_t{level} + t.generationsBelow;
             generations = std::max(generations, deepest);
         }
-        handUp(level, deepest, level + m->rowsBelow, m->passedOverBelow);
+        handUp(level, deepest, level + t.rowsBelow);
         return true;
     };
+    // The remembered part of `visit` met at `level`, when it is the same walk.
+    auto reuse = [&](int32_t visit, int level, bool contextFree) {
+        if (level < 2) return false;
+        PersonMemo* m = w.memo(visit);
+        if (!m) return false;
+        if (m->localWalk == w.walk && m->parentSerial == rows[static_cast<size_t>(level - 1)].serial)
+            return take(m->local, level);
+        if (!contextFree) return false;
+        if (m->freeWalk == w.walk && level + m->free.rowsBelow < kMaxDescentLevel) return take(m->free, level);
+        const auto it = w.atLevel.find(levelKey(visit, level));
+        return it != w.atLevel.end() && take(it->second, level);
+    };
     auto remember = [&](const LevelRow& row, int level) {
-        WalkMemo* m = memos.slot(row.person);
+        PersonMemo* m = w.memo(row.person);
         if (!m) return;
-        m->walk = memos.walk;
-        m->passedOverBelow = row.passedOverBelow;
-        m->hasGeneration = row.deepestGeneration != kNoGeneration;
-        m->generationsBelow = m->hasGeneration ? static_cast<int32_t>(row.deepestGeneration - level) : 0;
-        m->rowsBelow = row.deepestRow - level;
+        PartTotals t;
+        t.hasGeneration = row.deepestGeneration != kNoGeneration;
+        t.generationsBelow = t.hasGeneration ? static_cast<int32_t>(row.deepestGeneration - level) : 0;
+        t.rowsBelow = row.deepestRow - level;
+        t.descendants = minus(descendants, row.startDescendants);
+        t.spouses = minus(spouses, row.startSpouses);
+        m->local = t;
+        m->localWalk = w.walk;
         m->parentSerial = level >= 2 ? rows[static_cast<size_t>(level - 1)].serial : 0;
-        m->descendants = minus(descendants, row.startDescendants);
-        m->spouses = minus(spouses, row.startSpouses);
+        if (!row.contextFree) return;
+        if (row.deepestRow < kMaxDescentLevel) {
+            m->free = t;
+            m->freeWalk = w.walk;
+        } else {
+            w.atLevel[levelKey(row.person, level)] = t;
+        }
     };
 
     int level = 0;
@@ -206,21 +387,22 @@ DescendentCounts countDescendents(const RecordStore& store, int32_t person) {
         ++level;
         const IndividualRecord& r = store.ind(visit);
         bool descend = false;
+        const bool contextFree = level < 2 || !sameCircle(visit, level - 1);
         if (r.countsCached) {
             descendants = plus(descendants, r.descendentCount);
             spouses = plus(spouses, r.spouseCount);
             const int64_t deepest = int64_t{level} + r.maxGeneration - 1;
             generations = std::max<int64_t>(generations, deepest);
-            handUp(level, deepest, level, false);
-        } else if (!reuse(visit, level)) {
+            handUp(level, deepest, level);
+        } else if (!reuse(visit, level, contextFree)) {
             LevelRow& row = rows[static_cast<size_t>(level)];
             fillRow(store, row, visit);
-            row.serial = ++memos.serial;
+            row.serial = ++w.serial;
             row.startDescendants = descendants;
             row.startSpouses = spouses;
             row.deepestGeneration = kNoGeneration;
             row.deepestRow = level;
-            row.passedOverBelow = false;
+            row.contextFree = contextFree;
             int32_t k = 1, slot = 1;
             chooseChild(row, k, slot);
             int32_t fi = row.familyIndex[static_cast<size_t>(k)];
@@ -230,12 +412,13 @@ DescendentCounts countDescendents(const RecordStore& store, int32_t person) {
                     if (level > generations) generations = level;
                 }
                 int32_t child = childAt(store, fi, slot);
-                if (!passedOver(child, level)) {
+                const bool passed = passedOver(child, level);
+                if (gaveUp) return std::nullopt;
+                if (!passed) {
                     visit = child;
                     descend = true;
                 } else {
                     // As if the child had been visited as a leaf.
-                    row.passedOverBelow = true;
                     ++level;
                 }
             }
@@ -251,8 +434,9 @@ DescendentCounts countDescendents(const RecordStore& store, int32_t person) {
                 int32_t k = 1, slot = 1;
                 chooseChild(row, k, slot);
                 int32_t child = childAt(store, row.familyIndex[static_cast<size_t>(k)], slot);
-                if (passedOver(child, level)) {
-                    row.passedOverBelow = true;
+                const bool passed = passedOver(child, level);
+                if (gaveUp) return std::nullopt;
+                if (passed) {
                     ++row.nextChild;
                     continue;
                 }
@@ -260,7 +444,7 @@ DescendentCounts countDescendents(const RecordStore& store, int32_t person) {
                 break;
             }
             if (level < 1) {
-                return {saturate(descendants), saturate(spouses), saturate(generations)};
+                return DescendentCounts{saturate(descendants), saturate(spouses), saturate(generations)};
             }
             descendants = plus(descendants, row.childTotal);
             // A person with families but no children made one visit, to the
@@ -268,12 +452,19 @@ DescendentCounts countDescendents(const RecordStore& store, int32_t person) {
             if (row.nextChild == row.childTotal + 1 || (row.childTotal == 0 && row.nextChild == 2))
                 spouses = plus(spouses, row.familyCount);
             remember(row, level);
-            handUp(level, row.deepestGeneration, row.deepestRow, row.passedOverBelow);
+            handUp(level, row.deepestGeneration, row.deepestRow);
             row.nextChild = 1;
             --level;
             ++rows[static_cast<size_t>(level)].nextChild;
         }
     }
+}
+
+}  // namespace
+
+DescendentCounts countDescendents(const RecordStore& store, int32_t person) {
+    if (std::optional<DescendentCounts> quick = walk(store, person, false)) return *quick;
+    return *walk(store, person, true);
 }
 
 namespace {

@@ -25,9 +25,13 @@ inline constexpr int kMaxDescentLevel = 100;
 // expanded again, and so is a child that would stand below the last level row,
 // unless its counts are stored already. A person reached along several lines
 // is counted once per line; the walk adds up again what it found below a
-// person before wherever that is sure to be the same (so repeated children
-// and pedigree collapse over many generations end in time, with the same
-// numbers).
+// person before wherever that is sure to be the same: everywhere for a person
+// outside every circle of such damage (or met from outside his circle), so
+// that the cost grows with the people and links, not with the lines, and
+// repeated children, pedigree collapse and ladders of diamonds end in time
+// with the same numbers. Only lines inside one circle depend on the line
+// above them; a walk takes a bounded number of steps inside circles, and past
+// them counts a child of the same circle without expanding it.
 DescendentCounts countDescendents(const RecordStore& store, int32_t person);
 
 // The three getters answer from the person's stored counts, or walk once and

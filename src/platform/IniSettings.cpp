@@ -1,20 +1,26 @@
 #include "platform/IniSettings.h"
 
-#include <unistd.h>
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
+#include <QTemporaryDir>
 #include <QVariant>
 #include <QtGlobal>
+#include <algorithm>
 #include <cstdio>
 
+#include "files/FileRead.h"
+#include "files/FileWrite.h"
 #include "session/Settings.h"
 
 namespace tovel {
 
 namespace {
+
+// A settings file is a few kilobytes; anything much larger is not one.
+constexpr size_t kMaxSettingsFileBytes = 1 << 20;
 
 // QSettings reads "\" as its own separator, so the key path uses "/".
 std::string iniGroup(const std::string& keyPath) {
@@ -35,10 +41,28 @@ std::string settingsFilePath() {
 }
 
 IniSettingsBackend::IniSettingsBackend(std::string path) : path_(std::move(path)) {
+    // Read through the bounded reader first: a FIFO or a device in its place
+    // would hang QSettings, and what cannot be read is told apart from what
+    // is not there.
+    const FileContents raw = readRegularFile(path_, kMaxSettingsFileBytes);
+    if (raw.status == OpenStatus::Missing) return;
+    state_ = SettingsFileState::Unreadable;
+    if (raw.status != OpenStatus::Opened || raw.tooLarge || raw.readFailed) return;
+    // The file is text, as QSettings writes it and a user edits it: control
+    // bytes mean something else stands there, which QSettings would still
+    // read as some odd keys.
+    const auto control = [](char c) {
+        return static_cast<unsigned char>(c) < 0x20 && c != '\t' && c != '\r' && c != '\n';
+    };
+    if (std::any_of(raw.bytes.begin(), raw.bytes.end(), control)) return;
     const QString file = QString::fromStdString(path_);
-    if (!QFileInfo(file).isFile()) return;
     QSettings ini(file, QSettings::IniFormat);
     if (ini.status() != QSettings::NoError) return;
+    // Text that yields not one key is no settings file, whatever it is.
+    const bool blank = std::all_of(raw.bytes.begin(), raw.bytes.end(),
+                                   [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; });
+    if (!blank && ini.allKeys().isEmpty()) return;
+    state_ = SettingsFileState::Read;
     for (const QString& key : ini.allKeys()) {
         if (key.isEmpty()) continue;
         const QVariant v = ini.value(key);
@@ -80,11 +104,16 @@ int IniSettingsBackend::setValue(Hive hive, const std::string& keyPath, const st
 }
 
 bool IniSettingsBackend::commit() {
+    if (state_ == SettingsFileState::Unreadable) return false;
     const QString target = QString::fromStdString(path_);
     const QFileInfo info(target);
     if (!QDir().mkpath(info.absolutePath())) return false;
-    const QString temp = target + ".tmp" + QString::number(::getpid());
-    QFile::remove(temp);
+    // QSettings writes only to a file of its own: it writes into a private
+    // folder beside the target, and the text it made goes to the target
+    // through the one checked, atomic writer.
+    QTemporaryDir scratch(info.absolutePath() + "/.Tovel-XXXXXX");
+    if (!scratch.isValid()) return false;
+    const QString temp = scratch.filePath(QStringLiteral("Tovel.ini"));
     {
         QSettings out(temp, QSettings::IniFormat);
         for (const auto& [key, v] : values_) {
@@ -95,29 +124,30 @@ bool IniSettingsBackend::commit() {
                 out.setValue(k, QString::fromStdString(v.bytes));
         }
         out.sync();
-        if (out.status() != QSettings::NoError || !QFileInfo::exists(temp)) {
-            QFile::remove(temp);
-            return false;
-        }
+        if (out.status() != QSettings::NoError) return false;
     }
-    // rename() replaces the target in one step; QFile::rename would refuse
-    // an existing target.
-    if (std::rename(QFile::encodeName(temp).constData(), QFile::encodeName(target).constData()) != 0) {
-        QFile::remove(temp);
-        return false;
-    }
-    return true;
+    const FileContents text = readRegularFile(QFile::encodeName(temp).toStdString(), kMaxSettingsFileBytes);
+    if (text.status != OpenStatus::Opened || text.tooLarge || text.readFailed) return false;
+    return writeFileAtomically(QFile::encodeName(target).toStdString(), text.bytes).empty();
 }
 
-void loadSettingsFile(SettingsValues& settings, const std::string& group) {
+SettingsFileState loadSettingsFile(SettingsValues& settings, const std::string& group) {
     IniSettingsBackend store(settingsFilePath());
     loadSettings(settings, store, group);
+    settings.settingsFileUnreadable = store.state() == SettingsFileState::Unreadable;
+    return store.state();
 }
 
 bool saveSettingsFile(const SettingsValues& settings) {
+    if (settings.settingsFileUnreadable) return false;
     IniSettingsBackend store(settingsFilePath());
     saveSettings(settings, store);
     return store.commit();
+}
+
+std::string settingsUnreadableText(const std::string& path) {
+    return "The settings file " + path +
+           " could not be read. The default settings are used, and the file is left as it is.";
 }
 
 }  // namespace tovel

@@ -1,6 +1,6 @@
 #include "platform/TreePicture.h"
 
-#include <QFile>
+#include <QBuffer>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QRectF>
@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cctype>
 #include <memory>
+
+#include "files/FileWrite.h"
 
 namespace tovel {
 
@@ -77,14 +79,14 @@ PictureFormat pictureFormat(const std::string& path) {
     return PictureFormat::Unknown;
 }
 
-bool exportTreePicture(const std::string& path, PictureFormat format, const QtCanvas& screen, Rgb background,
-                       const std::function<void(Canvas&)>& paint, const QString& title) {
-    if (format == PictureFormat::Unknown) return false;
+std::optional<QByteArray> treePictureBytes(PictureFormat format, const QtCanvas& screen, Rgb background,
+                                           const std::function<void(Canvas&)>& paint, const QString& title) {
+    if (format == PictureFormat::Unknown) return std::nullopt;
     ExtentCanvas extent(screen);
     paint(extent);
     // The picture and a margin round it, in units; the screen's pixels per unit.
     const QPointF perUnit = screen.toPixels(1, 1) - screen.toPixels(0, 0);
-    if (perUnit.x() <= 0 || perUnit.y() <= 0) return false;
+    if (perUnit.x() <= 0 || perUnit.y() <= 0) return std::nullopt;
     const double margin = 12;  // pixels
     QRectF units = extent.extent();
     if (units.isEmpty()) units.setSize(QSizeF(1, 1));
@@ -96,13 +98,17 @@ bool exportTreePicture(const std::string& path, PictureFormat format, const QtCa
     page.setScale(units.left(), units.top(), units.left() + pixels.width() / perUnit.x(),
                   units.top() + pixels.height() / perUnit.y());
 
-    const QString file = QFile::decodeName(QByteArray::fromStdString(path));
+    // Drawn into memory first: the file is written only once the picture
+    // is whole, and every write of it is checked.
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
     // The page counts in the screen's logical pixels, at 96 to the inch.
     constexpr int kDpi = 96;
     std::unique_ptr<QPaintDevice> device;
     if (format == PictureFormat::Svg) {
         auto svg = std::make_unique<QSvgGenerator>();
-        svg->setFileName(file);
+        svg->setOutputDevice(&buffer);
         svg->setSize(pixels);
         svg->setViewBox(QRect(QPoint(0, 0), pixels));
         svg->setResolution(kDpi);
@@ -110,7 +116,7 @@ bool exportTreePicture(const std::string& path, PictureFormat format, const QtCa
         svg->setDescription(QStringLiteral("Family tree"));
         device = std::move(svg);
     } else {
-        auto pdf = std::make_unique<QPdfWriter>(file);
+        auto pdf = std::make_unique<QPdfWriter>(&buffer);
         pdf->setResolution(kDpi);
         pdf->setPageSize(QPageSize(QSizeF(pixels) * 72.0 / kDpi, QPageSize::Point));
         pdf->setPageMargins(QMarginsF(0, 0, 0, 0));
@@ -118,7 +124,7 @@ bool exportTreePicture(const std::string& path, PictureFormat format, const QtCa
         device = std::move(pdf);
     }
     QPainter painter;
-    if (!painter.begin(device.get())) return false;
+    if (!painter.begin(device.get())) return std::nullopt;
     painter.fillRect(QRect(QPoint(0, 0), pixels), QColor(background.r, background.g, background.b));
     // The screen draws a one-pixel line on the pixel right of (and below)
     // its coordinate; a drawing strokes it centred on it, so half a pixel
@@ -127,7 +133,17 @@ bool exportTreePicture(const std::string& path, PictureFormat format, const QtCa
     page.begin(&painter);
     paint(page);
     page.end();
-    return painter.end();
+    if (!painter.end()) return std::nullopt;
+    // The PDF writer finishes its file only when it goes.
+    device.reset();
+    return bytes;
+}
+
+std::string exportTreePicture(const std::string& path, PictureFormat format, const QtCanvas& screen, Rgb background,
+                              const std::function<void(Canvas&)>& paint, const QString& title) {
+    const std::optional<QByteArray> bytes = treePictureBytes(format, screen, background, paint, title);
+    if (!bytes) return "the picture cannot be drawn";
+    return writeFileAtomically(path, std::string_view(bytes->constData(), static_cast<size_t>(bytes->size())));
 }
 
 }  // namespace tovel

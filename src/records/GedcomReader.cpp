@@ -1,6 +1,7 @@
 #include "records/GedcomReader.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -17,7 +18,9 @@
 #include <emmintrin.h>
 #endif
 
+#include "files/FileRead.h"
 #include "records/Gedzip.h"
+#include "records/LoadChecks.h"
 #include "records/TextValue.h"
 
 namespace tovel {
@@ -395,23 +398,32 @@ public:
     bool run() {
         begin();
         std::unique_ptr<std::FILE, FileCloser> file;
-        struct stat st {};
         const std::string& path = store.CurrentFilePath;
-        if (::stat(path.c_str(), &st) != 0) {
-            fail(errno == ENOENT || errno == ENOTDIR ? LoadError::FileNotFound : LoadError::PathFileAccess);
-        } else if (S_ISDIR(st.st_mode)) {
+        const OpenedFile opened = openRegularFile(path, kFifoWriterWaitMs);
+        if (opened.status == OpenStatus::Missing) {
+            fail(LoadError::FileNotFound);
+        } else if (opened.status == OpenStatus::NotRegular) {
+            listener.message(LoadMessageKind::Failure, notAFileText(path));
+        } else if (opened.status == OpenStatus::NoWriter) {
+            listener.message(LoadMessageKind::Failure, noWriterText(path));
+        } else if (opened.status != OpenStatus::Opened) {
             fail(LoadError::PathFileAccess);
         } else {
-            file.reset(std::fopen(path.c_str(), "rb"));
-            if (!file) fail(LoadError::PathFileAccess);
+            file.reset(::fdopen(opened.fd, "rb"));
+            if (!file) {
+                ::close(opened.fd);
+                fail(LoadError::PathFileAccess);
+            }
         }
-        int64_t length = static_cast<int64_t>(st.st_size);
-        if (file && isGedzip(path, file.get())) {
+        int64_t length = opened.size;
+        rereadable_ = !opened.stream;
+        // A FIFO cannot be looked into and rewound: it is read as text.
+        if (file && !opened.stream && isGedzip(path, file.get())) {
             // The archive's gedcom.ged is read as a stream, as a plain file is.
-            GedzipOpen opened = openGedzip(path);
-            file.reset(opened.file);
-            length = opened.length;
-            if (!opened.file) listener.message(LoadMessageKind::Failure, opened.error);
+            GedzipOpen zip = openGedzip(path);
+            file.reset(zip.file);
+            length = zip.length;
+            if (!zip.file) listener.message(LoadMessageKind::Failure, zip.error);
         }
         if (file) readFile(file.get(), length);
         if (restart_) return true;
@@ -443,8 +455,11 @@ private:
             lineHasAt = lines.lineHasAt();
             readLine(line, lines.offset());
         }
+        // Stopped to be read again: the pass that follows reports the end.
+        if (restart_) return;
         if (lines.tooLong()) fail(LoadError::OutOfStringSpace);
         if (lines.failed()) fail(LoadError::PathFileAccess);
+        if (trailer.incomplete(level)) listener.message(LoadMessageKind::Incomplete, kIncompleteFileText);
     }
 
     void end() {
@@ -486,7 +501,8 @@ private:
             warned = true;
             if (listener.readWholeFile()) {
                 store.wholeFile = true;
-                if (!leftOut) {
+                // A FIFO cannot be read again: it reads on whole from here.
+                if (!leftOut || !rereadable_) {
                     warned = false;
                     return true;
                 }
@@ -690,6 +706,7 @@ private:
 
         if (level == 0) {
             if (++level0Counter % 80 == 0) listener.progress(offset);
+            trailer.level0(word);
             // A blank line, one with no word after its level, opens nothing
             // and leaves the record kind as it was.
             if (!word.empty()) level0(word, value);
@@ -938,8 +955,10 @@ private:
     XrefTable xrefs;
     Definitions indDefs, famDefs;
     std::vector<PendingPointer> indPointers, famPointers;
-    bool dropped_ = false;  // a FAMS or CHIL line beyond its slots was left out
-    bool restart_ = false;  // read the file again, whole
+    bool dropped_ = false;    // a FAMS or CHIL line beyond its slots was left out
+    bool restart_ = false;    // read the file again, whole
+    bool rereadable_ = true;  // a FIFO is read once
+    TrailerCheck trailer;
 };
 
 }  // namespace

@@ -9,8 +9,9 @@
 namespace tovel {
 
 // What a load has to say: a step that failed (one per damaged line, so a
-// window may hold many back), or a capacity reached (once per kind).
-enum class LoadMessageKind { Failure, Limit };
+// window may hold many back), a capacity reached (once per kind), or a file
+// that may have been cut short (once, after the last line).
+enum class LoadMessageKind { Failure, Limit, Incomplete };
 
 // What a load tells the window that shows it. Every notification has a
 // default that does nothing, so a caller listens only to what it shows.

@@ -38,6 +38,10 @@ struct SettingsValues {
     bool ViewNoSpouse;
     bool BackColour;
     int32_t FontSize;
+
+    // Not a setting: the settings file was there but could not be read, so
+    // these values are defaults, and saving them would lose the user's.
+    bool settingsFileUnreadable = false;
 };
 
 // One stored setting: its group ("General" or "Tree"), its value name, the

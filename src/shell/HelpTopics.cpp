@@ -2,11 +2,10 @@
 #include "session/Requests.h"
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <system_error>
 
 #include "TovelVersion.h"
+#include "files/FileRead.h"
 
 namespace tovel {
 
@@ -53,15 +52,11 @@ std::vector<std::string> helpFilePlaces(const std::string& currentDirectory, con
 
 std::optional<std::string> readHelpFile(const std::vector<std::string>& directories) {
     for (const std::string& d : directories) {
-        const std::string path = helpFilePath(d);
-        std::error_code ec;
-        if (!std::filesystem::is_regular_file(path, ec)) continue;
-        std::ifstream in(path, std::ios::binary);
-        if (!in) continue;
-        std::ostringstream whole;
-        whole << in.rdbuf();
-        if (in.bad()) continue;
-        return whole.str();
+        // Anything but a regular file of a sane size in its place (a FIFO, a
+        // link to a device) is passed over as if it were not there.
+        const FileContents file = readRegularFile(helpFilePath(d), kMaxHelpFileBytes);
+        if (file.status != OpenStatus::Opened || file.tooLarge || file.readFailed) continue;
+        return file.bytes;
     }
     return std::nullopt;
 }

@@ -47,8 +47,11 @@ std::string helpTopic(const std::string& helpText, const std::string& key);
 std::vector<std::string> helpFilePlaces(const std::string& currentDirectory, const std::string& executableDirectory,
                                         const std::string& dataDirectory = {});
 
-// The whole of the first help.txt that can be read in the given directories;
-// empty when there is none.
+// The help text is some tens of kilobytes; a larger file is not the help.
+inline constexpr size_t kMaxHelpFileBytes = size_t{16} << 20;
+
+// The whole of the first help.txt that can be read in the given directories
+// (a regular file of at most kMaxHelpFileBytes); empty when there is none.
 std::optional<std::string> readHelpFile(const std::vector<std::string>& directories);
 
 // What the text viewer says when no help file was found.

@@ -1,16 +1,12 @@
 #include "tree/TreeViewFile.h"
 
-#include <fcntl.h>
-#include <unistd.h>
+#include "files/FileRead.h"
+#include "files/FileWrite.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <charconv>
 #include <climits>
-#include <cstdio>
-#include <fstream>
 #include <initializer_list>
-#include <iterator>
 #include <optional>
 #include <vector>
 
@@ -21,7 +17,7 @@ namespace {
 constexpr const char* kEnd = "\r\n";
 // A view of full tables is well under a megabyte; anything this large is
 // not one, and is not read into memory.
-constexpr std::streamoff kMaxViewFileSize = 64 * 1024 * 1024;
+constexpr size_t kMaxViewFileSize = 64 * 1024 * 1024;
 
 std::string quoted(const std::string& text) {
     std::string out = "\"";
@@ -183,43 +179,8 @@ std::string treeViewText(const TreeState& t, const std::string& gedcomPath) {
     return out;
 }
 
-namespace {
-
-bool writeAll(int fd, const std::string& data) {
-    size_t done = 0;
-    while (done < data.size()) {
-        const ssize_t n = ::write(fd, data.data() + done, data.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        done += static_cast<size_t>(n);
-    }
-    return true;
-}
-
-// Writes a new file beside `path` and renames it over the old one, so the
-// old view stays whole until the new one is.
-bool replaceFile(const std::string& path, const std::string& data) {
-    static unsigned serial = 0;
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        const std::string temp = path + "." + std::to_string(::getpid()) + "." + std::to_string(++serial) + ".tmp";
-        const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0) {
-            if (errno == EEXIST) continue;
-            return false;
-        }
-        const bool written = writeAll(fd, data);
-        const bool closed = ::close(fd) == 0;
-        if (written && closed && std::rename(temp.c_str(), path.c_str()) == 0) return true;
-        ::unlink(temp.c_str());
-        return false;
-    }
-    return false;
-}
-
-}  // namespace
-
 bool treeSaveToFile(const TreeState& t, const Tovel1& s, const std::string& path, MessageSink& sink) {
-    if (replaceFile(path, treeViewText(t, s.store.CurrentFilePath))) return true;
+    if (writeFileAtomically(path, treeViewText(t, s.store.CurrentFilePath)).empty()) return true;
     sink.message(kViewNotSaved);
     return false;
 }
@@ -238,6 +199,9 @@ bool treeViewFromText(TreeState& t, const Tovel1& s, const std::string& text) {
         PersonNode& n = ps[static_cast<size_t>(p)];
         n.individual = in.number();
         n.label = in.text();
+        // Longer than any name the tree draws: a label of megabytes would
+        // be measured and drawn again at every repaint.
+        if (n.label.size() > kMaxViewLabelBytes) return false;
         n.childOrdinal = in.number(0, maxChild);
         n.spouseFamilyOrdinal = in.number(0, IndividualRecord::kMaxSpouseFamilies);
         n.left = in.number();
@@ -274,17 +238,14 @@ bool treeViewFromText(TreeState& t, const Tovel1& s, const std::string& text) {
 }
 
 bool treeReadFromFile(TreeState& t, const Tovel1& s, const std::string& path, MessageSink& sink) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    // A link to a device or a FIFO in place of the file would never end, or
+    // never begin: anything but a regular file is no view.
+    const FileContents file = readRegularFile(path, kMaxViewFileSize);
+    if (file.status == OpenStatus::Missing || file.status == OpenStatus::Failed) {
         sink.message(kViewNotFound);
         return false;
     }
-    in.seekg(0, std::ios::end);
-    const std::streamoff size = in.tellg();
-    in.seekg(0, std::ios::beg);
-    std::string text;
-    if (size >= 0 && size <= kMaxViewFileSize) text.assign(std::istreambuf_iterator<char>(in), {});
-    if (size < 0 || size > kMaxViewFileSize || in.bad() || !treeViewFromText(t, s, text)) {
+    if (file.status != OpenStatus::Opened || file.tooLarge || file.readFailed || !treeViewFromText(t, s, file.bytes)) {
         sink.message(kViewDamaged);
         return false;
     }

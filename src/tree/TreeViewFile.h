@@ -19,6 +19,9 @@ namespace tovel {
 //   "ENDTREEVIEW"
 inline constexpr const char* kTreeViewFileName = "temp.gds";
 
+// A label in the file longer than this makes it damaged.
+inline constexpr size_t kMaxViewLabelBytes = 4096;
+
 inline constexpr const char* kViewNotSaved = "The view could not be saved in temp.gds.";
 inline constexpr const char* kViewNotFound = "There is no saved view (temp.gds could not be opened).";
 inline constexpr const char* kViewDamaged = "The saved view in temp.gds is damaged and cannot be shown.";

@@ -1,15 +1,11 @@
 #include "webpage/DescendantsPage.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <utility>
 
 #include "dates/Ages.h"
+#include "files/FileWrite.h"
 #include "lineage/DescendentCounts.h"
 #include "lineage/Partners.h"
 #include "records/TextDecoding.h"
@@ -204,30 +200,6 @@ private:
     std::vector<int32_t> numberOf_;  // RecordIndex -> number on the page, 0 when absent
 };
 
-// Writes beside the target and renames over it, so the target is either the
-// earlier file or the whole new page. The error text is empty on success.
-std::string writeWhole(const std::string& path, const std::string& bytes) {
-    const std::string temp = path + "." + std::to_string(::getpid()) + ".tmp";
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (fd < 0) return std::strerror(errno);
-    std::string error;
-    size_t done = 0;
-    while (done < bytes.size()) {
-        ssize_t w = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (w < 0) {
-            if (errno == EINTR) continue;
-            error = std::strerror(errno);
-            break;
-        }
-        done += static_cast<size_t>(w);
-    }
-    if (error.empty() && ::fsync(fd) != 0) error = std::strerror(errno);
-    if (::close(fd) != 0 && error.empty()) error = std::strerror(errno);
-    if (error.empty() && std::rename(temp.c_str(), path.c_str()) != 0) error = std::strerror(errno);
-    if (!error.empty()) ::unlink(temp.c_str());
-    return error;
-}
-
 }  // namespace
 
 const DescendantEntry& DescendantList::at(int32_t n) const {
@@ -334,14 +306,14 @@ std::optional<std::string> descendantsPage(RecordStore& store, int32_t person, c
     return PageBuilder(store, list, today, sink).build(person);
 }
 
-bool createDescendantsPage(RecordStore& store, int32_t person, const DateParts& today, MessageSink& sink,
-                           const std::string& path) {
+PageOutcome createDescendantsPage(RecordStore& store, int32_t person, const DateParts& today, MessageSink& sink,
+                                  const std::string& path) {
     std::optional<std::string> page = descendantsPage(store, person, today, sink);
-    if (!page) return false;
-    std::string error = writeWhole(path, *page);
-    if (error.empty()) return true;
+    if (!page) return PageOutcome::NotMade;
+    std::string error = writeFileAtomically(path, *page);
+    if (error.empty()) return PageOutcome::Written;
     sink.message("Could not write " + path + ": " + error);
-    return false;
+    return PageOutcome::NotWritten;
 }
 
 }  // namespace tovel

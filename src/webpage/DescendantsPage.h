@@ -52,11 +52,15 @@ std::string romanNumeral(int32_t ordinal);
 std::optional<std::string> descendantsPage(RecordStore& store, int32_t person, const DateParts& today,
                                            MessageSink& sink);
 
+// What "Create HTML" did: wrote the page, made none (too many generations),
+// or made one that could not be written.
+enum class PageOutcome { Written, NotMade, NotWritten };
+
 // "Create HTML (tovel.htm)": writes the page to `path` (in the current
 // directory by default), replacing any earlier file only once the new one is
-// complete. False when no page was made or it could not be written; a write
-// failure is told through the sink.
-bool createDescendantsPage(RecordStore& store, int32_t person, const DateParts& today, MessageSink& sink,
-                           const std::string& path = kDescendantsPageFile);
+// complete. Either problem is told through the sink, a write failure with
+// its reason.
+PageOutcome createDescendantsPage(RecordStore& store, int32_t person, const DateParts& today, MessageSink& sink,
+                                  const std::string& path = kDescendantsPageFile);
 
 }  // namespace tovel

@@ -64,13 +64,10 @@ TEST(CliQuery, LabelAndLines) {
          "Results (1 item found)\n-------FAMILIES-------\nF1. SMITH, John William & JONES, Mary\n"},
         {{"query", kFamilyFixture, "5", "1"}, "Results (1 item found)\n-------FAMILIES-------\nF2. ? & JONES, Mary\n"},
         {{"query", kFamilyFixture, "6", "0"}, john},
-        // Not a number: "Go >>" does nothing, the fresh window shows no list.
-        {{"query", kFamilyFixture, "6", "none"}, "Results\n"},
         {{"query", kFamilyFixture, "2", "7"}, john},
         // Mary names no spouse family, so only John has a descendant.
         {{"query", kFamilyFixture, "7"}, john},
         {{"query", kFamilyFixture, "8", "0"}, john},
-        {{"query", kFamilyFixture, "8", "x"}, john},
         {{"query", kFamilyFixture, "8", "1"}, none},
     });
 }
@@ -99,6 +96,9 @@ TEST(CliFindAndQuery, MalformedCommandLines) {
              {"query", kFamilyFixture, "x"},
              {"query", kFamilyFixture, "4"},
              {"query", kFamilyFixture, "8"},
+             {"query", kFamilyFixture, "4", "abc"},
+             {"query", kFamilyFixture, "6", "none"},
+             {"query", kFamilyFixture, "8", "x"},
              {"query", kFamilyFixture, "1", "2", "3"},
              {"query", kFamilyFixture, "1", "--current-individual"},
              {"query", kFamilyFixture, "1", "--current-family", "one"},

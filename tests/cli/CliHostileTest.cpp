@@ -96,7 +96,9 @@ std::vector<std::string> stderrLines(const std::string& err) {
 // Messages a command may show on such files besides the load's.
 bool commandMessage(const std::string& line) {
     for (const char* known : {"message: Strange. Could not find person in rec(0 array",
-                              "message: Too many generations. Cannot generate.", "message: Too many individuals"})
+                              "message: Too many generations. Cannot generate.", "message: Too many individuals",
+                              "message: The file does not end with a TRLR line, so it may be incomplete. The records "
+                              "that were read are shown."})
         if (line == known) return true;
     return false;
 }
@@ -152,13 +154,13 @@ TEST_P(CliHostile, EveryCommandEndsWithItsMessagesOnly) {
 
 INSTANTIATE_TEST_SUITE_P(Files, CliHostile, ::testing::Range<size_t>(0, everyHostileFile().size()));
 
-TEST(CliHostileInput, EndlessDeviceEnds) {
-    auto r = runCli({"info", "/dev/zero"});
+TEST(CliHostileInput, EndlessDeviceIsRefused) {
+    auto r = runCli({"info", "/dev/urandom"});
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.out,
-              "/dev/zero (0 individuals, 0 families)\n"
+              "/dev/urandom (0 individuals, 0 families)\n"
               "Version: not available\r\nDate: Unknown\r\nChar set: Unknown\r\n");
-    EXPECT_EQ(r.err, "message: Error no:  14 Out of string space\n");
+    EXPECT_EQ(r.err, "message: /dev/urandom is not a file (it is a device or the like) and cannot be read.\n");
 }
 
 // 40001 people with long notes, a little over 100 MB: written in blocks, read once.

@@ -105,7 +105,7 @@ TEST_F(CliHtml, MessagesGoToStderr) {
 TEST_F(CliHtml, WriteFailureIsReported) {
     std::filesystem::create_directory("tovel.htm");
     auto r = runCli({"html", kFixture, "1"});
-    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.out, "");
     EXPECT_EQ(r.err, "message: Could not write tovel.htm: Is a directory\n");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_), {}), 1);

@@ -27,7 +27,7 @@ TEST(CliInfo, MessagesGoToStderr) {
               "Version: not available\r\nDate: Unknown\r\nChar set: Unknown\r\n");
     EXPECT_EQ(r.err, "message: Error no:  53 File not found\n");
 
-    TempGedcom bad(TempGedcom::lines({"0 @I1@ INDI", "1 FAMS F1", "1 FAMC x"}));
+    TempGedcom bad(TempGedcom::lines({"0 @I1@ INDI", "1 FAMS F1", "1 FAMC x", "0 TRLR"}));
     auto b = runCli({"info", bad.path()});
     EXPECT_EQ(b.err,
               "message: Error no:  5 Invalid procedure call or argument\n"
@@ -60,6 +60,38 @@ TEST(CliInfo, WholeAnywhereOnTheLineLiftsTheLimits) {
     EXPECT_EQ(runCli({"page", f.path(), "IND", "40001"}).out, runCli({"page", f.path(), "IND", "0"}).out);
     auto page = runCli({"page", f.path(), "IND", "40001", "--whole"});
     EXPECT_NE(page.out.find("Fams 1\t 1"), std::string::npos) << page.out;
+}
+
+// Cut short: the records read are shown, with one message; whole (also with
+// blank lines after the trailer), nothing is said; an empty file, a header
+// alone or records without a header have nothing to be cut short.
+TEST(CliInfo, AFileWithoutItsTrailerMayBeIncomplete) {
+    const std::string note =
+        "message: The file does not end with a TRLR line, so it may be incomplete. The records that were read are "
+        "shown.\n";
+    struct Case {
+        std::vector<std::string> lines;
+        const char* caption;
+        std::string err;
+    };
+    const Case cases[] = {
+        {{"0 HEAD", "0 @I1@ INDI", "1 NAME Ann", "0 @I2@ INDI", "1 NAME Bo"}, " (2 individuals, 0 families)", note},
+        {{"0 HEAD", "0 @I1@ INDI", "0 TRLR", "0 @I2@ INDI"}, " (2 individuals, 0 families)", note},
+        {{"0 HEAD", "0 @I1@ INDI", "0 TRLR", "1 NAME late"}, " (1 individuals, 0 families)", note},
+        {{"0 HEAD", "0 @I1@ INDI", "1 NAME Ann", "0 TRLR"}, " (1 individuals, 0 families)", ""},
+        {{"0 HEAD", "0 TRLR", "", ""}, " (0 individuals, 0 families)", ""},
+        // Records without a header are lines, not an export that was cut.
+        {{"0 @I1@ INDI", "1 NAME Ann"}, " (1 individuals, 0 families)", ""},
+        {{"0 HEAD", "1 CHAR ANSEL"}, " (0 individuals, 0 families)", ""},
+        {{}, " (0 individuals, 0 families)", ""},
+    };
+    for (const Case& c : cases) {
+        TempGedcom f(TempGedcom::lines(c.lines));
+        auto r = runCli({"info", f.path()});
+        EXPECT_EQ(r.status, 0);
+        EXPECT_EQ(r.out.substr(0, r.out.find('\n')), f.path() + c.caption);
+        EXPECT_EQ(r.err, c.err) << c.lines.size();
+    }
 }
 
 TEST(CliInfo, MalformedCommandLines) {

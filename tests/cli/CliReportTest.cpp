@@ -227,6 +227,7 @@ TEST(CliReport, TooManyIndividualsIsAMessageAndTheReportStillComes) {
         lines.push_back("0 @I" + std::to_string(i) + "@ INDI");
         lines.push_back("1 NAME Ann /Rook/");
     }
+    lines.push_back("0 TRLR");
     TempGedcom f(TempGedcom::lines(lines));
     for (const char* kind : {"Basic", "GivenNames"}) {
         auto r = runCli({"report", kind, f.path()});

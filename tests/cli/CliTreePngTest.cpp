@@ -45,7 +45,7 @@ TEST(CliTreePng, AFileThatCannotBeWritten) {
     TempGedcom f(kPngFamily);
     auto r = runCli({"tree", f.path(), "1", "--png", "/nonexistent-dir/t.png"});
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.err, "tovel-cli: cannot write /nonexistent-dir/t.png\n");
+    EXPECT_EQ(r.err, "tovel-cli: cannot write /nonexistent-dir/t.png: No such file or directory\n");
     EXPECT_NE(r.out, "");
 }
 

@@ -67,7 +67,7 @@ TEST(CliTreeSvg, UnwritableAndMissingFile) {
     TempGedcom f(wideFamily());
     auto r = runCli({"tree", f.path(), "1", "--svg", "/nonexistent/dir/tree.svg"});
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.err, "tovel-cli: cannot write /nonexistent/dir/tree.svg\n");
+    EXPECT_EQ(r.err, "tovel-cli: cannot write /nonexistent/dir/tree.svg: No such file or directory\n");
     EXPECT_EQ(runCli({"tree", f.path(), "1", "--svg"}).status, 2);
 }
 

@@ -22,6 +22,7 @@
 
 #include "TempGedcom.h"
 #include "platform/IniSettings.h"
+#include "records/LoadChecks.h"
 #include "session/Settings.h"
 
 using namespace tovel;
@@ -193,6 +194,7 @@ TEST_F(frmTovelTest, MissingFileStillEndsTheLoad) {
 TEST_F(frmTovelTest, ManyFailingLinesAreCappedAndCounted) {
     std::vector<std::string> lines = {"0 HEAD", "0 @I1@ INDI"};
     for (int i = 0; i < 2500; ++i) lines.push_back("1 FAMS F" + std::to_string(i));
+    lines.push_back("0 TRLR");
     TempGedcom file(TempGedcom::lines(lines));
     start(file.path());
     // The first failure, then one box that counts the others and lists them.
@@ -247,6 +249,19 @@ TEST_F(frmTovelTest, FilesBeyondTheLimitTruncatedOrReadWhole) {
     sink_.readWhole = false;
     window_->readGedcom();
     EXPECT_EQ(state_.store.IndividualCount, kMaxIndividuals);
+}
+
+// A file cut short still shows what was read, with one word that it may be
+// incomplete; the whole file says nothing.
+TEST_F(frmTovelTest, AFileCutShortSaysSoOnce) {
+    TempGedcom cut(TempGedcom::lines({"0 HEAD", "0 @I1@ INDI", "1 NAME Ann /Lee/", "0 @I2@ INDI", "1 NAME Bo"}));
+    start(cut.path());
+    EXPECT_EQ(sink_.messages, std::vector<std::string>{kIncompleteFileText});
+    EXPECT_EQ(caption(), cut.path() + " (2 individuals, 0 families)");
+    sink_.messages.clear();
+    TempGedcom whole(TempGedcom::lines({"0 HEAD", "0 @I1@ INDI", "1 NAME Ann /Lee/", "0 TRLR"}));
+    start(whole.path());
+    EXPECT_TRUE(sink_.messages.empty());
 }
 
 TEST_F(frmTovelTest, ProgressBarFollowsTheLoad) {
@@ -383,11 +398,17 @@ TEST_F(frmTovelTest, ClosingAndExitSaveTheSettings) {
 
 TEST_F(frmTovelTest, DamagedSettingsDoNotStopStartUp) {
     std::filesystem::create_directories(std::filesystem::path(settingsFilePath()).parent_path());
-    std::ofstream(settingsFilePath(), std::ios::binary) << std::string("\0\xff[\n=\x01garbage", 14);
+    const std::string garbage("\0\xff[\n=\x01garbage", 14);
+    std::ofstream(settingsFilePath(), std::ios::binary) << garbage;
     start("");
     EXPECT_EQ(caption(), "File not open!");
     EXPECT_EQ(state_.settings.SurnameStyle, 2);
     EXPECT_EQ(state_.settings.recentFiles.count, 0);
+    // Said once, and the file is kept when the window closes.
+    EXPECT_EQ(sink_.messages, std::vector<std::string>{settingsUnreadableText(settingsFilePath())});
+    window_->close();
+    std::ifstream in(settingsFilePath(), std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), garbage);
 }
 
 }  // namespace

@@ -7,13 +7,21 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <fstream>
+
 #include "../browser/BrowserTestSupport.h"
+#include "FullDisk.h"
 #include "tree/ui/frmTree.h"
 
 using namespace tovel;
 using namespace tovel::test;
 
 namespace {
+
+std::string slurp(const std::string& path) {
+    QFile f(QString::fromStdString(path));
+    return f.open(QIODevice::ReadOnly) ? f.readAll().toStdString() : std::string();
+}
 
 class frmTreeExport : public ::testing::Test {
 protected:
@@ -61,12 +69,33 @@ TEST_F(frmTreeExport, OtherEndingsAndUnwritablePlaces) {
     EXPECT_FALSE(QFile::exists(QString::fromStdString(path("tree.png"))));
     exportTo(path("missing/tree.svg"));
     EXPECT_EQ(sink_.messages,
-              (std::vector<std::string>{"Pictures are exported as .svg or .pdf files.",
-                                        "The picture could not be saved in " + path("missing/tree.svg") + "."}));
+              (std::vector<std::string>{
+                  "Pictures are exported as .svg or .pdf files.",
+                  "The picture could not be saved in " + path("missing/tree.svg") + ": No such file or directory."}));
     // Cancelled: nothing happens.
     window_->setExportChooser([] { return std::string(); });
     window_->mnuFileExport_Click();
     EXPECT_EQ(sink_.messages.size(), 2u);
+}
+
+// A full disk: the old file stays whole and the message says why, for the
+// export and for printing to a PDF file alike.
+TEST_F(frmTreeExport, AFullDiskKeepsTheOldFile) {
+    FullDisk disk;
+    TOVEL_NEED_FULL_DISK(disk);
+    const std::string svg = disk.path("tree.svg"), pdf = disk.path("tree.pdf");
+    for (const std::string& f : {svg, pdf}) std::ofstream(f, std::ios::binary) << "old";
+    disk.fill();
+    exportTo(svg);
+    window_->printSeam().hasPrinter = [] { return false; };
+    window_->printSeam().choosePdfFile = [&](QWidget*) { return QString::fromStdString(pdf); };
+    window_->findChild<QAction*>("mnuPrint")->trigger();
+    EXPECT_EQ(sink_.messages, (std::vector<std::string>{
+                                  "The picture could not be saved in " + svg + ": No space left on device.",
+                                  "The picture could not be saved in " + pdf + ": No space left on device.",
+                              }));
+    EXPECT_EQ(slurp(svg), "old");
+    EXPECT_EQ(slurp(pdf), "old");
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <optional>
 #include <random>
 
+#include "HostileFiles.h"
 #include "TempGedcom.h"
 #include "lineage/DescendentCounts.h"
 
@@ -312,6 +313,66 @@ TEST(DescentWalk, RepeatedChildInEveryGenerationEnds) {
         EXPECT_EQ(c.generations, generations + (cycle ? 1 : 0));
         EXPECT_EQ(personWithMostDescendants(s), 1);
     }
+}
+
+// Ladders of diamonds, each person a child of two families: the lines of
+// descent double with every rung. Short ones, with and without a circle at
+// the foot, give the plain walk's numbers; long ones end, saturated.
+TEST(DescentWalk, LaddersOfDiamonds) {
+    for (bool cycle : {false, true}) {
+        for (int levels = 2; levels <= 9; ++levels) {
+            RecordStore s;
+            test::loadText(s, test::ladderBytes(levels, cycle));
+            for (int32_t p = 1; p <= s.IndividualCount; ++p) {
+                SCOPED_TRACE(::testing::Message() << levels << (cycle ? " with a circle, person " : ", person ") << p);
+                auto plain = plainWalk(s, p, 10000000);
+                ASSERT_TRUE(plain);
+                expectSame(countDescendents(s, p), *plain);
+            }
+        }
+        for (int levels : {30, 50}) {
+            RecordStore s;
+            test::loadText(s, test::ladderBytes(levels, cycle));
+            const DescendentCounts c = countDescendents(s, 1);
+            EXPECT_EQ(c.descendants, INT32_MAX);
+            // The circle takes the line one rung past the foot, through the
+            // person above it met from the other side.
+            EXPECT_EQ(c.generations, levels - 1 + (cycle ? 2 : 0));
+            EXPECT_EQ(personWithMostDescendants(s), 1);
+        }
+    }
+}
+
+// People who are all each other's children: every line inside the circle
+// depends on the whole line above it. Small circles give the plain walk's
+// numbers; a circle of twenty ends.
+TEST(DescentWalk, EverybodyTheChildOfEverybody) {
+    auto circle = [](int people) {
+        RecordStore s;
+        for (int i = 1; i <= people; ++i) s.addIndividual(i);
+        for (int f = 1; f <= people; ++f) {
+            FamilyRecord& fam = s.addFamily(f);
+            fam.childCount = people;
+            for (int c = 1; c <= people; ++c) fam.childIndexes[static_cast<size_t>(c)] = c;
+            IndividualRecord& r = s.individuals.at(f);
+            r.spouseFamilyCount = 1;
+            r.spouseFamilyIndexes[1] = f;
+        }
+        return s;
+    };
+    for (int people = 1; people <= 6; ++people) {
+        RecordStore s = circle(people);
+        for (int32_t p = 1; p <= people; ++p) {
+            SCOPED_TRACE(::testing::Message() << people << " people, person " << p);
+            auto plain = plainWalk(s, p, 10000000);
+            ASSERT_TRUE(plain);
+            expectSame(countDescendents(s, p), *plain);
+        }
+    }
+    RecordStore s = circle(20);
+    EXPECT_GT(countDescendents(s, 1).descendants, 0);
+    const int32_t most = personWithMostDescendants(s);
+    EXPECT_TRUE(most >= 1 && most <= 20) << most;
 }
 
 }  // namespace descent_walk_test

@@ -10,6 +10,7 @@
 
 #include "TempGedcom.h"
 #include "records/GedcomReader.h"
+#include "records/LoadChecks.h"
 
 using namespace tovel;
 using tovel::test::loadInto;
@@ -73,11 +74,28 @@ TEST(LineLimit, Utf16LineOverTheLimit) {
     EXPECT_EQ(store.ind(1).note, "");
 }
 
-TEST(LineLimit, EndlessDeviceEnds) {
+// A device may never end (/dev/urandom has line ends, so no line grows past
+// the limit): it is refused before a byte is read.
+TEST(LineLimit, DevicesAreRefused) {
+    for (const char* device : {"/dev/zero", "/dev/urandom"}) {
+        RecordStore store;
+        auto l = loadInto(store, device);
+        EXPECT_EQ(l.messages, std::vector<std::string>{notAFileText(device)});
+        EXPECT_EQ(store.IndividualCount, 0);
+        EXPECT_EQ(l.ends, 1);
+    }
+}
+
+// A FIFO nobody writes to would wait for ever in the open; it is given up
+// after a while, and the load ends as an empty one.
+TEST(LineLimit, FifoWithoutAWriterIsGivenUp) {
+    auto fifo = std::filesystem::temp_directory_path() / ("tovel-fifo-nowriter-" + std::to_string(::getpid()));
+    std::filesystem::remove(fifo);
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     RecordStore store;
-    auto l = loadInto(store, "/dev/zero");
-    EXPECT_EQ(l.messages, std::vector<std::string>{kTooLong});
-    EXPECT_EQ(store.IndividualCount, 0);
+    auto l = loadInto(store, fifo.string());
+    std::filesystem::remove(fifo);
+    EXPECT_EQ(l.messages, std::vector<std::string>{noWriterText(fifo.string())});
     EXPECT_EQ(l.ends, 1);
 }
 

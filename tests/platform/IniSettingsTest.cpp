@@ -7,8 +7,10 @@
 #include <QTemporaryDir>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
+#include "FullDisk.h"
 #include "session/Settings.h"
 
 using namespace tovel;
@@ -121,6 +123,67 @@ TEST_F(IniSettingsTest, DamagedFilesGiveDefaults) {
     }
 }
 
+// A file that is there but cannot be read, or is no settings file at all,
+// may hold the user's settings: the load gives the defaults and says so, and
+// no save goes over it.
+TEST_F(IniSettingsTest, AnUnreadableFileIsNeverWrittenOver) {
+    struct Case {
+        const char* name;
+        std::function<void()> make;
+    };
+    const Case cases[] = {
+        {"no permission to read",
+         [&] {
+             writeRaw("[Software]\nPellandor\\Tovel\\General\\SurnameStyle=5\n");
+             ::chmod(file_.c_str(), 0);
+         }},
+        {"not text of settings",
+         [&] {
+             writeRaw(
+                 std::string("\x7f"
+                             "ELF\x02\x01\x01\0\0\0\xff\xfe\x03",
+                             14));
+         }},
+        {"a FIFO in its place",
+         [&] {
+             fs::create_directories(fs::path(file_).parent_path());
+             ASSERT_EQ(::mkfifo(file_.c_str(), 0600), 0);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(file_);
+        c.make();
+        const std::string before = fs::is_regular_file(file_) ? readFile(file_) : std::string();
+        SettingsValues s;
+        // Root reads any file: the read is made as nobody, whom mode 000 stops.
+        const bool asRoot = ::geteuid() == 0;
+        if (asRoot) {
+            ASSERT_EQ(::seteuid(65534), 0);
+        }
+        const SettingsFileState state = loadSettingsFile(s, "ALL");
+        if (asRoot) {
+            ASSERT_EQ(::seteuid(0), 0);
+        }
+        EXPECT_EQ(state, SettingsFileState::Unreadable);
+        EXPECT_EQ(s.SurnameStyle, 2);
+        s.SurnameStyle = 4;
+        EXPECT_FALSE(saveSettingsFile(s));
+        if (fs::is_regular_file(file_)) {
+            ::chmod(file_.c_str(), 0600);
+            EXPECT_EQ(readFile(file_), before);
+        } else {
+            EXPECT_TRUE(fs::is_fifo(file_));
+        }
+    }
+    // Once the file reads again, it is written as before.
+    fs::remove(file_);
+    writeRaw("[Software]\nPellandor\\Tovel\\General\\SurnameStyle=5\n");
+    SettingsValues s;
+    EXPECT_EQ(loadSettingsFile(s, "ALL"), SettingsFileState::Read);
+    EXPECT_TRUE(saveSettingsFile(s));
+}
+
 TEST_F(IniSettingsTest, SavingMendsADamagedFileAndKeepsForeignValues) {
     writeRaw("[Software]\nPellandor\\Tovel\\General\\SurnameStyle=five\nPellandor\\Tovel\\Other\\Keep=me\n");
     SettingsValues s;
@@ -134,18 +197,21 @@ TEST_F(IniSettingsTest, SavingMendsADamagedFileAndKeepsForeignValues) {
 }
 
 TEST_F(IniSettingsTest, FailedSaveLeavesTheOldFileWhole) {
+    // The settings home on a disk that fills up (which stops root too).
+    test::FullDisk disk(1024);
+    TOVEL_NEED_FULL_DISK(disk);
+    setenv("XDG_CONFIG_HOME", disk.path("").c_str(), 1);
+    file_ = settingsFilePath();
     SettingsValues s;
     s.SurnameStyle = 4;
     ASSERT_TRUE(saveSettingsFile(s));
     const std::string before = readFile(file_);
-    // A directory where the temporary file would go makes the write fail
-    // (also for root, whom permissions would not stop).
-    const std::string blocker = file_ + ".tmp" + std::to_string(getpid());
-    fs::create_directories(blocker + "/inside");
+    disk.fill();
     s.SurnameStyle = 6;
     EXPECT_FALSE(saveSettingsFile(s));
     EXPECT_EQ(readFile(file_), before);
-    fs::remove_all(blocker);
+    // Nothing of the failed save is left beside the file.
+    EXPECT_EQ(std::distance(fs::directory_iterator(fs::path(file_).parent_path()), {}), 1);
     SettingsValues back;
     loadSettingsFile(back, "ALL");
     EXPECT_EQ(back.SurnameStyle, 4);

@@ -1,6 +1,7 @@
 #include "shell/HelpTopics.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -98,6 +99,23 @@ TEST_F(HelpFileLookup, NowhereToBeFound) {
     EXPECT_EQ(state.TextWindowTitle, "Quick Start");
     EXPECT_EQ(state.TextWindowText, "The help file help.txt was not found. It was looked for as:\r\n" +
                                         (current_ / "help.txt").string() + "\r\n" + (exe_ / "help.txt").string());
+}
+
+// A FIFO (which would hang the open), a link to an endless device or a file
+// far larger than any help in the first place is passed over for the next
+// place's file.
+TEST_F(HelpFileLookup, NeitherAFifoNorADeviceNorAHugeFileIsRead) {
+    write(exe_, "***!!!Tree\r\nshipped\r\n***!!!End");
+    const auto places = helpFilePlaces(current_.string(), exe_.string());
+    ASSERT_EQ(::mkfifo((current_ / "help.txt").c_str(), 0600), 0);
+    EXPECT_EQ(readHelpFile(places), "***!!!Tree\r\nshipped\r\n***!!!End");
+    std::filesystem::remove(current_ / "help.txt");
+    std::filesystem::create_symlink("/dev/zero", current_ / "help.txt");
+    EXPECT_EQ(readHelpFile(places), "***!!!Tree\r\nshipped\r\n***!!!End");
+    std::filesystem::remove(current_ / "help.txt");
+    write(current_, "");
+    std::filesystem::resize_file(current_ / "help.txt", kMaxHelpFileBytes + 1);
+    EXPECT_EQ(readHelpFile(places), "***!!!Tree\r\nshipped\r\n***!!!End");
 }
 
 TEST_F(HelpFileLookup, AnInstalledProgramReadsItsDataDirectory) {

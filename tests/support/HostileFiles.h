@@ -230,8 +230,86 @@ inline HostileFile hugeNameFile() {
             {}};
 }
 
+// A ladder of diamonds `levels` deep: two people on each rung, married to
+// each other in two families, each family listing both people of the next
+// rung as its children, so that each person is a child of two families and
+// the lines of descent (and of ancestry) double with every rung. With
+// `cycle`, the last person's own family lists him and the person above him:
+// a circle at the ladder's foot. The top person is @I1@, the foot @I2@.
+inline std::string ladderBytes(int levels, bool cycle) {
+    auto person = [levels](int rung, int side) {
+        if (rung == 1 && side == 0) return 1;
+        if (rung == levels && side == 0) return 2;
+        return 2 * rung + side + 1;
+    };
+    auto id = [](int n) { return "@I" + std::to_string(n) + "@"; };
+    std::vector<std::string> l = {"0 HEAD"};
+    for (int rung = 1; rung <= levels; ++rung)
+        for (int side = 0; side < 2; ++side) {
+            l.push_back("0 " + id(person(rung, side)) + " INDI");
+            l.push_back("1 NAME R" + std::to_string(rung) + (side ? "b" : "a") + " /Ladder/");
+            l.push_back(std::string("1 SEX ") + (side ? "F" : "M"));
+            if (rung < levels || (cycle && side == 0)) {
+                l.push_back("1 FAMS @F" + std::to_string(2 * rung - 1) + "@");
+                l.push_back("1 FAMS @F" + std::to_string(2 * rung) + "@");
+            }
+            if (rung > 1) l.push_back("1 FAMC @F" + std::to_string(2 * (rung - 1) - 1 + side) + "@");
+        }
+    for (int rung = 1; rung < levels; ++rung)
+        for (int side = 0; side < 2; ++side) {
+            l.push_back("0 @F" + std::to_string(2 * rung - 1 + side) + "@ FAM");
+            l.push_back("1 HUSB " + id(person(rung, side)));
+            l.push_back("1 WIFE " + id(person(rung, 1 - side)));
+            l.push_back("1 CHIL " + id(person(rung + 1, 0)));
+            l.push_back("1 CHIL " + id(person(rung + 1, 1)));
+        }
+    if (cycle) {
+        l.push_back("0 @F" + std::to_string(2 * levels - 1) + "@ FAM");
+        l.push_back("1 HUSB " + id(person(levels, 0)));
+        l.push_back("1 CHIL " + id(person(levels, 0)));
+        l.push_back("1 CHIL " + id(person(levels - 1, 0)));
+    }
+    l.push_back("0 TRLR");
+    return hostileLines(l);
+}
+inline HostileFile ladder30File() { return {"ladder of 30", ladderBytes(30, false), {}}; }
+inline HostileFile ladder30CycleFile() { return {"ladder of 30 with a circle", ladderBytes(30, true), {}}; }
+inline HostileFile ladder50File() { return {"ladder of 50", ladderBytes(50, false), {}}; }
+inline HostileFile ladder50CycleFile() { return {"ladder of 50 with a circle", ladderBytes(50, true), {}}; }
+
+// Twenty children, each listed in every one of 3000 families of as many
+// fathers, and each married in the first ten of those families, so that they
+// are their own grandchildren: a file of about a megabyte whose children sit
+// in thousands of families, and a circle of twenty people each the child of
+// all the others.
+inline HostileFile childrenInThousandsOfFamiliesFile() {
+    const int fathers = 3000, children = 20;
+    std::vector<std::string> l = {"0 HEAD"};
+    for (int c = 1; c <= children; ++c) {
+        l.push_back("0 @I" + std::to_string(c) + "@ INDI");
+        l.push_back("1 NAME Child" + std::to_string(c) + " /Many/");
+        l.push_back("1 FAMC @F1@");
+        for (int f = 1; f <= 10; ++f) l.push_back("1 FAMS @F" + std::to_string(f) + "@");
+    }
+    for (int f = 1; f <= fathers; ++f) {
+        l.push_back("0 @I" + std::to_string(children + f) + "@ INDI");
+        l.push_back("1 NAME Father" + std::to_string(f) + " /Many/");
+        l.push_back("1 SEX M");
+        l.push_back("1 FAMS @F" + std::to_string(f) + "@");
+    }
+    for (int f = 1; f <= fathers; ++f) {
+        l.push_back("0 @F" + std::to_string(f) + "@ FAM");
+        l.push_back("1 HUSB @I" + std::to_string(children + f) + "@");
+        for (int c = 1; c <= children; ++c) l.push_back("1 CHIL @I" + std::to_string(c) + "@");
+    }
+    l.push_back("0 TRLR");
+    return {"children in thousands of families", hostileLines(l), {}};
+}
+
 inline std::vector<HostileFile (*)()> smallHostileFiles() {
-    return {cyclesFile, repeatsFile, outOfOrderFile, noBlanksFile, nulFile, badUtf8File, hugeNameFile};
+    return {cyclesFile,        repeatsFile,  outOfOrderFile,    noBlanksFile,
+            nulFile,           badUtf8File,  hugeNameFile,      ladder30File,
+            ladder30CycleFile, ladder50File, ladder50CycleFile, childrenInThousandsOfFamiliesFile};
 }
 
 }  // namespace tovel::test

@@ -41,11 +41,18 @@ struct RecordingListener : LoadListener {
     std::vector<std::string> messages;
     std::vector<int64_t> progressReports;
     int64_t length = -1;
-    int begins = 0, ends = 0;
+    int begins = 0, ends = 0, incomplete = 0;
     void loadBegins() override { ++begins; }
     void fileLength(int64_t b) override { length = b; }
     void progress(int64_t p) override { progressReports.push_back(p); }
-    void message(LoadMessageKind, const std::string& t) override { messages.push_back(t); }
+    // The note of a file without its trailer is kept apart: most fixtures
+    // are cut-down files, and the tests of the trailer read it here.
+    void message(LoadMessageKind kind, const std::string& t) override {
+        if (kind == LoadMessageKind::Incomplete)
+            ++incomplete;
+        else
+            messages.push_back(t);
+    }
     void loadEnded() override { ++ends; }
 };
 

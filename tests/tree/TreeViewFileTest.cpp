@@ -1,13 +1,17 @@
 #include "RecordingSink.h"
 #include "tree/TreeViewFile.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
+
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 
+#include "FullDisk.h"
 #include "RecordingCanvas.h"
 #include "TreeTestSupport.h"
 #include "tree/TreeLayout.h"
@@ -296,6 +300,7 @@ TEST(TreeViewFile, BrokenFilesLeaveTheTablesAsTheyWere) {
         {"a label without its closing quote", replaced("\"Cy\"", "\"Cy")},
         {"text after a closing quote", replaced("\"Cy\"", "\"Cy\"x")},
         {"a quote inside a label written unchanged", replaced("\"Cy\"", "\"C\"y\"")},
+        {"a label longer than any name", replaced("\"Cy\"", "\"" + std::string(kMaxViewLabelBytes + 1, 'y') + "\"")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -322,6 +327,42 @@ TEST(TreeViewFile, BrokenFilesLeaveTheTablesAsTheyWere) {
     EXPECT_FALSE(treeReadFromFile(t, b.state, d.file(), sink));
     EXPECT_EQ(sink.messages, std::vector<std::string>{kViewNotFound});
     EXPECT_EQ(everythingAndPrevious(t), before);
+}
+
+// A FIFO would hang the window and a link to /dev/zero (which an archive
+// can leave beside a GEDCOM file) would be read until memory ran out.
+TEST(TreeViewFile, AnythingButARegularFileIsDamaged) {
+    const auto fifo = [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); };
+    const auto zero = [](const std::string& p) { fs::create_symlink("/dev/zero", p); };
+    const auto folder = [](const std::string& p) { fs::create_directory(p); };
+    for (const auto& make :
+         {std::function<void(const std::string&)>(fifo), std::function<void(const std::string&)>(zero),
+          std::function<void(const std::string&)>(folder)}) {
+        StoreBuilder b = smallFamily();
+        TempDir d;
+        make(d.file());
+        RecordingSink sink;
+        TreeState t;
+        EXPECT_FALSE(treeReadFromFile(t, b.state, d.file(), sink));
+        EXPECT_EQ(sink.messages, std::vector<std::string>{kViewDamaged});
+    }
+}
+
+TEST(TreeViewFile, SavingOnAFullDiskKeepsTheOldView) {
+    test::FullDisk disk;
+    TOVEL_NEED_FULL_DISK(disk);
+    StoreBuilder b = smallFamily();
+    const std::string file = disk.path(kTreeViewFileName);
+    std::ofstream(file, std::ios::binary) << kGoodView;
+    disk.fill();
+    RecordingSink sink;
+    TreeState t;
+    prepareLaidOut(t, b.state, 1);
+    EXPECT_FALSE(treeSaveToFile(t, b.state, file, sink));
+    EXPECT_EQ(sink.messages, std::vector<std::string>{kViewNotSaved});
+    TreeState read;
+    EXPECT_TRUE(treeReadFromFile(read, b.state, file, sink));
+    EXPECT_EQ(read.person(1).label, "OX, Bob");
 }
 
 TEST(TreeViewFile, AViewFromAnotherFileTakesItsChildCountsFromTheOpenOne) {

@@ -465,7 +465,7 @@ protected:
 
 TEST_F(PageFile, ReplacesAnEarlierFileWhole) {
     std::ofstream(path(), std::ios::binary) << std::string(100000, 'x');
-    ASSERT_TRUE(createDescendantsPage(store_, 4, kToday, sink_, path()));
+    ASSERT_EQ(createDescendantsPage(store_, 4, kToday, sink_, path()), PageOutcome::Written);
     EXPECT_EQ(slurp(path()), *descendantsPage(store_, 4, kToday, sink_));
     EXPECT_TRUE(sink_.messages.empty());
     EXPECT_EQ(filesInDir(), 1u);
@@ -475,21 +475,22 @@ TEST_F(PageFile, NoFileWhenThereAreTooManyGenerations) {
     StoreBuilder b;
     RecordStore& s = chain(b, 101);
     std::ofstream(path(), std::ios::binary) << "earlier";
-    EXPECT_FALSE(createDescendantsPage(s, 1, kToday, sink_, path()));
+    EXPECT_EQ(createDescendantsPage(s, 1, kToday, sink_, path()), PageOutcome::NotMade);
     EXPECT_EQ(slurp(path()), "earlier");
     EXPECT_EQ(sink_.messages, std::vector<std::string>{"Too many generations. Cannot generate."});
 }
 
 TEST_F(PageFile, WriteFailureIsToldAndLeavesNothingBehind) {
     std::filesystem::create_directory(path());
-    EXPECT_FALSE(createDescendantsPage(store_, 1, kToday, sink_, path()));
+    EXPECT_EQ(createDescendantsPage(store_, 1, kToday, sink_, path()), PageOutcome::NotWritten);
     ASSERT_EQ(sink_.messages.size(), 1u);
     EXPECT_EQ(sink_.messages[0].rfind("Could not write " + path() + ": ", 0), 0u) << sink_.messages[0];
     EXPECT_EQ(filesInDir(), 1u);
     EXPECT_TRUE(std::filesystem::is_directory(path()));
 
     sink_.messages.clear();
-    EXPECT_FALSE(createDescendantsPage(store_, 1, kToday, sink_, (dir_ / "missing" / "tovel.htm").string()));
+    EXPECT_EQ(createDescendantsPage(store_, 1, kToday, sink_, (dir_ / "missing" / "tovel.htm").string()),
+              PageOutcome::NotWritten);
     EXPECT_EQ(sink_.messages.size(), 1u);
 }
 

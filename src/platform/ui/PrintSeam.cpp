@@ -1,12 +1,17 @@
 #include "platform/ui/PrintSeam.h"
 
+#include <QBuffer>
 #include <QDialog>
+#include <QFile>
 #include <QFileDialog>
 #include <QPageLayout>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+
+#include "files/FileWrite.h"
 
 namespace tovel {
 
@@ -20,12 +25,12 @@ void prepare(QPrinter& printer, const QString& title) {
 
 }  // namespace
 
-bool paintOnPage(QPrinter& printer, QSizeF area, const PaintPicture& paint) {
+bool paintOnPage(QPagedPaintDevice& device, QSizeF area, const PaintPicture& paint) {
     if (area.width() <= 0 || area.height() <= 0) return false;
     QPainter p;
-    if (!p.begin(&printer)) return false;
+    if (!p.begin(&device)) return false;
     // The painter's coordinates are the printable area's device pixels.
-    const QRectF page(0, 0, printer.width(), printer.height());
+    const QRectF page(0, 0, device.width(), device.height());
     const double scale = std::min(page.width() / area.width(), page.height() / area.height());
     p.translate(page.center() - QPointF(area.width() * scale / 2, area.height() * scale / 2));
     p.scale(scale, scale);
@@ -34,12 +39,23 @@ bool paintOnPage(QPrinter& printer, QSizeF area, const PaintPicture& paint) {
     return p.end();
 }
 
-bool printToPdf(const QString& path, QSizeF area, const PaintPicture& paint, const QString& title) {
+std::string printToPdf(const std::string& path, QSizeF area, const PaintPicture& paint, const QString& title) {
+    // The printer gives the page (the locale's paper, turned), a writer into
+    // memory draws on it: the file is written only once the page is whole.
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(path);
     prepare(printer, title);
-    return paintOnPage(printer, area, paint);
+    QByteArray bytes;
+    {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter pdf(&buffer);
+        pdf.setPageLayout(printer.pageLayout());
+        pdf.setResolution(printer.resolution());
+        pdf.setTitle(title);
+        if (!paintOnPage(pdf, area, paint)) return "the picture cannot be drawn";
+    }
+    return writeFileAtomically(path, std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
 }
 
 PrintSeam::PrintSeam() {
@@ -49,17 +65,23 @@ PrintSeam::PrintSeam() {
     };
 }
 
-bool PrintSeam::print(QWidget* parent, QSizeF area, const PaintPicture& paint, const QString& title) {
+PrintOutcome PrintSeam::print(QWidget* parent, QSizeF area, const PaintPicture& paint, const QString& title) {
+    PrintOutcome outcome;
     if (hasPrinter()) {
         QPrinter printer(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
         prepare(printer, title);
         QPrintDialog dialog(&printer, parent);
-        if (dialog.exec() != QDialog::Accepted) return false;
-        return paintOnPage(printer, area, paint);
+        if (dialog.exec() != QDialog::Accepted) return outcome;
+        outcome.done = paintOnPage(printer, area, paint);
+        return outcome;
     }
-    const QString path = choosePdfFile(parent);
-    if (path.isEmpty()) return false;
-    return printToPdf(path, area, paint, title);
+    const QString chosen = choosePdfFile(parent);
+    if (chosen.isEmpty()) return outcome;
+    const std::string path = QFile::encodeName(chosen).toStdString();
+    outcome.reason = printToPdf(path, area, paint, title);
+    outcome.done = outcome.reason.empty();
+    if (!outcome.done) outcome.failedFile = path;
+    return outcome;
 }
 
 }  // namespace tovel

@@ -3,9 +3,10 @@
 #include <QSizeF>
 #include <QString>
 #include <functional>
+#include <string>
 
+class QPagedPaintDevice;
 class QPainter;
-class QPrinter;
 class QWidget;
 
 namespace tovel {
@@ -14,14 +15,23 @@ namespace tovel {
 // gets maps that area onto the page.
 using PaintPicture = std::function<void(QPainter&)>;
 
-// Paints the picture on one page of the printer, as large as the printable
-// area takes it with its proportions kept, centred. False when the printer
-// cannot be painted on.
-bool paintOnPage(QPrinter& printer, QSizeF area, const PaintPicture& paint);
+// Paints the picture on one page of the device (a printer, a PDF writer),
+// as large as the printable area takes it with its proportions kept,
+// centred. False when the device cannot be painted on.
+bool paintOnPage(QPagedPaintDevice& device, QSizeF area, const PaintPicture& paint);
 
-// Writes the picture as a one-page PDF file, drawn as vectors. False when
-// the file cannot be written.
-bool printToPdf(const QString& path, QSizeF area, const PaintPicture& paint, const QString& title = QString());
+// Writes the picture as a one-page PDF file on the printer's page, drawn as
+// vectors, replacing an earlier file only once the new one is whole. Empty
+// when written, otherwise the reason it was not.
+std::string printToPdf(const std::string& path, QSizeF area, const PaintPicture& paint,
+                       const QString& title = QString());
+
+// What became of a picture sent to print.
+struct PrintOutcome {
+    bool done = false;       // printed or saved
+    std::string failedFile;  // the PDF file that could not be written, if any
+    std::string reason;      // and why
+};
 
 // Where a picture to print goes: to the default printer through the print
 // dialog when the system has a printer, otherwise into a PDF file that the
@@ -35,8 +45,7 @@ public:
     // The PDF file to write, empty when the user cancels.
     std::function<QString(QWidget* parent)> choosePdfFile;
 
-    // True when the picture was printed or saved.
-    bool print(QWidget* parent, QSizeF area, const PaintPicture& paint, const QString& title);
+    PrintOutcome print(QWidget* parent, QSizeF area, const PaintPicture& paint, const QString& title);
 };
 
 }  // namespace tovel

@@ -273,7 +273,8 @@ void frmTovel::showRecentFiles(bool numbered) {
 
 void frmTovel::Form_Load() {
     ProgressBar1->hide();
-    loadSettingsFile(state_.settings, "ALL");
+    if (loadSettingsFile(state_.settings, "ALL") == SettingsFileState::Unreadable)
+        sink_.message(settingsUnreadableText(settingsFilePath()));
     showRecentFiles(false);
     state_.LineBreak = "\r\n";
 

@@ -27,6 +27,11 @@ namespace {
 
 QColor qColour(Rgb c) { return QColor(c.r, c.g, c.b); }
 
+// The old file, if any, is still there: only the reason is news.
+std::string pictureNotSaved(const std::string& path, const std::string& reason) {
+    return "The picture could not be saved in " + path + ": " + reason + ".";
+}
+
 }  // namespace
 
 frmTree::frmTree(Tovel1& state, MessageSink& sink, WindowRouter* router, QWidget* parent)
@@ -270,7 +275,7 @@ void frmTree::paintPicture(QPainter& p) {
 
 void frmTree::mnuPrint_Click() {
     QtCanvas onPage = *canvas_;
-    printSeam_.print(
+    const PrintOutcome outcome = printSeam_.print(
         this, canvas_->area(),
         [this, &onPage](QPainter& p) {
             BusyPointer busy;
@@ -279,6 +284,7 @@ void frmTree::mnuPrint_Click() {
             onPage.end();
         },
         windowTitle());
+    if (!outcome.failedFile.empty()) sink_.message(pictureNotSaved(outcome.failedFile, outcome.reason));
 }
 
 void frmTree::mnuFileExport_Click() {
@@ -290,10 +296,10 @@ void frmTree::mnuFileExport_Click() {
         return;
     }
     BusyPointer busy;
-    const bool written = exportTreePicture(
+    const std::string failed = exportTreePicture(
         path, format, *canvas_, commands_->view().background(), [this](Canvas& c) { commands_->paint(c); },
         windowTitle());
-    if (!written) sink_.message("The picture could not be saved in " + path + ".");
+    if (!failed.empty()) sink_.message(pictureNotSaved(path, failed));
 }
 
 void frmTree::pictureChanged() { Picture_->update(); }

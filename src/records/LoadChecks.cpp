@@ -1,0 +1,13 @@
+#include "records/LoadChecks.h"
+
+namespace tovel {
+
+std::string notAFileText(const std::string& path) {
+    return path + " is not a file (it is a device or the like) and cannot be read.";
+}
+
+std::string noWriterText(const std::string& path) {
+    return path + " is a FIFO that nothing writes to, so it cannot be read.";
+}
+
+}  // namespace tovel
