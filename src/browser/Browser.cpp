@@ -217,9 +217,15 @@ void Browser::gridLoadInd() {
         rows_.push_back(
             {"Fams " + plainNumber(k), signPlaceNumber(ind.spouseFamilyIndexes[static_cast<size_t>(k)]), ""});
     if (ind.hasParentFamily()) rows_.push_back({"Famc", signPlaceNumber(ind.parentFamilyIndex), ""});
-    std::string basis;
-    const int32_t age = ageCalc(ind.birthDate, ind.deathDate, basis, state_.today());
-    rows_.push_back({"Age ", age == -1 ? "Cannot calculate" : signPlaceNumber(age) + " " + basis, ""});
+    const PersonAge age = personAge(ind, state_.today());
+    std::string ageText;
+    if (age.years != -1) {
+        ageText = signPlaceNumber(age.years) + " " + age.basis;
+        if (age.approximate) ageText = (age.years < 0 ? "about " : "about") + ageText;
+    } else {
+        ageText = age.basis == kDeceasedBasis ? kDeceasedBasis : "Cannot calculate";
+    }
+    rows_.push_back({"Age ", ageText, ""});
     if (!ind.note.empty()) rows_.push_back({"Note ", ind.note, ""});
     endLoad();
 }

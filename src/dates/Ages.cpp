@@ -1,6 +1,7 @@
 #include "dates/Ages.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "records/RecordStore.h"
@@ -53,20 +54,48 @@ int32_t ageCalc(const std::string& birthDate, const std::string& deathDate, std:
     return clampToInt32(age);
 }
 
+PersonAge personAge(const IndividualRecord& person, const DateParts& today) {
+    PersonAge a;
+    const std::optional<DateValue> b = readDate(person.birthDate);
+    if (!b) return a;
+    const std::optional<DateValue> d = readDate(person.deathDate);
+    DateParts e = today;
+    if (d) {
+        e = d->parts;
+        a.basis = "at death";
+    } else if (!person.deathDate.empty()) {
+        a.basis = "cannot calculate";
+        return a;
+    } else if (person.deathRecorded) {
+        a.basis = kDeceasedBasis;
+        return a;
+    } else {
+        a.basis = "now";
+    }
+    a.approximate = b->qualifier != DateQualifier::None || (d && d->qualifier != DateQualifier::None);
+    int64_t age = static_cast<int64_t>(e.year) - b->parts.year;
+    if (e.month < b->parts.month || (e.month == b->parts.month && e.day < b->parts.day)) --age;
+    if (age > kAgeThreshold && a.basis == "now") a.basis = "if alive";
+    a.years = clampToInt32(age);
+    return a;
+}
+
 std::string lifeSpanText(const RecordStore& store, int32_t individual, const DateParts& today) {
     const IndividualRecord& person = store.ind(individual);
     std::string s;
-    DateParts b;
-    if (dateParse(person.birthDate, b.day, b.month, b.year))
-        s = "(b." + fourDigitYear(b.year);
-    else
-        b.year = 0;
-    DateParts d;
-    if (dateParse(person.deathDate, d.day, d.month, d.year)) {
-        s = s.empty() ? "(d." : s + "  d.";
-        return s + plainYear(d.year) + ")";
+    int32_t bornIn = 0;
+    if (const std::optional<DateValue> b = readDate(person.birthDate)) {
+        bornIn = b->parts.year;
+        s = "(b." + std::string(qualifierMark(b->qualifier)) + fourDigitYear(bornIn);
     }
-    if (static_cast<int64_t>(today.year) - b.year < kAgeThreshold) return {};
+    if (const std::optional<DateValue> d = readDate(person.deathDate)) {
+        s = s.empty() ? "(d." : s + "  d.";
+        return s + qualifierMark(d->qualifier) + plainYear(d->parts.year) + ")";
+    }
+    // The dead are not kept out as the living are; a death without a date
+    // is written as a "d." without a year.
+    if (person.deathRecorded) return s.empty() ? s : s + "  d.)";
+    if (static_cast<int64_t>(today.year) - bornIn < kAgeThreshold) return {};
     if (!s.empty()) s += ")";
     return s;
 }

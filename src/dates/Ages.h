@@ -8,10 +8,24 @@
 namespace tovel {
 
 class RecordStore;
+struct IndividualRecord;
 
 // Age in whole years from birth to death, or to today when there is no death
 // date; -1 when it cannot be worked out. basis is set as the age is measured.
 int32_t ageCalc(const std::string& birthDate, const std::string& deathDate, std::string& basis, const DateParts& today);
+
+inline constexpr const char* kDeceasedBasis = "deceased";
+
+// The age a person's page shows, read as a genealogist reads the dates: a
+// qualified date (ABT 1850, BEF ..., a range by its first year) gives its
+// year and makes the age approximate; a death recorded without a usable
+// date gives no age to today but the basis "deceased".
+struct PersonAge {
+    int32_t years = -1;  // -1 when there is none
+    std::string basis;   // empty when the birth date gives nothing
+    bool approximate = false;
+};
+PersonAge personAge(const IndividualRecord& person, const DateParts& today);
 
 // The short life span written after a name, e.g. "(b.1850  d.1910)"; may be empty.
 std::string lifeSpanText(const RecordStore& store, int32_t individual, const DateParts& today);

@@ -14,6 +14,37 @@ namespace tovel {
 namespace {
 
 constexpr std::string_view kMonthTable = "JANFEBMARAPRMAYJUNJULAUGSEPOCTNOVDEC";
+constexpr std::string_view kMonthNames[] = {"JANUARY", "FEBRUARY", "MARCH",     "APRIL",   "MAY",      "JUNE",
+                                            "JULY",    "AUGUST",   "SEPTEMBER", "OCTOBER", "NOVEMBER", "DECEMBER"};
+// A shorter word ("MA", "JU") is ambiguous and left to the month table.
+constexpr size_t kShortestMonthName = 3;
+
+char monthLetterUpper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
+// The month an English month name, or the start of one of three letters or
+// more, names in any case ("Sept", "june", "DECEMBER"); 0 for anything else.
+int32_t monthByName(std::string_view word) {
+    if (word.size() < kShortestMonthName) return 0;
+    for (size_t m = 0; m < std::size(kMonthNames); ++m) {
+        const std::string_view name = kMonthNames[m];
+        if (word.size() > name.size()) continue;
+        bool same = true;
+        for (size_t k = 0; k < word.size() && same; ++k) same = monthLetterUpper(word[k]) == name[k];
+        if (same) return static_cast<int32_t>(m) + 1;
+    }
+    return 0;
+}
+
+// A month written as its number, 1 to 12 ("06"); 0 for anything else.
+int32_t monthByNumber(std::string_view word) {
+    if (word.empty() || word.size() > 2) return 0;
+    int32_t n = 0;
+    for (char c : word) {
+        if (!isDigit(c)) return 0;
+        n = n * 10 + (c - '0');
+    }
+    return n >= 1 && n <= 12 ? n : 0;
+}
 // Dated forms with a smaller year are taken for two-digit years and refused.
 constexpr int32_t kSmallestDatedYear = 100;
 
@@ -60,7 +91,7 @@ size_t findFrom(std::string_view text, char c, size_t from) {
     return p == std::string_view::npos ? 0 : p + 1;
 }
 
-bool parseDayFirst(std::string_view text, int32_t& day, int32_t& month, int32_t& year) {
+bool parseDayFirst(std::string_view text, int32_t& day, int32_t& month, int32_t& year, bool namedMonths) {
     size_t p1 = findFrom(text, '-', 1);
     if (p1 == 0) p1 = findFrom(text, ' ', 1);
     if (p1 == 0) {
@@ -77,14 +108,31 @@ bool parseDayFirst(std::string_view text, int32_t& day, int32_t& month, int32_t&
         p1 = 0;
         if (p2 == 0) return false;
     }
-    month = monthNumber(text.substr(p1, p2 - p1 - 1), charModeOf(text));
+    // Between a day and a year the word is a month: by its name or number,
+    // or else by the month table (which takes what it does not know as January).
+    const std::string_view word = text.substr(p1, p2 - p1 - 1);
+    month = namedMonths && p1 > 0 ? monthByName(word) : 0;
+    if (month == 0 && namedMonths && p1 > 0) month = monthByNumber(word);
+    if (month == 0) month = monthNumber(word, charModeOf(text));
     std::optional<int32_t> y = wholeTextValue(text.substr(p2));
     if (!y) return false;
     year = *y;
     return year >= kSmallestDatedYear;
 }
 
-bool parseMonthFirst(std::string_view text, int32_t& month, int32_t& year) {
+bool parseMonthFirst(std::string_view text, int32_t& month, int32_t& year, bool namedMonths) {
+    size_t letters = 0;
+    if (namedMonths)
+        while (letters < text.size() && monthLetterUpper(text[letters]) >= 'A' &&
+               monthLetterUpper(text[letters]) <= 'Z')
+            ++letters;
+    if (const int32_t named = monthByName(text.substr(0, letters))) {
+        std::optional<int32_t> y = wholeTextValue(text.substr(letters));
+        if (!y) return false;
+        month = named;
+        year = *y;
+        return year >= kSmallestDatedYear;
+    }
     CharMode mode = charModeOf(text);
     size_t wordEnd = 0;
     for (int k = 0; k < 3; ++k) wordEnd += charLength(text, wordEnd, mode);
@@ -97,20 +145,115 @@ bool parseMonthFirst(std::string_view text, int32_t& month, int32_t& year) {
     return year >= kSmallestDatedYear;
 }
 
-}  // namespace
-
-bool dateParse(const std::string& text, int32_t& day, int32_t& month, int32_t& year) {
+// A date in one of the three written forms, without qualifier or escape.
+// The parts not written on a path stay 0. With namedMonths a month name of
+// any length and a month number are read as their month; without, the
+// month table alone decides, as the find window's questions read dates.
+bool parsePlain(std::string_view text, DateValue& v, bool namedMonths) {
     if (text.empty()) return false;
     if (readsAsNumber(text)) {
         std::optional<int32_t> y = wholeTextValue(text);
         if (!y) return false;
-        year = *y;
-        month = 6;
-        day = 15;
+        v.parts = {15, 6, *y};
+        v.yearOnly = true;
         return true;
     }
-    if (isDigit(text[0])) return parseDayFirst(text, day, month, year);
-    return parseMonthFirst(text, month, year);
+    if (isDigit(text[0])) return parseDayFirst(text, v.parts.day, v.parts.month, v.parts.year, namedMonths);
+    return parseMonthFirst(text, v.parts.month, v.parts.year, namedMonths);
+}
+
+bool startsWithWord(std::string_view text, std::string_view word) {
+    if (text.size() <= word.size() || text[word.size()] != ' ') return false;
+    for (size_t k = 0; k < word.size(); ++k)
+        if (monthLetterUpper(text[k]) != word[k]) return false;
+    return true;
+}
+
+// The text before the first " WORD " (any case), or all of it.
+std::string_view before(std::string_view text, std::string_view word) {
+    for (size_t k = 0; k + word.size() + 2 <= text.size(); ++k)
+        if (text[k] == ' ' && startsWithWord(text.substr(k + 1), word)) return text.substr(0, k);
+    return text;
+}
+
+// Sets aside a leading calendar escape. False for a calendar whose months
+// and years are not ours to read as they stand.
+bool withoutEscape(std::string_view& text) {
+    if (text.substr(0, 3) != "@#D") return true;
+    const size_t end = text.find('@', 3);
+    if (end == std::string_view::npos) return false;
+    const std::string_view calendar = text.substr(3, end - 3);
+    if (calendar != "GREGORIAN" && calendar != "JULIAN") return false;
+    text = trimBlanks(text.substr(end + 1));
+    return true;
+}
+
+struct QualifierWord {
+    std::string_view word;
+    DateQualifier qualifier;
+};
+constexpr QualifierWord kQualifiers[] = {
+    {"ABT", DateQualifier::About},  {"EST", DateQualifier::Estimated},   {"CAL", DateQualifier::Calculated},
+    {"BEF", DateQualifier::Before}, {"AFT", DateQualifier::After},       {"BET", DateQualifier::Between},
+    {"FROM", DateQualifier::From},  {"INT", DateQualifier::Interpreted},
+};
+
+}  // namespace
+
+std::optional<DateValue> readDate(std::string_view text) {
+    DateValue v;
+    std::string_view rest = text;
+    // A plain text is read as it stands, so no form known before changes.
+    if (parsePlain(rest, v, true)) return v;
+    rest = trimBlanks(rest);
+    const std::string_view plain = rest;
+    if (!withoutEscape(rest)) return std::nullopt;
+    bool setAside = rest.size() != plain.size();
+    for (const QualifierWord& q : kQualifiers) {
+        if (!startsWithWord(rest, q.word)) continue;
+        v.qualifier = q.qualifier;
+        rest = trimBlanks(rest.substr(q.word.size() + 1));
+        if (q.qualifier == DateQualifier::Between) rest = before(rest, "AND");
+        if (q.qualifier == DateQualifier::From) rest = before(rest, "TO");
+        if (q.qualifier == DateQualifier::Interpreted) rest = rest.substr(0, rest.find('('));
+        rest = trimBlanks(rest);
+        if (!withoutEscape(rest)) return std::nullopt;
+        setAside = true;
+        break;
+    }
+    if (!setAside) return std::nullopt;
+    v = DateValue{{}, v.qualifier, false};
+    if (!parsePlain(rest, v, true)) return std::nullopt;
+    return v;
+}
+
+const char* qualifierMark(DateQualifier q) {
+    switch (q) {
+        case DateQualifier::None: return "";
+        case DateQualifier::Before: return "bef.";
+        case DateQualifier::After: return "aft.";
+        default: return "abt.";
+    }
+}
+
+bool dateParse(const std::string& text, int32_t& day, int32_t& month, int32_t& year) {
+    DateValue v;
+    if (!parsePlain(text, v, false)) return false;
+    // A month-first date has no day: the caller's stays.
+    if (v.parts.day != 0 || v.yearOnly || isDigit(text[0])) day = v.parts.day;
+    month = v.parts.month;
+    year = v.parts.year;
+    return true;
+}
+
+int dateCompare(const DateValue& a, const DateValue& b) {
+    const DateParts& pa = a.parts;
+    const DateParts& pb = b.parts;
+    auto order = [](int32_t x, int32_t y) { return x < y ? 0 : (x > y ? 2 : 1); };
+    if (pa.year != pb.year) return order(pa.year, pb.year);
+    if (a.yearOnly != b.yearOnly) return -1;
+    if (pa.month != pb.month) return order(pa.month, pb.month);
+    return order(pa.day, pb.day);
 }
 
 int dateCompare(const std::string& a, const std::string& b) {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace tovel {
 
@@ -11,8 +13,33 @@ struct DateParts {
     int32_t year = 0;
 };
 
+// The word a date text begins with that makes it approximate or a range. The
+// date then stands for its year (a range for its first year).
+enum class DateQualifier { None, About, Estimated, Calculated, Before, After, Between, From, Interpreted };
+
+// A date text as read: its parts, the word before it, and whether it gave a
+// year alone (a bare number, also after a qualifier), whose day and month
+// are only the defaults.
+struct DateValue {
+    DateParts parts;
+    DateQualifier qualifier = DateQualifier::None;
+    bool yearOnly = false;
+};
+
+// Empty when the text is not a date. A calendar escape (Gregorian or Julian,
+// read without conversion) and a qualifier are set aside before the date.
+std::optional<DateValue> readDate(std::string_view text);
+
+// The short mark written before the year of a qualified date ("abt.",
+// "bef.", "aft."); empty for a plain one.
+const char* qualifierMark(DateQualifier q);
+
 bool dateParse(const std::string& text, int32_t& day, int32_t& month, int32_t& year);
 int dateCompare(const std::string& a, const std::string& b);
+// The same order on dates already read: a year alone and a date in that
+// year with its day or month given are neither before nor after each other
+// (-1).
+int dateCompare(const DateValue& a, const DateValue& b);
 int32_t yearsBetween(const std::string& a, const std::string& b);
 
 }  // namespace tovel

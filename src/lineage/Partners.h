@@ -6,8 +6,16 @@
 
 namespace tovel {
 
-// The one test of a person's sex: only "M" is a man; a missing, lower-case or
-// other sex line counts as a woman wherever a text or a partner depends on it.
+// The one reading of a person's sex: "M" or "m" a man, "F" or "f" a woman,
+// anything else (U, a missing line) unknown, which takes neutral words.
+enum class Sex { Male, Female, Unknown };
+inline Sex sexOf(const IndividualRecord& person) {
+    if (person.sex == "M" || person.sex == "m") return Sex::Male;
+    if (person.sex == "F" || person.sex == "f") return Sex::Female;
+    return Sex::Unknown;
+}
+// The partner rule and the tree's family surname keep the stricter test of
+// the files they were made for: only "M" is a man there.
 inline bool isMale(const IndividualRecord& person) { return person.sex == "M"; }
 
 // The partner the sex alone names in a family: the wife for a man, the

@@ -816,6 +816,7 @@ private:
                     ++events.birth.seen;
                 } else if (tag == "DEAT") {
                     ++events.death.seen;
+                    r.deathRecorded = true;
                 } else if (tag == "SEX")
                     r.sex.assign(unescaped(trimmed));
                 else if (tag == "OCCU")

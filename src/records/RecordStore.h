@@ -80,6 +80,9 @@ struct IndividualRecord {
     std::string birthPlace;
     std::string deathDate;
     std::string deathPlace;
+    // A DEAT line was read, with or without a date ("1 DEAT Y", a place
+    // only): the person is dead whatever the date says.
+    bool deathRecorded = false;
     int32_t spouseFamilyCount = 0;
     // The slots in use, within those held however the count was set.
     int32_t spouseFamiliesInUse() const { return std::clamp(spouseFamilyCount, 0, spouseFamilyIndexes.held()); }
@@ -141,8 +144,8 @@ struct NameTallyEntry {
     std::string name;
     int32_t count = 0;
 };
+// It grows with the names it is given: a name is counted however many there are.
 struct NameTally {
-    static constexpr int kCapacity = 15000;
     std::vector<NameTallyEntry> entries;  // entries[0] unused, like every table
     int32_t count = 0;
     void clear() {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <limits>
+#include <optional>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -15,7 +17,15 @@ namespace tovel {
 
 namespace {
 
-const char* word(const IndividualRecord& r, const char* male, const char* female) { return isMale(r) ? male : female; }
+// The word for the person's sex; the neutral one when it is not known.
+const char* word(const IndividualRecord& r, const char* male, const char* female, const char* neutral) {
+    switch (sexOf(r)) {
+        case Sex::Male: return male;
+        case Sex::Female: return female;
+        case Sex::Unknown: break;
+    }
+    return neutral;
+}
 
 std::string repeated(const char* text, int32_t times) {
     std::string s;
@@ -34,15 +44,19 @@ std::string collateralWord(int32_t generations, const std::string& base) {
     return "the " + repeated("great ", generations - 3) + "grand " + base;
 }
 
-// True when one of a's spouse families names b as the wife (a being male) or
-// as the husband (otherwise). A family that cannot be found, or names no such
-// partner, marries a to nobody, not to the empty record.
+// True when one of a's spouse families names b as the wife (a being a man,
+// "m" as well as "M"), as the husband (a being a woman), or, for a person
+// of unknown sex, as the partner a is not. A family that cannot be found, or
+// names no such partner, marries a to nobody, not to the empty record.
 bool marriedTo(const RecordStore& store, int32_t a, int32_t b) {
     const IndividualRecord& ra = store.ind(a);
     const int32_t families = ra.spouseFamiliesInUse();
     for (int32_t k = 1; k <= families; ++k) {
         const FamilyRecord& f = store.fam(ra.spouseFamilyIndexes[static_cast<size_t>(k)]);
-        const int32_t spouse = partnerBySex(ra, f);
+        const Sex sex = sexOf(ra);
+        const int32_t spouse = sex == Sex::Male     ? f.wifeIndex
+                               : sex == Sex::Female ? f.husbandIndex
+                                                    : otherPartner(store, f, a);
         if (spouse != 0 && spouse == b) return true;
     }
     return false;
@@ -56,23 +70,25 @@ bool marriedTo(const RecordStore& store, int32_t a, int32_t b) {
 AncestorList AncestorList::of(const RecordStore& store, int32_t person) {
     AncestorList list;
     list.entries_.reserve(64);
-    list.entries_.push_back({person, 1});
+    list.entries_.push_back({person, 1, 0});
     // A file read whole may hold more lines of ancestry than the capacity:
     // the list may then grow with the file, a few entries for each person.
     const int32_t capacity =
         store.wholeFile ? static_cast<int32_t>(std::clamp<int64_t>(int64_t{4} * store.IndividualCount, kCapacity,
                                                                    std::numeric_limits<int32_t>::max() / 2))
                         : kCapacity;
-    auto append = [&list, capacity](int32_t individual, int64_t pedigree) {
+    int32_t from = 0;
+    auto append = [&list, &from, capacity](int32_t individual, int64_t pedigree) {
         if (individual == 0 || list.count() >= capacity) return;
         if (pedigree > std::numeric_limits<int32_t>::max()) return;
-        list.entries_.push_back({individual, static_cast<int32_t>(pedigree)});
+        list.entries_.push_back({individual, static_cast<int32_t>(pedigree), from});
     };
     // Entries appended while the list is walked are walked in their turn.
     for (int32_t p = 1; p <= list.count() && list.count() < capacity; ++p) {
         const AncestorEntry e = list.entries_[static_cast<size_t>(p)];
         const FamilyRecord& parents = store.fam(store.ind(e.individual).parentFamilyIndex);
         const int64_t n = e.pedigree;
+        from = p;
         append(parents.husbandIndex, 2 * n);
         append(parents.wifeIndex, 2 * n + 1);
     }
@@ -102,6 +118,70 @@ CommonAncestor firstCommonAncestor(const AncestorList& a, const AncestorList& b)
         if (it != inB.end() && it->first == individual) return {i, it->second};
     }
     return {};
+}
+
+std::vector<CommonAncestor> commonAncestorLines(const AncestorList& a, const AncestorList& b, size_t limit) {
+    // Which individuals stand in both lists, and where in b.
+    std::vector<std::pair<int32_t, int32_t>> inB;
+    inB.reserve(static_cast<size_t>(b.count()));
+    for (int32_t j = 1; j <= b.count(); ++j) inB.emplace_back(b[j].individual, j);
+    std::sort(inB.begin(), inB.end());
+    std::vector<int32_t> inA;
+    inA.reserve(static_cast<size_t>(a.count()));
+    for (int32_t i = 1; i <= a.count(); ++i) inA.push_back(a[i].individual);
+    std::sort(inA.begin(), inA.end());
+    auto common = [&](int32_t individual) { return std::binary_search(inA.begin(), inA.end(), individual); };
+    auto commonB = [&](int32_t individual) {
+        auto it = std::lower_bound(inB.begin(), inB.end(), std::pair<int32_t, int32_t>{individual, 0});
+        return it != inB.end() && it->first == individual;
+    };
+    // An entry is behind a nearer common ancestor when its line down to the
+    // person passes one; children come before their parents in a list.
+    auto blockedIn = [](const AncestorList& list, auto isCommon) {
+        std::vector<char> blocked(static_cast<size_t>(list.count()) + 1, 0);
+        for (int32_t k = 2; k <= list.count(); ++k) {
+            const int32_t c = list[k].child;
+            blocked[static_cast<size_t>(k)] =
+                c > 1 && (blocked[static_cast<size_t>(c)] || isCommon(list[c].individual));
+        }
+        return blocked;
+    };
+    const std::vector<char> blockedA = blockedIn(a, commonB);
+    const std::vector<char> blockedB = blockedIn(b, common);
+
+    struct Line {
+        CommonAncestor at;
+        int32_t generations;
+    };
+    std::vector<Line> lines;
+    std::set<std::pair<int32_t, int32_t>> seen;  // the children the lines come down through
+    // A pedigree that collapses into itself may give a great many lines;
+    // beyond this many the rest are not looked at.
+    constexpr size_t kMostExamined = 4096;
+    size_t examined = 0;
+    for (int32_t i = 1; i <= a.count() && examined < kMostExamined; ++i) {
+        if (blockedA[static_cast<size_t>(i)]) continue;
+        const int32_t individual = a[i].individual;
+        for (auto it = std::lower_bound(inB.begin(), inB.end(), std::pair<int32_t, int32_t>{individual, 0});
+             it != inB.end() && it->first == individual && examined < kMostExamined; ++it, ++examined) {
+            const int32_t j = it->second;
+            if (blockedB[static_cast<size_t>(j)]) continue;
+            // The two partners of a couple of ancestors are one line.
+            const std::pair<int32_t, int32_t> through{i == 1 ? -1 : a[i].child, j == 1 ? -1 : b[j].child};
+            if (i > 1 && j > 1) {
+                if (!seen.insert(through).second) continue;
+            }
+            lines.push_back({{i, j}, generationDistance(a[i].pedigree) + generationDistance(b[j].pedigree)});
+        }
+    }
+    std::stable_sort(lines.begin(), lines.end(),
+                     [](const Line& x, const Line& y) { return x.generations < y.generations; });
+    std::vector<CommonAncestor> result;
+    for (const Line& l : lines) {
+        if (result.size() >= limit) break;
+        result.push_back(l.at);
+    }
+    return result;
 }
 
 std::string ordinalWord(int32_t n) {
@@ -137,63 +217,218 @@ std::string numberWord(int32_t n, std::string_view style) {
     return "";
 }
 
+namespace {
+
+// "the half brother", "half uncle", "the half grand niece", "half 1st cousin".
+std::string halfWord(const std::string& phrase) {
+    return phrase.rfind("the ", 0) == 0 ? "the half " + phrase.substr(4) : "half " + phrase;
+}
+
+// With "the " in front, as the sentences of a relationship by marriage read.
+std::string withThe(const std::string& phrase) { return phrase.rfind("the ", 0) == 0 ? phrase : "the " + phrase; }
+
+struct Phrases {
+    std::string a, b;
+    bool samePerson = false;
+};
+
+// The words for a line of distances dA and dB from the common ancestor.
+Phrases bloodPhrases(int32_t dA, int32_t dB, bool half, const IndividualRecord& ra, const IndividualRecord& rb) {
+    Phrases p;
+    if (dA >= 2 && dB >= 2) {
+        p.a = ordinalWord(std::min(dA, dB) - 1) + " cousin";
+        if (dA != dB) p.a += " " + timesWord(std::abs(dA - dB)) + " removed";
+        p.b = p.a;
+    } else if (dA == 0 && dB == 0) {
+        p.samePerson = true;
+        return p;
+    } else if (dA == 1 && dB == 1) {
+        p.a = word(ra, "the brother", "the sister", "the sibling");
+        p.b = word(rb, "the brother", "the sister", "the sibling");
+    } else if (dA == 0 && dB == 1) {
+        p.a = word(ra, "father", "mother", "parent");
+        p.b = word(rb, "son", "daughter", "child");
+    } else if (dA == 1 && dB == 0) {
+        p.a = word(ra, "son", "daughter", "child");
+        p.b = word(rb, "father", "mother", "parent");
+    } else {
+        // One side is a parent or sibling of the line, the other two or more generations down.
+        const int32_t x = std::min(dA, dB);
+        const int32_t y = std::max(dA, dB);
+        auto elder = [&](const IndividualRecord& r) {
+            return x == 0 ? directWord(y, word(r, "father", "mother", "parent"))
+                          : collateralWord(y, word(r, "uncle", "aunt", "uncle or aunt"));
+        };
+        auto younger = [&](const IndividualRecord& r) {
+            return x == 0 ? directWord(y, word(r, "son", "daughter", "child"))
+                          : collateralWord(y, word(r, "nephew", "niece", "nephew or niece"));
+        };
+        p.a = dA < dB ? elder(ra) : younger(ra);
+        p.b = dA < dB ? younger(rb) : elder(rb);
+    }
+    if (half) {
+        p.a = halfWord(p.a);
+        p.b = halfWord(p.b);
+    }
+    return p;
+}
+
+// Two lines that meet at one parent only: the children on them, below the
+// common ancestor, come from different families, not from one couple.
+bool halfLine(const RecordStore& store, const AncestorList& la, const AncestorList& lb, const CommonAncestor& c) {
+    const int32_t ca = la[la[c.i].child].individual;
+    const int32_t cb = lb[lb[c.j].child].individual;
+    if (c.i == 1 || c.j == 1 || ca == cb) return false;
+    const int32_t fa = store.ind(ca).parentFamilyIndex;
+    const int32_t fb = store.ind(cb).parentFamilyIndex;
+    if (fa == fb) return false;
+    const FamilyRecord& x = store.fam(fa);
+    const FamilyRecord& y = store.fam(fb);
+    return !(x.husbandIndex != 0 && x.wifeIndex != 0 && x.husbandIndex == y.husbandIndex && x.wifeIndex == y.wifeIndex);
+}
+
+Phrases linePhrases(const RecordStore& store, const AncestorList& la, const AncestorList& lb, const CommonAncestor& c) {
+    return bloodPhrases(generationDistance(la[c.i].pedigree), generationDistance(lb[c.j].pedigree),
+                        halfLine(store, la, lb, c), store.ind(la[1].individual), store.ind(lb[1].individual));
+}
+
+// The people a person is married to, each once, in the order of the spouse
+// families; the partner the person is not, whatever the sex lines say.
+std::vector<int32_t> spousesOf(const RecordStore& store, int32_t person) {
+    std::vector<int32_t> spouses;
+    const IndividualRecord& r = store.ind(person);
+    const int32_t families = r.spouseFamiliesInUse();
+    for (int32_t k = 1; k <= families; ++k) {
+        const int32_t s = otherPartner(store, store.fam(r.spouseFamilyIndexes[static_cast<size_t>(k)]), person);
+        if (s != 0 && s != person && std::find(spouses.begin(), spouses.end(), s) == spouses.end())
+            spouses.push_back(s);
+    }
+    return spouses;
+}
+
+const char* spouseWord(const IndividualRecord& r) { return word(r, "husband", "wife", "spouse"); }
+
+// The answer by marriage: the nearest blood line from one person's spouse
+// to the other person. Empty when there is none.
+std::optional<Phrases> marriagePhrases(const RecordStore& store, int32_t a, int32_t b, const AncestorList& listA,
+                                       const AncestorList& listB) {
+    const IndividualRecord& ra = store.ind(a);
+    const IndividualRecord& rb = store.ind(b);
+    std::optional<Phrases> best;
+    int32_t bestGenerations = 0;
+    // viaA: the spouse is a's; otherwise b's.
+    for (const bool viaA : {true, false}) {
+        for (const int32_t spouse : spousesOf(store, viaA ? a : b)) {
+            if (spouse == a || spouse == b) continue;
+            const AncestorList listS = AncestorList::of(store, spouse);
+            const AncestorList& near = viaA ? listS : listA;
+            const AncestorList& far = viaA ? listB : listS;
+            const CommonAncestor c = firstCommonAncestor(near, far);
+            if (c.i == 0) continue;
+            const int32_t dNear = generationDistance(near[c.i].pedigree);
+            const int32_t dFar = generationDistance(far[c.j].pedigree);
+            if (best && dNear + dFar >= bestGenerations) continue;
+            const IndividualRecord& rs = store.ind(spouse);
+            // blood: how the spouse (viaA) or a (otherwise) is related to b (viaA) or the spouse.
+            const Phrases blood = linePhrases(store, near, far, c);
+            Phrases p;
+            if (viaA) {
+                // a is married to the spouse, who is blood.a of b.
+                if (dNear == 0 && dFar == 1) {
+                    p.a = word(ra, "the stepfather", "the stepmother", "the stepparent");
+                    p.b = word(rb, "the stepson", "the stepdaughter", "the stepchild");
+                } else if (dNear == 1 && dFar == 0) {
+                    p.a = word(ra, "the son-in-law", "the daughter-in-law", "the child-in-law");
+                    p.b = word(rb, "the father-in-law", "the mother-in-law", "the parent-in-law");
+                } else if (dNear == 1 && dFar == 1) {
+                    p.a = word(ra, "the brother-in-law", "the sister-in-law", "the sibling-in-law");
+                    p.b = word(rb, "the brother-in-law", "the sister-in-law", "the sibling-in-law");
+                } else {
+                    p.a = std::string("the ") + spouseWord(ra) + " of " + withThe(blood.a);
+                    p.b = withThe(blood.b) + " of the " + spouseWord(rs);
+                }
+            } else {
+                // b is married to the spouse, of whom a is blood.a.
+                if (dNear == 1 && dFar == 0) {
+                    p.a = word(ra, "the stepson", "the stepdaughter", "the stepchild");
+                    p.b = word(rb, "the stepfather", "the stepmother", "the stepparent");
+                } else if (dNear == 0 && dFar == 1) {
+                    p.a = word(ra, "the father-in-law", "the mother-in-law", "the parent-in-law");
+                    p.b = word(rb, "the son-in-law", "the daughter-in-law", "the child-in-law");
+                } else if (dNear == 1 && dFar == 1) {
+                    p.a = word(ra, "the brother-in-law", "the sister-in-law", "the sibling-in-law");
+                    p.b = word(rb, "the brother-in-law", "the sister-in-law", "the sibling-in-law");
+                } else {
+                    p.a = withThe(blood.a) + " of the " + spouseWord(rs);
+                    p.b = std::string("the ") + spouseWord(rb) + " of " + withThe(blood.b);
+                }
+            }
+            best = p;
+            bestGenerations = dNear + dFar;
+        }
+    }
+    return best;
+}
+
+}  // namespace
+
 std::string relationshipText(const RecordStore& store, int32_t a, int32_t b, const std::string& lineBreak) {
     const IndividualRecord& ra = store.ind(a);
     const IndividualRecord& rb = store.ind(b);
     const std::string twoBreaks = lineBreak + lineBreak;
+    std::string note = "(Blood relations only)";
     std::string answer;
     if (marriedTo(store, a, b)) {
-        answer = ra.name + " is the " + word(ra, "husband", "wife") + " of " + rb.name + twoBreaks + rb.name +
-                 " is the " + word(rb, "husband", "wife") + " of " + ra.name;
+        answer = ra.name + " is the " + spouseWord(ra) + " of " + rb.name + twoBreaks + rb.name + " is the " +
+                 spouseWord(rb) + " of " + ra.name;
     } else {
         const AncestorList listA = AncestorList::of(store, a);
         const AncestorList listB = AncestorList::of(store, b);
         const CommonAncestor c = firstCommonAncestor(listA, listB);
         if (c.i == 0) {
-            answer = "No relationship found";
-        } else {
-            const int32_t dA = generationDistance(listA[c.i].pedigree);
-            const int32_t dB = generationDistance(listB[c.j].pedigree);
-            std::string phraseA, phraseB;
-            bool samePerson = false;
-            if (dA >= 2 && dB >= 2) {
-                phraseA = ordinalWord(std::min(dA, dB) - 1) + " cousin";
-                if (dA != dB) phraseA += " " + timesWord(std::abs(dA - dB)) + " removed";
-                phraseB = phraseA;
-            } else if (dA == 0 && dB == 0) {
-                samePerson = true;
-            } else if (dA == 1 && dB == 1) {
-                phraseA = word(ra, "the brother", "the sister");
-                phraseB = word(rb, "the brother", "the sister");
-            } else if (dA == 0 && dB == 1) {
-                phraseA = word(ra, "father", "mother");
-                phraseB = word(rb, "son", "daughter");
-            } else if (dA == 1 && dB == 0) {
-                phraseA = word(ra, "son", "daughter");
-                phraseB = word(rb, "father", "mother");
+            if (const std::optional<Phrases> p = marriagePhrases(store, a, b, listA, listB)) {
+                answer =
+                    ra.name + " is " + p->a + " of " + rb.name + twoBreaks + rb.name + " is " + p->b + " of " + ra.name;
+                note = "(Relationship by marriage)";
             } else {
-                // One side is a parent or sibling of the line, the other two or more generations down.
-                const int32_t x = std::min(dA, dB);
-                const int32_t y = std::max(dA, dB);
-                auto elder = [&](const IndividualRecord& r) {
-                    return x == 0 ? directWord(y, word(r, "father", "mother"))
-                                  : collateralWord(y, word(r, "uncle", "aunt"));
-                };
-                auto younger = [&](const IndividualRecord& r) {
-                    return x == 0 ? directWord(y, word(r, "son", "daughter"))
-                                  : collateralWord(y, word(r, "nephew", "niece"));
-                };
-                phraseA = dA < dB ? elder(ra) : younger(ra);
-                phraseB = dA < dB ? younger(rb) : elder(rb);
+                answer = "No relationship found";
             }
-            if (samePerson)
+        } else {
+            const Phrases p = linePhrases(store, listA, listB, c);
+            if (p.samePerson)
                 answer = ra.name + " is " + rb.name;
             else
-                answer = ra.name + " is " + phraseA + " of " + rb.name + twoBreaks + rb.name + " is " + phraseB +
-                         " of " + ra.name;
+                answer =
+                    ra.name + " is " + p.a + " of " + rb.name + twoBreaks + rb.name + " is " + p.b + " of " + ra.name;
+            // The other lines, the answer's own (and its ancestor's partner) left out.
+            const auto through = [&](const CommonAncestor& l) {
+                return std::pair<int32_t, int32_t>{listA[l.i].child, listB[l.j].child};
+            };
+            std::string further;
+            size_t listed = 0;
+            // A person is not related to himself by any further line.
+            const size_t wanted = p.samePerson ? 0 : kMaxFurtherLines + 2;
+            for (const CommonAncestor& l : commonAncestorLines(listA, listB, wanted)) {
+                if (listed == kMaxFurtherLines) break;
+                if ((l.i == c.i && l.j == c.j) || (l.i > 1 && l.j > 1 && through(l) == through(c))) continue;
+                const Phrases q = linePhrases(store, listA, listB, l);
+                if (q.samePerson) continue;
+                further += ra.name + " is also " + q.a + " of " + rb.name;
+                // Collateral lines name the ancestors they meet at.
+                if (l.i > 1 && l.j > 1) {
+                    further += " (through " + store.ind(listA[l.i].individual).name;
+                    const FamilyRecord& f = store.fam(store.ind(listA[listA[l.i].child].individual).parentFamilyIndex);
+                    const int32_t partner = otherPartner(store, f, listA[l.i].individual);
+                    if (partner != 0 && !halfLine(store, listA, listB, l)) further += " and " + store.ind(partner).name;
+                    further += ")";
+                }
+                further += lineBreak;
+                ++listed;
+            }
+            if (!further.empty()) answer += twoBreaks + further.substr(0, further.size() - lineBreak.size());
         }
     }
-    return answer + twoBreaks + "(Blood relations only)";
+    return answer + twoBreaks + note;
 }
 
 void findRelationship(Tovel1& state, int32_t a, int32_t b) {

@@ -16,6 +16,9 @@ struct Tovel1;
 struct AncestorEntry {
     int32_t individual = 0;
     int32_t pedigree = 0;
+    // The entry whose parent this one is (0 for the person): the way back
+    // down the line to the person.
+    int32_t child = 0;
 };
 
 // An ancestor list: entries 1 to count() in generation order, entry 0 the
@@ -52,6 +55,13 @@ struct CommonAncestor {
 };
 CommonAncestor firstCommonAncestor(const AncestorList& a, const AncestorList& b);
 
+// Every line of descent from a common ancestor to both people that passes
+// through no nearer common ancestor, one pair of entries per line (a couple
+// of ancestors counts once, by its first partner in a's order), nearest
+// first (fewest generations on both sides together), then in a's order.
+// At most limit lines.
+std::vector<CommonAncestor> commonAncestorLines(const AncestorList& a, const AncestorList& b, size_t limit);
+
 // The ordinal numeral (1st, 22nd, 111th) and the multiplicative word (once,
 // twice, 4 times; empty below zero) of the cousin phrases.
 std::string ordinalWord(int32_t n);
@@ -61,10 +71,15 @@ std::string timesWord(int32_t n);
 std::string numberWord(int32_t n, std::string_view style);
 
 // How a is related to b and b to a, with the closing note: the text the text
-// viewer shows for the question.
+// viewer shows for the question. Siblings and their lines through one
+// parent only are half; each further line of blood is listed after the
+// answer, up to kMaxFurtherLines; without a blood line, the nearest
+// relationship by marriage (a spouse's blood relative or a blood
+// relative's spouse) is the answer, when there is one.
 std::string relationshipText(const RecordStore& store, int32_t a, int32_t b, const std::string& lineBreak);
 
 inline constexpr const char* kFindRelationshipTitle = "Find relationship";
+inline constexpr size_t kMaxFurtherLines = 10;
 
 // Puts the answer for a (the person in view) and b (the marked person) into
 // TextWindowText under TextWindowTitle. The caller then shows the text viewer.

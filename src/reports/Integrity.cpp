@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "dates/Dates.h"
 #include "dates/NameDisplay.h"
@@ -14,103 +16,129 @@ namespace tovel {
 
 namespace {
 
-// The year of a readable date.
-bool yearOf(const std::string& date, int64_t& year) {
-    int32_t d = 0, m = 0, y = 0;
-    if (!dateParse(date, d, m, y)) return false;
-    year = y;
-    return true;
-}
-
 bool emptyOrUnknown(std::string_view s) { return s.empty() || s == "?"; }
 
-// The warnings for individuals first to last, and what they lack.
-struct IndividualPart {
-    int32_t noName = 0, noSurname = 0, noGiven = 0, noBirth = 0, noDeath = 0;
-    std::string w;
+// Whole years from one date to a later one, by the day and month each gives
+// (a year alone counts as mid-June).
+int64_t yearsFrom(const DateParts& from, const DateParts& to) {
+    int64_t n = static_cast<int64_t>(to.year) - from.year;
+    if (to.month < from.month || (to.month == from.month && to.day < from.day)) --n;
+    return n;
+}
+
+bool bornBefore(const DateParts& birth, const DateParts& limit) {
+    if (birth.year != limit.year) return birth.year < limit.year;
+    if (birth.month != limit.month) return birth.month < limit.month;
+    return birth.day < limit.day;
+}
+
+// A date with its day and month written, not a year or a month alone.
+bool fullDate(const DateValue& v) { return !v.yearOnly && v.parts.day != 0; }
+
+// A genealogist's bounds on a family's chronology.
+constexpr int64_t kYoungestParent = 13;
+constexpr int64_t kOldestMother = 55;
+constexpr int64_t kYoungestMarriage = 18;
+constexpr int64_t kOldestLiving = 110;
+
+// Every individual's birth and death, read once for both passes.
+struct LifeDates {
+    std::optional<DateValue> birth, death;
 };
-
-void individualWarnings(const Tovel1& state, int32_t first, int32_t last, IndividualPart& part) {
-    const RecordStore& store = state.store;
-    const std::string& br = state.LineBreak;
-    int32_t &noName = part.noName, &noSurname = part.noSurname, &noGiven = part.noGiven, &noBirth = part.noBirth,
-            &noDeath = part.noDeath;
-    std::string& w = part.w;
-    for (int32_t i = first; i <= last; ++i) {
-        const IndividualRecord& ind = store.ind(i);
-        if (emptyOrUnknown(trimBlanks(ind.name))) ++noName;
-        if (emptyOrUnknown(bareSurname(ind.name))) ++noSurname;
-        const std::string given = nameDisplay(ind.name, npFirstGiven | npSecondGiven, state.settings.SurnameStyle,
-                                              state.settings.SurnamePosn);
-        if (emptyOrUnknown(trimBlanks(given))) ++noGiven;
-        // Years are bare numbers without bounds, so sums of them are taken in 64 bits.
-        int64_t born = 0, died = 0;
-        const bool hasBirth = yearOf(ind.birthDate, born);
-        if (!hasBirth) ++noBirth;
-        const bool hasDeath = yearOf(ind.deathDate, died);
-        if (!hasDeath) ++noDeath;
-        const int32_t families = ind.spouseFamiliesInUse();
-        auto marriage = [&](int32_t k) -> const FamilyRecord& {
-            return store.fam(ind.spouseFamilyIndexes[static_cast<size_t>(k)]);
-        };
-        // Made only for the few people a warning names.
-        auto who = [&] { return countText(i) + " " + ind.name; };
-
-        if (hasBirth) {
-            auto life = [&] { return who() + " b." + ind.birthDate + "  d." + ind.deathDate + br; };
-            if (dateCompare(ind.birthDate, ind.deathDate) == 2) w += life();
-            if (hasDeath && born + 100 < died) w += life();
-            for (int32_t k = 1; k <= families; ++k) {
-                const std::string& date = marriage(k).marriageDate;
-                int64_t married = 0;
-                if (!yearOf(date, married)) continue;
-                const char* mark = married < born + 18 ? "(-18)" : married > born + 50 ? "(+50)" : nullptr;
-                if (mark) w += who() + " b." + ind.birthDate + "  marr. (" + countText(k) + ") " + date + mark + br;
-            }
-        }
-        if (hasDeath) {
-            for (int32_t k = 1; k <= families; ++k) {
-                const std::string& date = marriage(k).marriageDate;
-                int64_t married = 0;
-                if (yearOf(date, married) && died < married)
-                    w += who() + " d." + ind.deathDate + "  marr. (" + countText(k) + ") " + date + "(d bef marr)" + br;
-            }
-        }
-    }
-}
-
-// The warnings for families first to last.
-void familyWarnings(const Tovel1& state, int32_t first, int32_t last, std::string& w) {
-    const RecordStore& store = state.store;
-    const std::string& br = state.LineBreak;
-    for (int32_t f = first; f <= last; ++f) {
-        const FamilyRecord& fam = store.fam(f);
-        const int32_t children = fam.childrenInUse();
-        for (int32_t c = 1; c < children; ++c) {
-            const std::string& earlier = store.ind(fam.childIndexes[static_cast<size_t>(c)]).birthDate;
-            const std::string& later = store.ind(fam.childIndexes[static_cast<size_t>(c) + 1]).birthDate;
-            if (dateCompare(earlier, later) == 2)
-                w += std::to_string(f) + " " + store.ind(fam.husbandIndex).name + " & " +
-                     store.ind(fam.wifeIndex).name + " (child b. dates:" + std::to_string(c) + "&" +
-                     std::to_string(c + 1) + ")" + br;
-        }
-    }
-}
 
 }  // namespace
 
 std::string gedcomIntegrityReport(const Tovel1& state) {
     const RecordStore& store = state.store;
     const std::string& br = state.LineBreak;
-    // A large file is read in parts side by side, joined in order afterwards.
-    std::array<IndividualPart, kMaxParts> people;
-    const int32_t parts = inParts(store.IndividualCount, [&](int32_t first, int32_t last, int32_t part) {
-        individualWarnings(state, first, last, people[static_cast<size_t>(part)]);
+    const DateParts today = state.today();
+    // Who was born before this day and has no death recorded is past the oldest age.
+    const DateParts livingSince{today.day, today.month, static_cast<int32_t>(today.year - kOldestLiving)};
+    std::vector<LifeDates> lives(static_cast<size_t>(std::max(store.IndividualCount, 0)) + 1);
+    auto lifeOf = [&](int32_t i) -> const LifeDates& {
+        static const LifeDates none;
+        return i >= 1 && i <= store.IndividualCount ? lives[static_cast<size_t>(i)] : none;
+    };
+
+    // Each marriage is looked at by both partners, and twice by each.
+    std::vector<std::optional<DateValue>> marriages(static_cast<size_t>(std::max(store.FamilyCount, 0)) + 1);
+    // A large file is read in parts side by side, each with its own counts
+    // and warnings, joined in order afterwards.
+    inParts(store.FamilyCount, [&](int32_t first, int32_t last, int32_t) {
+        for (int32_t f = first; f <= last; ++f) marriages[static_cast<size_t>(f)] = readDate(store.fam(f).marriageDate);
+    });
+    auto marriageOf = [&](int32_t f) -> const std::optional<DateValue>& {
+        static const std::optional<DateValue> none;
+        return f >= 1 && f <= store.FamilyCount ? marriages[static_cast<size_t>(f)] : none;
+    };
+
+    struct Part {
+        int32_t noName = 0, noSurname = 0, noGiven = 0, noBirth = 0, noDeath = 0;
+        std::string w;
+    };
+    std::array<Part, kMaxParts> people;
+    const int32_t peopleParts = inParts(store.IndividualCount, [&](int32_t first, int32_t last, int32_t part) {
+        Part& p = people[static_cast<size_t>(part)];
+        int32_t &noName = p.noName, &noSurname = p.noSurname, &noGiven = p.noGiven, &noBirth = p.noBirth,
+                &noDeath = p.noDeath;
+        std::string& w = p.w;
+        for (int32_t i = first; i <= last; ++i) {
+            const IndividualRecord& ind = store.ind(i);
+            if (emptyOrUnknown(trimBlanks(ind.name))) ++noName;
+            if (emptyOrUnknown(bareSurname(ind.name))) ++noSurname;
+            const std::string given = nameDisplay(ind.name, npFirstGiven | npSecondGiven, state.settings.SurnameStyle,
+                                                  state.settings.SurnamePosn);
+            if (emptyOrUnknown(trimBlanks(given))) ++noGiven;
+            LifeDates& life = lives[static_cast<size_t>(i)];
+            life = {readDate(ind.birthDate), readDate(ind.deathDate)};
+            // Years are bare numbers without bounds, so sums of them are taken in 64 bits.
+            const bool hasBirth = life.birth.has_value();
+            const int64_t born = hasBirth ? life.birth->parts.year : 0;
+            if (!hasBirth) ++noBirth;
+            const bool hasDeath = life.death.has_value();
+            const int64_t died = hasDeath ? life.death->parts.year : 0;
+            if (!hasDeath) ++noDeath;
+            const int32_t families = ind.spouseFamiliesInUse();
+            auto marriage = [&](int32_t k) -> const FamilyRecord& {
+                return store.fam(ind.spouseFamilyIndexes[static_cast<size_t>(k)]);
+            };
+            // Most people raise no warning: their line's start is made only when needed.
+            auto who = [&] { return countText(i) + " " + ind.name; };
+
+            if (hasBirth) {
+                auto lifeLine = [&] { return who() + " b." + ind.birthDate + "  d." + ind.deathDate + br; };
+                if (hasDeath && dateCompare(*life.birth, *life.death) == 2) w += lifeLine();
+                if (hasDeath && born + 100 < died) w += lifeLine();
+                for (int32_t k = 1; k <= families; ++k) {
+                    const std::string& date = marriage(k).marriageDate;
+                    const std::optional<DateValue>& wed = marriageOf(ind.spouseFamilyIndexes[static_cast<size_t>(k)]);
+                    if (!wed) continue;
+                    const int64_t married = wed->parts.year;
+                    const char* mark = married < born + 18 ? "(-18)" : married > born + 50 ? "(+50)" : nullptr;
+                    // The year test misses a marriage some months short of the age.
+                    if (!mark && fullDate(*life.birth) && fullDate(*wed) &&
+                        yearsFrom(life.birth->parts, wed->parts) < kYoungestMarriage)
+                        mark = "(-18)";
+                    if (mark) w += who() + " b." + ind.birthDate + "  marr. (" + countText(k) + ") " + date + mark + br;
+                }
+                if (!ind.deathRecorded && ind.deathDate.empty() && bornBefore(life.birth->parts, livingSince))
+                    w += who() + " b." + ind.birthDate + "  (no death, +110)" + br;
+            }
+            if (hasDeath) {
+                for (int32_t k = 1; k <= families; ++k) {
+                    const std::string& date = marriage(k).marriageDate;
+                    const std::optional<DateValue>& wed = marriageOf(ind.spouseFamilyIndexes[static_cast<size_t>(k)]);
+                    if (wed && died < wed->parts.year)
+                        w += who() + " d." + ind.deathDate + "  marr. (" + countText(k) + ") " + date + "(d bef marr)" +
+                             br;
+                }
+            }
+        }
     });
     int32_t noName = 0, noSurname = 0, noGiven = 0, noBirth = 0, noDeath = 0;
     std::string w = br + br + "-------Warnings for individuals-----" + br;
-    for (int32_t k = 0; k < parts; ++k) {
-        const IndividualPart& p = people[static_cast<size_t>(k)];
+    for (int32_t k = 0; k < peopleParts; ++k) {
+        const Part& p = people[static_cast<size_t>(k)];
         noName += p.noName;
         noSurname += p.noSurname;
         noGiven += p.noGiven;
@@ -122,7 +150,48 @@ std::string gedcomIntegrityReport(const Tovel1& state) {
     w += br + br + "-------Warnings for families-----" + br;
     std::array<std::string, kMaxParts> families;
     const int32_t familyParts = inParts(store.FamilyCount, [&](int32_t first, int32_t last, int32_t part) {
-        familyWarnings(state, first, last, families[static_cast<size_t>(part)]);
+        std::string& w = families[static_cast<size_t>(part)];
+        for (int32_t f = first; f <= last; ++f) {
+            const FamilyRecord& fam = store.fam(f);
+            const int32_t children = fam.childrenInUse();
+            auto couple = [&] {
+                return std::to_string(f) + " " + store.ind(fam.husbandIndex).name + " & " +
+                       store.ind(fam.wifeIndex).name;
+            };
+            for (int32_t c = 1; c < children; ++c) {
+                const std::optional<DateValue>& earlier = lifeOf(fam.childIndexes[static_cast<size_t>(c)]).birth;
+                const std::optional<DateValue>& later = lifeOf(fam.childIndexes[static_cast<size_t>(c) + 1]).birth;
+                if (earlier && later && dateCompare(*earlier, *later) == 2)
+                    w += couple() + " (child b. dates:" + std::to_string(c) + "&" + std::to_string(c + 1) + ")" + br;
+            }
+            const LifeDates& father = lifeOf(fam.husbandIndex);
+            const LifeDates& mother = lifeOf(fam.wifeIndex);
+            for (int32_t c = 1; c <= children; ++c) {
+                const std::optional<DateValue>& born = lifeOf(fam.childIndexes[static_cast<size_t>(c)]).birth;
+                if (!born) continue;
+                const std::string child = " (child " + std::to_string(c) + " b. ";
+                if (mother.death && dateCompare(*born, *mother.death) == 2)
+                    w += couple() + child + "after mother's death)" + br;
+                if (father.death) {
+                    DateValue yearOn = *father.death;
+                    ++yearOn.parts.year;
+                    if (dateCompare(*born, yearOn) == 2)
+                        w += couple() + child + "over a year after father's death)" + br;
+                }
+                for (const bool isMother : {false, true}) {
+                    const std::optional<DateValue>& parent = (isMother ? mother : father).birth;
+                    if (!parent) continue;
+                    const char* who = isMother ? "mother" : "father";
+                    if (dateCompare(*born, *parent) == 0) {
+                        w += couple() + child + "before " + who + ")" + br;
+                        continue;
+                    }
+                    const int64_t age = yearsFrom(parent->parts, born->parts);
+                    if (age >= 0 && age < kYoungestParent) w += couple() + child + "when " + who + " under 13)" + br;
+                    if (isMother && age > kOldestMother) w += couple() + child + "when mother over 55)" + br;
+                }
+            }
+        }
     });
     for (int32_t k = 0; k < familyParts; ++k) w += families[static_cast<size_t>(k)];
 

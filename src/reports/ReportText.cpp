@@ -143,12 +143,6 @@ void tallyName(NameTally& tally, std::unordered_map<std::string, int32_t>& where
         ++tally.entries[static_cast<size_t>(it->second)].count;
         return;
     }
-    // At most one name per individual reaches a tally, and namesCount takes
-    // no more individuals than a tally holds, so this is only a backstop.
-    if (tally.count >= NameTally::kCapacity) {
-        where.erase(it);
-        return;
-    }
     if (tally.entries.empty()) tally.entries.emplace_back();
     tally.entries.push_back({name, 1});
     ++tally.count;
@@ -310,7 +304,9 @@ void appendFrequencyLines(std::string& text, const NameTally& tally, const std::
 
 void namesCount(const std::string& kind, Tovel1& state, MessageSink& sink) {
     RecordStore& store = state.store;
-    if (store.IndividualCount > kNamesCountLimit) {
+    // The surnames are counted in any file; the given names only up to the
+    // limit, beyond which their report has no names.
+    if (kind != "Surnames" && store.IndividualCount > kNamesCountLimit) {
         sink.message(kTooManyIndividuals);
         return;
     }

@@ -13,11 +13,11 @@ namespace tovel {
 // tallies and the exchange sort that orders them.
 
 inline constexpr const char* kTooManyIndividuals = "Too many individuals";
-// namesCount refuses larger files: its lookups and sorts are quadratic.
+// namesCount refuses to count given names in larger files.
 inline constexpr int32_t kNamesCountLimit = 10000;
 
 // Refills the name tallies for "Surnames" or "GivenNames"; every call empties
-// all three first, unless the file is too large for it.
+// all three first, unless the file is too large for its given names.
 void namesCount(const std::string& kind, Tovel1& state, MessageSink& sink);
 
 // The number formats of the report lines.

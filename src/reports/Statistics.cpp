@@ -16,10 +16,13 @@ std::string basicReport(Tovel1& state, MessageSink& sink) {
     const int32_t individuals = store.IndividualCount;
     const int32_t families = store.FamilyCount;
 
-    int32_t males = 0;
-    for (int32_t i = 1; i <= individuals; ++i)
-        if (isMale(store.ind(i))) ++males;
-    const int32_t females = individuals - males;
+    int32_t males = 0, females = 0;
+    for (int32_t i = 1; i <= individuals; ++i) {
+        const Sex sex = sexOf(store.ind(i));
+        if (sex == Sex::Male) ++males;
+        if (sex == Sex::Female) ++females;
+    }
+    const int32_t unknown = individuals - males - females;
 
     int32_t divorces = 0;
     int64_t children = 0;
@@ -42,6 +45,9 @@ std::string basicReport(Tovel1& state, MessageSink& sink) {
     t += "  males:" + countText(males) + " (" + percentText(males, individuals, NumberPattern::OneOrNone) + "%)" + br;
     t += "  females:" + countText(females) + " (" + percentText(females, individuals, NumberPattern::OneOrNone) + "%)" +
          br;
+    if (unknown > 0)
+        t += "  unknown sex:" + countText(unknown) + " (" +
+             percentText(unknown, individuals, NumberPattern::OneOrNone) + "%)" + br;
     t += br;
     t += "No. families:" + countText(families) + br;
     const double average = families == 0 ? 0 : static_cast<double>(children) / families;

@@ -75,7 +75,7 @@ TEST(BrowserPages, IndividualFamilySourceNote) {
          "Famc\t 2\t\nAge \t 39 at death\t\nNote \tBorn at sea\t\n"},
         {"IND", 2,
          "JONES, M. (2)\nItem\tDetails\t\nNo.\t 2\t\nName\tJONES, Mary\t\nSex\tF\t\nOcc\t\t\nBirth date\tABT 1850\t\n"
-         "Birth place\t\t\nDeath date\t\t\nAge \tCannot calculate\t\nNote \t@N12@\t\n"},
+         "Birth place\t\t\nDeath date\t\t\nAge \tabout 174 if alive\t\nNote \t@N12@\t\n"},
         // Outside the store: the empty record, still a full page.
         {"IND", 0,
          "? (0)\nItem\tDetails\t\nNo.\t 0\t\nName\t?\t\nSex\t\t\nOcc\t\t\nBirth date\t\t\nBirth place\t\t\n"
@@ -137,13 +137,24 @@ TEST(BrowserPages, AgeRow) {
         const char* birth;
         const char* death;
         const char* expected;
+        bool deathRecorded = false;
     } cases[] = {
         {"10 MAR 1850", "10 MAR 1890", " 40 at death"},
         {"1 JAN 1990", "", " 34 now"},
         {"1850", "", " 174 if alive"},
-        {"ABT 1850", "", "Cannot calculate"},
-        {"1 JAN 1850", "ABT 1900", "Cannot calculate"},
         {"1 JAN 1900", "1 JAN 1850", "-50 at death"},
+        {"", "1900", "Cannot calculate"},
+        {"1 JAN 1850", "(unknown)", "Cannot calculate"},
+        // Qualified dates give their year, and the age says it is approximate.
+        {"ABT 1850", "", "about 174 if alive"},
+        {"1 JAN 1850", "ABT 1900", "about 50 at death"},
+        {"BET 1840 AND 1850", "15 JUNE 1900", "about 60 at death"},
+        {"@#DJULIAN@ 24 APR 1827", "INT 1900 (the census)", "about 73 at death"},
+        {"1 JAN 1900", "BEF 1850", "about -50 at death"},
+        // A death recorded without a date: no age to today.
+        {"1 JAN 1990", "", "deceased", true},
+        {"", "", "Cannot calculate", true},
+        {"1 JAN 1850", "1 MAR 1900", " 50 at death", true},
     };
     for (const auto& c : cases) {
         Tovel1 state;
@@ -151,6 +162,7 @@ TEST(BrowserPages, AgeRow) {
         IndividualRecord& r = state.store.addIndividual(1);
         r.birthDate = c.birth;
         r.deathDate = c.death;
+        r.deathRecorded = c.deathRecorded;
         state.store.CurrentIndividual = 1;
         RecordingSink sink;
         Browser b(state, sink);

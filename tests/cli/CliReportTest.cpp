@@ -10,6 +10,9 @@ using tovel::test::TempGedcom;
 
 namespace {
 
+// The check of the long-lived counts years to this day.
+const std::string kReportToday = "TOVEL_TODAY=2024-07-01";
+
 std::string crlf(const std::vector<std::string>& lines) {
     std::string s;
     for (const auto& l : lines) s += l + "\r\n";
@@ -26,7 +29,8 @@ TEST(CliReport, EveryKindOnTheFamilyFixture) {
                         "",
                         "No. individuals: 3",
                         "  males: 1 (33.3%)",
-                        "  females: 2 (66.7%)",
+                        "  females: 1 (33.3%)",
+                        "  unknown sex: 1 (33.3%)",
                         "",
                         "No. families: 2",
                         "  ave. children /fam: .5",
@@ -85,12 +89,12 @@ TEST(CliReport, EveryKindOnTheFamilyFixture) {
                "  (first and second names only)"})},
         {"GedcomIntegrity",
          crlf({"------Gedcom Integrity------", "", "No. individuals: 3", "  without name: 0 (.0%)",
-               "  without surname: 0 (.0%)", "  without given name: 0 (.0%)", "", "  without birth date: 2 (66.7%)",
-               "  without death date: 2 (66.7%)", "", "", "-------Warnings for individuals-----", "", "",
-               "-------Warnings for families-----"})},
+               "  without surname: 0 (.0%)", "  without given name: 0 (.0%)", "", "  without birth date: 1 (33.3%)",
+               "  without death date: 2 (66.7%)", "", "", "-------Warnings for individuals-----",
+               " 2 Mary /Jones/ b.ABT 1850  (no death, +110)", "", "", "-------Warnings for families-----"})},
     };
     for (const auto& c : cases) {
-        auto r = runCli({"report", c.kind, kFamilyFixture});
+        auto r = runCli({"report", c.kind, kFamilyFixture}, kReportToday);
         EXPECT_EQ(r.status, 0) << c.kind;
         EXPECT_EQ(r.out, c.out) << c.kind;
         EXPECT_EQ(r.err, "") << c.kind;
@@ -98,17 +102,38 @@ TEST(CliReport, EveryKindOnTheFamilyFixture) {
 }
 
 TEST(CliReport, IntegrityWarningsForAScript) {
-    auto r = runCli({"report", "GedcomIntegrity", TOVEL_FIXTURES "/integrity.ged"});
+    auto r = runCli({"report", "GedcomIntegrity", TOVEL_FIXTURES "/integrity.ged"}, kReportToday);
     EXPECT_EQ(r.status, 0);
     const std::string head = "-------Warnings for individuals-----\r\n";
     ASSERT_NE(r.out.find(head), std::string::npos);
     EXPECT_EQ(r.out.substr(r.out.find(head) + head.size()),
-              crlf({" 1 John /Smith/ b.1 JAN 1900  marr. ( 1) 5 MAY 1912(-18)", " 3 Old /Man/ b.1800  d.1901",
-                    " 4 Back /Wards/ b.1 MAR 1900  d.1 FEB 1900", " 5 Late /Wed/ b.1850  marr. ( 2) 1901(+50)",
+              crlf({" 1 John /Smith/ b.1 JAN 1900  marr. ( 1) 5 MAY 1912(-18)",
+                    " 3 Old /Man/ b.1800  d.1901",
+                    " 4 Back /Wards/ b.1 MAR 1900  d.1 FEB 1900",
+                    " 5 Late /Wed/ b.1850  marr. ( 2) 1901(+50)",
                     " 6 Ghost /Wed/ d.1890  marr. ( 1) 1891(d bef marr)",
-                    " 6 Ghost /Wed/ d.1890  marr. ( 2) 1900(d bef marr)", "", "", "-------Warnings for families-----",
+                    " 6 Ghost /Wed/ d.1890  marr. ( 2) 1900(d bef marr)",
+                    " 7  b.ABT 1900  (no death, +110)",
+                    " 8 NoSlash b.2 JAN 1905  (no death, +110)",
+                    " 9 /Given/ b.1 JAN 1903  (no death, +110)",
+                    " 10 Kid /Smith/ b.1910  (no death, +110)",
+                    "",
+                    "",
+                    "-------Warnings for families-----",
                     "1 John /Smith/ & Mary /Jones/ (child b. dates:1&2)",
-                    "1 John /Smith/ & Mary /Jones/ (child b. dates:4&5)", "3 Late /Wed/ &  (child b. dates:1&2)"}));
+                    "1 John /Smith/ & Mary /Jones/ (child b. dates:2&3)",
+                    "1 John /Smith/ & Mary /Jones/ (child b. dates:4&5)",
+                    "1 John /Smith/ & Mary /Jones/ (child 1 b. when father under 13)",
+                    "1 John /Smith/ & Mary /Jones/ (child 1 b. when mother under 13)",
+                    "1 John /Smith/ & Mary /Jones/ (child 2 b. when father under 13)",
+                    "1 John /Smith/ & Mary /Jones/ (child 2 b. when mother under 13)",
+                    "1 John /Smith/ & Mary /Jones/ (child 3 b. when father under 13)",
+                    "1 John /Smith/ & Mary /Jones/ (child 3 b. when mother under 13)",
+                    "1 John /Smith/ & Mary /Jones/ (child 4 b. when father under 13)",
+                    "1 John /Smith/ & Mary /Jones/ (child 5 b. before father)",
+                    "1 John /Smith/ & Mary /Jones/ (child 5 b. before mother)",
+                    "3 Late /Wed/ &  (child b. dates:1&2)",
+                    "3 Late /Wed/ &  (child 2 b. before father)"}));
 }
 
 // Whole texts, worked out by hand, on files made to hit the orders and
@@ -123,17 +148,17 @@ TEST(CliReport, WholeTextsOnFilesMadeForTheTrickyOrders) {
         const char* fixture;
         std::vector<std::string> lines;
     } cases[] = {
-        // 12 individuals, 5 of them with sex exactly M (m and U count as
-        // female); 8 families with 0, 2, 1, 3, 3, 3, 12 and 11 children.
+        // 12 individuals, 6 of them men (M and m), 4 women and 2 of unknown
+        // sex; 8 families with 0, 2, 1, 3, 3, 3, 12 and 11 children.
         // Surnames /?/, /?Jones/, none and a lone "/" are not counted.
         {"Basic",
          "surnames.ged",
-         {"------Basic Statistics------------------------------------", "", "No. individuals: 12", "  males: 5 (41.7%)",
-          "  females: 7 (58.3%)", "", "No. families: 8", "  ave. children /fam: 4.38", "  divorces: 1 (12.5%)", "", "",
-          "------Children /family Chart------------------------------------", "", "0" + bar(12) + " 1 (13%)",
-          "1" + bar(12) + " 1 (12.5%)", "2" + bar(12) + " 1 (12.5%)", "3" + bar(38) + " 3 (37.5%)", "4 0 (.%)",
-          "5 0 (.%)", "6 0 (.%)", "7 0 (.%)", "8 0 (.%)", "9 0 (.%)", ">" + bar(25) + " 2 (25.%)", "", "",
-          "------Names------------------------------------------------------",
+         {"------Basic Statistics------------------------------------", "", "No. individuals: 12", "  males: 6 (50.%)",
+          "  females: 4 (33.3%)", "  unknown sex: 2 (16.7%)", "", "No. families: 8", "  ave. children /fam: 4.38",
+          "  divorces: 1 (12.5%)", "", "", "------Children /family Chart------------------------------------", "",
+          "0" + bar(12) + " 1 (13%)", "1" + bar(12) + " 1 (12.5%)", "2" + bar(12) + " 1 (12.5%)",
+          "3" + bar(38) + " 3 (37.5%)", "4 0 (.%)", "5 0 (.%)", "6 0 (.%)", "7 0 (.%)", "8 0 (.%)", "9 0 (.%)",
+          ">" + bar(25) + " 2 (25.%)", "", "", "------Names------------------------------------------------------",
           // "Adams Jr" is an Adams: a suffix is not part of the surname.
           "No. of different surnames: 6", "------Surnames------------------------",
           "Adams, Brown, Cole, smith, SMITH, Smith, ", "", "Adams (2)", "Brown (2)", "Cole (1)", "smith (1)",
@@ -190,7 +215,7 @@ TEST(CliReport, WholeTextsOnFilesMadeForTheTrickyOrders) {
           "  without surname: 4 (25.0%)",
           "  without given name: 3 (18.8%)",
           "",
-          "  without birth date: 5 (31.3%)",
+          "  without birth date: 4 (25.0%)",
           "  without death date: 9 (56.3%)",
           "",
           "",
@@ -202,6 +227,7 @@ TEST(CliReport, WholeTextsOnFilesMadeForTheTrickyOrders) {
           " 2 Mary /Jones/ b.1900  marr. ( 1) 5 MAY 1912(-18)",
           " 3 Ann /Jones/ b.JUN 1900  d.2001",
           " 4 Bob /Brown/ b.10 MAR 1950  d.9 MAR 1950",
+          " 5 NoSurname b.ABT 1900  marr. ( 1) 1960(+50)",
           " 5 NoSurname d.1950  marr. ( 1) 1960(d bef marr)",
           " 9 Eve /Adams/ b.1800  d.1950",
           "",
@@ -209,19 +235,18 @@ TEST(CliReport, WholeTextsOnFilesMadeForTheTrickyOrders) {
           "-------Warnings for families-----",
           "1 John /Smith/ & Mary /Jones/ (child b. dates:1&2)",
           "1 John /Smith/ & Mary /Jones/ (child b. dates:4&5)",
-          "1 John /Smith/ & Mary /Jones/ (child b. dates:5&6)",
           "9  & Mary /Jones/ (child b. dates:1&2)",
           "9  & Mary /Jones/ (child b. dates:2&3)"}},
     };
     for (const auto& c : cases) {
-        auto r = runCli({"report", c.kind, std::string(TOVEL_FIXTURES "/") + c.fixture});
+        auto r = runCli({"report", c.kind, std::string(TOVEL_FIXTURES "/") + c.fixture}, kReportToday);
         EXPECT_EQ(r.status, 0) << c.kind;
         EXPECT_EQ(r.out, crlf(c.lines)) << c.kind;
         EXPECT_EQ(r.err, "") << c.kind;
     }
 }
 
-TEST(CliReport, TooManyIndividualsIsAMessageAndTheReportStillComes) {
+TEST(CliReport, SurnamesBeyondTenThousandGivenNamesRefused) {
     std::vector<std::string> lines = {"0 HEAD"};
     for (int i = 1; i <= 10001; ++i) {
         lines.push_back("0 @I" + std::to_string(i) + "@ INDI");
@@ -229,14 +254,15 @@ TEST(CliReport, TooManyIndividualsIsAMessageAndTheReportStillComes) {
     }
     lines.push_back("0 TRLR");
     TempGedcom f(TempGedcom::lines(lines));
-    for (const char* kind : {"Basic", "GivenNames"}) {
-        auto r = runCli({"report", kind, f.path()});
-        EXPECT_EQ(r.status, 0);
-        EXPECT_EQ(r.err, "message: Too many individuals\n") << kind;
-        EXPECT_NE(r.out.find(std::string(kind) == "Basic" ? "No. of different surnames: 0\r\n"
-                                                          : "No. of different first names: 0\r\n"),
-                  std::string::npos);
-    }
+    auto basic = runCli({"report", "Basic", f.path()});
+    EXPECT_EQ(basic.status, 0);
+    EXPECT_EQ(basic.err, "");
+    EXPECT_NE(basic.out.find("No. of different surnames: 1\r\n------Surnames------------------------\r\nRook, \r\n"),
+              std::string::npos);
+    auto given = runCli({"report", "GivenNames", f.path()});
+    EXPECT_EQ(given.status, 0);
+    EXPECT_EQ(given.err, "message: Too many individuals\n");
+    EXPECT_NE(given.out.find("No. of different first names: 0\r\n"), std::string::npos);
 }
 
 TEST(CliReport, MalformedCommandLines) {

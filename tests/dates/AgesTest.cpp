@@ -44,6 +44,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct SpanCase {
     std::string birth, death, text;
+    bool deathRecorded = false;
 };
 void PrintTo(const SpanCase& c, std::ostream* os) { *os << c.birth << " | " << c.death; }
 
@@ -55,18 +56,25 @@ TEST_P(LifeSpanTest, Writes) {
     IndividualRecord& r = store.addIndividual(1);
     r.birthDate = c.birth;
     r.deathDate = c.death;
+    r.deathRecorded = c.deathRecorded;
     EXPECT_EQ(lifeSpanText(store, 1, kToday), c.text) << c.birth << " | " << c.death;
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, LifeSpanTest,
                          ::testing::Values(SpanCase{"15 JUN 1850", "1 MAR 1910", "(b.1850  d.1910)"},
                                            SpanCase{"", "1 MAR 1910", "(d.1910)"},
-                                           SpanCase{"ABT 1850", "1910", "(d.1910)"},
+                                           SpanCase{"ABT 1850", "1910", "(b.abt.1850  d.1910)"},
+                                           SpanCase{"BEF 1850", "AFT 1910", "(b.bef.1850  d.aft.1910)"},
+                                           SpanCase{"(about 1850)", "1910", "(d.1910)"},
                                            SpanCase{"15 JUN 1850", "", "(b.1850)"}, SpanCase{"15 JUN 1950", "", ""},
-                                           SpanCase{"15 JUN 1950", "ABT 2001", ""}, SpanCase{"", "", ""},
-                                           SpanCase{"1924", "", "(b.1924)"}, SpanCase{"1925", "", ""},
-                                           SpanCase{"850", "900", "(b.0850  d.900)"}, SpanCase{"7", "", "(b.0007)"},
-                                           SpanCase{"-5", "0", "(b.-0005  d.)"},
+                                           SpanCase{"15 JUN 1950", "ABT 2001", "(b.1950  d.abt.2001)"},
+                                           SpanCase{"15 JUN 1950", "sometime", ""}, SpanCase{"", "", ""},
+                                           // Dead without a date: not kept out as the living are.
+                                           SpanCase{"15 JUN 1950", "", "(b.1950  d.)", true},
+                                           SpanCase{"15 JUN 1850", "", "(b.1850  d.)", true},
+                                           SpanCase{"", "", "", true}, SpanCase{"1924", "", "(b.1924)"},
+                                           SpanCase{"1925", "", ""}, SpanCase{"850", "900", "(b.0850  d.900)"},
+                                           SpanCase{"7", "", "(b.0007)"}, SpanCase{"-5", "0", "(b.-0005  d.)"},
                                            // A failed birth parse leaves no year behind, even one it read.
                                            SpanCase{"15 JUN 50", "", ""}));
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "dates/Dates.h"
@@ -95,6 +96,78 @@ INSTANTIATE_TEST_SUITE_P(
                       PairCase{"15 JUN 1850", "15 JUN 1850", 1}, PairCase{"1850", "15 JUN 1850", 1},
                       PairCase{"JUN 1850", "1 JUN 1850", 0}, PairCase{"ABT 1850", "ABT 1850", -1},
                       PairCase{"1850", "ABT 1850", -1}, PairCase{"", "1850", -1}));
+
+// The genealogist's reading: qualified dates and calendar escapes give their
+// date, month names of any length and month numbers their month; the plain
+// forms give what dateParse gives them.
+struct ReadCase {
+    std::string text;
+    bool ok;
+    DateParts parts;
+    DateQualifier qualifier;
+    bool yearOnly;
+};
+void PrintTo(const ReadCase& c, std::ostream* os) { *os << '"' << c.text << '"'; }
+
+class ReadDateTest : public ::testing::TestWithParam<ReadCase> {};
+TEST_P(ReadDateTest, GivesTheDateAndItsQualifier) {
+    const ReadCase& c = GetParam();
+    const std::optional<DateValue> v = readDate(c.text);
+    ASSERT_EQ(v.has_value(), c.ok);
+    if (!c.ok) return;
+    EXPECT_EQ(v->parts.day, c.parts.day);
+    EXPECT_EQ(v->parts.month, c.parts.month);
+    EXPECT_EQ(v->parts.year, c.parts.year);
+    EXPECT_EQ(v->qualifier, c.qualifier);
+    EXPECT_EQ(v->yearOnly, c.yearOnly);
+}
+using Q = DateQualifier;
+INSTANTIATE_TEST_SUITE_P(
+    Forms, ReadDateTest,
+    ::testing::Values(ReadCase{"ABT 1850", true, {15, 6, 1850}, Q::About, true},
+                      ReadCase{"EST 1850", true, {15, 6, 1850}, Q::Estimated, true},
+                      ReadCase{"CAL 1850", true, {15, 6, 1850}, Q::Calculated, true},
+                      ReadCase{"BEF 15 JUN 1850", true, {15, 6, 1850}, Q::Before, false},
+                      ReadCase{"aft jun 1850", true, {0, 6, 1850}, Q::After, false},
+                      ReadCase{"BET 1840 AND 1850", true, {15, 6, 1840}, Q::Between, true},
+                      ReadCase{"FROM 3 MAR 1840 TO 1850", true, {3, 3, 1840}, Q::From, false},
+                      ReadCase{"FROM 1840", true, {15, 6, 1840}, Q::From, true},
+                      ReadCase{"INT 1850 (about then)", true, {15, 6, 1850}, Q::Interpreted, true},
+                      ReadCase{"@#DJULIAN@ 24 APR 1827", true, {24, 4, 1827}, Q::None, false},
+                      ReadCase{"ABT @#DGREGORIAN@ 1827", true, {15, 6, 1827}, Q::About, true},
+                      ReadCase{"15 JUNE 1850", true, {15, 6, 1850}, Q::None, false},
+                      ReadCase{"15 september 1850", true, {15, 9, 1850}, Q::None, false},
+                      ReadCase{"15 Sept 1850", true, {15, 9, 1850}, Q::None, false},
+                      ReadCase{"15-06-1850", true, {15, 6, 1850}, Q::None, false},
+                      ReadCase{"15 12 1850", true, {15, 12, 1850}, Q::None, false},
+                      ReadCase{"JUNE 1850", true, {0, 6, 1850}, Q::None, false},
+                      ReadCase{"March1850", true, {0, 3, 1850}, Q::None, false},
+                      // As dateParse reads them: unknown words, a month number past 12, a day and a year.
+                      ReadCase{"15 XYZ 1850", true, {15, 1, 1850}, Q::None, false},
+                      ReadCase{"15-13-1850", true, {15, 1, 1850}, Q::None, false},
+                      ReadCase{"15 1850", true, {15, 1, 1850}, Q::None, false},
+                      ReadCase{"1850", true, {15, 6, 1850}, Q::None, true}, ReadCase{"ABT", false, {}, Q::None, false},
+                      ReadCase{"ABT JUNE", false, {}, Q::None, false},
+                      ReadCase{"ABOUT 1850", false, {}, Q::None, false},
+                      ReadCase{"(about 1850)", false, {}, Q::None, false},
+                      ReadCase{"@#DHEBREW@ 1 TSH 5600", false, {}, Q::None, false},
+                      ReadCase{"@#DJULIAN 1850", false, {}, Q::None, false},
+                      ReadCase{" 15 JUN 1850", false, {}, Q::None, false}, ReadCase{"", false, {}, Q::None, false}));
+
+TEST(ReadDate, ABareYearIsNeitherBeforeNorAfterADateInThatYear) {
+    struct Case {
+        const char* a;
+        const char* b;
+        int result;
+    } cases[] = {
+        {"1750", "25 AUG 1750", -1}, {"25 AUG 1750", "1750", -1}, {"ABT 1750", "JUN 1750", -1},
+        {"1750", "ABT 1750", 1},     {"1749", "25 AUG 1750", 0},  {"25 AUG 1750", "1 JAN 1750", 2},
+        {"1 JAN 1750", "1750", -1},
+    };
+    for (const Case& c : cases) EXPECT_EQ(dateCompare(*readDate(c.a), *readDate(c.b)), c.result) << c.a << " | " << c.b;
+    // The find window's questions keep the older order, where a year alone is mid-June.
+    EXPECT_EQ(dateCompare(std::string("1850"), std::string("15 JUN 1850")), 1);
+}
 
 class YearsBetweenTest : public ::testing::TestWithParam<PairCase> {};
 TEST_P(YearsBetweenTest, CountsWholeYears) {

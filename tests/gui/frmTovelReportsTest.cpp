@@ -69,12 +69,14 @@ TEST_F(frmTovelReportsTest, BusyPointerFromStartToEndOfTheReport) {
     TempGedcom file(TempGedcom::lines(lines));
     start(file.path());
     sink_.messages.clear();
-    item("mnuViewStatistics")->trigger();
+    // The given names of so many are refused with a message, shown while
+    // the pointer is busy.
+    item("mnuGiveNames")->trigger();
     EXPECT_EQ(sink_.messages, std::vector<std::string>{"Too many individuals"});
     EXPECT_TRUE(sink_.busyDuringMessage);
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
     EXPECT_NE(viewer(), nullptr);
-    EXPECT_EQ(state_.TextWindowTitle, "Basic Statistics");
+    EXPECT_EQ(state_.TextWindowTitle, "Given Names");
 }
 
 }  // namespace

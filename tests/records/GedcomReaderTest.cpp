@@ -679,3 +679,30 @@ TEST(GedcomReader, SecondLoadReplacesHeader) {
 }
 
 }  // namespace
+
+// Any level-1 DEAT line records a death, whatever follows it; a DEAT below
+// another tag, or none at all, does not.
+TEST(GedcomReader, DeathRecordedByAnyDeathLine) {
+    struct Case {
+        std::vector<std::string> lines;
+        bool recorded;
+        const char* date;
+    } cases[] = {
+        {{"1 DEAT Y"}, true, ""},
+        {{"1 DEAT", "2 PLAC York"}, true, ""},
+        {{"1 DEAT", "2 DATE 1 MAR 1900"}, true, "1 MAR 1900"},
+        {{"1 DEAT", "2 DATE ABT 1900"}, true, "ABT 1900"},
+        {{"1 BIRT", "2 DATE 1850"}, false, ""},
+        {{"1 EVEN", "2 DEAT Y"}, false, ""},
+        {{}, false, ""},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> lines = {"0 @I1@ INDI", "1 NAME Ann /Lee/"};
+        lines.insert(lines.end(), c.lines.begin(), c.lines.end());
+        RecordStore store;
+        loadText(store, TempGedcom::lines(lines));
+        EXPECT_EQ(store.ind(1).deathRecorded, c.recorded) << c.lines.size();
+        EXPECT_EQ(store.ind(1).deathDate, c.date);
+        EXPECT_FALSE(store.ind(2).deathRecorded);
+    }
+}

@@ -63,7 +63,7 @@ private:
 //  and the m-th of the other are k and m generations below Adam.
 //  Tom 12 married his aunt Ann 31; their son Zed (9, "Tom /Hale/") has Adam and
 //  Eve as grandparents and as great-grandparents.
-//  Max and Wendy (7) have Uma (8, sex U). Ned (50) married Mia (51, sex "m");
+//  Max and Wendy (7) have Uma (8, sex U). Ned (50) married Mia (51, sex "m", a man);
 //  Olaf (52, M) is recorded as the wife of Pia (53, F). Rex (54) is nobody's
 //  relative and names a family that is not in the file.
 inline std::string relationshipFamily() {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <initializer_list>
+#include <tuple>
 
 #include "RelationshipFamily.h"
 #include "TempGedcom.h"
@@ -17,6 +19,12 @@ namespace {
 const std::string kNote = "\r\n\r\n(Blood relations only)";
 
 std::string both(const std::string& line1, const std::string& line3) { return line1 + "\r\n\r\n" + line3 + kNote; }
+// The answer with the further lines of blood after it.
+std::string further(const std::string& line1, const std::string& line3, const std::vector<std::string>& more) {
+    std::string s = line1 + "\r\n\r\n" + line3 + "\r\n";
+    for (const std::string& l : more) s += "\r\n" + l;
+    return s + kNote;
+}
 
 class RelationshipTest : public ::testing::Test {
 protected:
@@ -75,18 +83,20 @@ TEST_F(RelationshipTest, WordingOfEveryRule) {
         {13, 13, "Tom /Hale/ is Tom /Hale/" + kNote},
         {54, 54, "Rex /Lone/ is Rex /Lone/" + kNote},
         {0, 0, " is " + kNote},
-        // Siblings, half-siblings through the mother alone included; m and U take the female word.
+        // Siblings, half-siblings through the mother alone included; m is a man, U takes the neutral word.
         {11, 31, both("Tom /Hale/ is the brother of Ann /Hale/", "Ann /Hale/ is the sister of Tom /Hale/")},
         {31, 11, both("Ann /Hale/ is the sister of Tom /Hale/", "Tom /Hale/ is the brother of Ann /Hale/")},
-        {4, 31, both("Hal /Stone/ is the brother of Ann /Hale/", "Ann /Hale/ is the sister of Hal /Stone/")},
-        {5, 11, both("Max /Hale/ is the sister of Tom /Hale/", "Tom /Hale/ is the brother of Max /Hale/")},
-        {11, 6, both("Tom /Hale/ is the brother of Uli /Hale/", "Uli /Hale/ is the sister of Tom /Hale/")},
+        {4, 31, both("Hal /Stone/ is the half brother of Ann /Hale/", "Ann /Hale/ is the half sister of Hal /Stone/")},
+        {5, 11, both("Max /Hale/ is the brother of Tom /Hale/", "Tom /Hale/ is the brother of Max /Hale/")},
+        {11, 6, both("Tom /Hale/ is the brother of Uli /Hale/", "Uli /Hale/ is the sibling of Tom /Hale/")},
         // Parent and child.
-        {31, 9, both("Ann /Hale/ is mother of Tom /Hale/", "Tom /Hale/ is son of Ann /Hale/")},
+        {31, 9,
+         further("Ann /Hale/ is mother of Tom /Hale/", "Tom /Hale/ is son of Ann /Hale/",
+                 {"Ann /Hale/ is also the grand aunt of Tom /Hale/ (through Adam /Hale/ and Eve /Hale/)"})},
         {11, 12, both("Tom /Hale/ is father of Tom /Hale/", "Tom /Hale/ is son of Tom /Hale/")},
-        {5, 8, both("Max /Hale/ is mother of Uma /Hale/", "Uma /Hale/ is daughter of Max /Hale/")},
+        {5, 8, both("Max /Hale/ is father of Uma /Hale/", "Uma /Hale/ is child of Max /Hale/")},
         {12, 11, both("Tom /Hale/ is son of Tom /Hale/", "Tom /Hale/ is father of Tom /Hale/")},
-        {8, 5, both("Uma /Hale/ is daughter of Max /Hale/", "Max /Hale/ is mother of Uma /Hale/")},
+        {8, 5, both("Uma /Hale/ is child of Max /Hale/", "Max /Hale/ is father of Uma /Hale/")},
         // Direct lines of two generations and more.
         {1, 12, both("Adam /Hale/ is the grand father of Tom /Hale/", "Tom /Hale/ is the grand son of Adam /Hale/")},
         {1, 33,
@@ -98,13 +108,13 @@ TEST_F(RelationshipTest, WordingOfEveryRule) {
         {2, 14,
          both("Eve /Hale/ is the great great grand mother of Tom /Hale/",
               "Tom /Hale/ is the great great grand son of Eve /Hale/")},
-        {2, 8, both("Eve /Hale/ is the grand mother of Uma /Hale/", "Uma /Hale/ is the grand daughter of Eve /Hale/")},
+        {2, 8, both("Eve /Hale/ is the grand mother of Uma /Hale/", "Uma /Hale/ is the grand child of Eve /Hale/")},
         // Through a sibling: uncle and aunt without "the ", then the grand forms.
         {11, 32, both("Tom /Hale/ is uncle of Ann /Hale/", "Ann /Hale/ is niece of Tom /Hale/")},
-        {31, 8, both("Ann /Hale/ is aunt of Uma /Hale/", "Uma /Hale/ is niece of Ann /Hale/")},
-        {6, 12, both("Uli /Hale/ is aunt of Tom /Hale/", "Tom /Hale/ is nephew of Uli /Hale/")},
-        {5, 12, both("Max /Hale/ is aunt of Tom /Hale/", "Tom /Hale/ is nephew of Max /Hale/")},
-        {11, 8, both("Tom /Hale/ is uncle of Uma /Hale/", "Uma /Hale/ is niece of Tom /Hale/")},
+        {31, 8, both("Ann /Hale/ is aunt of Uma /Hale/", "Uma /Hale/ is nephew or niece of Ann /Hale/")},
+        {6, 12, both("Uli /Hale/ is uncle or aunt of Tom /Hale/", "Tom /Hale/ is nephew of Uli /Hale/")},
+        {5, 12, both("Max /Hale/ is uncle of Tom /Hale/", "Tom /Hale/ is nephew of Max /Hale/")},
+        {11, 8, both("Tom /Hale/ is uncle of Uma /Hale/", "Uma /Hale/ is nephew or niece of Tom /Hale/")},
         {11, 33, both("Tom /Hale/ is the grand uncle of Ann /Hale/", "Ann /Hale/ is the grand niece of Tom /Hale/")},
         {31, 13, both("Ann /Hale/ is the grand aunt of Tom /Hale/", "Tom /Hale/ is the grand nephew of Ann /Hale/")},
         {11, 35,
@@ -113,17 +123,22 @@ TEST_F(RelationshipTest, WordingOfEveryRule) {
         {35, 11,
          both("Ann /Hale/ is the great great grand niece of Tom /Hale/",
               "Tom /Hale/ is the great great grand uncle of Ann /Hale/")},
-        // Zed's grandmother Eve is also his great-grandmother: the nearer place counts.
-        {4, 9, both("Hal /Stone/ is uncle of Tom /Hale/", "Tom /Hale/ is nephew of Hal /Stone/")},
-        {9, 4, both("Tom /Hale/ is nephew of Hal /Stone/", "Hal /Stone/ is uncle of Tom /Hale/")},
+        // Hal is a half-brother of both Zed's mother and his grandfather: the nearer
+        // line answers, the other follows.
+        {4, 9,
+         further("Hal /Stone/ is half uncle of Tom /Hale/", "Tom /Hale/ is half nephew of Hal /Stone/",
+                 {"Hal /Stone/ is also the half grand uncle of Tom /Hale/ (through Eve /Hale/)"})},
+        {9, 4,
+         further("Tom /Hale/ is half nephew of Hal /Stone/", "Hal /Stone/ is half uncle of Tom /Hale/",
+                 {"Tom /Hale/ is also the half grand nephew of Hal /Stone/ (through Eve /Hale/)"})},
         // Spouses, also when they are blood relatives; found from the second spouse family too.
         {12, 31, both("Tom /Hale/ is the husband of Ann /Hale/", "Ann /Hale/ is the wife of Tom /Hale/")},
         {31, 12, both("Ann /Hale/ is the wife of Tom /Hale/", "Tom /Hale/ is the husband of Ann /Hale/")},
-        {50, 51, both("Ned /Frost/ is the husband of Mia /Frost/", "Mia /Frost/ is the wife of Ned /Frost/")},
-        {51, 50, both("Mia /Frost/ is the wife of Ned /Frost/", "Ned /Frost/ is the husband of Mia /Frost/")},
-        // Max (m) is recorded as husband: only Wendy finds the marriage.
-        {7, 5, both("Wendy /Ross/ is the wife of Max /Hale/", "Max /Hale/ is the wife of Wendy /Ross/")},
-        {5, 7, "No relationship found" + kNote},
+        {50, 51, both("Ned /Frost/ is the husband of Mia /Frost/", "Mia /Frost/ is the husband of Ned /Frost/")},
+        {51, 50, "No relationship found" + kNote},
+        // Max (m) is a man recorded as husband: the marriage is found from either side.
+        {7, 5, both("Wendy /Ross/ is the wife of Max /Hale/", "Max /Hale/ is the husband of Wendy /Ross/")},
+        {5, 7, both("Max /Hale/ is the husband of Wendy /Ross/", "Wendy /Ross/ is the wife of Max /Hale/")},
         // A man recorded as wife, a woman as husband: neither finds the other.
         {52, 53, "No relationship found" + kNote},
         {53, 52, "No relationship found" + kNote},
@@ -136,6 +151,92 @@ TEST_F(RelationshipTest, WordingOfEveryRule) {
         {54, 0, "No relationship found" + kNote},
     };
     for (const auto& c : cases) EXPECT_EQ(answer(c.a, c.b), c.text) << c.a << " and " << c.b;
+}
+
+// Half-siblings, relations by marriage and double lines of blood, people
+// known by their numbers:
+//  Abe (1) and Bea (2) have Carl (3), Dora (4) and Ed (5, sex unknown); Abe
+//  and Ivy (9) have Jo (10). Carl married Fay (6), who had Kim (11) with Lou
+//  (12) before; Carl and Fay have Gil (7), who married Nia (13). Dora married
+//  Hank (8); Ed is the husband of Ola (14).
+//  Two brothers Al (22) and Bo (23), of Pa (20) and Ma (21), married two
+//  sisters Cy (26) and Di (27), of Pb (24) and Mb (25): their children Ek (28)
+//  and Fi (29) are cousins twice over.
+std::string inLawFamily() {
+    test::GedcomBuilder g;
+    for (auto [id, name, sex] : std::initializer_list<std::tuple<int, const char*, const char*>>{
+             {1, "Abe /Ash/", "M"},  {2, "Bea /Ash/", "F"}, {3, "Carl /Ash/", "M"}, {4, "Dora /Ash/", "F"},
+             {5, "Ed /Ash/", ""},    {6, "Fay /Fir/", "F"}, {7, "Gil /Ash/", "M"},  {8, "Hank /Elm/", "M"},
+             {9, "Ivy /Oak/", "F"},  {10, "Jo /Ash/", "F"}, {11, "Kim /Fir/", "M"}, {12, "Lou /Fir/", "M"},
+             {13, "Nia /Yew/", "F"}, {20, "Pa /P/", "M"},   {21, "Ma /P/", "F"},    {22, "Al /P/", "M"},
+             {23, "Bo /P/", "M"},    {24, "Pb /Q/", "M"},   {25, "Mb /Q/", "F"},    {26, "Cy /Q/", "F"},
+             {27, "Di /Q/", "F"},    {28, "Ek /P/", "M"},   {29, "Fi /P/", "F"},    {14, "Ola /Oak/", "F"}})
+        g.person(id, name, sex);
+    g.family(1, 1, 2, {3, 4, 5});
+    g.family(2, 12, 6, {11});
+    g.family(3, 3, 6, {7});
+    g.family(4, 8, 4, {});
+    g.family(5, 1, 9, {10});
+    g.family(6, 7, 13, {});
+    g.family(7, 20, 21, {22, 23});
+    g.family(8, 24, 25, {26, 27});
+    g.family(9, 22, 26, {28});
+    g.family(10, 23, 27, {29});
+    g.family(11, 5, 14, {});
+    return g.text();
+}
+
+TEST(RelationshipBeyondTheBloodLine, HalfLinesMarriagesAndFurtherLines) {
+    Tovel1 state;
+    loadText(state.store, inLawFamily());
+    auto answer = [&](int a, int b) {
+        return relationshipText(state.store, state.store.lookupInd(a), state.store.lookupInd(b), "\r\n");
+    };
+    const std::string byMarriage = "\r\n\r\n(Relationship by marriage)";
+    auto married = [&](const std::string& line1, const std::string& line3) {
+        return line1 + "\r\n\r\n" + line3 + byMarriage;
+    };
+    struct Case {
+        int a, b;
+        std::string text;
+    } cases[] = {
+        // One parent in common: half, down the lines too.
+        {10, 3, both("Jo /Ash/ is the half sister of Carl /Ash/", "Carl /Ash/ is the half brother of Jo /Ash/")},
+        {10, 7, both("Jo /Ash/ is half aunt of Gil /Ash/", "Gil /Ash/ is half nephew of Jo /Ash/")},
+        // Both parents in common: as before.
+        {3, 4, both("Carl /Ash/ is the brother of Dora /Ash/", "Dora /Ash/ is the sister of Carl /Ash/")},
+        {4, 7, both("Dora /Ash/ is aunt of Gil /Ash/", "Gil /Ash/ is nephew of Dora /Ash/")},
+        // By marriage, from either side.
+        {6, 4, married("Fay /Fir/ is the sister-in-law of Dora /Ash/", "Dora /Ash/ is the sister-in-law of Fay /Fir/")},
+        {4, 6, married("Dora /Ash/ is the sister-in-law of Fay /Fir/", "Fay /Fir/ is the sister-in-law of Dora /Ash/")},
+        {8, 3,
+         married("Hank /Elm/ is the brother-in-law of Carl /Ash/", "Carl /Ash/ is the brother-in-law of Hank /Elm/")},
+        {5, 6, married("Ed /Ash/ is the sibling-in-law of Fay /Fir/", "Fay /Fir/ is the sister-in-law of Ed /Ash/")},
+        {6, 1, married("Fay /Fir/ is the daughter-in-law of Abe /Ash/", "Abe /Ash/ is the father-in-law of Fay /Fir/")},
+        {1, 6, married("Abe /Ash/ is the father-in-law of Fay /Fir/", "Fay /Fir/ is the daughter-in-law of Abe /Ash/")},
+        {3, 11, married("Carl /Ash/ is the stepfather of Kim /Fir/", "Kim /Fir/ is the stepson of Carl /Ash/")},
+        {11, 3, married("Kim /Fir/ is the stepson of Carl /Ash/", "Carl /Ash/ is the stepfather of Kim /Fir/")},
+        {13, 4,
+         married("Nia /Yew/ is the wife of the nephew of Dora /Ash/",
+                 "Dora /Ash/ is the aunt of the husband of Nia /Yew/")},
+        {4, 13,
+         married("Dora /Ash/ is the aunt of the husband of Nia /Yew/",
+                 "Nia /Yew/ is the wife of the nephew of Dora /Ash/")},
+        // Married, and nobody in common even by marriage: as before.
+        {3, 6, both("Carl /Ash/ is the husband of Fay /Fir/", "Fay /Fir/ is the wife of Carl /Ash/")},
+        // A spouse of unknown sex is found from either side, whichever partner the family names.
+        {5, 14, both("Ed /Ash/ is the spouse of Ola /Oak/", "Ola /Oak/ is the wife of Ed /Ash/")},
+        {14, 5, both("Ola /Oak/ is the wife of Ed /Ash/", "Ed /Ash/ is the spouse of Ola /Oak/")},
+        {14, 4,
+         married("Ola /Oak/ is the sister-in-law of Dora /Ash/", "Dora /Ash/ is the sister-in-law of Ola /Oak/")},
+        {12, 1, "No relationship found" + kNote},
+        // Double cousins: the second line follows the answer; one line adds nothing.
+        {28, 29,
+         further("Ek /P/ is 1st cousin of Fi /P/", "Fi /P/ is 1st cousin of Ek /P/",
+                 {"Ek /P/ is also 1st cousin of Fi /P/ (through Pb /Q/ and Mb /Q/)"})},
+        {28, 22, both("Ek /P/ is son of Al /P/", "Al /P/ is father of Ek /P/")},
+    };
+    for (const Case& c : cases) EXPECT_EQ(answer(c.a, c.b), c.text) << c.a << " and " << c.b;
 }
 
 TEST_F(RelationshipTest, AncestorListsInPedigreeOrder) {
@@ -281,7 +382,7 @@ TEST(FindRelationshipItem, MarksThenAnswersWithTheSharedMark) {
     EXPECT_EQ(main.caption(), "Find relationship");
     EXPECT_EQ(state.TextWindowTitle, "Find relationship");
     EXPECT_EQ(state.TextWindowText,
-              both("Ann /Hale/ is the sister of Hal /Stone/", "Hal /Stone/ is the brother of Ann /Hale/"));
+              both("Ann /Hale/ is the half sister of Hal /Stone/", "Hal /Stone/ is the half brother of Ann /Hale/"));
     EXPECT_TRUE(tree.checked());
     EXPECT_EQ(state.RelationshipMark, hal);
 

@@ -25,7 +25,7 @@ void addFamily(Tovel1& state, int32_t children, bool divorced) {
     f.divorced = divorced;
 }
 
-// Nine people, three of them male by the exact test; eight families whose
+// Nine people: four men (M and m), four women, one of unknown sex; eight families whose
 // shares are multiples of 12.5, where the bar and the "##" figure round
 // halves differently.
 void fillBasicSample(Tovel1& state) {
@@ -58,8 +58,9 @@ TEST(BasicReport, WholeText) {
                                         "------Basic Statistics------------------------------------",
                                         "",
                                         "No. individuals: 9",
-                                        "  males: 3 (33.3%)",
-                                        "  females: 6 (66.7%)",
+                                        "  males: 4 (44.4%)",
+                                        "  females: 4 (44.4%)",
+                                        "  unknown sex: 1 (11.1%)",
                                         "",
                                         "No. families: 8",
                                         "  ave. children /fam: 3.13",
@@ -163,26 +164,53 @@ TEST(Statistics, TitlesOfTheFourKinds) {
     }
 }
 
+// The sex lines: read without regard to case; the line for the unknown only
+// when there is one.
+TEST(BasicReport, SexLines) {
+    struct Case {
+        std::vector<std::string> sexes;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {{"M", "F", "F", "M"}, {"  males: 2 (50.%)", "  females: 2 (50.%)", ""}},
+        {{"m", "f", "F"}, {"  males: 1 (33.3%)", "  females: 2 (66.7%)", ""}},
+        {{"M", "U", "", "F"}, {"  males: 1 (25.%)", "  females: 1 (25.%)", "  unknown sex: 2 (50.%)", ""}},
+        {{"X", "male"}, {"  males: 0 (.%)", "  females: 0 (.%)", "  unknown sex: 2 (100.%)", ""}},
+    };
+    for (const Case& c : cases) {
+        Tovel1 state;
+        for (const std::string& sex : c.sexes) addPerson(state, "A /B/", sex);
+        RecordingSink sink;
+        ReportRecorder window;
+        statistics("Basic", state, sink, window);
+        const std::string& t = state.TextWindowText;
+        const size_t from = t.find("  males:");
+        EXPECT_EQ(t.substr(from, t.find("No. families:") - from), crlfLines(c.lines)) << c.sexes.size();
+    }
+}
+
 std::string namesSection(const std::string& report) { return report.substr(report.find("No. of different surnames:")); }
 
-TEST(NamesCount, TooManyIndividualsOnEveryReportAndNoNames) {
+// Surnames are counted in a file of any size, without a message; the given
+// names are still refused beyond 10000 people.
+TEST(NamesCount, SurnamesBeyondTenThousandPeople) {
     Tovel1 state;
-    for (int i = 0; i < 10001; ++i) addPerson(state, "Ann /Rook/", "F");
+    for (int i = 0; i < 10001; ++i) addPerson(state, i % 2 ? "Ann /Rook/" : "Bo /Rook" + std::to_string(i) + "/", "F");
     RecordingSink sink;
     ReportRecorder window;
     statistics("Basic", state, sink, window);
-    statistics("Basic", state, sink, window);
-    EXPECT_EQ(sink.messages, (std::vector<std::string>{"Too many individuals", "Too many individuals"}));
-    EXPECT_EQ(
-        namesSection(state.TextWindowText),
-        crlfLines({"No. of different surnames: 0", "------Surnames------------------------", "", "", "", "", ""}));
+    EXPECT_TRUE(sink.messages.empty());
+    const std::string names = namesSection(state.TextWindowText);
+    EXPECT_EQ(names.substr(0, names.find("\r\n")), "No. of different surnames: 5002");
+    EXPECT_NE(names.find("\r\n\r\nRook (5000)\r\n"), std::string::npos);
     EXPECT_NE(state.TextWindowText.find("No. individuals: 10001\r\n"), std::string::npos);
+    statistics("GivenNames", state, sink, window);
+    EXPECT_EQ(sink.messages, (std::vector<std::string>{"Too many individuals"}));
 
-    // The limit leaves whatever the tallies held.
-    state.store.firstNameTally.entries = {{}, {"Ann", 3}};
-    state.store.firstNameTally.count = 1;
-    namesCount("Surnames", state, sink);
-    EXPECT_EQ(state.store.firstNameTally.count, 1);
+    // The refusal leaves whatever the tallies held.
+    state.store.surnameTally.entries = {{}, {"Finch", 3}};
+    state.store.surnameTally.count = 1;
+    namesCount("GivenNames", state, sink);
+    EXPECT_EQ(state.store.surnameTally.count, 1);
 }
 
 TEST(NamesCount, TenThousandAreCounted) {
