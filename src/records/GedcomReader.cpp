@@ -531,6 +531,21 @@ private:
         return wholeTextValue64(word.substr(2, word.size() - 3));
     }
 
+    // The number a pointer's text shows: the whole number at its start, by the
+    // textValue rule. Only a text that starts with a digit names a record
+    // numbered 0.
+    static PointerNumber pointerNumber(sv text) {
+        // Nearly always digits up to the closing "@": read in place.
+        RecordNumber whole = 0;
+        size_t i = 0;
+        while (i < text.size() && i < 18 && isDigit(text[i])) whole = whole * 10 + (text[i++] - '0');
+        if (i == 0 || i >= text.size() || text[i] != '@') whole = wholeTextValue64(text);
+        PointerNumber v = static_cast<PointerNumber>(std::clamp<RecordNumber>(whole, kNoPointer + 1, INT32_MAX));
+        bool digitFirst = !text.empty() && isDigit(text[0]);
+        if (v == 0 && !digitFirst) v = kNoPointer;
+        return v;
+    }
+
     struct Pointer {
         PointerNumber number;
         int32_t xref;  // -1 for @VOID@, which points at nothing
@@ -547,17 +562,11 @@ private:
             fail(LoadError::InvalidArgument);
             return std::nullopt;
         }
-        const sv xref = line.substr(static_cast<size_t>(a - 1), static_cast<size_t>(b - a + 1));
-        if (xref == "@VOID@") return Pointer{kNoPointer, -1};
-        // Nearly always digits up to the closing "@": read in place.
-        RecordNumber whole = 0;
-        size_t i = 0;
-        while (i < text->size() && i < 18 && isDigit((*text)[i])) whole = whole * 10 + ((*text)[i++] - '0');
-        if (i == 0 || i >= text->size() || (*text)[i] != '@') whole = wholeTextValue64(*text);
-        PointerNumber v = static_cast<PointerNumber>(std::clamp<RecordNumber>(whole, kNoPointer + 1, INT32_MAX));
-        bool digitFirst = !text->empty() && isDigit((*text)[0]);
-        if (v == 0 && !digitFirst) v = kNoPointer;
-        return Pointer{v, xrefs.id(xref)};
+        // With no "@" after the tag (a == 0) the cut still succeeds when one
+        // stands in the level ("1-@ HUSB x"): a number, but no name to find.
+        const sv xref = a >= 1 ? line.substr(static_cast<size_t>(a - 1), static_cast<size_t>(b - a + 1)) : sv{};
+        if (xref.empty() || xref == "@VOID@") return Pointer{xref.empty() ? pointerNumber(*text) : kNoPointer, -1};
+        return Pointer{pointerNumber(*text), xrefs.id(xref)};
     }
 
     // The records of one kind by cross-reference.

@@ -64,6 +64,15 @@ const ReaderCase kReaderCases[] = {
          // No digits and no record so named: no parent family, as before.
          EXPECT_FALSE(s.ind(1).hasParentFamily());
      }},
+    {"an @ in the level but none after the tag: a number, no record named",
+     {"0 @I1@ INDI", "1@2 FAMS x", "1-@  FAMC 7", "0 @F1@ FAM", "1-@  HUSB ept"},
+     [](const RecordStore& s, auto& m) {
+         EXPECT_TRUE(m.empty());
+         EXPECT_EQ(s.ind(1).spouseFamilyCount, 1);
+         EXPECT_EQ(s.ind(1).spouseFamilyIndexes[1], 0);
+         EXPECT_EQ(s.ind(1).parentFamilyIndex, 0);
+         EXPECT_EQ(s.fam(1).husbandIndex, 0);
+     }},
     {"a pointer without digits finds its record",
      {"0 @I1@ INDI", "1 FAMC @FAMILY@", "0 @FAMILY@ FAM", "1 WIFE @MOTHER@", "0 @MOTHER@ INDI", "1 NAME Eve"},
      [](const RecordStore& s, auto&) {
