@@ -35,6 +35,8 @@ int main(int argc, char** argv) {
             ++i;
         } else if (a == "--utf8") {
             cli.utf8 = true;
+        } else if (a == "--whole") {
+            cli.whole = true;
         } else if (command.empty()) {
             command = a;
         } else {

@@ -44,6 +44,7 @@ inline tovel::Tovel1& loadedBenchState(int individuals = 40000) {
     if (!s) {
         s = std::make_unique<tovel::Tovel1>();
         s->store.CurrentFilePath = benchGedcomFile(individuals);
+        s->store.wholeFile = individuals > tovel::kMaxIndividuals;
         tovel::LoadListener quiet;
         tovel::readGedcom(s->store, quiet);
     }

@@ -1,4 +1,5 @@
-// Opening "all individuals" (and "all families") on a 40000-person file:
+// Opening "all individuals" (and "all families") on a 40000-person file (and
+// a 1000000-person one read whole):
 // the main window's choice, the activation and every row of the list, as
 // the grid's model then shows them.
 #include <benchmark/benchmark.h>
@@ -13,7 +14,7 @@ namespace {
 tovel::Tovel1& loadedState() { return loadedBenchState(); }
 
 void openList(benchmark::State& st, int position) {
-    tovel::Tovel1& state = loadedState();
+    tovel::Tovel1& state = loadedBenchState(static_cast<int>(st.range(0)));
     QuietSink sink;
     size_t rows = 0;
     for (auto _ : st) {
@@ -27,8 +28,8 @@ void openList(benchmark::State& st, int position) {
 
 void BM_OpenAllIndividuals(benchmark::State& st) { openList(st, 0); }
 void BM_OpenAllFamilies(benchmark::State& st) { openList(st, 1); }
-BENCHMARK(BM_OpenAllIndividuals)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_OpenAllFamilies)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenAllIndividuals)->Arg(40000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenAllFamilies)->Arg(40000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
 // Back from a page to the list rebuilds it; Next walks one page at a time.
 void BM_BackToAllIndividuals(benchmark::State& st) {

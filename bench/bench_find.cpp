@@ -1,5 +1,6 @@
 // The find window on a 40000-person file: a four-word search over all four
-// kinds, and every record question from being picked to its result list.
+// kinds (also on a 1000000-person file read whole), and every record
+// question from being picked to its result list.
 #include <benchmark/benchmark.h>
 
 #include "BenchFile.h"
@@ -10,8 +11,8 @@
 
 namespace {
 
-tovel::Tovel1& loadedState() {
-    tovel::Tovel1& state = loadedBenchState();
+tovel::Tovel1& loadedState(int individuals = 40000) {
+    tovel::Tovel1& state = loadedBenchState(individuals);
     state.todayOverride = tovel::DateParts{1, 1, 2024};
     return state;
 }
@@ -19,7 +20,7 @@ tovel::Tovel1& loadedState() {
 // Searches every record of every kind: the first three words occur almost
 // everywhere, the fourth nowhere, so no kind stops at its 200th result.
 void search(benchmark::State& st, const char* text, tovel::CompareMode mode) {
-    tovel::Tovel1& state = loadedState();
+    tovel::Tovel1& state = loadedState(static_cast<int>(st.range(0)));
     for (auto _ : st) {
         tovel::runSearch(state, text, {true, true, true, true}, mode);
         benchmark::DoNotOptimize(state.FoundTotal);
@@ -31,9 +32,9 @@ void BM_FindFourWordsNoMatch(benchmark::State& st) { search(st, "e a n zqzq", to
 void BM_FindFourWordsNoMatchCase(benchmark::State& st) { search(st, "e a n zqzq", tovel::CompareMode::Binary); }
 // Rare enough that every kind is scanned to its end, with results to list.
 void BM_FindFourWordsSome(benchmark::State& st) { search(st, "john 17 kent m", tovel::CompareMode::Text); }
-BENCHMARK(BM_FindFourWordsNoMatch)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FindFourWordsNoMatchCase)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FindFourWordsSome)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FindFourWordsNoMatch)->Arg(40000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FindFourWordsNoMatchCase)->Arg(40000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FindFourWordsSome)->Arg(40000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
 // One question as the window runs it: picked, then "Go >>" for those with N,
 // and the result list built.
@@ -45,6 +46,7 @@ void question(benchmark::State& st, bool uncached) {
             st.PauseTiming();
             for (int32_t i = 1; i <= state.store.IndividualCount; ++i)
                 state.store.individuals.at(i).countsCached = false;
+            state.store.everyCountStored = false;
             st.ResumeTiming();
         }
         tovel::FindWindowLogic find(state);

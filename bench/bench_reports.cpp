@@ -67,6 +67,8 @@ void BM_GivenNames10000(benchmark::State& st) { runReport(st, loaded(10000), "Gi
 void BM_ChildNaming10000(benchmark::State& st) { runReport(st, loaded(10000), "ChildNaming"); }
 void BM_GedcomIntegrity10000(benchmark::State& st) { runReport(st, loaded(10000), "GedcomIntegrity"); }
 void BM_GedcomIntegrity40000(benchmark::State& st) { runReport(st, loaded(40000), "GedcomIntegrity"); }
+void BM_ChildNaming1000000(benchmark::State& st) { runReport(st, loaded(1000000), "ChildNaming"); }
+void BM_GedcomIntegrity1000000(benchmark::State& st) { runReport(st, loaded(1000000), "GedcomIntegrity"); }
 void BM_BasicAllDistinct10000(benchmark::State& st) { runReport(st, allDistinct(), "Basic"); }
 void BM_GivenNamesAllDistinct10000(benchmark::State& st) { runReport(st, allDistinct(), "GivenNames"); }
 void BM_BasicCasePairs10000(benchmark::State& st) { runReport(st, casePairs(), "Basic"); }
@@ -75,6 +77,8 @@ BENCHMARK(BM_GivenNames10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ChildNaming10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GedcomIntegrity10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GedcomIntegrity40000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ChildNaming1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GedcomIntegrity1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BasicAllDistinct10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GivenNamesAllDistinct10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BasicCasePairs10000)->Unit(benchmark::kMillisecond);

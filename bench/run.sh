@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Builds the benchmarks, generates a 40000-person file and measures the load:
-# Google Benchmark in-process, then the whole `tovel-cli info` process on one
-# core against a plain line splitter, with peak memory.
+# Builds the benchmarks, generates a 40000-person and a 1000000-person file and
+# measures the load: Google Benchmark in-process, then the whole
+# `tovel-cli info` process on one core against a plain line splitter, with
+# peak memory (the larger file read whole, --whole).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -13,15 +14,22 @@ big=bench/out/big.ged
 [ "$big" -nt data/make_large.py ] || python3 data/make_large.py --individuals 40000 --out "$big" --quiet
 export TOVEL_BENCH_FILE=$PWD/$big
 export XDG_CONFIG_HOME=$PWD/bench/out/config
+# The benchmarks' own copy of the million-person file (bench/BenchFile.h).
+million=$(python3 -c 'import tempfile; print(tempfile.gettempdir())')/tovel-make-large-1000000.ged
+[ "$million" -nt data/make_large.py ] || python3 data/make_large.py --individuals 1000000 --out "$million" --quiet
 for b in build/bench_*; do [ -x "$b" ] && "$b"; done
-echo "--- whole process on one core"
-if command -v hyperfine >/dev/null; then
-  hyperfine -N -w 3 -r 20 "taskset -c 0 build/tovel-cli info $big" "taskset -c 0 build/plain_split $big"
-else
-  for c in "build/tovel-cli info $big" "build/plain_split $big"; do
-    /usr/bin/time -f "%e s  %C" taskset -c 0 $c >/dev/null
-  done
-fi
-echo "--- peak memory"
-/usr/bin/time -f "tovel-cli info: %M KB peak" build/tovel-cli info "$big" >/dev/null
-/usr/bin/time -f "plain_split:    %M KB peak" build/plain_split "$big" >/dev/null
+for file in "$big" "$million"; do
+  whole=$([ "$file" = "$million" ] && echo --whole || true)
+  echo "--- whole process on one core: $file"
+  if command -v hyperfine >/dev/null; then
+    runs=$([ "$file" = "$million" ] && echo 5 || echo 20)
+    hyperfine -N -w 1 -r "$runs" "taskset -c 0 build/tovel-cli info $file $whole" "taskset -c 0 build/plain_split $file"
+  else
+    for c in "build/tovel-cli info $file $whole" "build/plain_split $file"; do
+      /usr/bin/time -f "%e s  %C" taskset -c 0 $c >/dev/null
+    done
+  fi
+  echo "--- peak memory: $file ($(stat -c %s "$file") bytes)"
+  /usr/bin/time -f "tovel-cli info: %M KB peak" build/tovel-cli info "$file" $whole >/dev/null
+  /usr/bin/time -f "plain_split:    %M KB peak" build/plain_split "$file" >/dev/null
+done

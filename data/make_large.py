@@ -4,9 +4,9 @@ for trying the viewer on a file of real size.
 
     python3 data/make_large.py --individuals N [--seed S] [--out FILE] [--lf] [--quiet]
 
-The file holds exactly N individuals (at most 40000, what the record store
-holds) descending from a few dozen founding couples over many generations
-(19 for 40000), with families of several children, twins, second marriages,
+The file holds exactly N individuals, of any number, descending from a few
+dozen founding couples (a few hundred for a million) over many generations
+(19 for 40000, 20 from about 50000 on), with families of several children, twins, second marriages,
 divorces, families with one parent unknown, marriages between cousins, in-laws
 from across Europe with their own names and places (UTF-8, many accented),
 emigrants to America, sources and notes. The same arguments give the same
@@ -17,10 +17,12 @@ import os
 import random
 import sys
 
-MAX_INDIVIDUALS = 40000  # the record store's capacities
+# Families, sources and notes are at most what the record store holds by
+# default, or, in a larger file, as many per person as a file of that size.
 MAX_FAMILIES = 40000
 MAX_SOURCES = 4000
 MAX_NOTES = 4000
+DEFAULT_INDIVIDUALS = 40000
 MAX_CHILDREN = 16        # per family; the store holds 20
 LAST_YEAR = 2023         # nobody is born, married or dies after it
 MONTHS = ["JAN", "FEB", "MAR", "APR", "MAY", "JUN", "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"]
@@ -262,6 +264,10 @@ class Generator:
         self.sources_by_region = {}
         self.generations = 0
         self.cost_per_child = 1.5
+        scale = max(1.0, n / DEFAULT_INDIVIDUALS)
+        self.max_families = int(MAX_FAMILIES * scale)
+        self.max_sources = int(MAX_SOURCES * scale)
+        self.max_notes = int(MAX_NOTES * scale)
 
     # ---- small helpers -------------------------------------------------
     def date(self, year, exact=False):
@@ -520,7 +526,7 @@ class Generator:
         chance = 0.2 if c.gen == self.generations - 1 else 0.6 if c.born < 1975 else 0.35
         if married > LAST_YEAR - 1 or (c.died is not None and c.died <= married) or rng.random() > chance:
             return
-        if len(self.families) >= MAX_FAMILIES - 2:
+        if len(self.families) >= self.max_families - 2:
             return
         r = rng.random()
         if r < 0.07:
@@ -555,7 +561,7 @@ class Generator:
             if rng.random() < 0.6:
                 again = f.div + rng.randint(1, 4)
         if again is not None and spare >= 1 and again < LAST_YEAR and (c.died is None or c.died > again) \
-                and len(c.fams) < 3 and len(self.families) < MAX_FAMILIES - 2:
+                and len(c.fams) < 3 and len(self.families) < self.max_families - 2:
             f.end = min(f.end, (f.div or again) - 1)
             s2 = self.outsider(c, again, gen)
             self.new_family(c, s2, again, region) if c.sex == "M" else self.new_family(s2, c, again, region)
@@ -644,7 +650,7 @@ class Generator:
         for h in sons:
             h.marry = None
             for i, w in enumerate(daughters):
-                if abs(w.born - h.born) <= 8 and not parents(h) & parents(w) and len(self.families) < MAX_FAMILIES:
+                if abs(w.born - h.born) <= 8 and not parents(h) & parents(w) and len(self.families) < self.max_families:
                     del daughters[i]
                     w.marry = None
                     married = max(h.born + 21, w.born + 18)
@@ -678,7 +684,7 @@ class Generator:
     # ---- sources and notes ---------------------------------------------
     def make_sources(self):
         rng = self.rng
-        count = min(MAX_SOURCES, max(3, self.n // 150))
+        count = min(self.max_sources, max(3, self.n // 150))
         regions = list(REGIONS)
         for i in range(count):
             region = regions[i % len(regions)] if i < len(regions) else rng.choice(regions)
@@ -800,7 +806,7 @@ class Generator:
                if s is not None and isinstance(s.note, int)]
         if kin and rng.random() < 0.5:
             return kin[0]
-        limit = min(MAX_NOTES, max(1, self.n // 60))
+        limit = min(self.max_notes, max(1, self.n // 60))
         if len(self.notes) >= limit:
             return rng.randint(1, len(self.notes))
         self.notes.append(self.family_text(p))
@@ -980,15 +986,15 @@ class Generator:
 
 def main():
     ap = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
-    ap.add_argument("--individuals", "-n", type=int, default=40000, metavar="N",
-                    help="exact number of individuals, 1 to %d (default 40000)" % MAX_INDIVIDUALS)
+    ap.add_argument("--individuals", "-n", type=int, default=DEFAULT_INDIVIDUALS, metavar="N",
+                    help="exact number of individuals, 1 or more (default %d)" % DEFAULT_INDIVIDUALS)
     ap.add_argument("--seed", "-s", type=int, default=1, metavar="S", help="random seed (default 1)")
     ap.add_argument("--out", "-o", metavar="FILE", help="output file (default: standard output)")
     ap.add_argument("--lf", action="store_true", help="end lines with LF instead of CR LF")
     ap.add_argument("--quiet", "-q", action="store_true", help="no summary on standard error")
     a = ap.parse_args()
-    if not 1 <= a.individuals <= MAX_INDIVIDUALS:
-        ap.error("--individuals must be between 1 and %d, what the record store holds" % MAX_INDIVIDUALS)
+    if a.individuals < 1:
+        ap.error("--individuals must be 1 or more")
     g = Generator(a.individuals, a.seed)
     g.build()
     g.make_sources()

@@ -150,6 +150,9 @@ void findWindow(Tovel1& state, const uint8_t* script, size_t n) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Tovel1 state;
     state.todayOverride = DateParts{1, 6, 2024};
+    // Every other input read whole: spouse families and children beyond
+    // their slots are then kept, and every subsystem meets them.
+    state.store.wholeFile = size % 2 == 1;
     fuzz::loadBytes(state.store, data, size);
     const RecordStore& s = state.store;
     fuzz::QuietSink sink;

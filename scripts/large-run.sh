@@ -3,6 +3,8 @@
 # 40000 individuals (data/make_large.py), each as its own process, then the
 # windows driven offscreen over the same file; prints one table row per step
 # with its time and peak memory (for the windows: the process's peak so far).
+# A file beyond the record store's limits is read whole (tovel-cli --whole,
+# the option "read whole" for the windows).
 #   scripts/large-run.sh [INDIVIDUALS]     (default 40000)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -15,11 +17,13 @@ out=$root/build/large-run
 mkdir -p "$out/config" "$out/work"
 big=$out/large-$n.ged
 [ "$big" -nt data/make_large.py ] || python3 data/make_large.py --individuals "$n" --out "$big" --quiet
-export XDG_CONFIG_HOME=$PWD/$out/config TOVEL_TODAY=2024-06-01 QT_QPA_PLATFORM=offscreen
+export XDG_CONFIG_HOME=$out/config TOVEL_TODAY=2024-06-01 QT_QPA_PLATFORM=offscreen
+whole=()
+[ "$n" -le 40000 ] || whole=(--whole)
 cli=$root/build/tovel-cli
 
 # The person with the most descendants, as "family tree from top" finds it.
-top=$(cd "$out/work" && "$cli" query "$big" 7 | sed -n 's/^I0*\([0-9][0-9]*\)\..*/\1/p' | head -1)
+top=$(cd "$out/work" && "$cli" "${whole[@]}" query "$big" 7 | sed -n 's/^I0*\([0-9][0-9]*\)\..*/\1/p' | head -1)
 top=${top:-1}
 last=$n
 
@@ -27,7 +31,7 @@ echo "| step | seconds | peak MB |"
 echo "|---|---:|---:|"
 row() {
   local name=$1; shift
-  (cd "$out/work" && /usr/bin/time -o "$out/step.time" -f "%e %M" "$@" >/dev/null 2>"$out/step.err") || true
+  (cd "$out/work" && /usr/bin/time -o "$out/step.time" -f "%e %M" "$@" "${whole[@]}" >/dev/null 2>"$out/step.err") || true
   local secs kb
   read -r secs kb <"$out/step.time"
   printf "| %s | %s | %s |\n" "$name" "$secs" "$(awk -v k="$kb" 'BEGIN { printf "%.0f", k / 1024 }')"
@@ -37,7 +41,7 @@ for k in ALLINDS ALLFAMS ALLSOUR ALLNOTS ALLOCCU ALLBIRT ALLDEAT ALLMARR; do
   row "cli: list $k" "$cli" list "$big" "$k"
 done
 for k in IND FAM SOU NOT; do row "cli: page $k 2" "$cli" page "$big" "$k" 2; done
-row "cli: tree from top (query 7, then tree $top)" sh -c "'$cli' query '$big' 7 >/dev/null && '$cli' tree '$big' $top"
+row "cli: tree from top (query 7, then tree $top)" sh -c "'$cli' query '$big' 7 ${whole[*]} >/dev/null && '$cli' tree '$big' $top \"\$@\"" sh
 row "cli: tree $top --eldest" "$cli" tree "$big" "$top" --eldest
 row "cli: tree $top --png" "$cli" tree "$big" "$top" --png tree.png
 row "cli: tree $top --svg" "$cli" tree "$big" "$top" --svg tree.svg
@@ -53,7 +57,7 @@ row "cli: html $top" "$cli" html "$big" "$top"
 
 # The windows in one process: each step's time, and the peak so far.
 if [ -x "$root/build/large_run_windows" ]; then
-  (cd "$out/work" && /usr/bin/time -o "$out/windows.time" -f "%e %M" "$root/build/large_run_windows" "$big" 2>"$out/windows.err") |
+  (cd "$out/work" && /usr/bin/time -o "$out/windows.time" -f "%e %M" "$root/build/large_run_windows" "$big" "${whole[@]}" 2>"$out/windows.err") |
     while IFS=$'\t' read -r name secs mb; do printf "| %s | %s | %s |\n" "$name" "$secs" "$mb"; done
   read -r s m <"$out/windows.time"
   printf "| windows: whole process | %s | %s |\n" "$s" "$(awk -v k="$m" 'BEGIN { printf "%.0f", k / 1024 }')"

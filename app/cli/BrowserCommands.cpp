@@ -37,7 +37,7 @@ int runPage(Cli& cli) {
     if (!parseRecordNumber(cli.args[2], n)) return cli.usage("N must be a number");
     cli.load(cli.args[0]);
     const RecordKind page = *recordKindOf(*view);
-    showBrowser(cli, BrowserRequest::page(page, pageRecord(page, n)));
+    showBrowser(cli, BrowserRequest::page(page, pageRecord(page, n, cli.state.store.wholeFile)));
     return 0;
 }
 

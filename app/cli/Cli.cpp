@@ -32,6 +32,7 @@ public:
 
 void Cli::load(const std::string& path) {
     state.store.CurrentFilePath = path;
+    state.store.wholeFile = whole || state.settings.ReadWholeFile;
     CliLoadListener listener(sink);
     readGedcom(state.store, listener);
 }

@@ -31,6 +31,9 @@ struct Cli {
     // --utf8: texts are printed as the windows show them, decoded to UTF-8,
     // instead of as the stored bytes.
     bool utf8 = false;
+    // --whole: a file beyond the record store's limits is read whole, as the
+    // option "read whole" does; without it the stored option decides.
+    bool whole = false;
     // The usage line of the command being run, for its own errors.
     std::string commandUsage;
 

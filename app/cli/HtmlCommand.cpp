@@ -9,8 +9,8 @@ int runHtml(Cli& cli) {
     if (cli.args.size() != 2) return cli.usage("html takes FILE N");
     int32_t n = 0;
     if (!parseRecordNumber(cli.args[1], n)) return cli.usage("N must be a number");
-    if (n > kMaxIndividuals) n = 0;
     cli.load(cli.args[0]);
+    if (n > cli.state.store.individualLimit()) n = 0;
     // A page that was made but not written is a failure a script must see;
     // too many generations is the window's own answer, shown as a message.
     const PageOutcome outcome = createDescendantsPage(cli.state.store, n, cli.state.today(), cli.sink);

@@ -32,8 +32,8 @@ int runQuery(Cli& cli) {
 
     cli.load(positional[0]);
     RecordStore& s = cli.state.store;
-    s.CurrentIndividual = individual <= kMaxIndividuals ? individual : 0;
-    s.CurrentFamily = family <= kMaxFamilies ? family : 0;
+    s.CurrentIndividual = individual <= s.individualLimit() ? individual : 0;
+    s.CurrentFamily = family <= s.familyLimit() ? family : 0;
     FindWindowLogic find(cli.state);
     find.Form_Load();
     find.Combo2ListIndex = q;

@@ -11,9 +11,9 @@ int runRelationship(Cli& cli) {
     if (!parseRecordNumber(cli.args[1], a) || !parseRecordNumber(cli.args[2], b))
         return cli.usage("A and B must be numbers");
     // Beyond the capacity is the empty record, as everywhere on the command line.
-    if (a > kMaxIndividuals) a = 0;
-    if (b > kMaxIndividuals) b = 0;
     cli.load(cli.args[0]);
+    if (a > cli.state.store.individualLimit()) a = 0;
+    if (b > cli.state.store.individualLimit()) b = 0;
     findRelationship(cli.state, a, b);
     cli.out(cli.state.TextWindowText);
     return 0;

@@ -27,8 +27,8 @@ int runTree(Cli& cli) {
     if (rest.size() != 2) return cli.usage("tree takes FILE N");
     int32_t n = 0;
     if (!parseRecordNumber(rest[1], n)) return cli.usage("N must be a number");
-    if (n > kMaxIndividuals) n = 0;
     cli.load(rest[0]);
+    if (n > cli.state.store.individualLimit()) n = 0;
 
     TreeState tree;
     prepareTree(tree, cli.state, n, eldest);

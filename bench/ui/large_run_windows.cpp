@@ -1,7 +1,8 @@
 // The windows' part of scripts/large-run.sh: the desktop program's windows on
 // the offscreen platform, driven as a user would over one large file, each
 // step timed, with the process's peak memory so far after it:
-//   large_run_windows FILE
+//   large_run_windows FILE [--whole]
+// --whole stores the option "read whole" first, for a file beyond the limits.
 // One line per step: name, TAB, seconds, TAB, peak resident MB. Messages the
 // windows would show go to stderr.
 #include <sys/resource.h>
@@ -21,6 +22,7 @@
 #include "browser/ui/frmList.h"
 #include "find/Queries.h"
 #include "find/ui/frmFind.h"
+#include "platform/IniSettings.h"
 #include "session/MessageSink.h"
 #include "session/ui/frmText.h"
 #include "shell/ui/WindowHub.h"
@@ -56,12 +58,18 @@ void step(const std::string& name, const std::function<void()>& work) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: large_run_windows FILE\n");
+    const bool whole = argc == 3 && std::string(argv[2]) == "--whole";
+    if (argc != 2 && !whole) {
+        std::fprintf(stderr, "usage: large_run_windows FILE [--whole]\n");
         return 2;
     }
     const std::string file = QDir(QString::fromLocal8Bit(argv[1])).absolutePath().toStdString();
     QApplication app(argc, argv);
+    if (whole) {
+        tovel::SettingsValues stored;
+        stored.ReadWholeFile = true;
+        if (!tovel::saveSettingsFile(stored)) return 1;
+    }
     // The descendants page is written into the current directory.
     QTemporaryDir work;
     tovel::Tovel1 state;

@@ -6,6 +6,7 @@
 
 #include "dates/Ages.h"
 #include "dates/NameDisplay.h"
+#include "records/InParts.h"
 #include "records/TextValue.h"
 
 namespace tovel {
@@ -98,7 +99,9 @@ bool isCrossReference(std::string_view text) {
 
 }  // namespace
 
-int32_t pageRecord(RecordKind kind, int32_t n) { return n >= 0 && n <= kindInfo(kind).capacity ? n : 0; }
+int32_t pageRecord(RecordKind kind, int32_t n, bool wholeFile) {
+    return n >= 0 && (wholeFile || n <= kindInfo(kind).capacity) ? n : 0;
+}
 
 std::string plainNumber(int32_t n) { return std::to_string(n); }
 
@@ -182,11 +185,14 @@ void Browser::gridLoadAllSomething(const std::string& title, const std::string& 
     const Names names{state_.settings, s.CharacterSet};
     rows_.assign(static_cast<size_t>(count) + 1, GridRow{});
     rows_[0] = {"Number", header, ""};
-    for (int32_t i = 1; i <= count; ++i) {
-        GridRow& row = rows_[static_cast<size_t>(i)];
-        row[0] = plainNumber(i);
-        if (k) row[1] = k->rowText(names, s, i);
-    }
+    // Rows stand alone, so the million of a large file are made in parts.
+    inParts(count, [&](int32_t first, int32_t last, int32_t) {
+        for (int32_t i = first; i <= last; ++i) {
+            GridRow& row = rows_[static_cast<size_t>(i)];
+            row[0] = plainNumber(i);
+            if (k) row[1] = k->rowText(names, s, i);
+        }
+    });
     endLoad();
 }
 

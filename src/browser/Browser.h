@@ -29,8 +29,9 @@ struct BrowserArrows {
 };
 
 // The record an opener names for a page of the kind: a number outside 0 to
-// the kind's capacity is the empty record 0.
-int32_t pageRecord(RecordKind kind, int32_t n);
+// the kind's capacity is the empty record 0. A store read whole has no
+// capacity: any number from 0 up stands.
+int32_t pageRecord(RecordKind kind, int32_t n, bool wholeFile = false);
 
 // What the browser asks of the window that shows it. Every call has a
 // default that does nothing, so the CLI and tests listen only to what they need.

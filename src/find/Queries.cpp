@@ -1,12 +1,16 @@
 #include "find/Queries.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <tuple>
 #include <utility>
+#include <vector>
 
 #include "dates/Ages.h"
 #include "find/Search.h"
 #include "lineage/DescendentCounts.h"
+#include "records/InParts.h"
 #include "records/TextValue.h"
 
 namespace tovel {
@@ -69,12 +73,35 @@ private:
     int32_t count_ = 1;
 };
 
+// The values a question takes from records 1 to count, handed to fold
+// record by record in order, as one pass gives them. valueOf(i, emit) emits
+// the record's values; a file beyond the limits is valued in parts side by
+// side first.
+template <typename Value, typename ValueOf, typename Fold>
+void inOrder(int32_t count, ValueOf valueOf, Fold fold) {
+    if (count < 2 * leastPerPart()) {
+        for (int32_t i = 1; i <= count; ++i) valueOf(i, [&](const Value& v) { fold(i, v); });
+        return;
+    }
+    struct Found {
+        int32_t record;
+        Value value;
+    };
+    std::array<std::vector<Found>, kMaxParts> found;
+    const int32_t parts = inParts(count, [&](int32_t first, int32_t last, int32_t part) {
+        std::vector<Found>& mine = found[static_cast<size_t>(part)];
+        for (int32_t i = first; i <= last; ++i) valueOf(i, [&](const Value& v) { mine.push_back({i, v}); });
+    });
+    for (int32_t p = 0; p < parts; ++p)
+        for (const Found& f : found[static_cast<size_t>(p)]) fold(f.record, f.value);
+}
+
 void append(FoundList& list, int32_t record) {
     if (list.count < FoundList::kCapacity) list.entries[++list.count] = record;
 }
 
 const IndividualRecord& child(const RecordStore& s, const FamilyRecord& f, int32_t j) {
-    const size_t k = static_cast<size_t>(std::clamp(j, 0, FamilyRecord::kMaxChildren));
+    const size_t k = static_cast<size_t>(std::clamp(j, 0, f.childIndexes.held()));
     return s.ind(f.childIndexes[k]);
 }
 
@@ -86,17 +113,32 @@ bool parses(const std::string& date) {
 // Earliest (0) or latest (1) birth date.
 void bornQuestion(Tovel1& state, bool earliest) {
     RecordStore& s = state.store;
-    BestHolders<std::string> b(state.FoundIndividuals, s.CurrentIndividual,
-                               earliest ? dateText(state.today()) : std::string(kLatestBornStart));
-    const int better = earliest ? 2 : 0;
-    for (int32_t i = 1; i <= s.IndividualCount; ++i) {
-        const std::string& v = s.ind(i).birthDate;
-        const int c = dateCompare(b.best(), v);
-        if (c == better)
-            b.take(i, v);
-        else if (c == 1)
-            b.tie(i, v);
-    }
+    // A date compares as its year, month and day, and one that cannot be
+    // read compares with nothing, so each birth date is read once, in parts
+    // for a large file, and the dates are then compared in order as read.
+    using Key = std::tuple<int32_t, int32_t, int32_t>;
+    auto keyOf = [](const std::string& date, Key& key) {
+        int32_t d = 0, m = 0, y = 0;
+        if (!dateParse(date, d, m, y)) return false;
+        key = {y, m, d};
+        return true;
+    };
+    Key start{};
+    const bool startReads = keyOf(earliest ? dateText(state.today()) : std::string(kLatestBornStart), start);
+    BestHolders<Key> b(state.FoundIndividuals, s.CurrentIndividual, start);
+    if (startReads)
+        inOrder<Key>(
+            s.IndividualCount,
+            [&](int32_t i, auto emit) {
+                Key k;
+                if (keyOf(s.ind(i).birthDate, k)) emit(k);
+            },
+            [&](int32_t i, const Key& k) {
+                if (earliest ? k < b.best() : k > b.best())
+                    b.take(i, k);
+                else if (k == b.best())
+                    b.tie(i, k);
+            });
     state.FoundTotal = b.finish();
 }
 
@@ -105,13 +147,16 @@ void deathAgeQuestion(Tovel1& state, bool oldest) {
     RecordStore& s = state.store;
     BestHolders<int32_t> b(state.FoundIndividuals, s.CurrentIndividual, oldest ? kAgeStart : kYoungestStart);
     const DateParts today = state.today();
-    for (int32_t i = 1; i <= s.IndividualCount; ++i) {
-        const IndividualRecord& r = s.ind(i);
-        std::string basis;
-        const int32_t age = ageCalc(r.birthDate, r.deathDate, basis, today);
-        if (basis != kAtDeath || age < 1 || (oldest && age > kOldestAgeAtDeath)) continue;
-        b.offer(i, age, !oldest);
-    }
+    inOrder<int32_t>(
+        s.IndividualCount,
+        [&](int32_t i, auto emit) {
+            const IndividualRecord& r = s.ind(i);
+            std::string basis;
+            const int32_t age = ageCalc(r.birthDate, r.deathDate, basis, today);
+            if (basis != kAtDeath || age < 1 || (oldest && age > kOldestAgeAtDeath)) return;
+            emit(age);
+        },
+        [&](int32_t i, int32_t age) { b.offer(i, age, !oldest); });
     state.FoundTotal = b.finish();
 }
 
@@ -120,15 +165,18 @@ void marriageGapQuestion(Tovel1& state) {
     RecordStore& s = state.store;
     BestHolders<int32_t> b(state.FoundFamilies, s.CurrentFamily, kAgeStart);
     const DateParts today = state.today();
-    for (int32_t f = 1; f <= s.FamilyCount; ++f) {
-        const FamilyRecord& fam = s.fam(f);
-        const std::string& husband = s.ind(fam.husbandIndex).birthDate;
-        const std::string& wife = s.ind(fam.wifeIndex).birthDate;
-        if (!parses(husband) || !parses(wife)) continue;
-        std::string basis;
-        const int32_t v = ageCalc(husband, wife, basis, today);
-        if (v >= 0) b.offer(f, v, false);
-    }
+    inOrder<int32_t>(
+        s.FamilyCount,
+        [&](int32_t f, auto emit) {
+            const FamilyRecord& fam = s.fam(f);
+            const std::string& husband = s.ind(fam.husbandIndex).birthDate;
+            const std::string& wife = s.ind(fam.wifeIndex).birthDate;
+            if (!parses(husband) || !parses(wife)) return;
+            std::string basis;
+            const int32_t v = ageCalc(husband, wife, basis, today);
+            if (v >= 0) emit(v);
+        },
+        [&](int32_t f, int32_t v) { b.offer(f, v, false); });
     state.FoundTotal = b.finish();
 }
 
@@ -136,15 +184,18 @@ void marriageGapQuestion(Tovel1& state) {
 void marriageAgeQuestion(Tovel1& state, bool oldest) {
     RecordStore& s = state.store;
     BestHolders<int32_t> b(state.FoundIndividuals, s.CurrentIndividual, oldest ? kAgeStart : kYoungestStart);
-    for (int32_t i = 1; i <= s.IndividualCount; ++i) {
-        const IndividualRecord& r = s.ind(i);
-        const int32_t families = r.spouseFamiliesInUse();
-        for (int32_t k = 1; k <= families; ++k) {
-            const FamilyRecord& fam = s.fam(r.spouseFamilyIndexes[static_cast<size_t>(k)]);
-            const int32_t v = yearsBetween(r.birthDate, fam.marriageDate);
-            if (v != -1) b.offer(i, v, !oldest);
-        }
-    }
+    inOrder<int32_t>(
+        s.IndividualCount,
+        [&](int32_t i, auto emit) {
+            const IndividualRecord& r = s.ind(i);
+            const int32_t families = r.spouseFamiliesInUse();
+            for (int32_t k = 1; k <= families; ++k) {
+                const FamilyRecord& fam = s.fam(r.spouseFamilyIndexes[static_cast<size_t>(k)]);
+                const int32_t v = yearsBetween(r.birthDate, fam.marriageDate);
+                if (v != -1) emit(v);
+            }
+        },
+        [&](int32_t i, int32_t v) { b.offer(i, v, !oldest); });
     state.FoundTotal = b.finish();
 }
 
@@ -153,10 +204,13 @@ void bornBeforeMarriageQuestion(Tovel1& state) {
     const RecordStore& s = state.store;
     FoundList& list = state.FoundFamilies;
     list.count = 0;
-    for (int32_t f = 1; f <= s.FamilyCount; ++f) {
-        const FamilyRecord& fam = s.fam(f);
-        if (dateCompare(fam.marriageDate, child(s, fam, 1).birthDate) > 0) append(list, f);
-    }
+    inOrder<bool>(
+        s.FamilyCount,
+        [&](int32_t f, auto emit) {
+            const FamilyRecord& fam = s.fam(f);
+            if (dateCompare(fam.marriageDate, child(s, fam, 1).birthDate) > 0) emit(true);
+        },
+        [&](int32_t f, bool) { append(list, f); });
 }
 
 // 13: two neighbouring children born on the same day.
@@ -164,16 +218,19 @@ void twinsQuestion(Tovel1& state) {
     const RecordStore& s = state.store;
     FoundList& list = state.FoundFamilies;
     list.count = 0;
-    for (int32_t f = 1; f <= s.FamilyCount; ++f) {
-        const FamilyRecord& fam = s.fam(f);
-        const int32_t children = fam.childrenInUse();
-        for (int32_t j = 1; j < children; ++j) {
-            if (dateCompare(child(s, fam, j).birthDate, child(s, fam, j + 1).birthDate) == 1) {
-                append(list, f);
-                break;
+    inOrder<bool>(
+        s.FamilyCount,
+        [&](int32_t f, auto emit) {
+            const FamilyRecord& fam = s.fam(f);
+            const int32_t children = fam.childrenInUse();
+            for (int32_t j = 1; j < children; ++j) {
+                if (dateCompare(child(s, fam, j).birthDate, child(s, fam, j + 1).birthDate) == 1) {
+                    emit(true);
+                    return;
+                }
             }
-        }
-    }
+        },
+        [&](int32_t f, bool) { append(list, f); });
 }
 
 // 14: years between the first and the last child.
@@ -182,18 +239,22 @@ void childGapQuestion(Tovel1& state) {
     FoundList& list = state.FoundFamilies;
     list.count = 0;
     int32_t best = kLargestGapStart;
-    for (int32_t f = 1; f <= s.FamilyCount; ++f) {
-        const FamilyRecord& fam = s.fam(f);
-        const int32_t v = yearsBetween(child(s, fam, 1).birthDate, child(s, fam, fam.childrenInUse()).birthDate);
-        if (v == -1) continue;
-        if (v > best) {
-            best = v;
-            list.count = 0;
-            append(list, f);
-        } else if (v == best) {
-            append(list, f);
-        }
-    }
+    inOrder<int32_t>(
+        s.FamilyCount,
+        [&](int32_t f, auto emit) {
+            const FamilyRecord& fam = s.fam(f);
+            const int32_t v = yearsBetween(child(s, fam, 1).birthDate, child(s, fam, fam.childrenInUse()).birthDate);
+            if (v != -1) emit(v);
+        },
+        [&](int32_t f, int32_t v) {
+            if (v > best) {
+                best = v;
+                list.count = 0;
+                append(list, f);
+            } else if (v == best) {
+                append(list, f);
+            }
+        });
 }
 
 bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
@@ -288,6 +349,7 @@ void peopleMarriedMoreThan(Tovel1& state, double n) {
 
 void personWithMostDescendents(Tovel1& state) {
     RecordStore& s = state.store;
+    storeEveryonesCounts(s);
     FoundList& list = state.FoundIndividuals;
     list.count = 0;
     int32_t best = -1;
@@ -309,6 +371,7 @@ void peopleWithMoreDescendents(Tovel1& state, double n) {
     RecordStore& s = state.store;
     FoundList& list = state.FoundIndividuals;
     list.count = 0;
+    storeEveryonesCounts(s);
     for (int32_t i = 1; i <= s.IndividualCount && list.count < FoundList::kCapacity; ++i)
         if (static_cast<double>(getDescendentCount(s, i)) > n) append(list, i);
     emptyAllBut(state, list);

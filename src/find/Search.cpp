@@ -1,11 +1,14 @@
 #include "find/Search.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cstdio>
+#include <vector>
 
 #include "dates/NameDisplay.h"
 #include "records/Casing.h"
+#include "records/InParts.h"
 #include "records/TextValue.h"
 #include "session/Requests.h"
 
@@ -172,14 +175,24 @@ void findKind(Tovel1& state, RecordKind kind, const SearchWords& words, CompareM
     FoundList& found = state.*info.found;
     const RecordStore& s = state.store;
     found.count = 0;
-    WordMatcher matcher(words, mode, s.CharacterSet);
-    std::string text;
-    const int32_t records = std::min(s.*info.count, info.capacity);
-    for (int32_t i = 1; i <= records && found.count < FoundList::kCapacity; ++i) {
-        buildSearchText(text, s, kind, i);
-        if (!matcher.matches(text)) continue;
-        found.entries[++found.count] = i;
-    }
+    const int32_t records = std::min(s.*info.count, s.limitOf(info.capacity));
+    // Each part finds at most the list's capacity; the first parts' finds,
+    // in order, are what one pass from the start finds.
+    std::array<std::vector<int32_t>, kMaxParts> finds;
+    const int32_t parts = inParts(records, [&](int32_t first, int32_t last, int32_t part) {
+        WordMatcher matcher(words, mode, s.CharacterSet);
+        std::string text;
+        std::vector<int32_t>& mine = finds[static_cast<size_t>(part)];
+        for (int32_t i = first; i <= last && static_cast<int32_t>(mine.size()) < FoundList::kCapacity; ++i) {
+            buildSearchText(text, s, kind, i);
+            if (matcher.matches(text)) mine.push_back(i);
+        }
+    });
+    for (int32_t p = 0; p < parts; ++p)
+        for (int32_t i : finds[static_cast<size_t>(p)]) {
+            if (found.count >= FoundList::kCapacity) return;
+            found.entries[++found.count] = i;
+        }
 }
 
 int32_t foundSum(const Tovel1& state) {

@@ -25,14 +25,29 @@ constexpr int64_t kCircleSteps = int64_t{1} << 18;
 // its children, counted over all its spouse families together. fillRow sets
 // everything a row's use reads, so the walk need not clear 101 rows that it
 // mostly never reaches.
+// A row's numbers by spouse family: twenty in the row, and as many more as a
+// person of a file read whole may have in a list of their own.
+class FamilySlots {
+public:
+    static constexpr size_t kInline = 21;
+    void hold(size_t slots) {
+        if (slots > kInline && more_.size() < slots - kInline) more_.resize(slots - kInline);
+    }
+    int32_t& operator[](size_t k) { return k < kInline ? inline_[k] : more_[k - kInline]; }
+    int32_t operator[](size_t k) const { return k < kInline ? inline_[k] : more_[k - kInline]; }
+
+private:
+    std::array<int32_t, kInline> inline_;
+    std::vector<int32_t> more_;
+};
+
 struct LevelRow {
-    static constexpr int kFamilySlots = 20;
     int32_t person;
     int32_t familyCount;
     int32_t childTotal;
     int32_t nextChild;
-    std::array<int32_t, kFamilySlots + 1> runningTotal;
-    std::array<int32_t, kFamilySlots + 1> familyIndex;
+    FamilySlots runningTotal;
+    FamilySlots familyIndex;
     // What the part of the walk below this person has found so far, so that
     // its totals can be remembered when the person is done: the sums when it
     // was reached, and the deepest generation level and row level below it.
@@ -214,6 +229,9 @@ void fillRow(const RecordStore& store, LevelRow& row, int32_t person) {
     // Every row is at its first child when it is filled: a finished row
     // starts again at 1.
     row.nextChild = 1;
+    const size_t slots = static_cast<size_t>(std::max(row.familyCount, 1)) + 1;
+    row.familyIndex.hold(slots);
+    row.runningTotal.hold(slots);
     // Slot 1 is read even when the person has no family, so it must say "none".
     row.familyIndex[1] = 0;
     row.runningTotal[0] = row.runningTotal[1] = 0;
@@ -241,8 +259,9 @@ void chooseChild(const LevelRow& row, int32_t& family, int32_t& slot) {
 }
 
 int32_t childAt(const RecordStore& store, int32_t familyIndex, int32_t slot) {
-    if (slot < 1 || slot > FamilyRecord::kMaxChildren) return 0;
-    return store.fam(familyIndex).childIndexes[static_cast<size_t>(slot)];
+    const FamilyRecord& f = store.fam(familyIndex);
+    if (slot < 1 || slot > f.childIndexes.held()) return 0;
+    return f.childIndexes[static_cast<size_t>(slot)];
 }
 
 int32_t saturate(int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); }
@@ -498,6 +517,7 @@ int32_t getMostDescendedFamily(RecordStore& store, int32_t person) {
 }
 
 int32_t personWithMostDescendants(RecordStore& store) {
+    storeEveryonesCounts(store);
     int32_t best = -1, result = 1;
     for (int32_t i = 1; i <= store.IndividualCount; ++i) {
         const int32_t count = getDescendentCount(store, i);
@@ -525,6 +545,56 @@ std::string countDescendentsMessage(RecordStore& store, int32_t person) {
     int32_t s = getSpouseCount(store, person);
     int32_t g = getMaxGeneration(store, person);
     return "Children:" + strNumber(d) + "  Spouses:" + strNumber(s) + "  maxGen:" + strNumber(g);
+}
+
+namespace {
+
+// Calls f(child) for every child slot of every spouse family of the person,
+// as the walk visits them (an empty slot included, as 0).
+template <typename F>
+void eachChild(const RecordStore& store, int32_t person, F f) {
+    const IndividualRecord& r = store.ind(person);
+    for (int32_t k = 1; k <= r.spouseFamiliesInUse(); ++k) {
+        const FamilyRecord& fam = store.fam(r.spouseFamilyIndexes[static_cast<size_t>(k)]);
+        for (int32_t c = 1; c <= fam.childrenInUse(); ++c) f(fam.childIndexes[static_cast<size_t>(c)]);
+    }
+}
+
+}  // namespace
+
+bool storeEveryonesCounts(RecordStore& store) {
+    if (store.everyCountStored) return true;
+    const int32_t n = std::min(store.IndividualCount, store.individuals.filled());
+    if (n <= 0) return false;
+    const auto at = [](int32_t i) { return static_cast<size_t>(i); };
+    // Parents before children (Kahn's order); a person left out is on a cycle.
+    std::vector<int32_t> parentsLeft(at(n) + 1, 0);
+    for (int32_t i = 1; i <= n; ++i)
+        eachChild(store, i, [&](int32_t child) {
+            if (child > 0 && child <= n) ++parentsLeft[at(child)];
+        });
+    std::vector<int32_t> order;
+    order.reserve(at(n));
+    for (int32_t i = 1; i <= n; ++i)
+        if (parentsLeft[at(i)] == 0) order.push_back(i);
+    // The generations below each person's first ancestor, by the longest line.
+    std::vector<int32_t> depth(at(n) + 1, 0);
+    int32_t deepest = 0;
+    for (size_t next = 0; next < order.size(); ++next) {
+        const int32_t person = order[next];
+        eachChild(store, person, [&](int32_t child) {
+            if (child <= 0 || child > n) return;
+            depth[at(child)] = std::max(depth[at(child)], depth[at(person)] + 1);
+            deepest = std::max(deepest, depth[at(child)]);
+            if (--parentsLeft[at(child)] == 0) order.push_back(child);
+        });
+    }
+    // The walk expands a person up to kMaxDescentLevel - 1 generations below
+    // the one asked about; a margin of two keeps clear of the last row.
+    if (static_cast<int32_t>(order.size()) != n || deepest >= kMaxDescentLevel - 2) return false;
+    for (auto it = order.rbegin(); it != order.rend(); ++it) getDescendentCount(store, *it);
+    store.everyCountStored = true;
+    return true;
 }
 
 }  // namespace tovel

@@ -48,6 +48,16 @@ int32_t getChildCount(const RecordStore& store, int32_t person);
 // the earlier family; 0 when no family has a child. Stores each child's counts.
 int32_t getMostDescendedFamily(RecordStore& store, int32_t person);
 
+// Stores everybody's descendant counts at once, children before parents, so
+// that each person's walk stops at its children: linear in the file, where
+// asking person after person from the top walks every line of descent again
+// below each ancestor. Done only where the order cannot change a number: no
+// one is his or her own descendant and no line is deep enough to meet the
+// walk's last level row, so every walk sees its whole part of the family. On
+// any other file it stores nothing and the counts are found as they are asked.
+// Returns whether the counts were stored.
+bool storeEveryonesCounts(RecordStore& store);
+
 // The individual with the most descendants, for "family tree from top": the
 // first of those with the largest count, 1 when nobody has descendants.
 // Stores the counts of everybody on the way.

@@ -394,7 +394,8 @@ class Reader {
 public:
     Reader(RecordStore& s, LoadListener& l) : store(s), listener(l) {}
 
-    void run() {
+    // True when the load stopped to be read again whole (see limit()).
+    bool run() {
         begin();
         std::unique_ptr<std::FILE, FileCloser> file;
         const std::string& path = store.CurrentFilePath;
@@ -415,6 +416,7 @@ public:
             }
         }
         int64_t length = opened.size;
+        rereadable_ = !opened.stream;
         // A FIFO cannot be looked into and rewound: it is read as text.
         if (file && !opened.stream && isGedzip(path, file.get())) {
             // The archive's gedcom.ged is read as a stream, as a plain file is.
@@ -424,13 +426,17 @@ public:
             if (!zip.file) listener.message(LoadMessageKind::Failure, zip.error);
         }
         if (file) readFile(file.get(), length);
+        if (restart_) return true;
         end();
+        return false;
     }
 
-    void runOn(std::FILE* file, int64_t length) {
+    bool runOn(std::FILE* file, int64_t length) {
         begin();
         readFile(file, length);
+        if (restart_ && std::fseek(file, 0, SEEK_SET) == 0) return true;
         end();
+        return false;
     }
 
 private:
@@ -445,10 +451,12 @@ private:
         reserveFor(length);
         LineSource lines(file);
         sv line;
-        while (lines.next(line)) {
+        while (!restart_ && lines.next(line)) {
             lineHasAt = lines.lineHasAt();
             readLine(line, lines.offset());
         }
+        // Stopped to be read again: the pass that follows reports the end.
+        if (restart_) return;
         if (lines.tooLong()) fail(LoadError::OutOfStringSpace);
         if (lines.failed()) fail(LoadError::PathFileAccess);
         if (trailer.incomplete(level)) listener.message(LoadMessageKind::Incomplete, kIncompleteFileText);
@@ -470,8 +478,9 @@ private:
         auto guess = [bytes](int64_t perRecord, int cap) {
             return static_cast<size_t>(std::min<int64_t>(bytes / perRecord + 16, cap + 1));
         };
-        store.individuals.reserve(guess(200, kMaxIndividuals));
-        store.families.reserve(guess(600, kMaxFamilies));
+        const bool whole = store.wholeFile;
+        store.individuals.reserve(guess(200, whole ? INT32_MAX - 1 : kMaxIndividuals));
+        store.families.reserve(guess(600, whole ? INT32_MAX - 1 : kMaxFamilies));
         // About one pointer line in every hundred bytes of a typical file.
         indPointers.reserve(static_cast<size_t>(std::min<int64_t>(bytes / 150 + 16, 1 << 20)));
         famPointers.reserve(static_cast<size_t>(std::min<int64_t>(bytes / 150 + 16, 1 << 20)));
@@ -479,14 +488,31 @@ private:
 
     void fail(LoadError e) { listener.message(LoadMessageKind::Failure, loadErrorText(e)); }
 
-    void limit(const char* what, int cap, bool& warned) {
+    // A record beyond the kind's limit: false when it is skipped. The first
+    // one gives the limit message, and the listener may choose to read the
+    // whole file: when nothing has been left out yet the load reads on without
+    // limits, otherwise it stops and the file is read again from the start.
+    bool beyondLimit(const char* what, int cap, bool& warned) {
         if (!warned) {
+            const bool leftOut = dropped_ || store.individualLimitWarned || store.familyLimitWarned ||
+                                 store.sourceLimitWarned || store.noteLimitWarned;
             listener.message(LoadMessageKind::Limit, std::string("Maximum no. of ") + what + " (" +
                                                          std::to_string(cap) + ") has been exceeded. Truncating...");
             warned = true;
+            if (listener.readWholeFile()) {
+                store.wholeFile = true;
+                // A FIFO cannot be read again: it reads on whole from here.
+                if (!leftOut || !rereadable_) {
+                    warned = false;
+                    return true;
+                }
+                restart_ = true;
+            }
         }
         kind = Kind::Skip;
+        return false;
     }
+    bool limited() const { return !store.wholeFile; }
 
     // The number a record shows. A cross-reference written as the kind's
     // letter and a number (@I12@, @F7@, @S3@, @N4@) gives that number as it
@@ -505,6 +531,21 @@ private:
         return wholeTextValue64(word.substr(2, word.size() - 3));
     }
 
+    // The number a pointer's text shows: the whole number at its start, by the
+    // textValue rule. Only a text that starts with a digit names a record
+    // numbered 0.
+    static PointerNumber pointerNumber(sv text) {
+        // Nearly always digits up to the closing "@": read in place.
+        RecordNumber whole = 0;
+        size_t i = 0;
+        while (i < text.size() && i < 18 && isDigit(text[i])) whole = whole * 10 + (text[i++] - '0');
+        if (i == 0 || i >= text.size() || text[i] != '@') whole = wholeTextValue64(text);
+        PointerNumber v = static_cast<PointerNumber>(std::clamp<RecordNumber>(whole, kNoPointer + 1, INT32_MAX));
+        bool digitFirst = !text.empty() && isDigit(text[0]);
+        if (v == 0 && !digitFirst) v = kNoPointer;
+        return v;
+    }
+
     struct Pointer {
         PointerNumber number;
         int32_t xref;  // -1 for @VOID@, which points at nothing
@@ -521,17 +562,11 @@ private:
             fail(LoadError::InvalidArgument);
             return std::nullopt;
         }
-        const sv xref = line.substr(static_cast<size_t>(a - 1), static_cast<size_t>(b - a + 1));
-        if (xref == "@VOID@") return Pointer{kNoPointer, -1};
-        // Nearly always digits up to the closing "@": read in place.
-        RecordNumber whole = 0;
-        size_t i = 0;
-        while (i < text->size() && i < 18 && isDigit((*text)[i])) whole = whole * 10 + ((*text)[i++] - '0');
-        if (i == 0 || i >= text->size() || (*text)[i] != '@') whole = wholeTextValue64(*text);
-        PointerNumber v = static_cast<PointerNumber>(std::clamp<RecordNumber>(whole, kNoPointer + 1, INT32_MAX));
-        bool digitFirst = !text->empty() && isDigit((*text)[0]);
-        if (v == 0 && !digitFirst) v = kNoPointer;
-        return Pointer{v, xrefs.id(xref)};
+        // With no "@" after the tag (a == 0) the cut still succeeds when one
+        // stands in the level ("1-@ HUSB x"): a number, but no name to find.
+        const sv xref = a >= 1 ? line.substr(static_cast<size_t>(a - 1), static_cast<size_t>(b - a + 1)) : sv{};
+        if (xref.empty() || xref == "@VOID@") return Pointer{xref.empty() ? pointerNumber(*text) : kNoPointer, -1};
+        return Pointer{pointerNumber(*text), xrefs.id(xref)};
     }
 
     // The records of one kind by cross-reference.
@@ -714,27 +749,31 @@ private:
             tagEnd = sv::npos;
         }
         if (tag == "INDI") {
-            if (indCounter >= kMaxIndividuals)
-                return limit("individuals", kMaxIndividuals, store.individualLimitWarned);
+            if (limited() && indCounter >= kMaxIndividuals &&
+                !beyondLimit("individuals", kMaxIndividuals, store.individualLimitWarned))
+                return;
             kind = Kind::Ind;
             ++indCounter;
             newRecord();
             store.individuals.append().number = recordNumber(kind, word);
             indDefs.define(xrefs.id(word), indCounter);
         } else if (tag == "FAM") {
-            if (famCounter >= kMaxFamilies) return limit("families", kMaxFamilies, store.familyLimitWarned);
+            if (limited() && famCounter >= kMaxFamilies &&
+                !beyondLimit("families", kMaxFamilies, store.familyLimitWarned))
+                return;
             kind = Kind::Fam;
             ++famCounter;
             newRecord();
             store.families.append().number = recordNumber(kind, word);
             famDefs.define(xrefs.id(word), famCounter);
         } else if (tag == "SOUR") {
-            if (souCounter >= kMaxSources) return limit("sources", kMaxSources, store.sourceLimitWarned);
+            if (limited() && souCounter >= kMaxSources && !beyondLimit("sources", kMaxSources, store.sourceLimitWarned))
+                return;
             kind = Kind::Sou;
             ++souCounter;
             store.sources.append().number = recordNumber(kind, word);
         } else if (tag == "NOTE" || tag == "SNOTE") {
-            if (notCounter >= kMaxNotes) return limit("notes", kMaxNotes, store.noteLimitWarned);
+            if (limited() && notCounter >= kMaxNotes && !beyondLimit("notes", kMaxNotes, store.noteLimitWarned)) return;
             kind = Kind::Not;
             ++notCounter;
             NoteRecord& note = store.notes.append();
@@ -792,8 +831,10 @@ private:
                 else if (tag == "OCCU")
                     r.occupation.assign(unescaped(trimmed));
                 else if (tag == "FAMS") {
-                    if (r.spouseFamilyCount >= IndividualRecord::kMaxSpouseFamilies)
+                    if (limited() && r.spouseFamilyCount >= IndividualRecord::kMaxSpouseFamilies) {
+                        dropped_ = true;
                         return fail(LoadError::SubscriptOutOfRange);
+                    }
                     int k = ++r.spouseFamilyCount;
                     if (auto v = pointer(line, p2)) {
                         r.spouseFamilyNumbers[static_cast<size_t>(k)] = v->number;
@@ -822,7 +863,10 @@ private:
                         famPointers.push_back({famCounter, -1, v->xref});
                     }
                 } else if (tag == "CHIL") {
-                    if (f.childCount >= FamilyRecord::kMaxChildren) return fail(LoadError::SubscriptOutOfRange);
+                    if (limited() && f.childCount >= FamilyRecord::kMaxChildren) {
+                        dropped_ = true;
+                        return fail(LoadError::SubscriptOutOfRange);
+                    }
                     int k = ++f.childCount;
                     if (auto v = pointer(line, p2)) {
                         f.childNumbers[static_cast<size_t>(k)] = v->number;
@@ -921,15 +965,21 @@ private:
     XrefTable xrefs;
     Definitions indDefs, famDefs;
     std::vector<PendingPointer> indPointers, famPointers;
+    bool dropped_ = false;    // a FAMS or CHIL line beyond its slots was left out
+    bool restart_ = false;    // read the file again, whole
+    bool rereadable_ = true;  // a FIFO is read once
     TrailerCheck trailer;
 };
 
 }  // namespace
 
-void readGedcom(RecordStore& store, LoadListener& listener) { Reader(store, listener).run(); }
+void readGedcom(RecordStore& store, LoadListener& listener) {
+    // Each pass has a reader of its own, so the second starts afresh.
+    if (Reader(store, listener).run()) Reader(store, listener).run();
+}
 
 void readGedcomFrom(RecordStore& store, LoadListener& listener, std::FILE* file, int64_t length) {
-    Reader(store, listener).runOn(file, length);
+    if (Reader(store, listener).runOn(file, length)) Reader(store, listener).runOn(file, length);
 }
 
 }  // namespace tovel

@@ -23,6 +23,9 @@ public:
     virtual void progress(int64_t /*bytePosition*/) {}
     // A failing step (the text of its "Error no: " box) or a limit message.
     virtual void message(LoadMessageKind /*kind*/, const std::string& /*text*/) {}
+    // Asked once a limit message has been given: true reads the whole file
+    // instead, without limits, and sets the store's wholeFile for it.
+    virtual bool readWholeFile() { return false; }
     virtual void loadEnded() {}
 };
 
@@ -43,7 +46,8 @@ std::string loadErrorText(LoadError e);
 // ends the load instead of filling memory.
 inline constexpr size_t kMaxLineBytes = size_t{16} << 20;
 
-// Reads the file named by store.CurrentFilePath into the store.
+// Reads the file named by store.CurrentFilePath into the store, within the
+// limits unless store.wholeFile is set.
 void readGedcom(RecordStore& store, LoadListener& listener);
 
 // The same load from a file already open for reading (a stream over memory,

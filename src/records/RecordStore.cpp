@@ -1,10 +1,38 @@
 #include "records/RecordStore.h"
 
+#include <sys/mman.h>
+
 #include <algorithm>
+#include <cstdlib>
 #include <limits>
+#include <new>
 #include <vector>
 
 namespace tovel {
+
+namespace {
+
+constexpr size_t kHugePage = size_t{2} << 20;
+constexpr size_t kLargeBlock = 2 * kHugePage;
+
+}  // namespace
+
+void* allocateLarge(size_t bytes) {
+    if (bytes < kLargeBlock) return ::operator new(bytes);
+    const size_t rounded = (bytes + kHugePage - 1) / kHugePage * kHugePage;
+    void* p = std::aligned_alloc(kHugePage, rounded);
+    if (!p) throw std::bad_alloc();
+    // Only advice: where huge pages are off, the block is paged as usual.
+    ::madvise(p, rounded, MADV_HUGEPAGE);
+    return p;
+}
+
+void releaseLarge(void* p, size_t bytes) {
+    if (bytes < kLargeBlock)
+        ::operator delete(p);
+    else
+        std::free(p);
+}
 
 void RecordStore::resetStore() {
     individuals.clear();
@@ -12,6 +40,7 @@ void RecordStore::resetStore() {
     sources.clear();
     notes.clear();
     individualLimitWarned = familyLimitWarned = sourceLimitWarned = noteLimitWarned = false;
+    everyCountStored = false;
     GedcomVersion.clear();
     HeaderDate.clear();
     CharacterSet.clear();
@@ -127,7 +156,7 @@ void RecordStore::resolvePointers() {
     };
     for (int32_t i = 1; i <= IndividualCount; ++i) {
         IndividualRecord& r = individuals.at(i);
-        for (int k = 1; k <= r.spouseFamilyCount && k <= IndividualRecord::kMaxSpouseFamilies; ++k)
+        for (int k = 1; k <= r.spouseFamilyCount && k <= r.spouseFamilyNumbers.held(); ++k)
             r.spouseFamilyIndexes[k] = fam(r.spouseFamilyNumbers[k]);
         r.parentFamilyIndex = fam(r.parentFamilyNumber);
     }
@@ -135,7 +164,7 @@ void RecordStore::resolvePointers() {
         FamilyRecord& f = families.at(i);
         f.husbandIndex = ind(f.husbandNumber);
         f.wifeIndex = ind(f.wifeNumber);
-        for (int k = 1; k <= f.childCount && k <= FamilyRecord::kMaxChildren; ++k)
+        for (int k = 1; k <= f.childCount && k <= f.childNumbers.held(); ++k)
             f.childIndexes[k] = ind(f.childNumbers[k]);
     }
 }

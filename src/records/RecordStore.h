@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -30,6 +31,44 @@ inline constexpr int kMaxFamilies = 40000;
 inline constexpr int kMaxSources = 4000;
 inline constexpr int kMaxNotes = 4000;
 
+// The numbered slots of a record (its spouse families, its children), slot 0
+// unused so that slot k holds the k-th. The first N live in the record; a file
+// read whole may hold more, which go to a list of their own, so that a record
+// pays for them only when it has them. Reading a slot never held gives Fill.
+template <typename T, int N, T Fill>
+class Slots {
+public:
+    static constexpr int kInline = N;
+
+    Slots() { inline_.fill(Fill); }
+    Slots(const Slots& o) : inline_(o.inline_), more_(o.more_ ? std::make_unique<std::vector<T>>(*o.more_) : nullptr) {}
+    Slots(Slots&&) noexcept = default;
+    Slots& operator=(const Slots& o) {
+        if (this != &o) *this = Slots(o);
+        return *this;
+    }
+    Slots& operator=(Slots&&) noexcept = default;
+
+    T operator[](size_t k) const {
+        if (k <= static_cast<size_t>(N)) return inline_[k];
+        const size_t m = k - N - 1;
+        return more_ && m < more_->size() ? (*more_)[m] : Fill;
+    }
+    T& operator[](size_t k) {
+        if (k <= static_cast<size_t>(N)) return inline_[k];
+        if (!more_) more_ = std::make_unique<std::vector<T>>();
+        const size_t m = k - N - 1;
+        if (m >= more_->size()) more_->resize(m + 1, Fill);
+        return (*more_)[m];
+    }
+    // How many slots are held: N, and those beyond N that were written.
+    int32_t held() const { return N + (more_ ? static_cast<int32_t>(more_->size()) : 0); }
+
+private:
+    std::array<T, N + 1> inline_;
+    std::unique_ptr<std::vector<T>> more_;
+};
+
 struct IndividualRecord {
     static constexpr int kMaxSpouseFamilies = 10;
 
@@ -45,11 +84,10 @@ struct IndividualRecord {
     // only): the person is dead whatever the date says.
     bool deathRecorded = false;
     int32_t spouseFamilyCount = 0;
-    // The slots in use, within the table however the count was set.
-    int32_t spouseFamiliesInUse() const { return std::clamp(spouseFamilyCount, 0, kMaxSpouseFamilies); }
-    // Slot 0 unused so that slot k holds the k-th family.
-    std::array<PointerNumber, kMaxSpouseFamilies + 1> spouseFamilyNumbers = filledNoPointer();
-    std::array<int32_t, kMaxSpouseFamilies + 1> spouseFamilyIndexes{};
+    // The slots in use, within those held however the count was set.
+    int32_t spouseFamiliesInUse() const { return std::clamp(spouseFamilyCount, 0, spouseFamilyIndexes.held()); }
+    Slots<PointerNumber, kMaxSpouseFamilies, kNoPointer> spouseFamilyNumbers;
+    Slots<int32_t, kMaxSpouseFamilies, 0> spouseFamilyIndexes;
     PointerNumber parentFamilyNumber = kNoPointer;
     int32_t parentFamilyIndex = 0;
     std::string note;
@@ -62,12 +100,6 @@ struct IndividualRecord {
     // numbered 0 counts, and one to a family found by a cross-reference
     // without digits; a missing one, or @VOID@, does not.
     bool hasParentFamily() const { return parentFamilyNumber >= 0 || parentFamilyIndex > 0; }
-
-    static std::array<PointerNumber, kMaxSpouseFamilies + 1> filledNoPointer() {
-        std::array<PointerNumber, kMaxSpouseFamilies + 1> a{};
-        a.fill(kNoPointer);
-        return a;
-    }
 };
 
 struct FamilyRecord {
@@ -79,22 +111,16 @@ struct FamilyRecord {
     int32_t husbandIndex = 0;
     int32_t wifeIndex = 0;
     int32_t childCount = 0;
-    // The slots in use, within the table however the count was set.
-    int32_t childrenInUse() const { return std::clamp(childCount, 0, kMaxChildren); }
-    std::array<PointerNumber, kMaxChildren + 1> childNumbers = filledNoPointer();
-    std::array<int32_t, kMaxChildren + 1> childIndexes{};
+    // The slots in use, within those held however the count was set.
+    int32_t childrenInUse() const { return std::clamp(childCount, 0, childIndexes.held()); }
+    Slots<PointerNumber, kMaxChildren, kNoPointer> childNumbers;
+    Slots<int32_t, kMaxChildren, 0> childIndexes;
     std::string marriageDate;
     std::string marriagePlace;
     bool divorced = false;
 
     bool hasHusband() const { return husbandNumber >= 0 || husbandIndex > 0; }
     bool hasWife() const { return wifeNumber >= 0 || wifeIndex > 0; }
-
-    static std::array<PointerNumber, kMaxChildren + 1> filledNoPointer() {
-        std::array<PointerNumber, kMaxChildren + 1> a{};
-        a.fill(kNoPointer);
-        return a;
-    }
 };
 
 struct SourceRecord {
@@ -128,7 +154,29 @@ struct NameTally {
     }
 };
 
-// A collection of fixed capacity. Positions 0 and everything above the
+// Memory for the collections of a large file. A million people take some
+// hundreds of megabytes, and touching them page by page costs more than
+// reading the file: blocks of several megabytes are asked for in huge pages
+// where the system offers them, smaller ones come from the usual heap.
+void* allocateLarge(size_t bytes);
+void releaseLarge(void* p, size_t bytes);
+
+template <typename T>
+struct LargeAllocator {
+    using value_type = T;
+    LargeAllocator() = default;
+    template <typename U>
+    LargeAllocator(const LargeAllocator<U>&) noexcept {}
+    T* allocate(size_t n) { return static_cast<T*>(allocateLarge(n * sizeof(T))); }
+    void deallocate(T* p, size_t n) noexcept { releaseLarge(p, n * sizeof(T)); }
+    template <typename U>
+    bool operator==(const LargeAllocator<U>&) const noexcept {
+        return true;
+    }
+};
+
+// A collection whose capacity is the store's default limit (a file read whole
+// goes beyond it). Positions 0 and everything above the
 // number of records read are the empty record: reading any index is safe.
 // Storage grows only as far as the file goes, so an empty store costs nothing.
 template <typename Record, int Capacity>
@@ -150,7 +198,7 @@ public:
         }
         return items_[static_cast<size_t>(i)];
     }
-    // Appends a record at the next position; the caller keeps to the capacity.
+    // Appends a record at the next position; the caller keeps to the limit.
     Record& append() {
         if (items_.empty()) items_.emplace_back();
         items_.emplace_back();
@@ -165,7 +213,7 @@ private:
         static const Record e{};
         return e;
     }
-    std::vector<Record> items_;
+    std::vector<Record, LargeAllocator<Record>> items_;
     Record scratch_{};
 };
 
@@ -191,14 +239,27 @@ public:
     std::string GedcomVersion;
     std::string CharacterSet;
 
+    // Read the whole file, however large: no record kind and no slot list is
+    // held to its limit. Set before a load; a load leaves it as it was.
+    bool wholeFile = false;
+
     bool individualLimitWarned = false;
     bool familyLimitWarned = false;
     bool sourceLimitWarned = false;
     bool noteLimitWarned = false;
 
+    // Set once everybody's descendant counts are stored (storeEveryonesCounts).
+    bool everyCountStored = false;
+
     NameTally surnameTally;
     NameTally firstNameTally;
     NameTally secondNameTally;
+
+    // The highest position a record of the kind may have under the limits
+    // the store was read with.
+    int32_t limitOf(int32_t byDefault) const { return wholeFile ? INT32_MAX - 1 : byDefault; }
+    int32_t individualLimit() const { return limitOf(kMaxIndividuals); }
+    int32_t familyLimit() const { return limitOf(kMaxFamilies); }
 
     const IndividualRecord& ind(int32_t i) const { return individuals[i]; }
     const FamilyRecord& fam(int32_t i) const { return families[i]; }

@@ -71,14 +71,20 @@ AncestorList AncestorList::of(const RecordStore& store, int32_t person) {
     AncestorList list;
     list.entries_.reserve(64);
     list.entries_.push_back({person, 1, 0});
+    // A file read whole may hold more lines of ancestry than the capacity:
+    // the list may then grow with the file, a few entries for each person.
+    const int32_t capacity =
+        store.wholeFile ? static_cast<int32_t>(std::clamp<int64_t>(int64_t{4} * store.IndividualCount, kCapacity,
+                                                                   std::numeric_limits<int32_t>::max() / 2))
+                        : kCapacity;
     int32_t from = 0;
-    auto append = [&list, &from](int32_t individual, int64_t pedigree) {
-        if (individual == 0 || list.count() >= kCapacity) return;
+    auto append = [&list, &from, capacity](int32_t individual, int64_t pedigree) {
+        if (individual == 0 || list.count() >= capacity) return;
         if (pedigree > std::numeric_limits<int32_t>::max()) return;
         list.entries_.push_back({individual, static_cast<int32_t>(pedigree), from});
     };
     // Entries appended while the list is walked are walked in their turn.
-    for (int32_t p = 1; p <= list.count() && list.count() < kCapacity; ++p) {
+    for (int32_t p = 1; p <= list.count() && list.count() < capacity; ++p) {
         const AncestorEntry e = list.entries_[static_cast<size_t>(p)];
         const FamilyRecord& parents = store.fam(store.ind(e.individual).parentFamilyIndex);
         const int64_t n = e.pedigree;

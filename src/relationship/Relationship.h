@@ -22,7 +22,8 @@ struct AncestorEntry {
 };
 
 // An ancestor list: entries 1 to count() in generation order, entry 0 the
-// empty entry. It holds at most kCapacity entries, and an ancestor whose
+// empty entry. It holds at most kCapacity entries (a store read whole: four
+// for each person), and an ancestor whose
 // pedigree number would not fit 32 bits is left out, so a pedigree that
 // collapses into itself ends instead of growing without bound.
 class AncestorList {

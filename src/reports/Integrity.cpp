@@ -1,11 +1,14 @@
 #include "reports/Integrity.h"
 
 #include <algorithm>
+#include <array>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "dates/Dates.h"
 #include "dates/NameDisplay.h"
+#include "records/InParts.h"
 #include "records/TextValue.h"
 #include "reports/ReportText.h"
 
@@ -51,9 +54,6 @@ std::string gedcomIntegrityReport(const Tovel1& state) {
     const DateParts today = state.today();
     // Who was born before this day and has no death recorded is past the oldest age.
     const DateParts livingSince{today.day, today.month, static_cast<int32_t>(today.year - kOldestLiving)};
-    int32_t noName = 0, noSurname = 0, noGiven = 0, noBirth = 0, noDeath = 0;
-    std::string w = br + br + "-------Warnings for individuals-----" + br;
-
     std::vector<LifeDates> lives(static_cast<size_t>(std::max(store.IndividualCount, 0)) + 1);
     auto lifeOf = [&](int32_t i) -> const LifeDates& {
         static const LifeDates none;
@@ -62,105 +62,138 @@ std::string gedcomIntegrityReport(const Tovel1& state) {
 
     // Each marriage is looked at by both partners, and twice by each.
     std::vector<std::optional<DateValue>> marriages(static_cast<size_t>(std::max(store.FamilyCount, 0)) + 1);
-    for (int32_t f = 1; f <= store.FamilyCount; ++f)
-        marriages[static_cast<size_t>(f)] = readDate(store.fam(f).marriageDate);
+    // A large file is read in parts side by side, each with its own counts
+    // and warnings, joined in order afterwards.
+    inParts(store.FamilyCount, [&](int32_t first, int32_t last, int32_t) {
+        for (int32_t f = first; f <= last; ++f) marriages[static_cast<size_t>(f)] = readDate(store.fam(f).marriageDate);
+    });
     auto marriageOf = [&](int32_t f) -> const std::optional<DateValue>& {
         static const std::optional<DateValue> none;
         return f >= 1 && f <= store.FamilyCount ? marriages[static_cast<size_t>(f)] : none;
     };
 
-    for (int32_t i = 1; i <= store.IndividualCount; ++i) {
-        const IndividualRecord& ind = store.ind(i);
-        if (emptyOrUnknown(trimBlanks(ind.name))) ++noName;
-        if (emptyOrUnknown(bareSurname(ind.name))) ++noSurname;
-        const std::string given = nameDisplay(ind.name, npFirstGiven | npSecondGiven, state.settings.SurnameStyle,
-                                              state.settings.SurnamePosn);
-        if (emptyOrUnknown(trimBlanks(given))) ++noGiven;
-        LifeDates& life = lives[static_cast<size_t>(i)];
-        life = {readDate(ind.birthDate), readDate(ind.deathDate)};
-        // Years are bare numbers without bounds, so sums of them are taken in 64 bits.
-        const bool hasBirth = life.birth.has_value();
-        const int64_t born = hasBirth ? life.birth->parts.year : 0;
-        if (!hasBirth) ++noBirth;
-        const bool hasDeath = life.death.has_value();
-        const int64_t died = hasDeath ? life.death->parts.year : 0;
-        if (!hasDeath) ++noDeath;
-        const int32_t families = ind.spouseFamiliesInUse();
-        auto marriage = [&](int32_t k) -> const FamilyRecord& {
-            return store.fam(ind.spouseFamilyIndexes[static_cast<size_t>(k)]);
-        };
-        // Most people raise no warning: their line's start is made only when needed.
-        auto who = [&] { return countText(i) + " " + ind.name; };
+    struct Part {
+        int32_t noName = 0, noSurname = 0, noGiven = 0, noBirth = 0, noDeath = 0;
+        std::string w;
+    };
+    std::array<Part, kMaxParts> people;
+    const int32_t peopleParts = inParts(store.IndividualCount, [&](int32_t first, int32_t last, int32_t part) {
+        Part& p = people[static_cast<size_t>(part)];
+        int32_t &noName = p.noName, &noSurname = p.noSurname, &noGiven = p.noGiven, &noBirth = p.noBirth,
+                &noDeath = p.noDeath;
+        std::string& w = p.w;
+        for (int32_t i = first; i <= last; ++i) {
+            const IndividualRecord& ind = store.ind(i);
+            if (emptyOrUnknown(trimBlanks(ind.name))) ++noName;
+            if (emptyOrUnknown(bareSurname(ind.name))) ++noSurname;
+            const std::string given = nameDisplay(ind.name, npFirstGiven | npSecondGiven, state.settings.SurnameStyle,
+                                                  state.settings.SurnamePosn);
+            if (emptyOrUnknown(trimBlanks(given))) ++noGiven;
+            LifeDates& life = lives[static_cast<size_t>(i)];
+            life = {readDate(ind.birthDate), readDate(ind.deathDate)};
+            // Years are bare numbers without bounds, so sums of them are taken in 64 bits.
+            const bool hasBirth = life.birth.has_value();
+            const int64_t born = hasBirth ? life.birth->parts.year : 0;
+            if (!hasBirth) ++noBirth;
+            const bool hasDeath = life.death.has_value();
+            const int64_t died = hasDeath ? life.death->parts.year : 0;
+            if (!hasDeath) ++noDeath;
+            const int32_t families = ind.spouseFamiliesInUse();
+            auto marriage = [&](int32_t k) -> const FamilyRecord& {
+                return store.fam(ind.spouseFamilyIndexes[static_cast<size_t>(k)]);
+            };
+            // Most people raise no warning: their line's start is made only when needed.
+            auto who = [&] { return countText(i) + " " + ind.name; };
 
-        if (hasBirth) {
-            auto lifeLine = [&] { return who() + " b." + ind.birthDate + "  d." + ind.deathDate + br; };
-            if (hasDeath && dateCompare(*life.birth, *life.death) == 2) w += lifeLine();
-            if (hasDeath && born + 100 < died) w += lifeLine();
-            for (int32_t k = 1; k <= families; ++k) {
-                const std::string& date = marriage(k).marriageDate;
-                const std::optional<DateValue>& wed = marriageOf(ind.spouseFamilyIndexes[static_cast<size_t>(k)]);
-                if (!wed) continue;
-                const int64_t married = wed->parts.year;
-                const char* mark = married < born + 18 ? "(-18)" : married > born + 50 ? "(+50)" : nullptr;
-                // The year test misses a marriage some months short of the age.
-                if (!mark && fullDate(*life.birth) && fullDate(*wed) &&
-                    yearsFrom(life.birth->parts, wed->parts) < kYoungestMarriage)
-                    mark = "(-18)";
-                if (mark) w += who() + " b." + ind.birthDate + "  marr. (" + countText(k) + ") " + date + mark + br;
+            if (hasBirth) {
+                auto lifeLine = [&] { return who() + " b." + ind.birthDate + "  d." + ind.deathDate + br; };
+                if (hasDeath && dateCompare(*life.birth, *life.death) == 2) w += lifeLine();
+                if (hasDeath && born + 100 < died) w += lifeLine();
+                for (int32_t k = 1; k <= families; ++k) {
+                    const std::string& date = marriage(k).marriageDate;
+                    const std::optional<DateValue>& wed = marriageOf(ind.spouseFamilyIndexes[static_cast<size_t>(k)]);
+                    if (!wed) continue;
+                    const int64_t married = wed->parts.year;
+                    const char* mark = married < born + 18 ? "(-18)" : married > born + 50 ? "(+50)" : nullptr;
+                    // The year test misses a marriage some months short of the age.
+                    if (!mark && fullDate(*life.birth) && fullDate(*wed) &&
+                        yearsFrom(life.birth->parts, wed->parts) < kYoungestMarriage)
+                        mark = "(-18)";
+                    if (mark) w += who() + " b." + ind.birthDate + "  marr. (" + countText(k) + ") " + date + mark + br;
+                }
+                if (!ind.deathRecorded && ind.deathDate.empty() && bornBefore(life.birth->parts, livingSince))
+                    w += who() + " b." + ind.birthDate + "  (no death, +110)" + br;
             }
-            if (!ind.deathRecorded && ind.deathDate.empty() && bornBefore(life.birth->parts, livingSince))
-                w += who() + " b." + ind.birthDate + "  (no death, +110)" + br;
-        }
-        if (hasDeath) {
-            for (int32_t k = 1; k <= families; ++k) {
-                const std::string& date = marriage(k).marriageDate;
-                const std::optional<DateValue>& wed = marriageOf(ind.spouseFamilyIndexes[static_cast<size_t>(k)]);
-                if (wed && died < wed->parts.year)
-                    w += who() + " d." + ind.deathDate + "  marr. (" + countText(k) + ") " + date + "(d bef marr)" + br;
+            if (hasDeath) {
+                for (int32_t k = 1; k <= families; ++k) {
+                    const std::string& date = marriage(k).marriageDate;
+                    const std::optional<DateValue>& wed = marriageOf(ind.spouseFamilyIndexes[static_cast<size_t>(k)]);
+                    if (wed && died < wed->parts.year)
+                        w += who() + " d." + ind.deathDate + "  marr. (" + countText(k) + ") " + date + "(d bef marr)" +
+                             br;
+                }
             }
         }
+    });
+    int32_t noName = 0, noSurname = 0, noGiven = 0, noBirth = 0, noDeath = 0;
+    std::string w = br + br + "-------Warnings for individuals-----" + br;
+    for (int32_t k = 0; k < peopleParts; ++k) {
+        const Part& p = people[static_cast<size_t>(k)];
+        noName += p.noName;
+        noSurname += p.noSurname;
+        noGiven += p.noGiven;
+        noBirth += p.noBirth;
+        noDeath += p.noDeath;
+        w += p.w;
     }
 
     w += br + br + "-------Warnings for families-----" + br;
-    for (int32_t f = 1; f <= store.FamilyCount; ++f) {
-        const FamilyRecord& fam = store.fam(f);
-        const int32_t children = fam.childrenInUse();
-        auto couple = [&] {
-            return std::to_string(f) + " " + store.ind(fam.husbandIndex).name + " & " + store.ind(fam.wifeIndex).name;
-        };
-        for (int32_t c = 1; c < children; ++c) {
-            const std::optional<DateValue>& earlier = lifeOf(fam.childIndexes[static_cast<size_t>(c)]).birth;
-            const std::optional<DateValue>& later = lifeOf(fam.childIndexes[static_cast<size_t>(c) + 1]).birth;
-            if (earlier && later && dateCompare(*earlier, *later) == 2)
-                w += couple() + " (child b. dates:" + std::to_string(c) + "&" + std::to_string(c + 1) + ")" + br;
-        }
-        const LifeDates& father = lifeOf(fam.husbandIndex);
-        const LifeDates& mother = lifeOf(fam.wifeIndex);
-        for (int32_t c = 1; c <= children; ++c) {
-            const std::optional<DateValue>& born = lifeOf(fam.childIndexes[static_cast<size_t>(c)]).birth;
-            if (!born) continue;
-            const std::string child = " (child " + std::to_string(c) + " b. ";
-            if (mother.death && dateCompare(*born, *mother.death) == 2)
-                w += couple() + child + "after mother's death)" + br;
-            if (father.death) {
-                DateValue yearOn = *father.death;
-                ++yearOn.parts.year;
-                if (dateCompare(*born, yearOn) == 2) w += couple() + child + "over a year after father's death)" + br;
+    std::array<std::string, kMaxParts> families;
+    const int32_t familyParts = inParts(store.FamilyCount, [&](int32_t first, int32_t last, int32_t part) {
+        std::string& w = families[static_cast<size_t>(part)];
+        for (int32_t f = first; f <= last; ++f) {
+            const FamilyRecord& fam = store.fam(f);
+            const int32_t children = fam.childrenInUse();
+            auto couple = [&] {
+                return std::to_string(f) + " " + store.ind(fam.husbandIndex).name + " & " +
+                       store.ind(fam.wifeIndex).name;
+            };
+            for (int32_t c = 1; c < children; ++c) {
+                const std::optional<DateValue>& earlier = lifeOf(fam.childIndexes[static_cast<size_t>(c)]).birth;
+                const std::optional<DateValue>& later = lifeOf(fam.childIndexes[static_cast<size_t>(c) + 1]).birth;
+                if (earlier && later && dateCompare(*earlier, *later) == 2)
+                    w += couple() + " (child b. dates:" + std::to_string(c) + "&" + std::to_string(c + 1) + ")" + br;
             }
-            for (const bool isMother : {false, true}) {
-                const std::optional<DateValue>& parent = (isMother ? mother : father).birth;
-                if (!parent) continue;
-                const char* who = isMother ? "mother" : "father";
-                if (dateCompare(*born, *parent) == 0) {
-                    w += couple() + child + "before " + who + ")" + br;
-                    continue;
+            const LifeDates& father = lifeOf(fam.husbandIndex);
+            const LifeDates& mother = lifeOf(fam.wifeIndex);
+            for (int32_t c = 1; c <= children; ++c) {
+                const std::optional<DateValue>& born = lifeOf(fam.childIndexes[static_cast<size_t>(c)]).birth;
+                if (!born) continue;
+                const std::string child = " (child " + std::to_string(c) + " b. ";
+                if (mother.death && dateCompare(*born, *mother.death) == 2)
+                    w += couple() + child + "after mother's death)" + br;
+                if (father.death) {
+                    DateValue yearOn = *father.death;
+                    ++yearOn.parts.year;
+                    if (dateCompare(*born, yearOn) == 2)
+                        w += couple() + child + "over a year after father's death)" + br;
                 }
-                const int64_t age = yearsFrom(parent->parts, born->parts);
-                if (age >= 0 && age < kYoungestParent) w += couple() + child + "when " + who + " under 13)" + br;
-                if (isMother && age > kOldestMother) w += couple() + child + "when mother over 55)" + br;
+                for (const bool isMother : {false, true}) {
+                    const std::optional<DateValue>& parent = (isMother ? mother : father).birth;
+                    if (!parent) continue;
+                    const char* who = isMother ? "mother" : "father";
+                    if (dateCompare(*born, *parent) == 0) {
+                        w += couple() + child + "before " + who + ")" + br;
+                        continue;
+                    }
+                    const int64_t age = yearsFrom(parent->parts, born->parts);
+                    if (age >= 0 && age < kYoungestParent) w += couple() + child + "when " + who + " under 13)" + br;
+                    if (isMother && age > kOldestMother) w += couple() + child + "when mother over 55)" + br;
+                }
             }
         }
-    }
+    });
+    for (int32_t k = 0; k < familyParts; ++k) w += families[static_cast<size_t>(k)];
 
     const int32_t individuals = store.IndividualCount;
     auto line = [&](const char* label, int32_t n) {

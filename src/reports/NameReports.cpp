@@ -1,13 +1,14 @@
 #include "reports/NameReports.h"
 
 #include <algorithm>
-#include <optional>
+#include <array>
 #include <unordered_map>
 #include <vector>
 
 #include "dates/NameDisplay.h"
 #include "lineage/Partners.h"
 #include "records/Casing.h"
+#include "records/InParts.h"
 #include "records/TextValue.h"
 #include "reports/ReportText.h"
 
@@ -49,9 +50,11 @@ struct Tally {
         ++all;
         if (match) ++matches;
     }
+    void add(const Tally& o) {
+        all += o.all;
+        matches += o.matches;
+    }
 };
-
-int32_t slots(int32_t count, int32_t capacity) { return std::clamp(count, 0, capacity); }
 
 }  // namespace
 
@@ -119,37 +122,36 @@ struct Grandchildren {
     GrandchildNames sons, others;
 };
 
-}  // namespace
-
-std::string childNamingReport(const Tovel1& state) {
-    const RecordStore& store = state.store;
-    const SettingsValues& settings = state.settings;
+struct ChildNamingTallies {
     Tally sons, daughters, grandsons, granddaughters;
+};
 
-    // Each person's names are cut once, and each person's grandchildren
-    // gathered once, however many families list the person.
-    std::vector<std::optional<GivenNames>> namesOf(static_cast<size_t>(std::max(store.individuals.filled(), 0)) + 1);
+// The families first to last; childForm holds every person's names as a
+// child's (by record index; 0, the empty record, for any index outside).
+ChildNamingTallies countChildNames(const RecordStore& store, const SettingsValues& settings,
+                                   const std::vector<GivenNames>& childForm, int32_t first, int32_t last) {
+    ChildNamingTallies t;
+    Tally &sons = t.sons, &daughters = t.daughters, &grandsons = t.grandsons, &granddaughters = t.granddaughters;
     auto childNames = [&](int32_t person) -> const GivenNames& {
-        std::optional<GivenNames>& n = namesOf[static_cast<size_t>(std::clamp(person, 0, store.individuals.filled()))];
-        if (!n) n = childNamesOf(store.ind(person).name, settings);
-        return *n;
+        return person > 0 && static_cast<size_t>(person) < childForm.size() ? childForm[static_cast<size_t>(person)]
+                                                                            : childForm[0];
     };
     // Calls `each` with every grandchild under the person's spouse families.
     auto forEachGrandchild = [&](int32_t person, const auto& each) {
         const IndividualRecord& child = store.ind(person);
-        for (int32_t k = 1; k <= slots(child.spouseFamilyCount, IndividualRecord::kMaxSpouseFamilies); ++k) {
+        for (int32_t k = 1; k <= child.spouseFamiliesInUse(); ++k) {
             const FamilyRecord& own = store.fam(child.spouseFamilyIndexes[static_cast<size_t>(k)]);
-            for (int32_t g = 1; g <= slots(own.childCount, FamilyRecord::kMaxChildren); ++g)
-                each(own.childIndexes[static_cast<size_t>(g)]);
+            for (int32_t g = 1; g <= own.childrenInUse(); ++g) each(own.childIndexes[static_cast<size_t>(g)]);
         }
     };
     // A child met the first time is compared grandchild by grandchild; one
     // met again (listed in many families) has its grandchildren gathered
     // once, so that each further family costs a few look-ups.
     std::unordered_map<int32_t, Grandchildren> gathered;
-    std::vector<uint8_t> metBefore(namesOf.size(), 0);
+    std::vector<uint8_t> metBefore(childForm.size(), 0);
     auto addGrandchildren = [&](int32_t person, const GivenNames& father, const GivenNames& mother) {
-        uint8_t& met = metBefore[static_cast<size_t>(std::clamp(person, 0, store.individuals.filled()))];
+        uint8_t& met =
+            metBefore[static_cast<size_t>(std::clamp(person, 0, static_cast<int32_t>(childForm.size()) - 1))];
         if (!met) {
             met = 1;
             forEachGrandchild(person, [&](int32_t grandchild) {
@@ -173,11 +175,11 @@ std::string childNamingReport(const Tovel1& state) {
         granddaughters.matches += g.others.sharing(mother);
     };
 
-    for (int32_t f = 1; f <= store.FamilyCount; ++f) {
+    for (int32_t f = first; f <= last; ++f) {
         const FamilyRecord& fam = store.fam(f);
         const GivenNames father = givenNamesOf(store.ind(fam.husbandIndex).name, settings);
         const GivenNames mother = givenNamesOf(store.ind(fam.wifeIndex).name, settings);
-        for (int32_t c = 1; c <= slots(fam.childCount, FamilyRecord::kMaxChildren); ++c) {
+        for (int32_t c = 1; c <= fam.childrenInUse(); ++c) {
             const int32_t child = fam.childIndexes[static_cast<size_t>(c)];
             const GivenNames& cn = childNames(child);
             if (isMale(store.ind(child)))
@@ -186,6 +188,35 @@ std::string childNamingReport(const Tovel1& state) {
                 daughters.add(sharesName(cn, mother));
             addGrandchildren(child, father, mother);
         }
+    }
+    return t;
+}
+
+}  // namespace
+
+std::string childNamingReport(const Tovel1& state) {
+    const RecordStore& store = state.store;
+    const SettingsValues& settings = state.settings;
+    // Each person's names are cut once, however many families list the
+    // person; a large file's people and families are taken in parts side by
+    // side, their sums added after.
+    std::vector<GivenNames> childForm(static_cast<size_t>(std::max(store.individuals.filled(), 0)) + 1);
+    childForm[0] = childNamesOf(store.ind(0).name, settings);
+    inParts(static_cast<int32_t>(childForm.size()) - 1, [&](int32_t first, int32_t last, int32_t) {
+        for (int32_t i = first; i <= last; ++i)
+            childForm[static_cast<size_t>(i)] = childNamesOf(store.ind(i).name, settings);
+    });
+    std::array<ChildNamingTallies, kMaxParts> partsOf;
+    const int32_t parts = inParts(store.FamilyCount, [&](int32_t first, int32_t last, int32_t part) {
+        partsOf[static_cast<size_t>(part)] = countChildNames(store, settings, childForm, first, last);
+    });
+    Tally sons, daughters, grandsons, granddaughters;
+    for (int32_t k = 0; k < parts; ++k) {
+        const ChildNamingTallies& t = partsOf[static_cast<size_t>(k)];
+        sons.add(t.sons);
+        daughters.add(t.daughters);
+        grandsons.add(t.grandsons);
+        granddaughters.add(t.granddaughters);
     }
 
     const std::string& br = state.LineBreak;

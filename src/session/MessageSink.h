@@ -4,6 +4,8 @@
 
 namespace tovel {
 
+inline constexpr const char* kReadWholeFileButton = "Read the whole file";
+
 // Where the system's message boxes go: real boxes in the desktop program,
 // stderr in tovel-cli, a list in tests.
 class MessageSink {
@@ -22,6 +24,13 @@ public:
     virtual void detailedMessage(const std::string& text, const std::string& details) {
         (void)details;
         message(text);
+    }
+    // The box of a load that met a limit: the text with an OK button and a
+    // second one, kReadWholeFileButton; true when that one was chosen. Where
+    // there is no choice to make, the text as a message, and the limit holds.
+    virtual bool limitMessage(const std::string& text) {
+        message(text);
+        return false;
     }
     // A Yes/No question; true for Yes.
     virtual bool question(const std::string& text) = 0;

@@ -29,6 +29,8 @@ struct SettingsValues {
     int32_t SurnameStyle;
     int32_t SurnamePosn;
     std::string dirLast;
+    // Files larger than the record store's limits: read whole, or truncated.
+    bool ReadWholeFile;
     bool ViewDates;
     bool ViewSurnames;
     bool ViewDescendentMark;

@@ -61,8 +61,8 @@ TreeDrawing::TreeDrawing(TreeState& tree, const Tovel1& state, TreeView& view, C
 
 int32_t TreeDrawing::childrenShown(int32_t f) const {
     const FamilyNode& fn = t_.family(f);
-    return std::clamp(s_.store.fam(fn.family).childCount, 0,
-                      std::min(FamilyRecord::kMaxChildren, TreeState::kMaxPersonNodes - fn.indStart));
+    const FamilyRecord& fr = s_.store.fam(fn.family);
+    return std::clamp(fr.childCount, 0, std::min(fr.childIndexes.held(), TreeState::kMaxPersonNodes - fn.indStart));
 }
 
 void TreeDrawing::drawWholeTree() {

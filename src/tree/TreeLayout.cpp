@@ -27,8 +27,8 @@ void layoutFamily(TreeState& t, const RecordStore& store, const TextMeasure& m, 
     FamilyNode& fn = t.family(f);
     const int32_t s = fn.indStart;
     // A saved view may point anywhere; the entries touched stay in the table.
-    const int32_t n = std::clamp(store.fam(fn.family).childCount, 0,
-                                 std::min(FamilyRecord::kMaxChildren, TreeState::kMaxPersonNodes - s));
+    const FamilyRecord& fr = store.fam(fn.family);
+    const int32_t n = std::clamp(fr.childCount, 0, std::min(fr.childIndexes.held(), TreeState::kMaxPersonNodes - s));
     const PersonNode& h = t.person(fn.head);
     // Wide sums: a damaged saved view can hold any 32-bit positions.
     const int64_t cx = roundUnits(h.width / 2.0 + h.left);

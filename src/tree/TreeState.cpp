@@ -17,8 +17,9 @@ namespace {
 
 // RecordIndex of the k-th spouse family of an individual; 0 when none.
 int32_t spouseFamily(const RecordStore& store, int32_t individual, int32_t k) {
-    if (k < 1 || k > IndividualRecord::kMaxSpouseFamilies) return 0;
-    return store.ind(individual).spouseFamilyIndexes[static_cast<size_t>(k)];
+    const IndividualRecord& r = store.ind(individual);
+    if (k < 1 || k > r.spouseFamilyIndexes.held()) return 0;
+    return r.spouseFamilyIndexes[static_cast<size_t>(k)];
 }
 
 // Where a preparation below person entry p of family entry f starts filling:

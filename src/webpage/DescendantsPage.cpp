@@ -208,7 +208,41 @@ const DescendantEntry& DescendantList::at(int32_t n) const {
     return entries[static_cast<size_t>(n)];
 }
 
+namespace {
+
+// The same list for a file read whole, which may hold any number of
+// descendants: each person is expanded only where first met. The entries a
+// repeat would add are all repeats themselves, so the list is the one the
+// walk below gives without its capacity, in time and memory linear in the
+// descendants.
+DescendantList buildWholeDescendantList(const RecordStore& store, int32_t person, int32_t generations) {
+    DescendantList list;
+    std::vector<bool> listed(static_cast<size_t>(std::max(store.individuals.filled(), 0)) + 1, false);
+    auto add = [&](int32_t who, int32_t generation) {
+        if (who < 0 || static_cast<size_t>(who) >= listed.size()) who = 0;
+        if (listed[static_cast<size_t>(who)]) return;
+        listed[static_cast<size_t>(who)] = true;
+        list.entries.push_back(DescendantEntry{who, getChildCount(store, who), generation});
+    };
+    add(person, 1);
+    for (size_t i = 1; i < list.entries.size(); ++i) {
+        const DescendantEntry e = list.entries[i];
+        if (e.generation > generations) break;
+        const IndividualRecord& r = store.ind(e.person);
+        for (int32_t k = 1; k <= r.spouseFamiliesInUse(); ++k) {
+            const FamilyRecord& f = spouseFamily(store, r, k);
+            for (int32_t c = 1; c <= f.childrenInUse(); ++c)
+                add(f.childIndexes[static_cast<size_t>(c)], e.generation + 1);
+        }
+    }
+    list.count = static_cast<int32_t>(list.entries.size()) - 1;
+    return list;
+}
+
+}  // namespace
+
 DescendantList buildDescendantList(const RecordStore& store, int32_t person, int32_t generations) {
+    if (store.wholeFile) return buildWholeDescendantList(store, person, generations);
     // Every person may stand in the list several times until duplicates go.
     std::vector<DescendantEntry> all{DescendantEntry{}, DescendantEntry{person, 0, 1}};
     bool full = false;

@@ -34,6 +34,34 @@ TEST(CliInfo, MessagesGoToStderr) {
               "message: Error no:  5 Invalid procedure call or argument\n");
 }
 
+TEST(CliInfo, WholeAnywhereOnTheLineLiftsTheLimits) {
+    // 40001 people, the last the only one with a family beyond the limit.
+    std::string text;
+    for (int i = 1; i <= 40001; ++i) text += "0 @I" + std::to_string(i) + "@ INDI\r\n";
+    text += "1 FAMS @F1@\r\n0 @F1@ FAM\r\n1 HUSB @I40001@\r\n";
+    TempGedcom f(text);
+    const std::string limit = "message: Maximum no. of individuals (40000) has been exceeded. Truncating...\n";
+    struct Case {
+        std::vector<std::string> args;
+        std::string caption, err;
+    };
+    const Case cases[] = {
+        {{"info", f.path()}, " (40000 individuals, 1 families)", limit},
+        {{"--whole", "info", f.path()}, " (40001 individuals, 1 families)", ""},
+        {{"info", f.path(), "--whole"}, " (40001 individuals, 1 families)", ""},
+    };
+    for (const Case& c : cases) {
+        auto r = runCli(c.args);
+        EXPECT_EQ(r.status, 0);
+        EXPECT_EQ(r.out.substr(0, r.out.find('\n')), f.path() + c.caption) << c.args[0];
+        EXPECT_EQ(r.err, c.err) << c.args[0];
+    }
+    // A record beyond the limit is reached by its number only when read whole.
+    EXPECT_EQ(runCli({"page", f.path(), "IND", "40001"}).out, runCli({"page", f.path(), "IND", "0"}).out);
+    auto page = runCli({"page", f.path(), "IND", "40001", "--whole"});
+    EXPECT_NE(page.out.find("Fams 1\t 1"), std::string::npos) << page.out;
+}
+
 // Cut short: the records read are shown, with one message; whole (also with
 // blank lines after the trailer), nothing is said; an empty file, a header
 // alone or records without a header have nothing to be cut short.

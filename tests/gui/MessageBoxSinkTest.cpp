@@ -64,4 +64,19 @@ TEST(MessageBoxSink, BoxesAreTitledTovel) {
     EXPECT_TRUE(sink.question("Again?"));
 }
 
+TEST(MessageBoxSink, LimitBoxOffersTheWholeFile) {
+    MessageBoxSink sink;
+    const std::string text = "Maximum no. of individuals (40000) has been exceeded. Truncating...";
+    for (const char* press : {"OK", "Read the whole file"}) {
+        SeenBox seen;
+        answerNextBox(seen, press);
+        const bool whole = sink.limitMessage(text);
+        EXPECT_EQ(whole, QString(press) != "OK") << press;
+        EXPECT_EQ(seen.title, "Tovel");
+        EXPECT_EQ(seen.text.toStdString(), text);
+        EXPECT_EQ(seen.buttons.size(), 2);
+        EXPECT_TRUE(seen.buttons.contains("OK") && seen.buttons.contains("Read the whole file"));
+    }
+}
+
 }  // namespace

@@ -269,6 +269,43 @@ TEST_F(frmTovelTest, ManyFailingLinesAreCappedAndCounted) {
     EXPECT_EQ(sink_.messages.size(), 2u);
 }
 
+TEST_F(frmTovelTest, FilesBeyondTheLimitTruncatedOrReadWhole) {
+    std::string text;
+    for (int i = 1; i <= kMaxIndividuals + 1; ++i) text += "0 @I" + std::to_string(i) + "@ INDI\r\n";
+    TempGedcom file(text);
+    const std::string limit = "Maximum no. of individuals (40000) has been exceeded. Truncating...";
+    struct Case {
+        const char* name;
+        bool setting, answer;
+        std::vector<std::string> messages;
+        int32_t individuals;
+    };
+    const Case cases[] = {
+        {"OK in the box", false, false, {limit}, kMaxIndividuals},
+        {"Read the whole file in the box", false, true, {limit}, kMaxIndividuals + 1},
+        {"the option read whole", true, false, {}, kMaxIndividuals + 1},
+    };
+    for (const Case& c : cases) {
+        SettingsValues stored;
+        stored.ReadWholeFile = c.setting;
+        ASSERT_TRUE(saveSettingsFile(stored));
+        sink_.readWhole = c.answer;
+        sink_.messages.clear();
+        start(file.path());
+        EXPECT_EQ(sink_.messages, c.messages) << c.name;
+        EXPECT_EQ(caption(), file.path() + " (" + std::to_string(c.individuals) + " individuals, 0 families)")
+            << c.name;
+        window_.reset();
+    }
+    // The box's choice holds for that file only: the next load is truncated again.
+    ASSERT_TRUE(saveSettingsFile(SettingsValues{}));
+    sink_.readWhole = true;
+    start(file.path());
+    sink_.readWhole = false;
+    window_->readGedcom();
+    EXPECT_EQ(state_.store.IndividualCount, kMaxIndividuals);
+}
+
 // A file cut short still shows what was read, with one word that it may be
 // incomplete; the whole file says nothing.
 TEST_F(frmTovelTest, AFileCutShortSaysSoOnce) {

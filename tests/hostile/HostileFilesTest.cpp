@@ -142,16 +142,51 @@ TEST(HostileFiles, FuzzFindingsLoadAndEveryCommandEnds) {
     namespace fs = std::filesystem;
     int files = 0;
     for (const auto& entry : fs::directory_iterator(fs::path(TOVEL_FIXTURES) / "fuzz")) {
-        SCOPED_TRACE(entry.path().filename().string());
-        Tovel1 state;
-        state.todayOverride = DateParts{1, 6, 2024};
-        loadInto(state.store, entry.path().string());
-        RecordingSink sink;
-        runEveryCommand(state, sink);
-        for (const std::string& m : sink.messages) EXPECT_TRUE(commandMessage(m)) << m;
+        // Read whole too: slots beyond 10 and 20 are then kept.
+        for (bool whole : {false, true}) {
+            SCOPED_TRACE(entry.path().filename().string() + (whole ? " read whole" : ""));
+            Tovel1 state;
+            state.todayOverride = DateParts{1, 6, 2024};
+            state.store.wholeFile = whole;
+            loadInto(state.store, entry.path().string());
+            RecordingSink sink;
+            runEveryCommand(state, sink);
+            for (const std::string& m : sink.messages) EXPECT_TRUE(commandMessage(m)) << m;
+        }
         ++files;
     }
     EXPECT_GT(files, 0);
+}
+
+// Read whole, a person with 30 spouse families and families of 50 children
+// keep every one, and every command meets them and ends.
+TEST(HostileFiles, SlotsBeyondTheLimitsReadWhole) {
+    std::vector<std::string> ls = {"0 @I1@ INDI", "1 NAME Many /Wives/", "1 SEX M"};
+    for (int f = 1; f <= 30; ++f) ls.push_back("1 FAMS @F" + std::to_string(f) + "@");
+    int person = 1;
+    for (int f = 1; f <= 30; ++f) {
+        ls.push_back("0 @F" + std::to_string(f) + "@ FAM");
+        ls.push_back("1 HUSB @I1@");
+        for (int c = 0; c < (f <= 2 ? 50 : 1); ++c) ls.push_back("1 CHIL @I" + std::to_string(++person) + "@");
+    }
+    for (int i = 2; i <= person; ++i) {
+        ls.push_back("0 @I" + std::to_string(i) + "@ INDI");
+        ls.push_back("1 NAME Child" + std::to_string(i) + " /Wives/");
+        ls.push_back("1 BIRT");
+        ls.push_back("2 DATE " + std::to_string(1800 + i % 40));
+    }
+    Tovel1 state;
+    state.todayOverride = DateParts{1, 6, 2024};
+    state.store.wholeFile = true;
+    RecordingListener l = loadText(state.store, TempGedcom::lines(ls));
+    EXPECT_TRUE(l.messages.empty());
+    ASSERT_EQ(state.store.ind(1).spouseFamiliesInUse(), 30);
+    ASSERT_EQ(state.store.fam(2).childrenInUse(), 50);
+    EXPECT_EQ(getChildCount(state.store, 1), 128);
+    EXPECT_EQ(getDescendentCount(state.store, 1), 128);
+    RecordingSink sink;
+    runEveryCommand(state, sink);
+    for (const std::string& m : sink.messages) EXPECT_TRUE(commandMessage(m)) << m;
 }
 
 // Eight generations, each family listing its child 20 times, the last

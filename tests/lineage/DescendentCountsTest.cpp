@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <random>
 #include <vector>
@@ -223,6 +224,62 @@ TEST(DescendentCounts, PersonWithMostDescendants) {
     StoreBuilder none;
     for (int i = 1; i <= 3; ++i) none.person(i);
     EXPECT_EQ(personWithMostDescendants(none.done()), 1);
+}
+
+// Everybody's counts stored children first are the counts each person's own
+// walk finds, on pedigrees numbered in any order, with collapse and repeated
+// children; a file with a cycle or a line too deep for the rows stores nothing.
+TEST(DescendentCounts, EveryonesCountsAtOnceAreEachOnesOwn) {
+    auto pedigree = [](StoreBuilder& b, unsigned seed) {
+        std::mt19937 rng(seed);
+        const int n = 400;
+        // Person at place p of the line-up gets a shuffled number, so parents
+        // are not always numbered before their children.
+        std::vector<int> number(n);
+        for (int i = 0; i < n; ++i) number[static_cast<size_t>(i)] = i + 1;
+        std::shuffle(number.begin(), number.end(), rng);
+        for (int i = 1; i <= n; ++i) b.person(i);
+        int fam = 0;
+        for (int p = 0; p + 1 < n; ++p) {
+            if (rng() % 3 == 0) continue;
+            FamilyRecord& f = b.family(++fam, number[static_cast<size_t>(p)], 0, {});
+            const int kids = static_cast<int>(rng() % 5);
+            for (int k = 0; k < kids; ++k) {
+                const int child = p + 1 + static_cast<int>(rng() % static_cast<unsigned>(std::min(40, n - p - 1)));
+                f.childNumbers[static_cast<size_t>(++f.childCount)] = number[static_cast<size_t>(child)];
+            }
+        }
+        return &b.done();
+    };
+    for (unsigned seed : {1u, 2u, 3u}) {
+        SCOPED_TRACE(seed);
+        StoreBuilder once, each;
+        RecordStore& all = *pedigree(once, seed);
+        RecordStore& own = *pedigree(each, seed);
+        ASSERT_TRUE(storeEveryonesCounts(all));
+        for (int32_t i = 1; i <= all.IndividualCount; ++i) {
+            ASSERT_TRUE(all.ind(i).countsCached);
+            // A fresh store for every person: nothing stored before its walk.
+            StoreBuilder fresh;
+            const DescendentCounts c = countDescendents(*pedigree(fresh, seed), i);
+            expectCounts({all.ind(i).descendentCount, all.ind(i).spouseCount, all.ind(i).maxGeneration}, c.descendants,
+                         c.spouses, c.generations);
+        }
+        EXPECT_EQ(personWithMostDescendants(all), personWithMostDescendants(own));
+    }
+
+    StoreBuilder loop, deep;
+    for (int i = 1; i <= 3; ++i) loop.person(i);
+    loop.family(1, 1, 0, {2});
+    loop.family(2, 2, 0, {3});
+    loop.family(3, 3, 0, {1});
+    for (int i = 1; i <= 120; ++i) deep.person(i);
+    for (int i = 1; i < 120; ++i) deep.family(i, i, 0, {i + 1});
+    for (StoreBuilder* b : {&loop, &deep}) {
+        RecordStore& s = b->done();
+        EXPECT_FALSE(storeEveryonesCounts(s));
+        EXPECT_FALSE(s.ind(1).countsCached);
+    }
 }
 
 TEST(DescendentCounts, CountMessage) {

@@ -64,6 +64,15 @@ const ReaderCase kReaderCases[] = {
          // No digits and no record so named: no parent family, as before.
          EXPECT_FALSE(s.ind(1).hasParentFamily());
      }},
+    {"an @ in the level but none after the tag: a number, no record named",
+     {"0 @I1@ INDI", "1@2 FAMS x", "1-@  FAMC 7", "0 @F1@ FAM", "1-@  HUSB ept"},
+     [](const RecordStore& s, auto& m) {
+         EXPECT_TRUE(m.empty());
+         EXPECT_EQ(s.ind(1).spouseFamilyCount, 1);
+         EXPECT_EQ(s.ind(1).spouseFamilyIndexes[1], 0);
+         EXPECT_EQ(s.ind(1).parentFamilyIndex, 0);
+         EXPECT_EQ(s.fam(1).husbandIndex, 0);
+     }},
     {"a pointer without digits finds its record",
      {"0 @I1@ INDI", "1 FAMC @FAMILY@", "0 @FAMILY@ FAM", "1 WIFE @MOTHER@", "0 @MOTHER@ INDI", "1 NAME Eve"},
      [](const RecordStore& s, auto&) {
@@ -529,6 +538,113 @@ TEST(GedcomReader, SourceLimitMessageOnce) {
     ASSERT_EQ(l.messages.size(), 1u);
     EXPECT_EQ(l.messages[0], "Maximum no. of sources (4000) has been exceeded. Truncating...");
     EXPECT_EQ(store.SourceCount, kMaxSources);
+}
+
+// Answers the limit box: one answer per limit met, in order; true is
+// "Read the whole file".
+struct ChoosingListener : tovel::test::RecordingListener {
+    std::vector<bool> answers;
+    size_t asked = 0;
+    bool readWholeFile() override { return asked < answers.size() && answers[asked++]; }
+};
+
+std::string individuals(int n, int firstNumber = 1) {
+    std::string s;
+    for (int i = firstNumber; i < firstNumber + n; ++i)
+        s += "0 @I" + std::to_string(i) + "@ INDI\r\n1 NAME N" + std::to_string(i) + "\r\n";
+    return s;
+}
+
+TEST(GedcomReader, WholeFileHasNoLimits) {
+    std::vector<std::string> ls = {"0 @I1@ INDI"};
+    for (int i = 1; i <= 12; ++i) ls.push_back("1 FAMS @F" + std::to_string(i) + "@");
+    for (int i = 1; i <= 12; ++i) {
+        ls.push_back("0 @F" + std::to_string(i) + "@ FAM");
+        ls.push_back("1 HUSB @I1@");
+    }
+    for (int i = 1; i <= 23; ++i) ls.push_back("1 CHIL @I" + std::to_string(i) + "@");
+    std::string text = TempGedcom::lines(ls) + individuals(kMaxIndividuals, 2);
+    for (int i = 1; i <= kMaxSources + 1; ++i) text += "0 @S" + std::to_string(i) + "@ SOUR\r\n";
+
+    RecordStore store;
+    store.wholeFile = true;
+    auto l = loadText(store, text);
+    EXPECT_TRUE(l.messages.empty());
+    EXPECT_TRUE(store.wholeFile);
+    EXPECT_EQ(store.IndividualCount, kMaxIndividuals + 1);
+    EXPECT_EQ(store.ind(kMaxIndividuals + 1).name, "N40001");
+    EXPECT_EQ(store.SourceCount, kMaxSources + 1);
+    const IndividualRecord& r = store.ind(1);
+    ASSERT_EQ(r.spouseFamiliesInUse(), 12);
+    for (int k = 1; k <= 12; ++k) EXPECT_EQ(r.spouseFamilyIndexes[static_cast<size_t>(k)], k) << k;
+    const FamilyRecord& f = store.fam(12);
+    ASSERT_EQ(f.childrenInUse(), 23);
+    EXPECT_EQ(f.childIndexes[23], 23);
+    EXPECT_EQ(f.childNumbers[21], 21);
+    EXPECT_EQ(f.childIndexes[24], 0);               // beyond the slots held
+    EXPECT_EQ(store.ind(23).parentFamilyIndex, 0);  // no FAMC line: only the family names the child
+
+    // The same file under the limits, for comparison.
+    store.wholeFile = false;
+    auto limited = loadText(store, text);
+    EXPECT_EQ(store.IndividualCount, kMaxIndividuals);
+    EXPECT_EQ(store.ind(1).spouseFamiliesInUse(), 10);
+    EXPECT_EQ(store.fam(12).childrenInUse(), 20);
+    EXPECT_EQ(limited.messages.size(), 2u + 3u + 2u);  // 2 FAMS and 3 CHIL lines, two limits
+}
+
+TEST(GedcomReader, LimitBoxChoosesTheWholeFile) {
+    struct Case {
+        const char* name;
+        std::string text;
+        std::vector<bool> answers;
+        std::vector<std::string> messages;
+        int begins;  // 2 when the file was read again
+        int32_t individuals, sources, spouseFamilies;
+    };
+    const std::string indLimit = "Maximum no. of individuals (40000) has been exceeded. Truncating...";
+    const std::string souLimit = "Maximum no. of sources (4000) has been exceeded. Truncating...";
+    std::string sources;
+    for (int i = 1; i <= kMaxSources + 1; ++i) sources += "0 @S" + std::to_string(i) + "@ SOUR\r\n";
+    std::string elevenFams = "0 @I0@ INDI\r\n";
+    for (int i = 1; i <= 11; ++i) elevenFams += "1 FAMS @F" + std::to_string(i) + "@\r\n";
+    const std::string many = individuals(kMaxIndividuals + 1);
+    const Case cases[] = {
+        {"nothing left out yet: reads on", many, {true}, {indLimit}, 1, kMaxIndividuals + 1, 0, 0},
+        {"OK keeps the limit", many, {false}, {indLimit}, 1, kMaxIndividuals, 0, 0},
+        {"sources skipped before: read again",
+         sources + many,
+         {false, true},
+         {souLimit, indLimit},
+         2,
+         kMaxIndividuals + 1,
+         kMaxSources + 1,
+         0},
+        {"a FAMS line left out before: read again",
+         elevenFams + many,
+         {true},
+         {"Error no:  9 Subscript out of range", indLimit},
+         2,
+         kMaxIndividuals + 2,
+         0,
+         11},
+    };
+    for (const Case& c : cases) {
+        RecordStore store;
+        ChoosingListener l;
+        l.answers = c.answers;
+        TempGedcom f(c.text);
+        store.CurrentFilePath = f.path();
+        readGedcom(store, l);
+        EXPECT_EQ(l.messages, c.messages) << c.name;
+        EXPECT_EQ(l.begins, c.begins) << c.name;
+        EXPECT_EQ(l.ends, 1) << c.name;
+        EXPECT_EQ(store.wholeFile, c.answers.back()) << c.name;
+        EXPECT_EQ(store.IndividualCount, c.individuals) << c.name;
+        EXPECT_EQ(store.SourceCount, c.sources) << c.name;
+        EXPECT_EQ(store.ind(1).spouseFamiliesInUse(), c.spouseFamilies) << c.name;
+        EXPECT_FALSE(store.individualLimitWarned && store.wholeFile) << c.name;
+    }
 }
 
 TEST(GedcomReader, ProgressEveryEightiethLevel0Line) {

@@ -296,6 +296,14 @@ TEST(AncestorListLimits, PedigreesThatLoopEndWithinTheirLimits) {
     ASSERT_EQ(couple.count(), AncestorList::kCapacity);
     EXPECT_EQ(couple[AncestorList::kCapacity].pedigree, AncestorList::kCapacity);
     EXPECT_EQ(couple[AncestorList::kCapacity].individual, 3);  // an even number: a father
+    // Read whole, the list grows with the file: four entries for each person.
+    state.store.wholeFile = true;
+    const AncestorList wider = AncestorList::of(state.store, 3);
+    EXPECT_EQ(wider.count(), std::max(AncestorList::kCapacity, 4 * state.store.IndividualCount));
+    state.store.IndividualCount = 5000;  // as many as a larger file would hold
+    EXPECT_EQ(AncestorList::of(state.store, 3).count(), 20000);
+    state.store.IndividualCount = 4;
+    state.store.wholeFile = false;
 
     EXPECT_EQ(relationshipText(state.store, 1, 1, "\r\n"), "Ouro /Boros/ is Ouro /Boros/" + kNote);
     EXPECT_EQ(relationshipText(state.store, 1, 2, "\r\n"), "No relationship found" + kNote);

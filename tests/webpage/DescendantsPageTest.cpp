@@ -2,7 +2,9 @@
 #include "webpage/DescendantsPage.h"
 
 #include <gtest/gtest.h>
+
 #include <unistd.h>
+#include <tuple>
 
 #include <filesystem>
 #include <fstream>
@@ -358,6 +360,55 @@ TEST(DescendantsPage, PedigreeCollapseStopsAtTheCapacity) {
     EXPECT_EQ(sink.messages.size(), 4u);
     EXPECT_NE(page->find(heading("16th")), std::string::npos);
     EXPECT_EQ(page->find(heading("17th")), std::string::npos);
+}
+
+// Read whole, the same collapsing pedigree lists everybody once, down to the
+// last generation, and matches the list under the limits wherever that one is
+// not cut; a complete tree beyond the capacity is listed whole.
+TEST(DescendantsPage, WholeFileListsEveryDescendantOnce) {
+    auto collapsing = [](StoreBuilder& b, int32_t generations) {
+        for (int32_t k = 1; k <= generations; ++k) {
+            b.person(2 * k - 1, numbered("A", k), "M");
+            b.person(2 * k, numbered("B", k), "F");
+        }
+        for (int32_t k = 1; k < generations; ++k) b.family(k, 2 * k - 1, 2 * k, {2 * k + 1, 2 * k + 2});
+        return &b.done();
+    };
+    auto rows = [](const DescendantList& l) {
+        std::vector<std::tuple<int32_t, int32_t, int32_t>> r;
+        for (int32_t n = 1; n <= l.count; ++n) r.emplace_back(l.at(n).person, l.at(n).children, l.at(n).generation);
+        return r;
+    };
+    for (int32_t generations : {8, 20}) {
+        SCOPED_TRACE(generations);
+        StoreBuilder limited, whole;
+        RecordStore& a = *collapsing(limited, generations);
+        RecordStore& w = *collapsing(whole, generations);
+        w.wholeFile = true;
+        const DescendantList got = buildDescendantList(w, 1, generations - 1);
+        ASSERT_EQ(got.count, 2 * generations - 1);  // everybody but B1
+        EXPECT_EQ(got.at(got.count).generation, generations);
+        if (generations == 8) {
+            EXPECT_EQ(rows(got), rows(buildDescendantList(a, 1, generations - 1)));
+        }
+        RecordingSink sink;
+        ASSERT_TRUE(descendantsPage(w, 1, kToday, sink).has_value());
+        EXPECT_TRUE(sink.messages.empty());
+    }
+
+    const int32_t n = DescendantList::kCapacity + 500;
+    StoreBuilder b;
+    for (int32_t i = 1; i <= n; ++i) b.person(i, numbered("P", i), "M");
+    for (int32_t i = 1; 20 * (i - 1) + 2 <= n; ++i) {
+        FamilyRecord& f = b.family(i, i, 0, {});
+        for (int32_t c = 20 * (i - 1) + 2; c <= std::min(20 * i + 1, n); ++c)
+            f.childNumbers[static_cast<size_t>(++f.childCount)] = c;
+    }
+    RecordStore& s = b.done();
+    s.wholeFile = true;
+    const DescendantList big = buildDescendantList(s, 1, getMaxGeneration(s, 1));
+    ASSERT_EQ(big.count, n);
+    EXPECT_EQ(big.at(n).person, n);
 }
 
 // A complete 20-ary tree numbered generation by generation fills the list

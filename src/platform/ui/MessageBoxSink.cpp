@@ -1,6 +1,7 @@
 #include "platform/ui/MessageBoxSink.h"
 
 #include <QMessageBox>
+#include <QPushButton>
 
 #include "platform/BusyPointer.h"
 #include "platform/StoredText.h"
@@ -32,6 +33,17 @@ void MessageBoxSink::detailedMessage(const std::string& text, const std::string&
     box.setTextFormat(Qt::PlainText);
     box.setDetailedText(shown(details));
     box.exec();
+}
+
+bool MessageBoxSink::limitMessage(const std::string& text) {
+    ArrowPointer arrow;
+    QMessageBox box(QMessageBox::NoIcon, kTitle, shown(text), QMessageBox::Ok, parent_);
+    box.setTextFormat(Qt::PlainText);
+    QPushButton* whole = box.addButton(kReadWholeFileButton, QMessageBox::AcceptRole);
+    whole->setObjectName("ReadWholeFile");
+    box.setDefaultButton(QMessageBox::Ok);
+    box.exec();
+    return box.clickedButton() == whole;
 }
 
 bool MessageBoxSink::question(const std::string& text) {

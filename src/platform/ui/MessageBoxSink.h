@@ -19,6 +19,7 @@ public:
     void message(const std::string& text) override;
     void titledMessage(const std::string& title, const std::string& text) override;
     void detailedMessage(const std::string& text, const std::string& details) override;
+    bool limitMessage(const std::string& text) override;
     bool question(const std::string& text) override;
 
 private:

@@ -77,6 +77,10 @@ frmOptions::frmOptions(Tovel1& state, MessageSink& sink, QWidget* parent)
     Option1 = named(new QRadioButton("John Smith", Frame2), "Option1");
     Option2 = named(new QRadioButton("Smith, John", Frame2), "Option2");
 
+    Frame3 = named(new QGroupBox(kLargeFilesCaption, Frame1_0), "Frame3");
+    Option3 = named(new QRadioButton(kTruncateCaption, Frame3), "Option3");
+    Option4 = named(new QRadioButton(kReadWholeCaption, Frame3), "Option4");
+
     auto* autoload = new QHBoxLayout;
     autoload->addWidget(Label1);
     autoload->addWidget(Text1, 1);
@@ -88,9 +92,14 @@ frmOptions::frmOptions(Tovel1& state, MessageSink& sink, QWidget* parent)
     surname->addWidget(Option1, 1, 1);
     surname->addWidget(Option2, 1, 2);
     surname->setColumnStretch(3, 1);
+    auto* large = new QHBoxLayout(Frame3);
+    large->addWidget(Option3);
+    large->addWidget(Option4);
+    large->addStretch();
     auto* general = new QVBoxLayout(Frame1_0);
     general->addLayout(autoload);
     general->addWidget(Frame2);
+    general->addWidget(Frame3);
     general->addStretch();
 
     // Tree page.
@@ -162,6 +171,8 @@ void frmOptions::Form_Load() {
     Combo2->setCurrentIndex(form_.surnameStyleIndex);
     Option1->setChecked(form_.option1);
     Option2->setChecked(form_.option2);
+    Option3->setChecked(!form_.option4);
+    Option4->setChecked(form_.option4);
     for (size_t k = 1; k < Check.size(); ++k) Check[k]->setChecked(form_.checks[k]);
     Combo1->setCurrentIndex(form_.fontSizeIndex);
 }
@@ -185,6 +196,7 @@ void frmOptions::Command1_Click() {
     form_.surnameStyleIndex = Combo2->currentIndex();
     form_.option1 = Option1->isChecked();
     form_.option2 = Option2->isChecked();
+    form_.option4 = Option4->isChecked();
     for (size_t k = 1; k < Check.size(); ++k) form_.checks[k] = Check[k]->isChecked();
     form_.fontSizeIndex = Combo1->currentIndex();
     if (optionsOk(form_, Text1->text().toStdString(), state_.settings) == OptionsOkResult::AutoloadMissing) {

@@ -70,6 +70,9 @@ private:
     QLabel* Label5 = nullptr;
     QRadioButton* Option1 = nullptr;
     QRadioButton* Option2 = nullptr;
+    QGroupBox* Frame3 = nullptr;
+    QRadioButton* Option3 = nullptr;
+    QRadioButton* Option4 = nullptr;
     QLabel* Label2 = nullptr;
     std::array<QCheckBox*, 7> Check{};  // Check1 to Check6; entry 0 unused
     QLabel* Label3 = nullptr;

@@ -339,6 +339,8 @@ void frmTovel::readGedcom() {
         frmTovel& w;
         ~EndGuard() { w.busy_.reset(); }
     } guard{*this};
+    state_.store.wholeFile = state_.settings.ReadWholeFile;
+    wholeChosen_ = false;
     tovel::readGedcom(state_.store, *this);
 }
 
@@ -380,9 +382,13 @@ void frmTovel::progress(int64_t bytePosition) {
 }
 
 void frmTovel::message(LoadMessageKind kind, const std::string& text) {
-    if (!cap_.admit(kind, text)) return;
-    sink_.message(opened_ ? text : openFailureMessage(state_.store.CurrentFilePath, text));
+    if (kind == LoadMessageKind::Limit)
+        wholeChosen_ = sink_.limitMessage(text);
+    else if (cap_.admit(kind, text))
+        sink_.message(opened_ ? text : openFailureMessage(state_.store.CurrentFilePath, text));
 }
+
+bool frmTovel::readWholeFile() { return std::exchange(wholeChosen_, false); }
 
 void frmTovel::loadEnded() {
     const RecordStore& store = state_.store;

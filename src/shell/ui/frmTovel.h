@@ -99,6 +99,7 @@ private:
     void fileLength(int64_t bytes) override;
     void progress(int64_t bytePosition) override;
     void message(LoadMessageKind kind, const std::string& text) override;
+    bool readWholeFile() override;
     void loadEnded() override;
 
     Tovel1& state_;
@@ -108,7 +109,8 @@ private:
     bool comboSuppression_ = false;
     std::optional<BusyPointer> busy_;
     LoadMessageCap cap_;
-    bool opened_ = false;  // this load's file was opened (its length told)
+    bool opened_ = false;       // this load's file was opened (its length told)
+    bool wholeChosen_ = false;  // the limit box's "Read the whole file"
     int progressShift_ = 0;
     QElapsedTimer sincePainted_;  // QProgressBar counts in int; very long files are scaled down
     std::unique_ptr<WindowHub> windows_;

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <exception>
+#include <thread>
+#include <vector>
+
+namespace tovel {
+
+// Parts of a range at most.
+inline constexpr int32_t kMaxParts = 8;
+
+// The least a part takes: a file within the record store's limits is always
+// one part, on the caller's thread. Tests make it small, to hold the parts
+// to one pass on small stores.
+inline int32_t& leastPerPart() {
+    static int32_t least = 50000;
+    return least;
+}
+
+// Runs work(first, last, part) over the range 1 to count cut into parts,
+// each on a thread of its own, and waits for all of them. Parts are numbered
+// from 0 in the order of the range, so a caller that joins their results in
+// that order gets what one pass in order gives. Where threads cannot be had,
+// the parts left run on the caller's thread. Returns the number of parts.
+template <typename Work>
+int32_t inParts(int32_t count, Work work) {
+    const int64_t cores = std::max(1u, std::thread::hardware_concurrency());
+    const int32_t parts = static_cast<int32_t>(
+        std::clamp<int64_t>(count / std::max(leastPerPart(), 1), 1, std::min<int64_t>(cores, kMaxParts)));
+    auto first = [&](int32_t p) { return static_cast<int32_t>(1 + int64_t{count} * p / parts); };
+    auto last = [&](int32_t p) { return static_cast<int32_t>(int64_t{count} * (p + 1) / parts); };
+    std::vector<std::thread> threads;
+    int32_t p = 1;
+    try {
+        for (; p < parts; ++p) threads.emplace_back([&work, f = first(p), l = last(p), p] { work(f, l, p); });
+    } catch (const std::exception&) {
+        for (int32_t q = p; q < parts; ++q) work(first(q), last(q), q);
+    }
+    work(first(0), last(0), 0);
+    for (std::thread& t : threads) t.join();
+    return parts;
+}
+
+}  // namespace tovel
