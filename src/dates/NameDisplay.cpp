@@ -104,10 +104,11 @@ static std::string nameDisplayIn(const std::string& name, int32_t flags, int32_t
     if (!(flags & npSurname)) return trimTrailingBlanks(std::move(g));
     std::string s = styledSurname(surname, surnameStyle, mode);
     // The given part keeps the blank before its slash; joined as it stands it
-    // would put two blanks before the surname. A surname alone stands without
-    // the separator that would lead to given names.
+    // would put two blanks before the surname. A surname first and alone
+    // takes no comma that would lead to given names; given names first, the
+    // joining blank stays before it as it always has.
     g = trimTrailingBlanks(std::move(g));
-    std::string shown = trimTrailingBlanks(g.empty() ? s : surnamePosn == 1 ? g + " " + s : s + ", " + g);
+    std::string shown = trimTrailingBlanks(surnamePosn == 1 ? g + " " + s : g.empty() ? s : s + ", " + g);
     // The suffix closes the name, after the given names and the surname.
     // A suffix the file writes after a comma ("/Walley/, JP") keeps it.
     if (!parts.suffix.empty()) {

@@ -34,7 +34,7 @@ INSTANTIATE_TEST_SUITE_P(
                       NameCase{kJws, 3, 2, 2, "SMITH, John"}, NameCase{kJws, 3, 3, 1, "John /Smith/"},
                       NameCase{kJws, 1 + 8 + 16, 5, 1, "J. W. Smith"}, NameCase{kJws, 6, 1, 1, "John William"},
                       NameCase{kJws, 6, 4, 2, "John William"}, NameCase{kJws, 1, 2, 2, "SMITH"},
-                      NameCase{kJws, 1, 2, 1, "SMITH"}, NameCase{kJws, 25, 2, 2, "SMITH, J. W."},
+                      NameCase{kJws, 1, 2, 1, " SMITH"}, NameCase{kJws, 25, 2, 2, "SMITH, J. W."},
                       NameCase{kJws, 7, 2, 2, "SMITH, John William"}));
 
 INSTANTIATE_TEST_SUITE_P(SurnameStyles, NameDisplayTest,
@@ -76,8 +76,8 @@ INSTANTIATE_TEST_SUITE_P(
         NameCase{"John", 3, 4, 2, ", John"}, NameCase{"John", 3, 5, 2, ", John"}, NameCase{"John", 3, 6, 2, "/, John"},
         NameCase{"John", 3, 2, 1, "John"}, NameCase{"John /", 3, 2, 2, ", John"},
         NameCase{"John /", 3, 6, 2, "/, John"}, NameCase{"John /", 3, 3, 1, "John /"},
-        NameCase{"/Smith/", 33, 2, 2, "SMITH"}, NameCase{"/Smith/", 33, 2, 1, "SMITH"}, NameCase{"/S/", 3, 6, 1, "/S/"},
-        NameCase{"//", 3, 5, 2, ""}, NameCase{"//", 3, 5, 1, ""},
+        NameCase{"/Smith/", 33, 2, 2, "SMITH"}, NameCase{"/Smith/", 33, 2, 1, " SMITH"},
+        NameCase{"/S/", 3, 6, 1, " /S/"}, NameCase{"//", 3, 5, 2, ""}, NameCase{"//", 3, 5, 1, ""},
         // The stored name is trimmed first.
         NameCase{"  John /Smith/  ", 3, 2, 2, "SMITH, John"}));
 
