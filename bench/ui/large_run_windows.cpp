@@ -24,11 +24,11 @@
 #include "find/ui/frmFind.h"
 #include "platform/IniSettings.h"
 #include "session/MessageSink.h"
-#include "session/ui/frmText.h"
 #include "shell/ui/WindowHub.h"
 #include "shell/ui/frmTovel.h"
 #include "tree/ui/TreeCanvasWidget.h"
 #include "tree/ui/frmTree.h"
+#include "viewer/ui/frmText.h"
 
 namespace {
 

@@ -26,12 +26,12 @@
 #include "browser/ListChoice.h"
 #include "browser/ui/frmList.h"
 #include "find/ui/frmFind.h"
-#include "session/ui/frmText.h"
 #include "shell/ui/WindowHub.h"
 #include "shell/ui/frmOptions.h"
 #include "shell/ui/frmTovel.h"
 #include "tree/ui/TreeCanvasWidget.h"
 #include "tree/ui/frmTree.h"
+#include "viewer/ui/frmText.h"
 
 QT_BEGIN_NAMESPACE
 void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }

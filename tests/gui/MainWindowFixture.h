@@ -12,9 +12,9 @@
 
 #include "WindowTestFixture.h"
 #include "session/Tovel1.h"
-#include "session/ui/frmText.h"
 #include "shell/ui/WindowHub.h"
 #include "shell/ui/frmTovel.h"
+#include "viewer/ui/frmText.h"
 
 namespace tovel::test {
 

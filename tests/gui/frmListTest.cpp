@@ -23,9 +23,9 @@
 #include "../browser/BrowserTestSupport.h"
 #include "browser/ListChoice.h"
 #include "session/Requests.h"
-#include "session/ui/frmText.h"
 #include "shell/ui/WindowHub.h"
 #include "shell/ui/frmTovel.h"
+#include "viewer/ui/frmText.h"
 
 using namespace tovel;
 using namespace tovel::test;

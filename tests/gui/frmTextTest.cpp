@@ -14,7 +14,7 @@
 #include <QToolButton>
 
 #include "session/Tovel1.h"
-#include "session/ui/frmText.h"
+#include "viewer/ui/frmText.h"
 
 using namespace tovel;
 

@@ -18,11 +18,11 @@
 
 #include "TempGedcom.h"
 #include "platform/IniSettings.h"
-#include "session/ui/frmText.h"
 #include "shell/HelpTopics.h"
 #include "shell/ui/WindowHub.h"
 #include "shell/ui/frmOptions.h"
 #include "shell/ui/frmTovel.h"
+#include "viewer/ui/frmText.h"
 
 using namespace tovel;
 using tovel::test::RecordingSink;

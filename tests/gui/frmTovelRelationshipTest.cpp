@@ -12,9 +12,9 @@
 
 #include "TempGedcom.h"
 #include "relationship/Relationship.h"
-#include "session/ui/frmText.h"
 #include "shell/ui/WindowHub.h"
 #include "shell/ui/frmTovel.h"
+#include "viewer/ui/frmText.h"
 
 using namespace tovel;
 using tovel::test::RecordingSink;

@@ -5,8 +5,8 @@
 #include "session/MessageSink.h"
 #include "session/Tovel1.h"
 #include "session/WindowRouter.h"
-#include "session/ui/frmText.h"
 #include "tree/ui/frmTree.h"
+#include "viewer/ui/frmText.h"
 
 namespace tovel {
 

@@ -1,4 +1,4 @@
-#include "session/ui/frmText.h"
+#include "viewer/ui/frmText.h"
 
 #include <QAction>
 #include <QClipboard>
