@@ -535,11 +535,7 @@ private:
     // textValue rule. Only a text that starts with a digit names a record
     // numbered 0.
     static PointerNumber pointerNumber(sv text) {
-        // Nearly always digits up to the closing "@": read in place.
-        RecordNumber whole = 0;
-        size_t i = 0;
-        while (i < text.size() && i < 18 && isDigit(text[i])) whole = whole * 10 + (text[i++] - '0');
-        if (i == 0 || i >= text.size() || text[i] != '@') whole = wholeTextValue64(text);
+        const RecordNumber whole = wholeTextValue64(text);
         PointerNumber v = static_cast<PointerNumber>(std::clamp<RecordNumber>(whole, kNoPointer + 1, INT32_MAX));
         bool digitFirst = !text.empty() && isDigit(text[0]);
         if (v == 0 && !digitFirst) v = kNoPointer;
