@@ -7,6 +7,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "records/InParts.h"
+
 namespace tovel {
 
 namespace {
@@ -549,15 +551,115 @@ std::string countDescendentsMessage(RecordStore& store, int32_t person) {
 
 namespace {
 
-// Calls f(child) for every child slot of every spouse family of the person,
-// as the walk visits them (an empty slot included, as 0).
-template <typename F>
-void eachChild(const RecordStore& store, int32_t person, F f) {
-    const IndividualRecord& r = store.ind(person);
-    for (int32_t k = 1; k <= r.spouseFamiliesInUse(); ++k) {
-        const FamilyRecord& fam = store.fam(r.spouseFamilyIndexes[static_cast<size_t>(k)]);
-        for (int32_t c = 1; c <= fam.childrenInUse(); ++c) f(fam.childIndexes[static_cast<size_t>(c)]);
+// One person of the pass below that stores everybody's counts: where the
+// child slots stand in the one list of them, the spouse families, and what
+// the pass finds. Kept together so that a person costs one cache line or so.
+struct CountNode {
+    int32_t kidsFrom = 0, kidsTo = 0;
+    // Spouse families in use, or 0 where the walk enters none: the first
+    // is missing and no family has a child.
+    int32_t families = 0;
+    // The generations of the longest line below.
+    int32_t below = 0;
+    DescendentCounts counts;
+    // Counts stored before, which the walks of the parents take as they stand.
+    bool stored = false;
+    uint8_t state = 0;
+};
+
+// Everybody's child slots over all spouse families, as the walk visits them
+// (an empty slot included, as 0), one list after another: reading them once,
+// in parts side by side, leaves the pass below to run over small arrays
+// instead of the records.
+struct ChildLists {
+    std::vector<CountNode> nodes;
+    std::vector<int32_t> kids;
+    // Someone the sums cannot stand in for the walk for: a child slot
+    // outside the people counted, or a childless first family whose first
+    // slot, beyond those in use, still names someone the walk would visit.
+    bool odd = false;
+    // More slots than a sound file has (a family listed over and over by
+    // one person, say): the lists are not made, and the counts are left to
+    // be found as they are asked.
+    bool tooMany = false;
+    // Every child stands after (or every child before) its parents in the
+    // file, as the files of many programs have it: the file's own order
+    // then has children first, read backwards (or forwards).
+    bool childrenAfter = true, childrenBefore = true;
+};
+
+ChildLists childListsOf(const RecordStore& store, int32_t n) {
+    ChildLists lists;
+    lists.nodes.resize(static_cast<size_t>(n) + 1);
+    struct Part {
+        std::vector<int32_t> kids;
+        bool odd = false, tooMany = false, after = true, before = true;
+    };
+    std::array<Part, kMaxParts> parts;
+    const int32_t partCount = inParts(n, [&](int32_t first, int32_t last, int32_t k) {
+        Part& part = parts[static_cast<size_t>(k)];
+        // Each child is a slot of two parents at most, but a family may be
+        // listed more than once: room for a few times that.
+        const size_t most = 8 * static_cast<size_t>(last - first + 1) + 1024;
+        for (int32_t p = first; p <= last && !part.tooMany; ++p) {
+            const IndividualRecord& r = store.ind(p);
+            CountNode& node = lists.nodes[static_cast<size_t>(p)];
+            node.kidsFrom = static_cast<int32_t>(part.kids.size());
+            const int32_t families = r.spouseFamiliesInUse();
+            for (int32_t f = 1; f <= families && !part.tooMany; ++f) {
+                const FamilyRecord& fam = store.fam(r.spouseFamilyIndexes[static_cast<size_t>(f)]);
+                const int32_t children = fam.childrenInUse();
+                for (int32_t c = 1; c <= children; ++c) {
+                    const int32_t child = fam.childIndexes[static_cast<size_t>(c)];
+                    if (child < 0 || child > n) part.odd = true;
+                    if (child != 0) {
+                        part.after = part.after && child > p;
+                        part.before = part.before && child < p;
+                    }
+                    part.kids.push_back(child);
+                }
+                part.tooMany = part.kids.size() > most;
+            }
+            node.kidsTo = static_cast<int32_t>(part.kids.size());
+            node.families = families;
+            if (node.kidsTo == node.kidsFrom && families > 0) {
+                const int32_t firstFamily = r.spouseFamilyIndexes[1];
+                if (firstFamily == 0) node.families = 0;
+                if (firstFamily != 0 && childAt(store, firstFamily, 1) != 0) part.odd = true;
+            }
+            if (r.countsCached) {
+                node.stored = true;
+                node.counts = {r.descendentCount, r.spouseCount, r.maxGeneration};
+            }
+        }
+    });
+    size_t total = 0;
+    std::array<int32_t, kMaxParts> base{};
+    for (int32_t k = 0; k < partCount; ++k) {
+        const Part& part = parts[static_cast<size_t>(k)];
+        base[static_cast<size_t>(k)] = static_cast<int32_t>(std::min<size_t>(total, INT32_MAX));
+        total += part.kids.size();
+        lists.odd = lists.odd || part.odd;
+        lists.tooMany = lists.tooMany || part.tooMany;
+        lists.childrenAfter = lists.childrenAfter && part.after;
+        lists.childrenBefore = lists.childrenBefore && part.before;
     }
+    if (lists.tooMany || total > INT32_MAX) {
+        lists.tooMany = true;
+        return lists;
+    }
+    lists.kids.resize(total);
+    inParts(n, [&](int32_t first, int32_t last, int32_t k) {
+        const std::vector<int32_t>& kids = parts[static_cast<size_t>(k)].kids;
+        const int32_t offset = base[static_cast<size_t>(k)];
+        std::copy(kids.begin(), kids.end(), lists.kids.begin() + offset);
+        for (int32_t p = first; p <= last; ++p) {
+            CountNode& node = lists.nodes[static_cast<size_t>(p)];
+            node.kidsFrom += offset;
+            node.kidsTo += offset;
+        }
+    });
+    return lists;
 }
 
 }  // namespace
@@ -566,33 +668,102 @@ bool storeEveryonesCounts(RecordStore& store) {
     if (store.everyCountStored) return true;
     const int32_t n = std::min(store.IndividualCount, store.individuals.filled());
     if (n <= 0) return false;
-    const auto at = [](int32_t i) { return static_cast<size_t>(i); };
-    // Parents before children (Kahn's order); a person left out is on a cycle.
-    std::vector<int32_t> parentsLeft(at(n) + 1, 0);
-    for (int32_t i = 1; i <= n; ++i)
-        eachChild(store, i, [&](int32_t child) {
-            if (child > 0 && child <= n) ++parentsLeft[at(child)];
-        });
-    std::vector<int32_t> order;
-    order.reserve(at(n));
-    for (int32_t i = 1; i <= n; ++i)
-        if (parentsLeft[at(i)] == 0) order.push_back(i);
-    // The generations below each person's first ancestor, by the longest line.
-    std::vector<int32_t> depth(at(n) + 1, 0);
+    ChildLists lists = childListsOf(store, n);
+    if (lists.tooMany) return false;
+    auto& nodes = lists.nodes;
+    const auto& kids = lists.kids;
+    const auto node = [&](int32_t i) -> CountNode& { return nodes[static_cast<size_t>(i)]; };
+    // One depth-first pass finds an order with children before parents (or a
+    // person who is his own descendant, in which case nothing is stored), the
+    // longest line below each person, and what each walk adds up: a row for
+    // every child slot, the person's spouse families once its children are
+    // done, and each child's stored counts (record 0, an empty slot, counts
+    // nothing). The sums are wide and held to 32 bits at the end of each
+    // person, as stored.
+    enum : uint8_t { kNew, kOnLine, kDone };
+    std::vector<int32_t> childrenFirst;
+    if (lists.odd) childrenFirst.reserve(static_cast<size_t>(n));
+    struct Open {
+        int32_t person;
+        int32_t next;
+    };
+    std::vector<Open> line;
+    // The pass goes from person to child across the whole file, a cache miss
+    // a step: asking for all of a person's children at once lets the misses
+    // of brothers and sisters overlap.
+    auto open = [&](int32_t p, CountNode& me) {
+        me.state = kOnLine;
+        for (int32_t k = me.kidsFrom; k < me.kidsTo; ++k)
+            __builtin_prefetch(&nodes[static_cast<size_t>(kids[static_cast<size_t>(k)])]);
+        line.push_back({p, me.kidsFrom});
+    };
     int32_t deepest = 0;
-    for (size_t next = 0; next < order.size(); ++next) {
-        const int32_t person = order[next];
-        eachChild(store, person, [&](int32_t child) {
-            if (child <= 0 || child > n) return;
-            depth[at(child)] = std::max(depth[at(child)], depth[at(person)] + 1);
-            deepest = std::max(deepest, depth[at(child)]);
-            if (--parentsLeft[at(child)] == 0) order.push_back(child);
-        });
+    auto finish = [&](int32_t p) {
+        CountNode& me = node(p);
+        int32_t longest = 0;
+        int64_t descendants = me.kidsTo - me.kidsFrom, spouses = me.families;
+        int32_t generations = me.kidsTo == me.kidsFrom ? 0 : 1;
+        for (int32_t k = me.kidsFrom; k < me.kidsTo; ++k) {
+            const int32_t child = kids[static_cast<size_t>(k)];
+            if (child <= 0 || child > n) continue;
+            const CountNode& c = node(child);
+            longest = std::max(longest, c.below + 1);
+            descendants = plus(descendants, c.counts.descendants);
+            spouses = plus(spouses, c.counts.spouses);
+            generations = std::max(generations, c.counts.generations + 1);
+        }
+        me.below = longest;
+        deepest = std::max(deepest, longest);
+        me.state = kDone;
+        if (lists.odd) childrenFirst.push_back(p);
+        if (!me.stored && me.families != 0)
+            me.counts = {saturate(descendants), saturate(spouses), saturate(generations)};
+    };
+    // In the file's own order each child's part is done before its parents'
+    // is reached, and nobody can be his own descendant; the misses of one
+    // person's children then overlap with the next person's.
+    if (lists.childrenAfter) {
+        for (int32_t p = n; p >= 1; --p) finish(p);
+    } else if (lists.childrenBefore) {
+        for (int32_t p = 1; p <= n; ++p) finish(p);
+    }
+    for (int32_t root = 1; root <= n; ++root) {
+        if (node(root).state != kNew) continue;
+        open(root, node(root));
+        while (!line.empty()) {
+            Open& top = line.back();
+            if (top.next == node(top.person).kidsTo) {
+                finish(top.person);
+                line.pop_back();
+                continue;
+            }
+            const int32_t child = kids[static_cast<size_t>(top.next++)];
+            if (child <= 0 || child > n) continue;
+            CountNode& c = node(child);
+            if (c.state == kOnLine) return false;
+            if (c.state == kNew) open(child, c);
+        }
     }
     // The walk expands a person up to kMaxDescentLevel - 1 generations below
     // the one asked about; a margin of two keeps clear of the last row.
-    if (static_cast<int32_t>(order.size()) != n || deepest >= kMaxDescentLevel - 2) return false;
-    for (auto it = order.rbegin(); it != order.rend(); ++it) getDescendentCount(store, *it);
+    if (deepest >= kMaxDescentLevel - 2) return false;
+    if (lists.odd) {
+        // The walks themselves, children first, each stopping at its children.
+        for (int32_t p : childrenFirst) getDescendentCount(store, p);
+        store.everyCountStored = true;
+        return true;
+    }
+    inParts(n, [&](int32_t first, int32_t last, int32_t) {
+        for (int32_t p = first; p <= last; ++p) {
+            const CountNode& me = node(p);
+            if (me.stored) continue;
+            IndividualRecord& r = store.individuals.at(p);
+            r.descendentCount = me.counts.descendants;
+            r.spouseCount = me.counts.spouses;
+            r.maxGeneration = me.counts.generations;
+            r.countsCached = true;
+        }
+    });
     store.everyCountStored = true;
     return true;
 }

@@ -234,28 +234,38 @@ TEST(DescendentCounts, EveryonesCountsAtOnceAreEachOnesOwn) {
         std::mt19937 rng(seed);
         const int n = 400;
         // Person at place p of the line-up gets a shuffled number, so parents
-        // are not always numbered before their children.
+        // are not always numbered before their children; or, as many files
+        // have it, every parent before (or after) each of its children.
         std::vector<int> number(n);
         for (int i = 0; i < n; ++i) number[static_cast<size_t>(i)] = i + 1;
-        std::shuffle(number.begin(), number.end(), rng);
+        if (seed % 3 == 0) std::shuffle(number.begin(), number.end(), rng);
+        if (seed % 3 == 2) std::reverse(number.begin(), number.end());
         for (int i = 1; i <= n; ++i) b.person(i);
         int fam = 0;
         for (int p = 0; p + 1 < n; ++p) {
             if (rng() % 3 == 0) continue;
-            FamilyRecord& f = b.family(++fam, number[static_cast<size_t>(p)], 0, {});
+            // Now and then a spouse family missing from the file, first or
+            // after the real one, and a child missing from it.
+            const int32_t person = number[static_cast<size_t>(p)];
+            if (rng() % 9 == 0) b.addFams(person, 900 + p);
+            FamilyRecord& f = b.family(++fam, person, 0, {});
             const int kids = static_cast<int>(rng() % 5);
             for (int k = 0; k < kids; ++k) {
                 const int child = p + 1 + static_cast<int>(rng() % static_cast<unsigned>(std::min(40, n - p - 1)));
-                f.childNumbers[static_cast<size_t>(++f.childCount)] = number[static_cast<size_t>(child)];
+                f.childNumbers[static_cast<size_t>(++f.childCount)] =
+                    rng() % 15 == 0 ? 999 : number[static_cast<size_t>(child)];
             }
+            if (rng() % 9 == 0) b.addFams(person, 900 + p);
         }
         return &b.done();
     };
-    for (unsigned seed : {1u, 2u, 3u}) {
+    for (unsigned seed : {1u, 2u, 3u, 4u, 5u, 6u, 9u}) {
         SCOPED_TRACE(seed);
         StoreBuilder once, each;
         RecordStore& all = *pedigree(once, seed);
         RecordStore& own = *pedigree(each, seed);
+        // A count found before, as "Count descendents" leaves it, is kept.
+        getDescendentCount(all, 7);
         ASSERT_TRUE(storeEveryonesCounts(all));
         for (int32_t i = 1; i <= all.IndividualCount; ++i) {
             ASSERT_TRUE(all.ind(i).countsCached);
@@ -280,6 +290,18 @@ TEST(DescendentCounts, EveryonesCountsAtOnceAreEachOnesOwn) {
         EXPECT_FALSE(storeEveryonesCounts(s));
         EXPECT_FALSE(s.ind(1).countsCached);
     }
+
+    // One family listed three hundred times by its father: more child slots
+    // than are worth listing, so the counts are found as asked, the same.
+    StoreBuilder repeated;
+    for (int i = 1; i <= 22; ++i) repeated.person(i);
+    repeated.family(1, 1, 0, {3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22});
+    for (int k = 0; k < 300; ++k) repeated.addFams(1, 1);
+    repeated.family(2, 2, 0, {3});
+    RecordStore& s = repeated.done();
+    EXPECT_FALSE(storeEveryonesCounts(s));
+    EXPECT_EQ(personWithMostDescendants(s), 1);
+    expectCounts(countDescendents(s, 1), 20 * 301, 301, 1);
 }
 
 TEST(DescendentCounts, CountMessage) {
