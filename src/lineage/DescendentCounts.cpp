@@ -474,6 +474,7 @@ namespace {
 const IndividualRecord& cachedCounts(RecordStore& store, int32_t person) {
     const IndividualRecord& r = store.ind(person);
     if (r.countsCached) return r;
+    if (store.IndividualCount >= everyoneAtOnceFrom() && storeEveryonesCounts(store) && r.countsCached) return r;
     DescendentCounts c = countDescendents(store, person);
     IndividualRecord& w = store.individuals.at(person);
     w.descendentCount = c.descendants;
@@ -666,6 +667,8 @@ ChildLists childListsOf(const RecordStore& store, int32_t n) {
 
 bool storeEveryonesCounts(RecordStore& store) {
     if (store.everyCountStored) return true;
+    if (store.everyCountTried) return false;
+    store.everyCountTried = true;
     const int32_t n = std::min(store.IndividualCount, store.individuals.filled());
     if (n <= 0) return false;
     ChildLists lists = childListsOf(store, n);

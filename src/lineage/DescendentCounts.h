@@ -35,7 +35,15 @@ inline constexpr int kMaxDescentLevel = 100;
 DescendentCounts countDescendents(const RecordStore& store, int32_t person);
 
 // The three getters answer from the person's stored counts, or walk once and
-// store all three together, whichever of them is asked first.
+// store all three together, whichever of them is asked first. In a file of
+// more people than this, the first of them asked stores everybody's counts
+// at once (storeEveryonesCounts), where that can be done: a walk below one
+// early ancestor there costs more than that whole pass, and a tree asks for
+// the counts of every child on its line. Tests make it small.
+inline int32_t& everyoneAtOnceFrom() {
+    static int32_t from = 100000;
+    return from;
+}
 int32_t getDescendentCount(RecordStore& store, int32_t person);
 int32_t getSpouseCount(RecordStore& store, int32_t person);
 int32_t getMaxGeneration(RecordStore& store, int32_t person);
@@ -54,8 +62,8 @@ int32_t getMostDescendedFamily(RecordStore& store, int32_t person);
 // below each ancestor. Done only where the order cannot change a number: no
 // one is his or her own descendant and no line is deep enough to meet the
 // walk's last level row, so every walk sees its whole part of the family. On
-// any other file it stores nothing and the counts are found as they are asked.
-// Returns whether the counts were stored.
+// any other file it stores nothing and the counts are found as they are asked;
+// it is tried once a file. Returns whether the counts were stored.
 bool storeEveryonesCounts(RecordStore& store);
 
 // The individual with the most descendants, for "family tree from top": the

@@ -40,7 +40,7 @@ void RecordStore::resetStore() {
     sources.clear();
     notes.clear();
     individualLimitWarned = familyLimitWarned = sourceLimitWarned = noteLimitWarned = false;
-    everyCountStored = false;
+    everyCountStored = everyCountTried = false;
     GedcomVersion.clear();
     HeaderDate.clear();
     CharacterSet.clear();

@@ -248,8 +248,11 @@ public:
     bool sourceLimitWarned = false;
     bool noteLimitWarned = false;
 
-    // Set once everybody's descendant counts are stored (storeEveryonesCounts).
+    // Set once everybody's descendant counts are stored (storeEveryonesCounts),
+    // and once that has been tried: a file it cannot be done for is not
+    // gone through again.
     bool everyCountStored = false;
+    bool everyCountTried = false;
 
     NameTally surnameTally;
     NameTally firstNameTally;

@@ -304,6 +304,44 @@ TEST(DescendentCounts, EveryonesCountsAtOnceAreEachOnesOwn) {
     expectCounts(countDescendents(s, 1), 20 * 301, 301, 1);
 }
 
+// In a file past the threshold, the first count asked stores everybody's;
+// where that cannot be done, each count is its own walk, and the pass is not
+// tried again.
+TEST(DescendentCounts, LargeFileStoresEverybodyAtFirstAsking) {
+    const int32_t before = everyoneAtOnceFrom();
+    everyoneAtOnceFrom() = 3;
+    StoreBuilder tree, loop, small;
+    for (int i = 1; i <= 5; ++i) tree.person(i);
+    tree.family(1, 1, 0, {2, 3});
+    tree.family(2, 3, 0, {4, 5});
+    for (int i = 1; i <= 4; ++i) loop.person(i);
+    loop.family(1, 1, 0, {2});
+    loop.family(2, 2, 0, {3, 4});
+    loop.family(3, 3, 0, {1});
+    for (int i = 1; i <= 2; ++i) small.person(i);
+    small.family(1, 1, 0, {2});
+
+    RecordStore& s = tree.done();
+    EXPECT_EQ(getDescendentCount(s, 3), 2);
+    EXPECT_TRUE(s.everyCountStored);
+    EXPECT_TRUE(s.ind(1).countsCached);
+    EXPECT_EQ(countDescendentsMessage(s, 1), "Children: 4  Spouses: 2  maxGen: 2");
+
+    RecordStore& l = loop.done();
+    EXPECT_EQ(getDescendentCount(l, 4), 0);
+    EXPECT_TRUE(l.everyCountTried);
+    EXPECT_FALSE(l.everyCountStored);
+    EXPECT_FALSE(l.ind(1).countsCached);
+    const DescendentCounts walked = countDescendents(l, 2);
+    EXPECT_EQ(getDescendentCount(l, 2), walked.descendants);
+    EXPECT_FALSE(storeEveryonesCounts(l));
+
+    RecordStore& m = small.done();
+    EXPECT_EQ(getDescendentCount(m, 1), 1);
+    EXPECT_FALSE(m.everyCountTried);
+    everyoneAtOnceFrom() = before;
+}
+
 TEST(DescendentCounts, CountMessage) {
     StoreBuilder b;
     for (int i = 1; i <= 4; ++i) b.person(i);
