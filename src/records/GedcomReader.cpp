@@ -332,7 +332,7 @@ class XrefTable {
 public:
     int32_t id(sv xref) {
         if (int32_t* slot = denseSlot(xref)) {
-            if (*slot < 0) *slot = next_++;
+            if (*slot < 0) *slot = spilled_ ? spilledId(xref) : next_++;
             return *slot;
         }
         auto it = ids_.find(xref);
@@ -366,16 +366,29 @@ private:
         }
         std::vector<int32_t>& table = dense_[static_cast<size_t>(k)];
         if (n >= table.size()) {
-            if (n > 4 * static_cast<size_t>(next_) + 4096) return nullptr;
+            if (n > 4 * static_cast<size_t>(next_) + 4096) {
+                spilled_ = true;
+                return nullptr;
+            }
             table.resize(std::max(n + 1, table.size() * 2), -1);
         }
         return &table[n];
+    }
+
+    // A name of that form met while its number stood too far ahead went to
+    // the hash map; once the table reaches it, the name must keep that id.
+    // A file whose records come in any order (a family named before most
+    // people are) meets this.
+    int32_t spilledId(sv xref) {
+        const auto it = ids_.find(xref);
+        return it != ids_.end() ? it->second : next_++;
     }
 
     std::array<std::vector<int32_t>, 52> dense_;
     std::unordered_map<sv, int32_t> ids_;
     std::deque<std::string> texts_;
     int32_t next_ = 0;
+    bool spilled_ = false;
 };
 
 // A pointer line waiting for the end of the load: which record and which of

@@ -64,6 +64,24 @@ const ReaderCase kReaderCases[] = {
          // No digits and no record so named: no parent family, as before.
          EXPECT_FALSE(s.ind(1).hasParentFamily());
      }},
+    {"a name first met far ahead of the others keeps its record when more names come",
+     [] {
+         // @F5000@ is named twice before three hundred people and defined
+         // after them, @F6000@ the other way round.
+         std::vector<std::string> v{"0 @I1@ INDI", "1 FAMS @F5000@", "0 @F6000@ FAM", "1 HUSB @I1@"};
+         for (int i = 2; i <= 300; ++i) v.push_back("0 @I" + std::to_string(i) + "@ INDI");
+         for (const char* line : {"1 FAMS @F6000@", "0 @F5000@ FAM", "1 HUSB @I1@", "1 CHIL @I300@"})
+             v.emplace_back(line);
+         return v;
+     }(),
+     [](const RecordStore& s, auto& m) {
+         EXPECT_TRUE(m.empty());
+         ASSERT_EQ(s.FamilyCount, 2);
+         EXPECT_EQ(s.ind(1).spouseFamilyIndexes[1], 2);
+         EXPECT_EQ(s.ind(300).spouseFamilyIndexes[1], 1);
+         EXPECT_EQ(s.fam(1).husbandIndex, 1);
+         EXPECT_EQ(s.fam(2).childIndexes[1], 300);
+     }},
     {"an @ in the level but none after the tag: a number, no record named",
      {"0 @I1@ INDI", "1@2 FAMS x", "1-@  FAMC 7", "0 @F1@ FAM", "1-@  HUSB ept"},
      [](const RecordStore& s, auto& m) {
