@@ -12,12 +12,14 @@
 #include "session/Tovel1.h"
 
 // The file a benchmark reads: for 40000 people $TOVEL_BENCH_FILE when set,
+// for more $TOVEL_BENCH_LARGE_FILE (a file of one's own, read whole),
 // otherwise a file of that many people that data/make_large.py writes to the
 // temporary directory on first use and again whenever the generator has
 // changed since. Empty when it cannot be made.
 inline std::string benchGedcomFile(int individuals = 40000) {
     namespace fs = std::filesystem;
     if (const char* p = std::getenv("TOVEL_BENCH_FILE"); p && individuals == 40000) return p;
+    if (const char* p = std::getenv("TOVEL_BENCH_LARGE_FILE"); p && individuals > 40000) return p;
     const fs::path script = fs::path(TOVEL_SOURCE_DIR) / "data" / "make_large.py";
     const fs::path path = fs::temp_directory_path() / ("tovel-make-large-" + std::to_string(individuals) + ".ged");
     std::error_code made, changed;

@@ -1,5 +1,6 @@
 // The family tree on a 40000-person file: "family tree from top" (every
-// individual's descendant count, stored as it goes, from an empty cache), and
+// individual's descendant count, stored as it goes, from an empty cache; also
+// on a 1000000-person file read whole), and
 // the first picture after it (the most-descendants line prepared and laid
 // out), with the counts stored and from an empty cache.
 #include <benchmark/benchmark.h>
@@ -16,6 +17,7 @@ tovel::Tovel1& loadedState() { return loadedBenchState(); }
 
 void forgetCounts(tovel::RecordStore& store) {
     for (int32_t i = 1; i <= store.IndividualCount; ++i) store.individuals.at(i).countsCached = false;
+    store.everyCountStored = store.everyCountTried = false;
 }
 
 // Text measured as a proportional font would, roughly: 6 units a character.
@@ -25,7 +27,7 @@ struct BenchMeasure : tovel::TextMeasure {
 };
 
 void BM_FamilyTreeFromTop(benchmark::State& st) {
-    tovel::Tovel1& state = loadedState();
+    tovel::Tovel1& state = loadedBenchState(static_cast<int>(st.range(0)));
     int32_t top = 0;
     for (auto _ : st) {
         st.PauseTiming();
@@ -37,7 +39,7 @@ void BM_FamilyTreeFromTop(benchmark::State& st) {
     st.counters["individuals"] = state.store.IndividualCount;
     st.counters["descendants"] = state.store.ind(top).descendentCount;
 }
-BENCHMARK(BM_FamilyTreeFromTop)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FamilyTreeFromTop)->Arg(40000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
 void firstPicture(benchmark::State& st, bool cached) {
     tovel::Tovel1& state = loadedState();
