@@ -143,8 +143,8 @@ struct GrandchildNames {
     std::unordered_map<uint64_t, int32_t> withPair;
 
     static uint64_t pairKey(int32_t a, int32_t b) {
-        const auto [low, high] = std::minmax(static_cast<uint32_t>(a), static_cast<uint32_t>(b));
-        return uint64_t{low} << 32 | high;
+        const auto x = static_cast<uint32_t>(a), y = static_cast<uint32_t>(b);
+        return x < y ? uint64_t{x} << 32 | y : uint64_t{y} << 32 | x;
     }
     void add(const GivenNames& g) {
         ++all;
