@@ -1,7 +1,8 @@
 // The four reports of the main window, each built whole as the menu command
 // builds it: Basic and Given Names with their name tallies counted afresh on
 // a 10000-person file (the most namesCount takes), Child Naming on it too,
-// and the integrity report on a 40000-person file.
+// and the integrity report on a 40000-person file; Basic, Child Naming and the
+// integrity report also on a million people read whole.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -67,6 +68,7 @@ void BM_GivenNames10000(benchmark::State& st) { runReport(st, loaded(10000), "Gi
 void BM_ChildNaming10000(benchmark::State& st) { runReport(st, loaded(10000), "ChildNaming"); }
 void BM_GedcomIntegrity10000(benchmark::State& st) { runReport(st, loaded(10000), "GedcomIntegrity"); }
 void BM_GedcomIntegrity40000(benchmark::State& st) { runReport(st, loaded(40000), "GedcomIntegrity"); }
+void BM_Basic1000000(benchmark::State& st) { runReport(st, loaded(1000000), "Basic"); }
 void BM_ChildNaming1000000(benchmark::State& st) { runReport(st, loaded(1000000), "ChildNaming"); }
 void BM_GedcomIntegrity1000000(benchmark::State& st) { runReport(st, loaded(1000000), "GedcomIntegrity"); }
 void BM_BasicAllDistinct10000(benchmark::State& st) { runReport(st, allDistinct(), "Basic"); }
@@ -77,6 +79,7 @@ BENCHMARK(BM_GivenNames10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ChildNaming10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GedcomIntegrity10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GedcomIntegrity40000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Basic1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ChildNaming1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GedcomIntegrity1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BasicAllDistinct10000)->Unit(benchmark::kMillisecond);

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "dates/Dates.h"
-#include "dates/NameDisplay.h"
 #include "records/InParts.h"
 #include "records/TextValue.h"
 #include "reports/ReportText.h"
@@ -85,10 +84,11 @@ std::string gedcomIntegrityReport(const Tovel1& state) {
         for (int32_t i = first; i <= last; ++i) {
             const IndividualRecord& ind = store.ind(i);
             if (emptyOrUnknown(trimBlanks(ind.name))) ++noName;
-            if (emptyOrUnknown(bareSurname(ind.name))) ++noSurname;
-            const std::string given = nameDisplay(ind.name, npFirstGiven | npSecondGiven, state.settings.SurnameStyle,
-                                                  state.settings.SurnamePosn);
-            if (emptyOrUnknown(trimBlanks(given))) ++noGiven;
+            if (emptyOrUnknown(bareSurnameView(ind.name))) ++noSurname;
+            // The given names as shown under npFirstGiven | npSecondGiven: "?"
+            // for no name, the first alone when no second follows it.
+            const GivenNameParts given = givenNameParts(ind.name);
+            if (given.unnamed || given.first.empty() || (given.first == "?" && given.second.empty())) ++noGiven;
             LifeDates& life = lives[static_cast<size_t>(i)];
             life = {readDate(ind.birthDate), readDate(ind.deathDate)};
             // Years are bare numbers without bounds, so sums of them are taken in 64 bits.

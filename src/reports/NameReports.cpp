@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -16,30 +18,76 @@ namespace tovel {
 
 namespace {
 
-// The first and second given-name texts of a name, upper-cased.
+// A person's first and second given-name texts, upper-cased, as numbers:
+// equal texts have equal numbers. The texts are made once per different
+// name, so that a person listed in many families costs two integer
+// compares for each.
 struct GivenNames {
-    std::string first;
-    std::string second;
+    int32_t first = 0;
+    int32_t second = 0;
 };
 
-GivenNames givenNamesOf(const std::string& name, const SettingsValues& settings) {
-    // One casing decision for the whole name, as nameDisplay makes one.
-    const CharMode mode = charModeOf(trimBlanks(name));
-    return {upperCase(nameDisplay(name, npFirstGiven, settings.SurnameStyle, settings.SurnamePosn), mode),
-            upperCase(nameDisplay(name, npSecondGiven, settings.SurnameStyle, settings.SurnamePosn), mode)};
-}
+// The numbers of the texts every name list starts with.
+constexpr int32_t kEmptyName = 0;    // ""
+constexpr int32_t kUnknownName = 1;  // "?"
+constexpr int32_t kMissingName = 2;  // "***"
 
-// A child's texts: a missing name can never match a parent's.
-GivenNames childNamesOf(const std::string& name, const SettingsValues& settings) {
-    GivenNames g = givenNamesOf(name, settings);
-    for (std::string* s : {&g.first, &g.second})
-        if (s->empty() || *s == "?") *s = "***";
+// A child's numbers: a missing name can never match a parent's.
+GivenNames asChild(GivenNames g) {
+    for (int32_t* n : {&g.first, &g.second})
+        if (*n == kEmptyName || *n == kUnknownName) *n = kMissingName;
     return g;
 }
 
 bool sharesName(const GivenNames& child, const GivenNames& parent) {
     return child.first == parent.first || child.first == parent.second || child.second == parent.first ||
            child.second == parent.second;
+}
+
+// The different given-name texts of a run of people, each with its number
+// in the run. The key is the text as shown with the casing it is raised in:
+// one decision for the whole name, as nameDisplay makes one, though a text
+// of ASCII alone is raised alike in either.
+class GivenNameIds {
+public:
+    GivenNameIds() {
+        for (const char* t : {"", "?", "***"}) numbered(t, CharMode::Bytes);
+    }
+    // The number of the shown text, raising it on its first meeting.
+    int32_t of(const std::string& shown, const std::string_view& name, std::optional<CharMode>& mode) {
+        const bool ascii =
+            std::all_of(shown.begin(), shown.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+        if (!ascii && !mode) mode = charModeOf(trimBlanks(name));
+        return numbered(shown, ascii ? CharMode::Bytes : *mode);
+    }
+    const std::vector<std::string>& texts() const { return upper_; }
+
+private:
+    int32_t numbered(std::string_view shown, CharMode mode) {
+        key_.assign(1, mode == CharMode::Utf8 ? 'u' : 'b');
+        key_.append(shown);
+        const auto [it, added] = ids_.try_emplace(key_, static_cast<int32_t>(upper_.size()));
+        if (added) upper_.push_back(upperCase(shown, mode));
+        return it->second;
+    }
+    std::unordered_map<std::string, int32_t> ids_;
+    std::vector<std::string> upper_;
+    std::string key_;
+};
+
+// The numbers of one name's two given-name texts, as nameDisplay shows them
+// under npFirstGiven and npSecondGiven.
+GivenNames givenNamesOf(std::string_view name, GivenNameIds& ids, std::string& shown) {
+    const GivenNameParts g = givenNameParts(name);
+    if (g.unnamed) return {kUnknownName, kUnknownName};
+    std::optional<CharMode> mode;
+    GivenNames n;
+    shown.assign(g.first);
+    n.first = ids.of(shown, name, mode);
+    shown.clear();
+    if (!g.second.empty()) shown.append(1, ' ').append(g.second);
+    n.second = ids.of(shown, name, mode);
+    return n;
 }
 
 // Of one sex: how many, and how many carry the parent's name.
@@ -91,11 +139,12 @@ namespace {
 // look-ups, not once per grandchild.
 struct GrandchildNames {
     int32_t all = 0;
-    std::unordered_map<std::string, int32_t> withName;
-    std::unordered_map<std::string, int32_t> withPair;
+    std::unordered_map<int32_t, int32_t> withName;
+    std::unordered_map<uint64_t, int32_t> withPair;
 
-    static std::string pairKey(const std::string& a, const std::string& b) {
-        return a < b ? a + '\0' + b : b + '\0' + a;
+    static uint64_t pairKey(int32_t a, int32_t b) {
+        const auto x = static_cast<uint32_t>(a), y = static_cast<uint32_t>(b);
+        return x < y ? uint64_t{x} << 32 | y : uint64_t{y} << 32 | x;
     }
     void add(const GivenNames& g) {
         ++all;
@@ -105,7 +154,8 @@ struct GrandchildNames {
             ++withPair[pairKey(g.first, g.second)];
         }
     }
-    static int32_t count(const std::unordered_map<std::string, int32_t>& m, const std::string& key) {
+    template <typename Map, typename Key>
+    static int32_t count(const Map& m, Key key) {
         const auto it = m.find(key);
         return it == m.end() ? 0 : it->second;
     }
@@ -126,16 +176,59 @@ struct ChildNamingTallies {
     Tally sons, daughters, grandsons, granddaughters;
 };
 
-// The families first to last; childForm holds every person's names as a
-// child's (by record index; 0, the empty record, for any index outside).
-ChildNamingTallies countChildNames(const RecordStore& store, const SettingsValues& settings,
-                                   const std::vector<GivenNames>& childForm, int32_t first, int32_t last) {
+// Every person's given names and sex by record index; 0, the empty record,
+// stands for any index outside.
+struct People {
+    std::vector<GivenNames> names;
+    std::vector<uint8_t> male;
+    size_t at(int32_t person) const {
+        return person > 0 && static_cast<size_t>(person) < names.size() ? static_cast<size_t>(person) : 0;
+    }
+    GivenNames parent(int32_t person) const { return names[at(person)]; }
+    GivenNames child(int32_t person) const { return asChild(names[at(person)]); }
+    bool isMale(int32_t person) const { return male[at(person)] != 0; }
+};
+
+People peopleOf(const RecordStore& store) {
+    People people;
+    const size_t size = static_cast<size_t>(std::max(store.individuals.filled(), 0)) + 1;
+    people.names.resize(size);
+    people.male.resize(size);
+    people.names[0] = {kUnknownName, kUnknownName};
+    people.male[0] = isMale(store.ind(0));
+    // Each part numbers the texts it meets; the numbers are then made the
+    // same across parts by the texts themselves.
+    std::array<GivenNameIds, kMaxParts> ids;
+    const int32_t parts = inParts(static_cast<int32_t>(size) - 1, [&](int32_t first, int32_t last, int32_t part) {
+        GivenNameIds& own = ids[static_cast<size_t>(part)];
+        std::string shown;
+        for (int32_t i = first; i <= last; ++i) {
+            const IndividualRecord& ind = store.ind(i);
+            people.names[static_cast<size_t>(i)] = givenNamesOf(ind.name, own, shown);
+            people.male[static_cast<size_t>(i)] = isMale(ind);
+        }
+    });
+    std::unordered_map<std::string_view, int32_t> common;
+    std::array<std::vector<int32_t>, kMaxParts> toCommon;
+    for (int32_t k = 0; k < parts; ++k)
+        for (const std::string& text : ids[static_cast<size_t>(k)].texts())
+            toCommon[static_cast<size_t>(k)].push_back(
+                common.try_emplace(text, static_cast<int32_t>(common.size())).first->second);
+    // The same count is cut into the same parts again.
+    inParts(static_cast<int32_t>(size) - 1, [&](int32_t first, int32_t last, int32_t part) {
+        const std::vector<int32_t>& map = toCommon[static_cast<size_t>(part)];
+        for (int32_t i = first; i <= last; ++i) {
+            GivenNames& g = people.names[static_cast<size_t>(i)];
+            g = {map[static_cast<size_t>(g.first)], map[static_cast<size_t>(g.second)]};
+        }
+    });
+    return people;
+}
+
+// The families first to last.
+ChildNamingTallies countChildNames(const RecordStore& store, const People& people, int32_t first, int32_t last) {
     ChildNamingTallies t;
     Tally &sons = t.sons, &daughters = t.daughters, &grandsons = t.grandsons, &granddaughters = t.granddaughters;
-    auto childNames = [&](int32_t person) -> const GivenNames& {
-        return person > 0 && static_cast<size_t>(person) < childForm.size() ? childForm[static_cast<size_t>(person)]
-                                                                            : childForm[0];
-    };
     // Calls `each` with every grandchild under the person's spouse families.
     auto forEachGrandchild = [&](int32_t person, const auto& each) {
         const IndividualRecord& child = store.ind(person);
@@ -148,15 +241,14 @@ ChildNamingTallies countChildNames(const RecordStore& store, const SettingsValue
     // met again (listed in many families) has its grandchildren gathered
     // once, so that each further family costs a few look-ups.
     std::unordered_map<int32_t, Grandchildren> gathered;
-    std::vector<uint8_t> metBefore(childForm.size(), 0);
+    std::vector<uint8_t> metBefore(people.names.size(), 0);
     auto addGrandchildren = [&](int32_t person, const GivenNames& father, const GivenNames& mother) {
-        uint8_t& met =
-            metBefore[static_cast<size_t>(std::clamp(person, 0, static_cast<int32_t>(childForm.size()) - 1))];
+        uint8_t& met = metBefore[people.at(person)];
         if (!met) {
             met = 1;
             forEachGrandchild(person, [&](int32_t grandchild) {
-                const GivenNames& gn = childNames(grandchild);
-                if (isMale(store.ind(grandchild)))
+                const GivenNames gn = people.child(grandchild);
+                if (people.isMale(grandchild))
                     grandsons.add(sharesName(gn, father));
                 else
                     granddaughters.add(sharesName(gn, mother));
@@ -167,7 +259,7 @@ ChildNamingTallies countChildNames(const RecordStore& store, const SettingsValue
         Grandchildren& g = placed.first->second;
         if (placed.second)
             forEachGrandchild(person, [&](int32_t grandchild) {
-                (isMale(store.ind(grandchild)) ? g.sons : g.others).add(childNames(grandchild));
+                (people.isMale(grandchild) ? g.sons : g.others).add(people.child(grandchild));
             });
         grandsons.all += g.sons.all;
         grandsons.matches += g.sons.sharing(father);
@@ -177,12 +269,12 @@ ChildNamingTallies countChildNames(const RecordStore& store, const SettingsValue
 
     for (int32_t f = first; f <= last; ++f) {
         const FamilyRecord& fam = store.fam(f);
-        const GivenNames father = givenNamesOf(store.ind(fam.husbandIndex).name, settings);
-        const GivenNames mother = givenNamesOf(store.ind(fam.wifeIndex).name, settings);
+        const GivenNames father = people.parent(fam.husbandIndex);
+        const GivenNames mother = people.parent(fam.wifeIndex);
         for (int32_t c = 1; c <= fam.childrenInUse(); ++c) {
             const int32_t child = fam.childIndexes[static_cast<size_t>(c)];
-            const GivenNames& cn = childNames(child);
-            if (isMale(store.ind(child)))
+            const GivenNames cn = people.child(child);
+            if (people.isMale(child))
                 sons.add(sharesName(cn, father));
             else
                 daughters.add(sharesName(cn, mother));
@@ -196,19 +288,13 @@ ChildNamingTallies countChildNames(const RecordStore& store, const SettingsValue
 
 std::string childNamingReport(const Tovel1& state) {
     const RecordStore& store = state.store;
-    const SettingsValues& settings = state.settings;
     // Each person's names are cut once, however many families list the
     // person; a large file's people and families are taken in parts side by
     // side, their sums added after.
-    std::vector<GivenNames> childForm(static_cast<size_t>(std::max(store.individuals.filled(), 0)) + 1);
-    childForm[0] = childNamesOf(store.ind(0).name, settings);
-    inParts(static_cast<int32_t>(childForm.size()) - 1, [&](int32_t first, int32_t last, int32_t) {
-        for (int32_t i = first; i <= last; ++i)
-            childForm[static_cast<size_t>(i)] = childNamesOf(store.ind(i).name, settings);
-    });
+    const People people = peopleOf(store);
     std::array<ChildNamingTallies, kMaxParts> partsOf;
     const int32_t parts = inParts(store.FamilyCount, [&](int32_t first, int32_t last, int32_t part) {
-        partsOf[static_cast<size_t>(part)] = countChildNames(store, settings, childForm, first, last);
+        partsOf[static_cast<size_t>(part)] = countChildNames(store, people, first, last);
     });
     Tally sons, daughters, grandsons, granddaughters;
     for (int32_t k = 0; k < parts; ++k) {

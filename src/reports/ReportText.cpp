@@ -12,6 +12,7 @@
 
 #include "dates/NameDisplay.h"
 #include "records/Casing.h"
+#include "records/InParts.h"
 #include "records/TextValue.h"
 
 namespace tovel {
@@ -150,15 +151,45 @@ void tallyName(NameTally& tally, std::unordered_map<std::string, int32_t>& where
 
 bool startsWithQuestionMark(std::string_view s) { return !s.empty() && s.front() == '?'; }
 
+// The surnames of a run of people with how many carry each, in the order
+// first met.
+struct SurnamePart {
+    std::unordered_map<std::string_view, int32_t> where;
+    std::vector<std::pair<std::string_view, int32_t>> met;
+};
+
 void countSurnames(Tovel1& state) {
     RecordStore& store = state.store;
-    std::unordered_map<std::string, int32_t> where;
-    for (int32_t i = 1; i <= store.IndividualCount; ++i) {
-        const std::string s = bareSurname(store.ind(i).name);
-        if (s.empty() || startsWithQuestionMark(s)) continue;
-        tallyName(store.surnameTally, where, s);
+    // A large file's people are counted in parts side by side; the parts'
+    // names, taken in order, come first where one pass meets them first.
+    std::array<SurnamePart, kMaxParts> parts;
+    const int32_t partCount = inParts(store.IndividualCount, [&](int32_t first, int32_t last, int32_t part) {
+        SurnamePart& p = parts[static_cast<size_t>(part)];
+        for (int32_t i = first; i <= last; ++i) {
+            const std::string_view s = bareSurnameView(store.ind(i).name);
+            if (s.empty() || startsWithQuestionMark(s)) continue;
+            const auto [it, added] = p.where.try_emplace(s, static_cast<int32_t>(p.met.size()));
+            if (added)
+                p.met.emplace_back(s, 1);
+            else
+                ++p.met[static_cast<size_t>(it->second)].second;
+        }
+    });
+    NameTally& tally = store.surnameTally;
+    std::unordered_map<std::string_view, int32_t> where;
+    for (int32_t k = 0; k < partCount; ++k) {
+        for (const auto& [name, count] : parts[static_cast<size_t>(k)].met) {
+            const auto [it, added] = where.try_emplace(name, tally.count + 1);
+            if (!added) {
+                tally.entries[static_cast<size_t>(it->second)].count += count;
+                continue;
+            }
+            if (tally.entries.empty()) tally.entries.emplace_back();
+            tally.entries.push_back({std::string(name), count});
+            ++tally.count;
+        }
     }
-    sortTally(store.surnameTally);
+    sortTally(tally);
 }
 
 void countGivenNames(Tovel1& state) {
@@ -261,11 +292,32 @@ std::string percentText(int32_t count, int32_t whole, NumberPattern pattern) {
     return patternText(static_cast<double>(static_cast<int64_t>(count) * 100) / whole, pattern);
 }
 
-std::string bareSurname(const std::string& name) {
+std::string bareSurname(const std::string& name) { return std::string(bareSurnameView(name)); }
+
+std::string_view bareSurnameView(std::string_view name) {
     const std::string_view text = trimBlanks(name);
     const std::string_view part = splitName(text).surname;
     if (part.empty()) return {};
-    return std::string(trimBlanks(withoutFirstAndLast(part, charModeOf(text))));
+    // The part starts with its slash; only a last character beyond ASCII is
+    // cut by the name's character mode, so most names need not be checked.
+    const bool asciiLast = static_cast<unsigned char>(part.back()) < 0x80;
+    return trimBlanks(withoutFirstAndLast(part, asciiLast ? CharMode::Bytes : charModeOf(text)));
+}
+
+GivenNameParts givenNameParts(std::string_view name) {
+    GivenNameParts g;
+    const std::string_view text = trimBlanks(name);
+    if (text.empty()) return g;
+    g.unnamed = false;
+    const std::string_view given = text.substr(0, std::min(text.find('/'), text.size()));
+    const size_t p = std::min(given.find(' '), given.size());
+    g.first = given.substr(0, p);
+    // The second name counts only when a blank ends it.
+    if (p + 1 <= given.size()) {
+        const size_t p2 = given.find(' ', p + 1);
+        if (p2 != std::string_view::npos) g.second = given.substr(p + 1, p2 - p - 1);
+    }
+    return g;
 }
 
 std::vector<const NameTallyEntry*> frequencyOrder(const NameTally& tally) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "session/MessageSink.h"
@@ -40,6 +41,21 @@ std::string percentText(int32_t count, int32_t whole, NumberPattern pattern);
 // The surname part of a name (from its first "/"), without its first and
 // last character, trimmed of blanks; empty for a part shorter than two.
 std::string bareSurname(const std::string& name);
+// The same as a view into the name, for the tallies over every person.
+std::string_view bareSurnameView(std::string_view name);
+
+// The given names as nameDisplay shows them under npFirstGiven and
+// npSecondGiven (the surname settings play no part there), read off the name
+// without making either text: the reports look at them for every person.
+struct GivenNameParts {
+    // A name of blanks alone, shown as "?" under either flag.
+    bool unnamed = true;
+    // Shown under npFirstGiven as it stands.
+    std::string_view first;
+    // Shown under npSecondGiven after a blank; nothing is shown when empty.
+    std::string_view second;
+};
+GivenNameParts givenNameParts(std::string_view name);
 
 // The entries of a tally from position 1 in the order the descending-count
 // exchange sort leaves them (equal counts are not in name order).

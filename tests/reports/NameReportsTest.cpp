@@ -3,6 +3,8 @@
 
 #include "ReportTestSupport.h"
 #include "TempGedcom.h"
+#include "dates/NameDisplay.h"
+#include "reports/ReportText.h"
 #include "reports/Statistics.h"
 
 using namespace tovel;
@@ -10,6 +12,7 @@ using tovel::test::crlfLines;
 using tovel::test::loadText;
 using tovel::test::RecordingSink;
 using tovel::test::ReportRecorder;
+using tovel::test::SmallParts;
 using tovel::test::TempGedcom;
 
 namespace {
@@ -131,25 +134,30 @@ const std::string kChildNaming = TempGedcom::lines({
 });
 
 TEST(ChildNamingReport, WholeText) {
-    Tovel1 state;
-    loadText(state.store, kChildNaming);
-    RecordingSink sink;
-    EXPECT_EQ(report(state, "ChildNaming", sink), crlfLines({
-                                                      "------Child Naming------",
-                                                      "",
-                                                      "No. individuals: 11",
-                                                      "  males: 4 (36.4%)",
-                                                      "  females 4 (36.4%)",
-                                                      "",
-                                                      "  Son takes father's name: 1 (25.0%)",
-                                                      "  Daughter takes mother's name: 1 (25.0%)",
-                                                      "",
-                                                      "  Grandson takes grandfather's name: 1 (100.0%)",
-                                                      "  Grandaughter takes grandmother's name: 1 (33.3%)",
-                                                      "",
-                                                      "  (first and second names only)",
-                                                  }));
-    EXPECT_EQ(state.TextWindowTitle, "Child Naming");
+    // One pass, then people and families in parts of one and of two.
+    for (int32_t least : {leastPerPart(), 1, 2}) {
+        SmallParts parts(least);
+        Tovel1 state;
+        loadText(state.store, kChildNaming);
+        RecordingSink sink;
+        EXPECT_EQ(report(state, "ChildNaming", sink), crlfLines({
+                                                          "------Child Naming------",
+                                                          "",
+                                                          "No. individuals: 11",
+                                                          "  males: 4 (36.4%)",
+                                                          "  females 4 (36.4%)",
+                                                          "",
+                                                          "  Son takes father's name: 1 (25.0%)",
+                                                          "  Daughter takes mother's name: 1 (25.0%)",
+                                                          "",
+                                                          "  Grandson takes grandfather's name: 1 (100.0%)",
+                                                          "  Grandaughter takes grandmother's name: 1 (33.3%)",
+                                                          "",
+                                                          "  (first and second names only)",
+                                                      }))
+            << least;
+        EXPECT_EQ(state.TextWindowTitle, "Child Naming");
+    }
 }
 
 TEST(ChildNamingReport, NothingToDivideBy) {
@@ -191,26 +199,73 @@ TEST(ChildNamingReport, WhichNamesMatch) {
         {"", "", "", "F", false},
         {"/A/", "", "/A/", "M", false},
         {"? /A/", "", "? /A/", "M", false},
+        // A parent who is written "***" is what a child without a name is taken as.
+        {"*** /A/", "", "/A/", "M", true},
+        // A second name is shown after a blank, so it never equals a first one.
+        {"Tom William /A/", "", "William Tom /A/", "M", false},
+        {"Tom William Fred /A/", "", "Bob William Ann /A/", "M", true},
+        // UTF-8 letters are raised as letters, Latin-1 bytes (not UTF-8) only
+        // where they are ASCII: the casing is decided for the whole name.
+        {"", "\xC3\x89lise /B/", "\xC3\xA9lise /A/", "F", true},
+        {"", "\xC9lise /B/", "\xE9lise /A/", "F", false},
+        {"", "\xE9lise /B/", "\xE9LISE /A/", "F", true},
+        {"", "Ann /B\xE9/", "ann /\xC3\xA9/", "F", true},
+        {"", "\xC3\xA9lise /B\xE9/", "\xC3\x89lise /A/", "F", false},
     };
-    for (const auto& c : cases) {
-        Tovel1 state;
-        std::vector<std::string> lines = {"0 @I1@ INDI",
-                                          std::string("1 NAME ") + c.father,
-                                          "0 @I2@ INDI",
-                                          std::string("1 NAME ") + c.mother,
-                                          "0 @I3@ INDI",
-                                          std::string("1 NAME ") + c.child,
-                                          std::string("1 SEX ") + c.sex,
-                                          "0 @F1@ FAM",
-                                          "1 HUSB @I1@",
-                                          "1 WIFE @I2@",
-                                          "1 CHIL @I3@"};
-        loadText(state.store, TempGedcom::lines(lines));
-        RecordingSink sink;
-        const std::string text = report(state, "ChildNaming", sink);
-        const bool son = std::string(c.sex) == "M";
-        const std::string line = son ? "  Son takes father's name:" : "  Daughter takes mother's name:";
-        EXPECT_NE(text.find(line + (c.matches ? " 1 (100.0%)" : " 0 (.0%)")), std::string::npos) << c.child;
+    for (const auto& c : cases)
+        for (int32_t least : {leastPerPart(), 1}) {
+            SmallParts parts(least);
+            Tovel1 state;
+            std::vector<std::string> lines = {"0 @I1@ INDI",
+                                              std::string("1 NAME ") + c.father,
+                                              "0 @I2@ INDI",
+                                              std::string("1 NAME ") + c.mother,
+                                              "0 @I3@ INDI",
+                                              std::string("1 NAME ") + c.child,
+                                              std::string("1 SEX ") + c.sex,
+                                              "0 @F1@ FAM",
+                                              "1 HUSB @I1@",
+                                              "1 WIFE @I2@",
+                                              "1 CHIL @I3@"};
+            loadText(state.store, TempGedcom::lines(lines));
+            RecordingSink sink;
+            const std::string text = report(state, "ChildNaming", sink);
+            const bool son = std::string(c.sex) == "M";
+            const std::string line = son ? "  Son takes father's name:" : "  Daughter takes mother's name:";
+            EXPECT_NE(text.find(line + (c.matches ? " 1 (100.0%)" : " 0 (.0%)")), std::string::npos)
+                << c.child << " in parts of " << least;
+        }
+}
+
+// The reports read the given names off a name in place; what they read must
+// be what nameDisplay shows under each flag they stand for.
+TEST(GivenNameParts, AsNameDisplayShowsThem) {
+    const char* names[] = {"",
+                           "   ",
+                           "William John /A/",
+                           "William  John /A/",
+                           "William /A/",
+                           "William",
+                           "William John",
+                           "William John ",
+                           "/A/ John",
+                           " ? /A/",
+                           "? John /A/",
+                           "A B C D /E/",
+                           "  Ann  ",
+                           "\xC3\xA9lise Ann /B/",
+                           "Ann /B"};
+    for (const char* name : names) {
+        const GivenNameParts g = givenNameParts(name);
+        const std::string first = g.unnamed ? "?" : std::string(g.first);
+        const std::string second = g.unnamed ? "?" : g.second.empty() ? "" : " " + std::string(g.second);
+        const std::string both = g.unnamed ? "?" : g.second.empty() ? first : first + second;
+        for (int32_t style : {0, 2, 5})
+            for (int32_t posn : {0, 1}) {
+                EXPECT_EQ(first, nameDisplay(name, npFirstGiven, style, posn)) << name;
+                EXPECT_EQ(second, nameDisplay(name, npSecondGiven, style, posn)) << name;
+                EXPECT_EQ(both, nameDisplay(name, npFirstGiven | npSecondGiven, style, posn)) << name;
+            }
     }
 }
 

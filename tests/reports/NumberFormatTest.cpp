@@ -86,6 +86,11 @@ TEST(BareSurname, BetweenTheSlashesTrimmed) {
         {"Ann /de la Mare/ Jr", "de la Mare"},
         {"", ""},
         {"Zoë /Éclair/", "Éclair"},
+        // Without the closing slash the last character is cut as the whole
+        // name's characters are read: UTF-8 whole, otherwise byte by byte.
+        {"Ann /Zoë", "Zo"},
+        {"Ann /Zo\xEB", "Zo"},
+        {"J\xE9 /Zo\xC3\xAB", "Zo\xC3"},
     };
     for (const auto& c : cases) EXPECT_EQ(bareSurname(c.name), c.expected) << c.name;
 }

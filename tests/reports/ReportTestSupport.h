@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "RecordingSink.h"
+#include "records/InParts.h"
 #include "reports/Statistics.h"
 #include "session/MessageSink.h"
 
@@ -14,6 +15,14 @@ struct ReportRecorder : ReportWindow {
     std::vector<std::string> calls;
     void setBusyPointer(bool busy) override { calls.push_back(busy ? "busy" : "arrow"); }
     void showText() override { calls.push_back("show"); }
+};
+
+// Cuts the reports' runs of people and families into parts of at most
+// `least` for the test's life, so that a small file takes the many-part path.
+struct SmallParts {
+    int32_t saved = leastPerPart();
+    explicit SmallParts(int32_t least) { leastPerPart() = least; }
+    ~SmallParts() { leastPerPart() = saved; }
 };
 
 // Every line followed by CR LF, as the reports end each line.

@@ -294,42 +294,47 @@ TEST(SurnameTally, CaseDistinctNamesSideBySideInCaseInsensitiveOrder) {
 // The orders written out as the plain exchange sorts, against which the
 // tallies of a larger file (many blocks of entries, many equal keys) are held.
 TEST(SurnameTally, LargeTalliesInTheExchangeSortsOrder) {
-    for (unsigned seed : {1u, 2u, 3u}) {
-        Tovel1 state;
-        std::vector<NameTallyEntry> expected;
-        unsigned r = seed;
-        for (int i = 0; i < 3000; ++i) {
-            r = r * 1103515245u + 12345u;
-            const unsigned pick = (r >> 8) % 400;
-            std::string surname(1, pick >= 200 ? 'n' : 'N');
-            surname += std::to_string(pick % 200 * 37 % 211);
-            addPerson(state, std::string("A /").append(surname).append("/"), "F");
-            auto it = std::find_if(expected.begin(), expected.end(), [&](const auto& e) { return e.name == surname; });
-            if (it == expected.end())
-                expected.push_back({surname, 1});
-            else
-                ++it->count;
-        }
-        auto exchange = [](std::vector<NameTallyEntry>& v, auto greater) {
-            for (size_t i = 0; i < v.size(); ++i)
-                for (size_t j = i + 1; j < v.size(); ++j)
-                    if (greater(v[i], v[j])) std::swap(v[i], v[j]);
-        };
-        exchange(expected, [](const auto& a, const auto& b) { return compareIgnoreCase(a.name, b.name) > 0; });
-        RecordingSink sink;
-        namesCount("Surnames", state, sink);
-        const NameTally& tally = state.store.surnameTally;
-        ASSERT_EQ(tally.count, static_cast<int32_t>(expected.size()));
-        for (size_t k = 0; k < expected.size(); ++k) EXPECT_EQ(tally.entries[k + 1].name, expected[k].name) << k;
+    // The sort keeps equal names in the order they were first met, so the
+    // tally counted in parts must meet them as one pass does.
+    for (int32_t least : {leastPerPart(), 1, 7, 1000})
+        for (unsigned seed : {1u, 2u, 3u}) {
+            tovel::test::SmallParts parts(least);
+            Tovel1 state;
+            std::vector<NameTallyEntry> expected;
+            unsigned r = seed;
+            for (int i = 0; i < 3000; ++i) {
+                r = r * 1103515245u + 12345u;
+                const unsigned pick = (r >> 8) % 400;
+                std::string surname(1, pick >= 200 ? 'n' : 'N');
+                surname += std::to_string(pick % 200 * 37 % 211);
+                addPerson(state, std::string("A /").append(surname).append("/"), "F");
+                auto it =
+                    std::find_if(expected.begin(), expected.end(), [&](const auto& e) { return e.name == surname; });
+                if (it == expected.end())
+                    expected.push_back({surname, 1});
+                else
+                    ++it->count;
+            }
+            auto exchange = [](std::vector<NameTallyEntry>& v, auto greater) {
+                for (size_t i = 0; i < v.size(); ++i)
+                    for (size_t j = i + 1; j < v.size(); ++j)
+                        if (greater(v[i], v[j])) std::swap(v[i], v[j]);
+            };
+            exchange(expected, [](const auto& a, const auto& b) { return compareIgnoreCase(a.name, b.name) > 0; });
+            RecordingSink sink;
+            namesCount("Surnames", state, sink);
+            const NameTally& tally = state.store.surnameTally;
+            ASSERT_EQ(tally.count, static_cast<int32_t>(expected.size()));
+            for (size_t k = 0; k < expected.size(); ++k) EXPECT_EQ(tally.entries[k + 1].name, expected[k].name) << k;
 
-        exchange(expected, [](const auto& a, const auto& b) { return a.count < b.count; });
-        const auto order = frequencyOrder(tally);
-        ASSERT_EQ(order.size(), expected.size());
-        for (size_t k = 0; k < expected.size(); ++k) {
-            EXPECT_EQ(order[k]->name, expected[k].name) << k;
-            EXPECT_EQ(order[k]->count, expected[k].count) << k;
+            exchange(expected, [](const auto& a, const auto& b) { return a.count < b.count; });
+            const auto order = frequencyOrder(tally);
+            ASSERT_EQ(order.size(), expected.size());
+            for (size_t k = 0; k < expected.size(); ++k) {
+                EXPECT_EQ(order[k]->name, expected[k].name) << k;
+                EXPECT_EQ(order[k]->count, expected[k].count) << k;
+            }
         }
-    }
 }
 
 }  // namespace

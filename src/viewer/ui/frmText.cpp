@@ -131,9 +131,8 @@ void frmText::placeOnScreen() {
     move(screenRect.x() + screenRect.width() - (width() + frameExtra.width()), screenRect.y());
 }
 
-void frmText::fitWidthToText() {
+void frmText::fitWidthToText(const QString& text) {
     // The longest line by characters is the widest: the face is fixed-width.
-    const QString text = Text1->toPlainText();
     qsizetype longest = 0, longestStart = 0;
     for (qsizetype start = 0; start <= text.size();) {
         qsizetype end = text.indexOf(QLatin1Char('\n'), start);
@@ -167,11 +166,14 @@ void frmText::Form_Resize() {
 
 void frmText::Form_Activate() {
     if (!loaded_ || Text1->document()->isModified() || loadedText_ != state_.TextWindowText) {
-        Text1->setPlainText(storedLines(state_.TextWindowText, state_.store.CharacterSet));
+        const QString text = storedLines(state_.TextWindowText, state_.store.CharacterSet);
+        // Sized before it is filled: a box that changes width lays out every
+        // line it holds again, and a long report has tens of thousands.
+        fitWidthToText(text);
+        Text1->setPlainText(text);
         Text1->document()->setModified(false);
         loadedText_ = state_.TextWindowText;
         loaded_ = true;
-        fitWidthToText();
     }
     setWindowTitle(storedText(state_.TextWindowTitle, state_.store.CharacterSet));
 }

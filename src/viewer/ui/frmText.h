@@ -44,8 +44,9 @@ private:
     void Form_Load();
     void Form_Resize();
     void placeOnScreen();
-    // As wide as the longest line needs, within the screen, never narrower than designed.
-    void fitWidthToText();
+    // As wide as the longest line of the text needs, within the screen, never
+    // narrower than designed.
+    void fitWidthToText(const QString& text);
     void toggleKeepOnTop();
 
     Tovel1& state_;
