@@ -145,11 +145,65 @@ bool parseMonthFirst(std::string_view text, int32_t& month, int32_t& year, bool 
     return year >= kSmallestDatedYear;
 }
 
+constexpr std::string_view kMonthAbbreviations[] = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN",
+                                                    "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
+
+// The month of one of the twelve capital abbreviations; 0 for anything else.
+// Both the names and the month table read each of them as its month.
+int32_t abbreviatedMonth(std::string_view word) {
+    for (size_t m = 0; m < std::size(kMonthAbbreviations); ++m)
+        if (word == kMonthAbbreviations[m]) return static_cast<int32_t>(m) + 1;
+    return 0;
+}
+
+// A run of ASCII digits read as a number; false for anything else.
+bool plainDigits(std::string_view text, int32_t& value) {
+    if (text.empty()) return false;
+    value = 0;
+    for (char c : text) {
+        if (!isDigit(c)) return false;
+        value = value * 10 + (c - '0');
+    }
+    return true;
+}
+
+// The forms nearly every file writes, read without the general reading's
+// searches, casing and number parsing: a year of three or four digits alone,
+// a capital month abbreviation and such a year, or a day of one or two
+// digits before them, each part one blank from the next. The parts are set
+// as the general reading sets them. Empty for any other text.
+std::optional<bool> commonForm(std::string_view text, DateValue& v) {
+    const size_t n = text.size();
+    if (n < 3 || n > 11 || !dateShortPath()) return std::nullopt;
+    int32_t year = 0;
+    if (n <= 4) {
+        if (!plainDigits(text, year)) return std::nullopt;
+        v.parts = {15, 6, year};
+        v.yearOnly = true;
+        return true;
+    }
+    size_t month = 0;  // where the month word starts
+    int32_t day = 0;
+    if (isDigit(text[0])) {
+        month = text[1] == ' ' ? 2 : text[2] == ' ' ? 3 : 0;
+        if (month == 0 || !plainDigits(text.substr(0, month - 1), day)) return std::nullopt;
+    }
+    const size_t yearAt = month + 4;
+    if (yearAt + 3 > n || yearAt + 4 < n || text[yearAt - 1] != ' ') return std::nullopt;
+    const int32_t m = abbreviatedMonth(text.substr(month, 3));
+    if (m == 0 || !plainDigits(text.substr(yearAt), year)) return std::nullopt;
+    if (month > 0) v.parts.day = day;
+    v.parts.month = m;
+    v.parts.year = year;
+    return year >= kSmallestDatedYear;
+}
+
 // A date in one of the three written forms, without qualifier or escape.
 // The parts not written on a path stay 0. With namedMonths a month name of
 // any length and a month number are read as their month; without, the
 // month table alone decides, as the find window's questions read dates.
 bool parsePlain(std::string_view text, DateValue& v, bool namedMonths) {
+    if (const std::optional<bool> common = commonForm(text, v)) return *common;
     if (text.empty()) return false;
     if (readsAsNumber(text)) {
         std::optional<int32_t> y = wholeTextValue(text);

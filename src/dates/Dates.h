@@ -35,6 +35,14 @@ std::optional<DateValue> readDate(std::string_view text);
 const char* qualifierMark(DateQualifier q);
 
 bool dateParse(const std::string& text, int32_t& day, int32_t& month, int32_t& year);
+
+// Whether the commonest forms ("12 MAR 1850", "MAR 1850", "1850" in capitals
+// and plain digits) are read by a short path that gives what the general
+// reading gives. Tests turn it off to hold one against the other.
+inline bool& dateShortPath() {
+    static bool on = true;
+    return on;
+}
 int dateCompare(const std::string& a, const std::string& b);
 // The same order on dates already read: a year alone and a date in that
 // year with its day or month given are neither before nor after each other

@@ -2,6 +2,8 @@
 
 #include <optional>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "dates/Dates.h"
 
@@ -185,3 +187,50 @@ INSTANTIATE_TEST_SUITE_P(
                       PairCase{"-2000000000", "2000000000", 2147483647}));
 
 }  // namespace
+
+// The short path for the common forms reads every text as the general
+// reading does, in both readings (the find window's month table and the
+// reports' month names), the caller's day included, and fails where it fails.
+TEST(ReadDate, ShortPathGivesWhatTheGeneralReadingGives) {
+    std::vector<std::string> texts;
+    const char* days[] = {"", "0", "1", "05", "12", "31", "99", "123"};
+    const char* months[] = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN",  "JUL", "AUG", "SEP", "OCT",
+                            "NOV", "DEC", "Mar", "mar", "MA",  "MARC", "XYZ", "ABT", "ARA", "ÉTÉ"};
+    const char* years[] = {"", "0", "99", "099", "100", "850", "0850", "1850", "2024", "9999", "12345", "18x0"};
+    for (const char* d : days)
+        for (const char* m : months)
+            for (const char* y : years) {
+                const std::string dm = *d ? std::string(d) + " " + m : std::string(m);
+                texts.push_back(dm + " " + y);
+                texts.push_back(dm + "  " + y);
+                texts.push_back(std::string(d) + "-" + m + "-" + y);
+            }
+    for (const char* y : years) {
+        texts.emplace_back(y);
+        texts.push_back(std::string(" ") + y);
+        texts.push_back(std::string(y) + " ");
+    }
+    for (const char* t : {"1 MAR 1850 ", " 1 MAR 1850", "ABT 1850", "BET 1850 AND 1860", "1/2/1850", "12 MAR +850"})
+        texts.emplace_back(t);
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(text);
+        dateShortPath() = false;
+        const std::optional<DateValue> general = readDate(text);
+        int32_t gd = -7, gm = -7, gy = -7;
+        const bool gParsed = dateParse(text, gd, gm, gy);
+        dateShortPath() = true;
+        const std::optional<DateValue> shortPath = readDate(text);
+        int32_t sd = -7, sm = -7, sy = -7;
+        const bool sParsed = dateParse(text, sd, sm, sy);
+        ASSERT_EQ(general.has_value(), shortPath.has_value());
+        if (general) {
+            EXPECT_EQ(general->parts.day, shortPath->parts.day);
+            EXPECT_EQ(general->parts.month, shortPath->parts.month);
+            EXPECT_EQ(general->parts.year, shortPath->parts.year);
+            EXPECT_EQ(general->yearOnly, shortPath->yearOnly);
+            EXPECT_EQ(general->qualifier, shortPath->qualifier);
+        }
+        ASSERT_EQ(gParsed, sParsed);
+        if (gParsed) EXPECT_EQ(std::make_tuple(gd, gm, gy), std::make_tuple(sd, sm, sy));
+    }
+}
