@@ -1,8 +1,11 @@
 // Opening "all individuals" (and "all families") on a 40000-person file (and
-// a 1000000-person one read whole):
-// the main window's choice, the activation and every row of the list, as
-// the grid's model then shows them.
+// a 1000000-person one read whole): the main window's choice, the activation
+// and the rows a screen of the grid shows, as its model asks for them (a
+// list's rows are made when asked for). Then every row of the list, one pass,
+// as tovel-cli list makes them.
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
 
 #include "BenchFile.h"
 #include "browser/Browser.h"
@@ -13,15 +16,18 @@ namespace {
 
 tovel::Tovel1& loadedState() { return loadedBenchState(); }
 
+// More than a tall window shows.
+constexpr int32_t kScreenRows = 60;
+
 void openList(benchmark::State& st, int position) {
     tovel::Tovel1& state = loadedBenchState(static_cast<int>(st.range(0)));
     QuietSink sink;
-    size_t rows = 0;
+    int32_t rows = 0;
     for (auto _ : st) {
         tovel::Browser browser(state, sink);
         if (tovel::chooseList(position, "1", state, sink)) browser.Form_Activate();
-        rows = browser.rows().size();
-        benchmark::DoNotOptimize(rows);
+        rows = browser.rowCount();
+        for (int32_t r = 0; r < std::min(rows, kScreenRows); ++r) benchmark::DoNotOptimize(browser.row(r));
     }
     st.counters["rows"] = static_cast<double>(rows);
 }
@@ -31,7 +37,22 @@ void BM_OpenAllFamilies(benchmark::State& st) { openList(st, 1); }
 BENCHMARK(BM_OpenAllIndividuals)->Arg(40000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenAllFamilies)->Arg(40000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
-// Back from a page to the list rebuilds it; Next walks one page at a time.
+void everyRow(benchmark::State& st, int position) {
+    tovel::Tovel1& state = loadedBenchState(static_cast<int>(st.range(0)));
+    QuietSink sink;
+    tovel::Browser browser(state, sink);
+    if (tovel::chooseList(position, "1", state, sink)) browser.Form_Activate();
+    for (auto _ : st)
+        for (int32_t r = 0; r < browser.rowCount(); ++r) benchmark::DoNotOptimize(browser.row(r));
+    st.counters["rows"] = static_cast<double>(browser.rowCount());
+}
+
+void BM_EveryRowOfAllIndividuals(benchmark::State& st) { everyRow(st, 0); }
+void BM_EveryRowOfAllFamilies(benchmark::State& st) { everyRow(st, 1); }
+BENCHMARK(BM_EveryRowOfAllIndividuals)->Arg(40000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EveryRowOfAllFamilies)->Arg(40000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+
+// Back from a page to the list loads it again.
 void BM_BackToAllIndividuals(benchmark::State& st) {
     tovel::Tovel1& state = loadedState();
     QuietSink sink;

@@ -23,15 +23,23 @@ using namespace tovel;
 
 namespace {
 
+// Every row of the view, as tovel-cli prints them: a list makes its rows
+// only when asked for.
+void everyRow(Tovel1& state, fuzz::QuietSink& sink) {
+    Browser browser(state, sink);
+    browser.gridLoad();
+    for (int32_t r = 0; r < browser.rowCount(); ++r) (void)browser.row(r);
+}
+
 void browse(Tovel1& state, fuzz::QuietSink& sink, int32_t a, int32_t b) {
     for (const char* kind : {"ALLINDS", "ALLFAMS", "ALLSOUR", "ALLNOTS", "ALLOCCU", "ALLBIRT", "ALLDEAT", "ALLMARR"}) {
         openBrowser(state, BrowserRequest::list(*browserViewNamed(kind)));
-        Browser(state, sink).gridLoad();
+        everyRow(state, sink);
     }
     for (RecordKind kind : kRecordKinds) {
         for (int32_t n : {a, b}) {
             openBrowser(state, BrowserRequest::page(kind, pageRecord(kind, n)));
-            Browser(state, sink).gridLoad();
+            everyRow(state, sink);
         }
     }
 }

@@ -50,7 +50,9 @@ void useSettings(const SettingsValues& settings) {
         (void)nameDisplay("Mary Ann /Jones/", flags, settings.SurnameStyle, settings.SurnamePosn, "ANSEL");
     fuzz::QuietSink sink;
     state.BrowserRequest = BrowserView::AllIndividuals;
-    Browser(state, sink).gridLoad();
+    Browser browser(state, sink);
+    browser.gridLoad();
+    for (int32_t r = 0; r < browser.rowCount(); ++r) (void)browser.row(r);
     TreeState tree;
     TreeView view;
     fuzz::NullCanvas canvas;

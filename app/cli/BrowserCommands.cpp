@@ -1,19 +1,39 @@
 // list and page: the record browser's caption and grid rows.
+#include <array>
+#include <cstdio>
+#include <string>
+
 #include "browser/Browser.h"
 #include "cli/Commands.h"
+#include "records/InParts.h"
 
 namespace tovel::cli {
 
 namespace {
 
 // Opens the browser on the request as the main window would, then prints the
-// caption line and every grid row as the window holds them.
+// caption line and every grid row as the window shows them (Browser::row).
+// Rows stand alone, so the million of a large list are made in parts, each
+// part's lines into a text of its own, printed in order.
 void showBrowser(Cli& cli, const BrowserRequest& request) {
     openBrowser(cli.state, request);
     Browser browser(cli.state, cli.sink);
     browser.gridLoad();
     cli.line(browser.caption());
-    for (const GridRow& row : browser.rows()) cli.line(row[0] + "\t" + row[1] + "\t" + row[2]);
+    std::array<std::string, kMaxParts> texts;
+    const int32_t parts = inParts(browser.rowCount(), [&](int32_t first, int32_t last, int32_t part) {
+        std::string& text = texts[static_cast<size_t>(part)];
+        std::string line;
+        for (int32_t r = first - 1; r < last; ++r) {
+            const GridRow row = browser.row(r);
+            line.assign(row[0]).append(1, '\t').append(row[1]).append(1, '\t').append(row[2]).append(1, '\n');
+            text += cli.utf8 ? cli.shown(line) : line;
+        }
+    });
+    for (int32_t p = 0; p < parts; ++p) {
+        const std::string& text = texts[static_cast<size_t>(p)];
+        std::fwrite(text.data(), 1, text.size(), stdout);
+    }
 }
 
 }  // namespace

@@ -6,7 +6,6 @@
 
 #include "dates/Ages.h"
 #include "dates/NameDisplay.h"
-#include "records/InParts.h"
 #include "records/TextValue.h"
 
 namespace tovel {
@@ -171,6 +170,11 @@ void Browser::pushHistory(const std::string& entry) {
 void Browser::beginLoad(const std::string& entry) {
     window_->gridAboutToLoad();
     pushHistory(entry);
+    // A page's load fills rows_; a list's sets its count again.
+    rows_.clear();
+    listView_ = BrowserView::None;
+    listHeader_.clear();
+    listCount_ = -1;
 }
 
 void Browser::endLoad() { window_->gridLoaded(); }
@@ -179,22 +183,28 @@ void Browser::gridLoadAllSomething(const std::string& title, const std::string& 
     const BrowserView view = state_.BrowserRequest;
     beginLoad(listEntry(view));
     caption_ = title;
-    count = std::max(count, 0);
-    const RecordStore& s = state_.store;
-    const ListKind* k = findListKind(view);
-    const Names names{state_.settings, s.CharacterSet};
-    rows_.assign(static_cast<size_t>(count) + 1, GridRow{});
-    rows_[0] = {"Number", header, ""};
-    // Rows stand alone, so the million of a large file are made in parts.
-    inParts(count, [&](int32_t first, int32_t last, int32_t) {
-        for (int32_t i = first; i <= last; ++i) {
-            GridRow& row = rows_[static_cast<size_t>(i)];
-            row[0] = plainNumber(i);
-            if (k) row[1] = k->rowText(names, s, i);
-        }
-    });
+    // The rows are made when asked for (row): a list of a million records
+    // opens at once, and holds nothing per row.
+    listView_ = view;
+    listHeader_ = header;
+    listCount_ = std::max(count, 0);
     endLoad();
 }
+
+int32_t Browser::rowCount() const { return showsList() ? listCount_ + 1 : static_cast<int32_t>(rows_.size()); }
+
+std::string Browser::cell(int32_t r, int32_t column) const {
+    if (r < 0 || r >= rowCount() || column < 0 || column > 2) return {};
+    if (!showsList()) return rows_[static_cast<size_t>(r)][static_cast<size_t>(column)];
+    if (r == 0) return column == 0 ? "Number" : column == 1 ? listHeader_ : "";
+    if (column == 0) return plainNumber(r);
+    const ListKind* k = column == 1 ? findListKind(listView_) : nullptr;
+    if (!k) return {};
+    const RecordStore& s = state_.store;
+    return k->rowText(Names{state_.settings, s.CharacterSet}, s, r);
+}
+
+GridRow Browser::row(int32_t r) const { return {cell(r, 0), cell(r, 1), cell(r, 2)}; }
 
 void Browser::gridLoadInd() {
     const int32_t i = state_.store.CurrentIndividual;
@@ -202,7 +212,6 @@ void Browser::gridLoadInd() {
     const RecordStore& s = state_.store;
     const IndividualRecord& ind = s.ind(i);
     caption_ = name(ind.name, npSurname | npFirstInitial | npSecondInitial) + " (" + plainNumber(i) + ")";
-    rows_.clear();
     rows_.reserve(25);
     rows_.push_back({"Item", "Details", ""});
     rows_.push_back({"No.", signPlaceNumber(i), ""});
@@ -236,7 +245,6 @@ void Browser::gridLoadFam() {
     const RecordStore& s = state_.store;
     const FamilyRecord& fam = s.fam(f);
     caption_ = "Family (" + plainNumber(f) + ")";
-    rows_.clear();
     rows_.reserve(25);
     rows_.push_back({"Item", "Details", ""});
     rows_.push_back({"No.", plainNumber(f), ""});
@@ -424,9 +432,9 @@ void Browser::individualNoteClicked() {
 }
 
 void Browser::Grid1_Click(int32_t row) {
-    if (row < 0 || row >= static_cast<int32_t>(rows_.size())) return;
-    // Copies: a load below replaces the rows.
-    const GridRow cells = rows_[static_cast<size_t>(row)];
+    if (row < 0 || row >= rowCount()) return;
+    // A copy: a load below replaces the rows.
+    const GridRow cells = Browser::row(row);
     const std::string& label = cells[0];
     const BrowserView r = state_.BrowserRequest;
     RecordStore& s = state_.store;

@@ -108,7 +108,18 @@ public:
     bool Form_KeyDown(int keyCode, int shift);
 
     const std::string& caption() const { return caption_; }
-    const std::vector<GridRow>& rows() const { return rows_; }
+    // The grid's rows, row 0 the column headers. A page holds its few rows;
+    // a summary list holds only its kind and count, and makes a row when it
+    // is asked for, from the store as it is then: the window asks for the
+    // rows it paints, tovel-cli for every row. A row outside the count is
+    // empty.
+    int32_t rowCount() const;
+    GridRow row(int32_t r) const;
+    // One cell of a row (column 0, 1 or 2), made alone: the list's number
+    // without its name.
+    std::string cell(int32_t r, int32_t column) const;
+    // A summary list is shown (rather than a page or nothing).
+    bool showsList() const { return listCount_ >= 0; }
     const BrowserArrows& arrows() const { return arrows_; }
 
     const std::string& currentEntry() const { return current_; }
@@ -141,7 +152,13 @@ private:
     BrowserWindow noWindow_;
 
     std::string caption_;
+    // A page's rows; empty while a list is shown.
     std::vector<GridRow> rows_;
+    // The list shown: its view, its column header and its count of records
+    // (rows 1 to listCount_); -1 while a page is shown.
+    BrowserView listView_ = BrowserView::None;
+    std::string listHeader_;
+    int32_t listCount_ = -1;
     BrowserArrows arrows_;
 
     std::string current_;

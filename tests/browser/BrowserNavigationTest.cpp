@@ -30,8 +30,8 @@ struct Session {
         b.Form_Activate();
     }
     int rowOf(const std::string& label) const {
-        for (size_t i = 0; i < b.rows().size(); ++i)
-            if (b.rows()[i][0] == label) return static_cast<int>(i);
+        for (int32_t i = 0; i < b.rowCount(); ++i)
+            if (b.cell(i, 0) == label) return static_cast<int>(i);
         return -1;
     }
     void click(const std::string& label) { b.Grid1_Click(rowOf(label)); }
@@ -100,7 +100,7 @@ TEST(BrowserHistory, ListViewsComeBack) {
     t.b.moveBackForward(BrowserButton::Back);
     EXPECT_EQ(t.b.caption(), "All individuals");
     EXPECT_EQ(t.state.BrowserRequest, BrowserView::AllIndividuals);
-    EXPECT_EQ(t.b.rows().size(), 4u);
+    EXPECT_EQ(t.b.rowCount(), 4);
     t.b.moveBackForward(BrowserButton::Back);
     EXPECT_EQ(t.b.caption(), "JONES, M. (2)");
     t.b.moveBackForward(BrowserButton::Forward);

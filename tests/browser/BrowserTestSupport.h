@@ -32,7 +32,10 @@ struct RecordingWindow : BrowserWindow {
 // The caption and rows as tovel-cli frames them.
 inline std::string render(const Browser& b) {
     std::string s = b.caption() + "\n";
-    for (const auto& r : b.rows()) s += r[0] + "\t" + r[1] + "\t" + r[2] + "\n";
+    for (int32_t i = 0; i < b.rowCount(); ++i) {
+        const GridRow r = b.row(i);
+        s += r[0] + "\t" + r[1] + "\t" + r[2] + "\n";
+    }
     return s;
 }
 

@@ -62,6 +62,40 @@ TEST(BrowserLists, UnknownRequestLeavesTheGrid) {
     EXPECT_EQ(window.loads, 1);
 }
 
+// A list holds its kind and count, and makes a row when asked: from the
+// store as it is then, by the same rule row by row and cell by cell.
+TEST(BrowserLists, RowsAreMadeWhenAskedFor) {
+    Tovel1 state;
+    loadFamily(state);
+    RecordingSink sink;
+    Browser b(state, sink);
+    state.BrowserRequest = BrowserView::AllFamilies;
+    b.gridLoad();
+    EXPECT_TRUE(b.showsList());
+    ASSERT_EQ(b.rowCount(), 3);
+    EXPECT_EQ(b.row(0), (GridRow{"Number", "Family", ""}));
+    EXPECT_EQ(b.row(1), (GridRow{"1", "SMITH, John & JONES, Mary", ""}));
+    for (int32_t r = 0; r < b.rowCount(); ++r)
+        for (int32_t c = 0; c < 3; ++c) EXPECT_EQ(b.cell(r, c), b.row(r)[static_cast<size_t>(c)]) << r << " " << c;
+    // Outside the rows and the three columns there is nothing.
+    EXPECT_EQ(b.row(3), GridRow{});
+    EXPECT_EQ(b.row(-1), GridRow{});
+    EXPECT_EQ(b.cell(1, 3), "");
+    EXPECT_EQ(b.cell(1, -1), "");
+
+    state.store.individuals.at(1).name = "Jack /Smith/";
+    EXPECT_EQ(b.cell(1, 1), "SMITH, Jack & JONES, Mary");
+
+    // A page holds its rows; the list is gone.
+    state.store.CurrentSource = 1;
+    state.BrowserRequest = BrowserView::Source;
+    b.gridLoad();
+    EXPECT_FALSE(b.showsList());
+    EXPECT_EQ(b.rowCount(), 6);
+    EXPECT_EQ(b.row(2), (GridRow{"Title", "Parish register", ""}));
+    EXPECT_EQ(b.row(6), GridRow{});
+}
+
 TEST(BrowserPages, IndividualFamilySourceNote) {
     struct Case {
         const char* kind;
@@ -121,15 +155,15 @@ TEST(BrowserPages, FamilyRowsOfAnIndividual) {
     Browser b(state, sink);
     state.BrowserRequest = BrowserView::Individual;
     b.gridLoad();
-    ASSERT_EQ(b.rows().size(), 20u);
-    EXPECT_EQ(b.rows()[17][0], "Fams 10");
-    EXPECT_EQ(b.rows()[17][1], " 10");
-    EXPECT_EQ(b.rows()[18][0], "Famc");
-    EXPECT_EQ(b.rows()[18][1], " 0");
+    ASSERT_EQ(b.rowCount(), 20);
+    EXPECT_EQ(b.cell(17, 0), "Fams 10");
+    EXPECT_EQ(b.cell(17, 1), " 10");
+    EXPECT_EQ(b.cell(18, 0), "Famc");
+    EXPECT_EQ(b.cell(18, 1), " 0");
     s.CurrentIndividual = 2;
     b.gridLoad();
-    EXPECT_EQ(b.rows().size(), 9u);
-    EXPECT_EQ(b.rows().back()[0], "Age ");
+    EXPECT_EQ(b.rowCount(), 9);
+    EXPECT_EQ(b.row(b.rowCount() - 1)[0], "Age ");
 }
 
 TEST(BrowserPages, AgeRow) {
@@ -167,7 +201,7 @@ TEST(BrowserPages, AgeRow) {
         RecordingSink sink;
         Browser b(state, sink);
         b.gridLoadInd();
-        EXPECT_EQ(b.rows().back()[1], c.expected) << c.birth << " / " << c.death;
+        EXPECT_EQ(b.row(b.rowCount() - 1)[1], c.expected) << c.birth << " / " << c.death;
     }
 }
 

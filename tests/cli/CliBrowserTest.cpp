@@ -41,6 +41,30 @@ TEST(CliBrowser, ListAndPageFraming) {
     }
 }
 
+// A list long enough to be made in more than one part (from 100000 rows on,
+// where the machine has the cores) prints every row once, in order.
+TEST(CliBrowser, ALongListPrintsEveryRowInOrder) {
+    constexpr int kPeople = 120000;
+    std::vector<std::string> lines = {"0 HEAD", "1 CHAR UTF-8"};
+    std::string expected = "All individuals\nNumber\tIndividual\t\n";
+    for (int i = 1; i <= kPeople; ++i) {
+        const std::string n = std::to_string(i);
+        lines.push_back("0 @I" + n + "@ INDI");
+        lines.push_back("1 NAME P" + n + " /L\u00E9e/");  // UTF-8, upper-cased in the list
+        expected += n + "\tL\u00C9E, P" + n + "\t\n";
+    }
+    lines.push_back("0 TRLR");
+    TempGedcom f(TempGedcom::lines(lines));
+    for (const char* utf8 : {"", "--utf8"}) {
+        std::vector<std::string> args = {"--whole", "list", f.path(), "ALLINDS"};
+        if (*utf8) args.push_back(utf8);
+        auto r = runCli(args);
+        EXPECT_EQ(r.status, 0) << utf8;
+        EXPECT_EQ(r.err, "") << utf8;
+        EXPECT_TRUE(r.out == expected) << utf8 << ": " << r.out.size() << " bytes, not " << expected.size();
+    }
+}
+
 TEST(CliBrowser, AgeUsesTodayFromTheEnvironment) {
     TempGedcom f(TempGedcom::lines({"0 @I1@ INDI", "1 BIRT", "2 DATE 1 JAN 1900"}));
     auto r = runCli({"page", f.path(), "IND", "1"}, "TOVEL_TODAY=2024-07-01");

@@ -168,8 +168,8 @@ TEST_F(KeyboardTest, Browser) {
     // Enter on a row follows its link, as a click does.
     const Browser& b = w->browser();
     int fams = -1;
-    for (size_t r = 0; r < b.rows().size() && fams < 0; ++r)
-        if (b.rows()[r][0].rfind("Fams", 0) == 0) fams = static_cast<int>(r);
+    for (int32_t r = 0; r < b.rowCount() && fams < 0; ++r)
+        if (b.cell(r, 0).rfind("Fams", 0) == 0) fams = static_cast<int>(r);
     ASSERT_GE(fams, 0);
     w->grid1()->setCurrentIndex(w->grid1()->model()->index(fams, 1));
     QTest::keyClick(w->grid1(), Qt::Key_Return);

@@ -15,6 +15,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -326,6 +327,94 @@ TEST(frmList, LargeListIsAModelOverTheRows) {
     EXPECT_EQ(t.cell(kMaxIndividuals, 1), "LEE, Ann");
     // Long lists stop at the grid's height.
     EXPECT_GE(w.frameGeometry().height(), w.grid1()->geometry().bottom());
+}
+
+// A long list is made as it is shown: scrolled to its end through the real
+// grid, its last rows are there to read and to click, and a click on a row
+// far down, on its value or on its label, opens that row's record.
+TEST(frmList, ScrolledToTheEndARowFarDownOpensItsRecord) {
+    Harness t;
+    RecordStore& s = t.state.store;
+    s.resetStore();
+    s.IndividualCount = s.FamilyCount = 0;
+    constexpr int32_t kPeople = 6000, kFamilies = 3000;
+    for (int32_t i = 1; i <= kPeople; ++i) s.addIndividual(i).name = "P" + std::to_string(i) + " /Lee/";
+    for (int32_t f = 1; f <= kFamilies; ++f) {
+        FamilyRecord& fam = s.addFamily(f);
+        fam.husbandNumber = 2 * f - 1;
+        fam.wifeNumber = 2 * f;
+    }
+    s.resolvePointers();
+
+    frmList& w = t.choose(0, "1");
+    QTableView* g = w.grid1();
+    ASSERT_EQ(t.rows(), kPeople + 1);
+    QApplication::processEvents();  // the user acts once the grid is laid out
+    // Every row keeps the header's one fixed height: the view measures none
+    // of them, which for a million rows would cost seconds at every load.
+    QHeaderView* left = g->verticalHeader();
+    EXPECT_EQ(left->sectionResizeMode(kPeople), QHeaderView::Fixed);
+    EXPECT_EQ(left->sectionSize(kPeople), left->defaultSectionSize());
+    // The whole height of the row is in view.
+    auto inView = [g](int row) {
+        const QRect r = g->visualRect(g->model()->index(row, 1));
+        return r.top() >= 0 && r.bottom() < g->viewport()->height();
+    };
+    // Ctrl+End takes the grid to its last row, the scroll bar to its end.
+    QTest::keyClick(g, Qt::Key_End, Qt::ControlModifier);
+    EXPECT_EQ(g->currentIndex().row(), kPeople);
+    EXPECT_EQ(g->verticalScrollBar()->value(), g->verticalScrollBar()->maximum());
+    EXPECT_GT(g->verticalScrollBar()->maximum(), 0);
+    EXPECT_TRUE(inView(kPeople));
+    EXPECT_EQ(t.cell(kPeople, 1), "LEE, P6000");
+    EXPECT_EQ(g->model()->headerData(kPeople, Qt::Vertical).toString(), "6000");
+    // The rows in view are painted from the store, the last one with them.
+    g->viewport()->grab();
+    t.clickRow(kPeople);
+    EXPECT_EQ(w.windowTitle(), "LEE, P. (6000)");
+    EXPECT_EQ(t.cell(t.rowOf("Name"), 1), "LEE, P6000");
+
+    t.press("Back");
+    EXPECT_EQ(w.windowTitle(), "All individuals");
+    ASSERT_EQ(t.rows(), kPeople + 1);
+    QApplication::processEvents();
+    // Far down, but not at the end: the row scrolled to, then clicked.
+    g->scrollTo(g->model()->index(4321, 1), QAbstractItemView::PositionAtCenter);
+    ASSERT_TRUE(inView(4321));
+    t.clickRow(4321);
+    EXPECT_EQ(w.windowTitle(), "LEE, P. (4321)");
+    t.press("Back");
+    QApplication::processEvents();
+    g->scrollToBottom();
+    t.clickLabel(kPeople - 1);
+    EXPECT_EQ(w.windowTitle(), "LEE, P. (5999)");
+    t.press("Back");
+    // Enter on the last row, reached from the keyboard, opens it as well. A
+    // list loaded anew has no current row: the first key finds the first row.
+    QApplication::processEvents();
+    QTest::keyClick(g, Qt::Key_Down);
+    EXPECT_EQ(g->currentIndex().row(), 1);
+    QTest::keyClick(g, Qt::Key_End, Qt::ControlModifier);
+    EXPECT_EQ(g->currentIndex().row(), kPeople);
+    QTest::keyClick(g, Qt::Key_Return);
+    EXPECT_EQ(w.windowTitle(), "LEE, P. (6000)");
+
+    // The families' list: each row names both partners, made when shown.
+    t.press("Back");
+    t.press("ListAll");
+    EXPECT_EQ(w.windowTitle(), "All families");
+    ASSERT_EQ(t.rows(), kFamilies + 1);
+    QApplication::processEvents();
+    g->scrollToBottom();
+    EXPECT_EQ(g->verticalScrollBar()->value(), g->verticalScrollBar()->maximum());
+    EXPECT_EQ(t.cell(kFamilies, 1), "LEE, P5999 & LEE, P6000");
+    t.clickRow(kFamilies);
+    EXPECT_EQ(w.windowTitle(), "Family (3000)");
+    EXPECT_EQ(t.cell(t.rowOf("Wife"), 1), "LEE, P6000");
+    // Long lists stop at the grid's height.
+    t.press("Back");
+    EXPECT_GE(w.frameGeometry().height(), g->geometry().bottom());
+    EXPECT_TRUE(t.sink.questions.empty());
 }
 
 // The whole road from the main window: Enter in Text1, a family link, Back,

@@ -57,9 +57,12 @@ protected:
 
 }  // namespace
 
-// Every row and column exactly as the browser holds them. Row 0 and column 0
+// Every row and column exactly as the browser gives them. Row 0 and column 0
 // are also given as header data, which the view shows as its frozen header
-// row and column.
+// row and column. The view asks for the rows it paints, and only those are
+// made: a list of a million records costs no more than a page. (Keeping the
+// cells made last gained nothing measurable in a paint, and would show a
+// changed name style in some rows and not in others.)
 class BrowserGridModel : public QAbstractTableModel {
 public:
     // characterSet is the store's, read at each paint: it changes with every load.
@@ -67,7 +70,7 @@ public:
         : QAbstractTableModel(parent), browser_(b), characterSet_(characterSet) {}
 
     int rowCount(const QModelIndex& parent = {}) const override {
-        return parent.isValid() ? 0 : static_cast<int>(browser_.rows().size());
+        return parent.isValid() ? 0 : static_cast<int>(browser_.rowCount());
     }
     int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : 3; }
 
@@ -102,9 +105,7 @@ public:
     void loaded() { endResetModel(); }
 
 private:
-    QVariant cell(int row, int column) const {
-        return storedText(browser_.rows()[static_cast<size_t>(row)][static_cast<size_t>(column)], characterSet_);
-    }
+    QVariant cell(int row, int column) const { return storedText(browser_.cell(row, column), characterSet_); }
     const Browser& browser_;
     const std::string& characterSet_;
     bool wholeText_ = false;
@@ -184,6 +185,9 @@ void frmList::Form_Load(MessageSink& sink) {
     top->setSectionResizeMode(QHeaderView::Fixed);
     top->setHighlightSections(false);
     top->setDefaultAlignment(kLeftTop);
+    // Fixed rows of one height: the view measures no row, so a reset over a
+    // million rows costs it a few milliseconds (ResizeToContents would ask
+    // for every row's text, seconds). Pages grow their own rows (fitRows).
     left->setSectionResizeMode(QHeaderView::Fixed);
     left->setHighlightSections(false);
     left->setDefaultAlignment(kLeftTop);
@@ -246,7 +250,7 @@ bool frmList::eventFilter(QObject* watched, QEvent* e) {
         opt.position = QStyleOptionHeader::OnlyOneSection;
         opt.orientation = Qt::Horizontal;
         opt.textAlignment = kLeftTop;
-        opt.text = browser_->rows().empty() ? QString() : storedText(browser_->rows()[0][0], state_.store.CharacterSet);
+        opt.text = browser_->rowCount() == 0 ? QString() : storedText(browser_->cell(0, 0), state_.store.CharacterSet);
         paintFlushHeader(&p, corner_, opt);
         return true;
     }
@@ -290,7 +294,7 @@ void frmList::showGrid() {
     // frmMinimizeSize, over the rows as tall as they are: row 0 is the header,
     // as high as a plain row.
     QHeaderView* left = grid1_->verticalHeader();
-    const int rows = static_cast<int>(browser_->rows().size());
+    const int rows = browser_->rowCount();
     const int plain = rows > 1 ? left->sectionSize(1) : left->defaultSectionSize();
     int rowHeight = pixelsToTwipsY(*this, plain);
     int rowCount = rows;
