@@ -145,14 +145,24 @@ bool parseMonthFirst(std::string_view text, int32_t& month, int32_t& year, bool 
     return year >= kSmallestDatedYear;
 }
 
-constexpr std::string_view kMonthAbbreviations[] = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN",
-                                                    "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
+// Three letters as one number, so that a word is compared with the twelve
+// abbreviations without a call per comparison.
+constexpr uint32_t threeLetters(char a, char b, char c) {
+    return static_cast<uint32_t>(static_cast<unsigned char>(a)) << 16 |
+           static_cast<uint32_t>(static_cast<unsigned char>(b)) << 8 | static_cast<unsigned char>(c);
+}
+constexpr uint32_t kMonthAbbreviations[] = {
+    threeLetters('J', 'A', 'N'), threeLetters('F', 'E', 'B'), threeLetters('M', 'A', 'R'), threeLetters('A', 'P', 'R'),
+    threeLetters('M', 'A', 'Y'), threeLetters('J', 'U', 'N'), threeLetters('J', 'U', 'L'), threeLetters('A', 'U', 'G'),
+    threeLetters('S', 'E', 'P'), threeLetters('O', 'C', 'T'), threeLetters('N', 'O', 'V'), threeLetters('D', 'E', 'C')};
 
 // The month of one of the twelve capital abbreviations; 0 for anything else.
 // Both the names and the month table read each of them as its month.
 int32_t abbreviatedMonth(std::string_view word) {
+    if (word.size() != 3) return 0;
+    const uint32_t key = threeLetters(word[0], word[1], word[2]);
     for (size_t m = 0; m < std::size(kMonthAbbreviations); ++m)
-        if (word == kMonthAbbreviations[m]) return static_cast<int32_t>(m) + 1;
+        if (key == kMonthAbbreviations[m]) return static_cast<int32_t>(m) + 1;
     return 0;
 }
 
