@@ -42,6 +42,13 @@ std::string loadErrorText(LoadError e) {
 
 namespace {
 
+// Tags are compared on every line: a comparison of a length known here is a
+// load or two, where the string view's own comparison calls the library.
+template <size_t N>
+bool sameText(std::string_view text, const char (&literal)[N]) {
+    return text.size() == N - 1 && std::memcmp(text.data(), literal, N - 1) == 0;
+}
+
 using sv = std::string_view;
 
 // Cuts count characters from 1-based position start, as the line positions
@@ -574,7 +581,8 @@ private:
         // With no "@" after the tag (a == 0) the cut still succeeds when one
         // stands in the level ("1-@ HUSB x"): a number, but no name to find.
         const sv xref = a >= 1 ? line.substr(static_cast<size_t>(a - 1), static_cast<size_t>(b - a + 1)) : sv{};
-        if (xref.empty() || xref == "@VOID@") return Pointer{xref.empty() ? pointerNumber(*text) : kNoPointer, -1};
+        if (xref.empty() || sameText(xref, "@VOID@"))
+            return Pointer{xref.empty() ? pointerNumber(*text) : kNoPointer, -1};
         return Pointer{pointerNumber(*text), xrefs.id(xref)};
     }
 
@@ -757,7 +765,7 @@ private:
             word = word.substr(0, closing + 1);
             tagEnd = sv::npos;
         }
-        if (tag == "INDI") {
+        if (sameText(tag, "INDI")) {
             if (limited() && indCounter >= kMaxIndividuals &&
                 !beyondLimit("individuals", kMaxIndividuals, store.individualLimitWarned))
                 return;
@@ -766,7 +774,7 @@ private:
             newRecord();
             store.individuals.append().number = recordNumber(kind, word);
             indDefs.define(xrefs.id(word), indCounter);
-        } else if (tag == "FAM") {
+        } else if (sameText(tag, "FAM")) {
             if (limited() && famCounter >= kMaxFamilies &&
                 !beyondLimit("families", kMaxFamilies, store.familyLimitWarned))
                 return;
@@ -775,13 +783,13 @@ private:
             newRecord();
             store.families.append().number = recordNumber(kind, word);
             famDefs.define(xrefs.id(word), famCounter);
-        } else if (tag == "SOUR") {
+        } else if (sameText(tag, "SOUR")) {
             if (limited() && souCounter >= kMaxSources && !beyondLimit("sources", kMaxSources, store.sourceLimitWarned))
                 return;
             kind = Kind::Sou;
             ++souCounter;
             store.sources.append().number = recordNumber(kind, word);
-        } else if (tag == "NOTE" || tag == "SNOTE") {
+        } else if (sameText(tag, "NOTE") || sameText(tag, "SNOTE")) {
             if (limited() && notCounter >= kMaxNotes && !beyondLimit("notes", kMaxNotes, store.noteLimitWarned)) return;
             kind = Kind::Not;
             ++notCounter;
@@ -820,26 +828,26 @@ private:
         sv trimmed = trimBlanks(value);
         switch (kind) {
             case Kind::Head:
-                if (tag == "DATE")
+                if (sameText(tag, "DATE"))
                     store.HeaderDate.assign(unescaped(trimmed));
-                else if (tag == "CHAR")
+                else if (sameText(tag, "CHAR"))
                     store.CharacterSet.assign(unescaped(trimmed));
                 break;
             case Kind::Ind: {
                 IndividualRecord& r = store.individuals.at(indCounter);
-                if (tag == "NAME") {
+                if (sameText(tag, "NAME")) {
                     if (!nameTaken) r.name.assign(unescaped(trimmed));
                     nameTaken = nameTaken || !trimmed.empty();
-                } else if (tag == "BIRT") {
+                } else if (sameText(tag, "BIRT")) {
                     ++events.birth.seen;
-                } else if (tag == "DEAT") {
+                } else if (sameText(tag, "DEAT")) {
                     ++events.death.seen;
                     r.deathRecorded = true;
-                } else if (tag == "SEX")
+                } else if (sameText(tag, "SEX"))
                     r.sex.assign(unescaped(trimmed));
-                else if (tag == "OCCU")
+                else if (sameText(tag, "OCCU"))
                     r.occupation.assign(unescaped(trimmed));
-                else if (tag == "FAMS") {
+                else if (sameText(tag, "FAMS")) {
                     if (limited() && r.spouseFamilyCount >= IndividualRecord::kMaxSpouseFamilies) {
                         dropped_ = true;
                         return fail(LoadError::SubscriptOutOfRange);
@@ -849,29 +857,29 @@ private:
                         r.spouseFamilyNumbers[static_cast<size_t>(k)] = v->number;
                         indPointers.push_back({indCounter, k, v->xref});
                     }
-                } else if (tag == "FAMC") {
+                } else if (sameText(tag, "FAMC")) {
                     if (auto v = pointer(line, p2)) {
                         r.parentFamilyNumber = v->number;
                         indPointers.push_back({indCounter, 0, v->xref});
                     }
-                } else if (tag == "NOTE" || tag == "SNOTE") {
+                } else if (sameText(tag, "NOTE") || sameText(tag, "SNOTE")) {
                     r.note.assign(unescaped(value));
                 }
                 break;
             }
             case Kind::Fam: {
                 FamilyRecord& f = store.families.at(famCounter);
-                if (tag == "HUSB") {
+                if (sameText(tag, "HUSB")) {
                     if (auto v = pointer(line, p2)) {
                         f.husbandNumber = v->number;
                         famPointers.push_back({famCounter, 0, v->xref});
                     }
-                } else if (tag == "WIFE") {
+                } else if (sameText(tag, "WIFE")) {
                     if (auto v = pointer(line, p2)) {
                         f.wifeNumber = v->number;
                         famPointers.push_back({famCounter, -1, v->xref});
                     }
-                } else if (tag == "CHIL") {
+                } else if (sameText(tag, "CHIL")) {
                     if (limited() && f.childCount >= FamilyRecord::kMaxChildren) {
                         dropped_ = true;
                         return fail(LoadError::SubscriptOutOfRange);
@@ -881,30 +889,30 @@ private:
                         f.childNumbers[static_cast<size_t>(k)] = v->number;
                         famPointers.push_back({famCounter, k, v->xref});
                     }
-                } else if (tag == "MARR") {
+                } else if (sameText(tag, "MARR")) {
                     ++events.marriage.seen;
-                } else if (tag == "DIV") {
+                } else if (sameText(tag, "DIV")) {
                     f.divorced = true;
                 }
                 break;
             }
             case Kind::Sou: {
                 SourceRecord& s = store.sources.at(souCounter);
-                if (tag == "TITL")
+                if (sameText(tag, "TITL"))
                     s.title.assign(unescaped(trimmed));
-                else if (tag == "AUTH")
+                else if (sameText(tag, "AUTH"))
                     s.author.assign(unescaped(trimmed));
-                else if (tag == "PUBL")
+                else if (sameText(tag, "PUBL"))
                     s.publication.assign(unescaped(trimmed));
-                else if (tag == "NOTE" || tag == "SNOTE")
+                else if (sameText(tag, "NOTE") || sameText(tag, "SNOTE"))
                     s.note.assign(unescaped(trimmed));
                 break;
             }
             case Kind::Not: {
                 NoteRecord& n = store.notes.at(notCounter);
-                if (tag == "CONC")
+                if (sameText(tag, "CONC"))
                     n.text.append(unescaped(value));
-                else if (tag == "CONT") {
+                else if (sameText(tag, "CONT")) {
                     n.text.append("\r\n");
                     n.text.append(unescaped(value));
                 }
@@ -917,39 +925,39 @@ private:
     void level2(sv tag, sv value) {
         sv trimmed = trimBlanks(value);
         if (kind == Kind::Head) {
-            if (level1Tag == "GEDC" && tag == "VERS") {
+            if (sameText(level1Tag, "GEDC") && sameText(tag, "VERS")) {
                 store.GedcomVersion.assign(unescaped(trimmed));
                 gedcom7 = !trimmed.empty() && trimmed[0] == '7';
             }
         } else if (kind == Kind::Ind) {
             IndividualRecord& r = store.individuals.at(indCounter);
-            if (level1Tag == "BIRT") {
+            if (sameText(level1Tag, "BIRT")) {
                 EventTrack& e = events.birth;
-                if (tag == "DATE") {
+                if (sameText(tag, "DATE")) {
                     if (takes(e.dateFrom, e.seen)) r.birthDate.assign(unescaped(trimmed));
-                } else if (tag == "PLAC") {
+                } else if (sameText(tag, "PLAC")) {
                     if (takes(e.placeFrom, e.seen)) r.birthPlace.assign(unescaped(trimmed));
                 }
-            } else if (level1Tag == "DEAT") {
+            } else if (sameText(level1Tag, "DEAT")) {
                 EventTrack& e = events.death;
-                if (tag == "DATE") {
+                if (sameText(tag, "DATE")) {
                     if (takes(e.dateFrom, e.seen)) r.deathDate.assign(unescaped(trimmed));
-                } else if (tag == "PLAC") {
+                } else if (sameText(tag, "PLAC")) {
                     if (takes(e.placeFrom, e.seen)) r.deathPlace.assign(unescaped(trimmed));
                 }
-            } else if (tag == "CONT") {
+            } else if (sameText(tag, "CONT")) {
                 r.note.append("\r\n");
                 r.note.append(unescaped(value));
-            } else if (tag == "CONC") {
+            } else if (sameText(tag, "CONC")) {
                 r.note.append(unescaped(value));
             }
         } else if (kind == Kind::Fam) {
-            if (level1Tag == "MARR") {
+            if (sameText(level1Tag, "MARR")) {
                 FamilyRecord& f = store.families.at(famCounter);
                 EventTrack& e = events.marriage;
-                if (tag == "DATE") {
+                if (sameText(tag, "DATE")) {
                     if (takes(e.dateFrom, e.seen)) f.marriageDate.assign(unescaped(trimmed));
-                } else if (tag == "PLAC") {
+                } else if (sameText(tag, "PLAC")) {
                     if (takes(e.placeFrom, e.seen)) f.marriagePlace.assign(unescaped(trimmed));
                 }
             }
