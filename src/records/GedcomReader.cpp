@@ -353,8 +353,9 @@ public:
 private:
     // Nearly every file writes "@", a letter and a number without leading
     // zeros (@I12@): those are found by letter and number, without hashing.
-    // The number must stay near the count of names so far, so that a file
-    // naming @I999999@ alone costs no large table.
+    // The number must stay within some tens of places a name so far, so that
+    // a file naming @I999999@ alone costs no large table, while one whose
+    // records come in any order reaches the table early.
     int32_t* denseSlot(sv xref) {
         if (xref.size() < 4 || xref.size() > 10 || xref.front() != '@' || xref.back() != '@') return nullptr;
         const char letter = xref[1];
@@ -373,7 +374,7 @@ private:
         }
         std::vector<int32_t>& table = dense_[static_cast<size_t>(k)];
         if (n >= table.size()) {
-            if (n > 4 * static_cast<size_t>(next_) + 4096) {
+            if (n > 64 * (static_cast<size_t>(next_) + 4096)) {
                 spilled_ = true;
                 return nullptr;
             }

@@ -66,11 +66,11 @@ const ReaderCase kReaderCases[] = {
      }},
     {"a name first met far ahead of the others keeps its record when more names come",
      [] {
-         // @F5000@ is named twice before three hundred people and defined
-         // after them, @F6000@ the other way round.
-         std::vector<std::string> v{"0 @I1@ INDI", "1 FAMS @F5000@", "0 @F6000@ FAM", "1 HUSB @I1@"};
-         for (int i = 2; i <= 300; ++i) v.push_back("0 @I" + std::to_string(i) + "@ INDI");
-         for (const char* line : {"1 FAMS @F6000@", "0 @F5000@ FAM", "1 HUSB @I1@", "1 CHIL @I300@"})
+         // @F300000@ is named twice before a thousand people and defined
+         // after them, @F310000@ the other way round.
+         std::vector<std::string> v{"0 @I1@ INDI", "1 FAMS @F300000@", "0 @F310000@ FAM", "1 HUSB @I1@"};
+         for (int i = 2; i <= 1000; ++i) v.push_back("0 @I" + std::to_string(i) + "@ INDI");
+         for (const char* line : {"1 FAMS @F310000@", "0 @F300000@ FAM", "1 HUSB @I1@", "1 CHIL @I1000@"})
              v.emplace_back(line);
          return v;
      }(),
@@ -78,9 +78,9 @@ const ReaderCase kReaderCases[] = {
          EXPECT_TRUE(m.empty());
          ASSERT_EQ(s.FamilyCount, 2);
          EXPECT_EQ(s.ind(1).spouseFamilyIndexes[1], 2);
-         EXPECT_EQ(s.ind(300).spouseFamilyIndexes[1], 1);
+         EXPECT_EQ(s.ind(1000).spouseFamilyIndexes[1], 1);
          EXPECT_EQ(s.fam(1).husbandIndex, 1);
-         EXPECT_EQ(s.fam(2).childIndexes[1], 300);
+         EXPECT_EQ(s.fam(2).childIndexes[1], 1000);
      }},
     {"an @ in the level but none after the tag: a number, no record named",
      {"0 @I1@ INDI", "1@2 FAMS x", "1-@  FAMC 7", "0 @F1@ FAM", "1-@  HUSB ept"},
