@@ -262,13 +262,23 @@ constexpr QualifierWord kQualifiers[] = {
     {"FROM", DateQualifier::From},  {"INT", DateQualifier::Interpreted},
 };
 
+// A text that starts with a qualifier word and a blank is never a plain
+// date: no month name starts as one does, the month table holds none of
+// their first three letters, and a letter is no number.
+bool startsWithQualifier(std::string_view text) {
+    if (!dateShortPath()) return false;
+    for (const QualifierWord& q : kQualifiers)
+        if (startsWithWord(text, q.word)) return true;
+    return false;
+}
+
 }  // namespace
 
 std::optional<DateValue> readDate(std::string_view text) {
     DateValue v;
     std::string_view rest = text;
     // A plain text is read as it stands, so no form known before changes.
-    if (parsePlain(rest, v, true)) return v;
+    if (!startsWithQualifier(text) && parsePlain(rest, v, true)) return v;
     rest = trimBlanks(rest);
     const std::string_view plain = rest;
     if (!withoutEscape(rest)) return std::nullopt;

@@ -210,8 +210,12 @@ TEST(ReadDate, ShortPathGivesWhatTheGeneralReadingGives) {
         texts.push_back(std::string(" ") + y);
         texts.push_back(std::string(y) + " ");
     }
-    for (const char* t : {"1 MAR 1850 ", " 1 MAR 1850", "ABT 1850", "BET 1850 AND 1860", "1/2/1850", "12 MAR +850"})
-        texts.emplace_back(t);
+    for (const char* t : {"1 MAR 1850 ", " 1 MAR 1850", "1/2/1850", "12 MAR +850"}) texts.emplace_back(t);
+    // Qualified dates skip the plain reading of the whole text.
+    for (const char* q : {"ABT", "abt", "Est", "CAL", "BEF", "AFT", "BET", "FROM", "INT", "ABTX", "FRO"})
+        for (const char* rest : {"", " ", " 1850", " 12 MAR 1850", " MAR 1850", " 1850 AND 1860", " 1850 TO 1860",
+                                 " 1850 (said)", "  1850", " @#DJULIAN@ 1850", " ABT 1850"})
+            texts.push_back(std::string(q) + rest);
     for (const std::string& text : texts) {
         SCOPED_TRACE(text);
         dateShortPath() = false;
