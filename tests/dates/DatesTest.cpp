@@ -235,6 +235,8 @@ TEST(ReadDate, ShortPathGivesWhatTheGeneralReadingGives) {
             EXPECT_EQ(general->qualifier, shortPath->qualifier);
         }
         ASSERT_EQ(gParsed, sParsed);
-        if (gParsed) EXPECT_EQ(std::make_tuple(gd, gm, gy), std::make_tuple(sd, sm, sy));
+        if (gParsed) {
+            EXPECT_EQ(std::make_tuple(gd, gm, gy), std::make_tuple(sd, sm, sy));
+        }
     }
 }
