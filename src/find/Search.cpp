@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <vector>
@@ -213,7 +214,8 @@ private:
     const std::string& characterSet_;
     std::vector<std::string> words_;
     std::string text_, other_;
-    // By code point; empty until first met (no character folds to nothing).
+    // By code point; empty until first met (a fold that were empty would only
+    // be asked for again).
     std::vector<std::string> twoByteFolds_ = std::vector<std::string>(0x800);
 };
 
