@@ -56,7 +56,9 @@ void question(benchmark::State& st, bool uncached) {
         find.Combo2ListIndex = q;
         find.Combo2_Click();
         if (tovel::questionTakesN(q)) {
-            find.Text2 = "3";
+            // Assigned as a std::string: GCC 12 warns falsely (-Wrestrict) on
+            // the const char* assignment here.
+            find.Text2 = std::string("3");
             find.Command5_Click();
         }
         benchmark::DoNotOptimize(find.Combo1Lines().size());

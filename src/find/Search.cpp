@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <vector>
 
 #include "dates/NameDisplay.h"
@@ -16,128 +18,205 @@ namespace tovel {
 
 namespace {
 
-void appendNumber(std::string& out, RecordNumber n) {
-    char buf[24];
-    auto r = std::to_chars(buf, buf + sizeof buf, n);
-    out.append(buf, r.ptr);
+unsigned char lowerAscii(unsigned char c) {
+    return static_cast<unsigned char>(c + (static_cast<unsigned char>(c - 'A') < 26 ? 'a' - 'A' : 0));
 }
 
-void appendField(std::string& out, const std::string& field) {
-    out += ' ';
-    out += field;
-}
+// The pieces a record's search text is made of, in order: its kind letter
+// with its GEDCOM number, then its stored fields (for a family the partners'
+// and children's names). The search text joins them with single blanks.
+// Views into the store, but for the first piece, which is held here.
+class SearchFields {
+public:
+    SearchFields() = default;
+    SearchFields(const SearchFields&) = delete;  // the first view points into this object
+    SearchFields& operator=(const SearchFields&) = delete;
 
-// The search text of one record, built into a buffer that is reused from
-// record to record.
-void buildSearchText(std::string& out, const RecordStore& s, RecordKind kind, int32_t i) {
-    out.clear();
-    switch (kind) {
-        case RecordKind::Individual: {
-            const IndividualRecord& r = s.ind(i);
-            out += 'I';
-            appendNumber(out, r.number);
-            out += ' ';
-            out += r.name;
-            for (const std::string* f :
-                 {&r.sex, &r.occupation, &r.birthDate, &r.birthPlace, &r.deathDate, &r.deathPlace, &r.note})
-                appendField(out, *f);
-            break;
+    void gather(const RecordStore& s, RecordKind kind, int32_t i) {
+        fields_.clear();
+        switch (kind) {
+            case RecordKind::Individual: {
+                const IndividualRecord& r = s.ind(i);
+                label('I', r.number);
+                for (const std::string* f : {&r.name, &r.sex, &r.occupation, &r.birthDate, &r.birthPlace, &r.deathDate,
+                                             &r.deathPlace, &r.note})
+                    add(*f);
+                break;
+            }
+            case RecordKind::Family: {
+                // The partners and children as the load looked them up (their
+                // resolved indexes), which saves a bisection per name.
+                const FamilyRecord& r = s.fam(i);
+                label('F', r.number);
+                add(s.ind(r.husbandIndex).name);
+                add(s.ind(r.wifeIndex).name);
+                add(r.marriageDate);
+                add(r.marriagePlace);
+                const int32_t children = r.childrenInUse();
+                for (int32_t j = 1; j <= children; ++j) add(s.ind(r.childIndexes[static_cast<size_t>(j)]).name);
+                break;
+            }
+            case RecordKind::Source: {
+                const SourceRecord& r = s.sou(i);
+                label('S', r.number);
+                for (const std::string* f : {&r.title, &r.author, &r.publication, &r.note}) add(*f);
+                break;
+            }
+            case RecordKind::Note: {
+                const NoteRecord& r = s.note(i);
+                label('N', r.number);
+                add(r.text);
+                break;
+            }
         }
-        case RecordKind::Family: {
-            // The partners and children as the load looked them up (their
-            // resolved indexes), which saves a bisection per name.
-            const FamilyRecord& r = s.fam(i);
-            out += 'F';
-            appendNumber(out, r.number);
-            out += ' ';
-            out += s.ind(r.husbandIndex).name;
-            appendField(out, s.ind(r.wifeIndex).name);
-            appendField(out, r.marriageDate);
-            appendField(out, r.marriagePlace);
+    }
+
+    // A family's names are in its members' records, spread over the store
+    // and its heap, so they are asked for ahead: the records kAhead families
+    // on, their names half that.
+    static void prefetchFamily(const RecordStore& s, int32_t i) {
+        constexpr int32_t kAhead = 16;
+        auto members = [&](int32_t f, auto ask) {
+            if (f > s.FamilyCount) return;
+            const FamilyRecord& r = s.fam(f);
+            ask(s.ind(r.husbandIndex).name);
+            ask(s.ind(r.wifeIndex).name);
             const int32_t children = r.childrenInUse();
-            for (int32_t j = 1; j <= children; ++j)
-                appendField(out, s.ind(r.childIndexes[static_cast<size_t>(j)]).name);
-            break;
-        }
-        case RecordKind::Source: {
-            const SourceRecord& r = s.sou(i);
-            out += 'S';
-            appendNumber(out, r.number);
-            out += ' ';
-            out += r.title;
-            appendField(out, r.author);
-            appendField(out, r.publication);
-            appendField(out, r.note);
-            break;
-        }
-        case RecordKind::Note: {
-            const NoteRecord& r = s.note(i);
-            out += 'N';
-            appendNumber(out, r.number);
-            out += ' ';
-            out += r.text;
-            break;
-        }
+            for (int32_t j = 1; j <= children; ++j) ask(s.ind(r.childIndexes[static_cast<size_t>(j)]).name);
+        };
+        members(i + kAhead, [](const std::string& name) { __builtin_prefetch(&name); });
+        members(i + kAhead / 2, [](const std::string& name) { __builtin_prefetch(name.data()); });
     }
-}
 
-bool isAscii(const std::string& text) {
-    unsigned char high = 0;
-    for (unsigned char c : text) high |= c;
-    return (high & 0x80) == 0;
-}
+    size_t size() const { return fields_.size(); }
+    std::string_view operator[](size_t k) const { return fields_[k]; }
 
-// Lowers the letters of a text that is plain ASCII into out. Two plain
-// passes (this and isAscii), which the compiler can vectorise, beat one that
-// stops early.
-void asciiFolded(const std::string& text, std::string& out) {
-    const size_t n = text.size();
-    out.resize(n);
-    const unsigned char* in = reinterpret_cast<const unsigned char*>(text.data());
-    unsigned char* __restrict o = reinterpret_cast<unsigned char*>(out.data());
-    for (size_t i = 0; i < n; ++i) {
-        const unsigned char c = in[i];
-        o[i] = static_cast<unsigned char>(c + (static_cast<unsigned char>(c - 'A') < 26 ? 'a' - 'A' : 0));
+    // The search text, into a buffer reused from record to record, with its
+    // ASCII letters lowered when lower is set; true when it is all ASCII. One
+    // pass over the fields, which the compiler can vectorise.
+    bool joinInto(std::string& out, bool lower) const {
+        size_t size = fields_.size() > 0 ? fields_.size() - 1 : 0;
+        for (size_t k = 0; k < fields_.size(); ++k) size += fields_[k].size();
+        out.resize(size);
+        unsigned char* __restrict o = reinterpret_cast<unsigned char*>(out.data());
+        unsigned char high = 0;
+        for (size_t k = 0; k < fields_.size(); ++k) {
+            if (k > 0) *o++ = ' ';
+            const unsigned char* f = reinterpret_cast<const unsigned char*>(fields_[k].data());
+            const size_t n = fields_[k].size();
+            if (lower)
+                for (size_t i = 0; i < n; ++i) {
+                    high |= f[i];
+                    o[i] = lowerAscii(f[i]);
+                }
+            else
+                for (size_t i = 0; i < n; ++i) {
+                    high |= f[i];
+                    o[i] = f[i];
+                }
+            o += n;
+        }
+        return (high & 0x80) == 0;
     }
-}
+
+private:
+    void label(char letter, RecordNumber n) {
+        label_[0] = letter;
+        auto r = std::to_chars(label_ + 1, label_ + sizeof label_, n);
+        add(std::string_view(label_, static_cast<size_t>(r.ptr - label_)));
+    }
+    void add(std::string_view field) { fields_.push_back(field); }
+
+    char label_[24] = {};
+    // A family read whole may have any number of children.
+    std::vector<std::string_view> fields_;
+};
 
 // Texts are compared as the user sees them, through the casing helper's
 // comparison form: decoded by the file's character set (an accented letter is
 // the same character in every encoding), and folded when case is ignored.
-// The words' forms are made once per search; a text's once per record, and
-// for the common plain ASCII text (already its own display form) without
-// the general decoder.
+// The words' forms are made once per search; a record's once per record, on
+// its whole search text, so that a word is found across the blank between two
+// fields as it is within one. The common texts, plain ASCII and valid UTF-8,
+// are their own display form and get that form without the general decoder.
 class WordMatcher {
 public:
     WordMatcher(const SearchWords& words, CompareMode mode, const std::string& characterSet)
         : ignoreCase_(mode == CompareMode::Text), characterSet_(characterSet) {
         const int32_t n = std::clamp(words.count, 0, SearchWords::kMaxWords);
         for (int32_t w = 1; w <= n; ++w) words_.push_back(comparisonForm(words.entries[w], characterSet_, ignoreCase_));
+        // Every word must occur, so their order only decides how soon a
+        // record is given up: the longest first, as likely the rarest.
+        std::stable_sort(words_.begin(), words_.end(),
+                         [](const std::string& a, const std::string& b) { return a.size() > b.size(); });
     }
 
-    // Every word in order, stopping at the first that does not occur.
-    bool matches(const std::string& text) {
-        const std::string* form = &form_;
-        if (isAscii(text)) {
-            if (ignoreCase_)
-                asciiFolded(text, form_);
-            else
-                form = &text;
-        } else if (!ignoreCase_ && isValidUtf8(text)) {
-            form = &text;
-        } else {
-            form_ = comparisonForm(text, characterSet_, ignoreCase_);
+    bool matches(const SearchFields& fields) {
+        // Plain ASCII is its own form, its letters lowered as folding does
+        // when case is ignored; most other texts are valid UTF-8.
+        if (!fields.joinInto(text_, ignoreCase_) && !utf8Form(text_)) {
+            // Not UTF-8: the text as stored, read in the file's code page.
+            fields.joinInto(text_, false);
+            text_ = comparisonForm(text_, characterSet_, ignoreCase_);
         }
         for (const std::string& w : words_)
-            if (form->find(w) == std::string::npos) return false;
+            if (text_.find(w) == std::string::npos) return false;
         return true;
     }
 
 private:
+    // Walks the characters beyond ASCII of a search text whose ASCII letters
+    // are lowered when case is ignored, as isValidUtf8 does (an ASCII byte is
+    // a character of its own), and when case is ignored folds each in place,
+    // which is foldCase(text, CharMode::Utf8): that folds character by
+    // character. False when the text is not valid UTF-8.
+    bool utf8Form(std::string& text) {
+        for (size_t i = skipAscii(text, 0); i < text.size(); i = skipAscii(text, i)) {
+            const size_t len = utf8SequenceLength(text, i);
+            if (len == 0) return false;
+            if (!ignoreCase_) {
+                i += len;
+                continue;
+            }
+            const std::string& folded = foldedChar(std::string_view(text).substr(i, len));
+            // Nearly every accented letter folds to as many bytes as it has.
+            if (folded.size() == len)
+                std::copy(folded.begin(), folded.end(), text.begin() + static_cast<std::ptrdiff_t>(i));
+            else
+                text.replace(i, len, folded);
+            i += folded.size();
+        }
+        return true;
+    }
+
+    // The first byte at or after from that is beyond ASCII, or the size.
+    static size_t skipAscii(const std::string& text, size_t from) {
+        const size_t n = text.size();
+        for (uint64_t eight; from + 8 <= n; from += 8) {
+            std::memcpy(&eight, text.data() + from, 8);
+            if (eight & 0x8080808080808080u) break;
+        }
+        while (from < n && static_cast<unsigned char>(text[from]) < 0x80) ++from;
+        return from;
+    }
+
+    // The casing helper's fold of one character, a two-byte one (the
+    // accented letters of most names) asked once a search.
+    const std::string& foldedChar(std::string_view character) {
+        if (character.size() != 2) return other_ = foldCase(character, CharMode::Utf8);
+        const auto b0 = static_cast<unsigned char>(character[0]), b1 = static_cast<unsigned char>(character[1]);
+        std::string& folded = twoByteFolds_[((b0 & 0x1Fu) << 6) | (b1 & 0x3Fu)];
+        if (folded.empty()) folded = foldCase(character, CharMode::Utf8);
+        return folded;
+    }
+
     bool ignoreCase_;
     const std::string& characterSet_;
     std::vector<std::string> words_;
-    std::string form_;
+    std::string text_, other_;
+    // By code point; empty until first met (a fold that were empty would only
+    // be asked for again).
+    std::vector<std::string> twoByteFolds_ = std::vector<std::string>(0x800);
 };
 
 std::string zeroPadded3(int32_t n) {
@@ -165,8 +244,10 @@ SearchWords splitFindText(std::string_view findText) {
 }
 
 std::string recordSearchText(const RecordStore& store, RecordKind kind, int32_t index) {
+    SearchFields fields;
+    fields.gather(store, kind, index);
     std::string text;
-    buildSearchText(text, store, kind, index);
+    fields.joinInto(text, false);
     return text;
 }
 
@@ -181,11 +262,12 @@ void findKind(Tovel1& state, RecordKind kind, const SearchWords& words, CompareM
     std::array<std::vector<int32_t>, kMaxParts> finds;
     const int32_t parts = inParts(records, [&](int32_t first, int32_t last, int32_t part) {
         WordMatcher matcher(words, mode, s.CharacterSet);
-        std::string text;
+        SearchFields fields;
         std::vector<int32_t>& mine = finds[static_cast<size_t>(part)];
         for (int32_t i = first; i <= last && static_cast<int32_t>(mine.size()) < FoundList::kCapacity; ++i) {
-            buildSearchText(text, s, kind, i);
-            if (matcher.matches(text)) mine.push_back(i);
+            if (kind == RecordKind::Family) SearchFields::prefetchFamily(s, i);
+            fields.gather(s, kind, i);
+            if (matcher.matches(fields)) mine.push_back(i);
         }
     });
     for (int32_t p = 0; p < parts; ++p)

@@ -4,6 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "records/Casing.h"
+#include "records/InParts.h"
+
 #include "../browser/BrowserTestSupport.h"
 #include "FindTestSupport.h"
 
@@ -276,6 +281,237 @@ TEST(Results, TheOnlyResultOpensAtOnce) {
     runSearch(state, "York", {true, true, true, true}, CompareMode::Text);
     EXPECT_EQ(state.FoundTotal, 3);
     EXPECT_FALSE(openOnlyResult(state));
+}
+
+// The search is the rule "every word's comparison form occurs in the comparison
+// form of the record's whole search text", worked out faster. This is that rule
+// as it reads, the reference the found lists are held against.
+std::vector<int32_t> foundByTheRule(const Tovel1& state, RecordKind kind, const std::string& text, CompareMode mode) {
+    const RecordStore& s = state.store;
+    const bool ignoreCase = mode == CompareMode::Text;
+    const SearchWords words = splitFindText(text);
+    std::vector<int32_t> found;
+    const int32_t records = std::min(s.*kindInfo(kind).count, s.limitOf(kindInfo(kind).capacity));
+    for (int32_t i = 1; i <= records && found.size() < FoundList::kCapacity; ++i) {
+        const std::string form = comparisonForm(recordSearchText(s, kind, i), s.CharacterSet, ignoreCase);
+        bool all = true;
+        for (int32_t w = 1; w <= words.count; ++w)
+            all = all && form.find(comparisonForm(words.entries[w], s.CharacterSet, ignoreCase)) != std::string::npos;
+        if (all) found.push_back(i);
+    }
+    return found;
+}
+
+std::vector<int32_t> found(Tovel1& state, RecordKind kind, const std::string& text, CompareMode mode) {
+    SearchKinds kinds{};
+    kinds[static_cast<size_t>(kind)] = true;
+    runSearch(state, text, kinds, mode);
+    return entries(state.*kindInfo(kind).found);
+}
+
+// Cuts the stores of these tests into many parts, however the test ends.
+struct ManySearchParts {
+    int32_t saved = leastPerPart();
+    ManySearchParts() { leastPerPart() = 3; }
+    ~ManySearchParts() { leastPerPart() = saved; }
+};
+
+TEST(Search, FieldJoinsNumbersAndTheWholeTextsDecoding) {
+    struct Case {
+        const char* what;
+        const char* characterSet;
+        std::vector<std::string> names;  // individual k's name; its birth date is "17 MAR 18k0"
+        std::string text;
+        CompareMode mode;
+        std::vector<int32_t> found;
+    } const cases[] = {
+        // The fields are joined by one blank, which no word holds.
+        {"no word across a join", "UTF-8", {"Jo", "John"}, "jo17", CompareMode::Text, {}},
+        {"the blank is not a word", "UTF-8", {"Jo", "John"}, "jo 17", CompareMode::Text, {1, 2}},
+        {"an empty word is in every text", "UTF-8", {"", "x"}, "17  MAR", CompareMode::Binary, {1, 2}},
+        {"the letter and number are one word", "UTF-8", {"A", "B"}, "i2", CompareMode::Text, {2}},
+        {"the letter and number end at the blank", "UTF-8", {"A", "B"}, "i1a", CompareMode::Text, {}},
+        {"digits of the date", "UTF-8", {"A", "B"}, "1820", CompareMode::Text, {2}},
+        // Case on and off, ASCII and beyond.
+        {"ascii, case ignored", "UTF-8", {"McLEAN", "mclean"}, "MCLEAN", CompareMode::Text, {1, 2}},
+        {"ascii, case matched", "UTF-8", {"McLEAN", "mclean"}, "McLEAN", CompareMode::Binary, {1}},
+        {"utf-8 accents", "UTF-8", {"\xC3\x89LISE", "\xC3\xA9lise"}, "\xC3\xA9LISE", CompareMode::Text, {1, 2}},
+        {"utf-8 accents, case matched",
+         "UTF-8",
+         {"\xC3\x89LISE", "\xC3\xA9lise"},
+         "\xC3\xA9lise",
+         CompareMode::Binary,
+         {2}},
+        // A letter whose small form is longer than itself, then more text.
+        {"a fold that grows",
+         "UTF-8",
+         {"\xC8\xBA"
+          "bc /Ende/",
+          "abc"},
+         "\xE2\xB1\xA5"
+         "bc ende",
+         CompareMode::Text,
+         {1}},
+        // The Kelvin sign folds to a plain k, which shrinks the text.
+        {"a fold that shrinks",
+         "UTF-8",
+         {"\xE2\x84\xAA"
+          "ate /Ende/",
+          "Kate"},
+         "kate ende",
+         CompareMode::Text,
+         {1}},
+        // One field not UTF-8 makes the whole text read in the code page, the
+        // UTF-8 letters of the others too.
+        {"a code page byte beside utf-8",
+         "ANSI",
+         {"\xE9mile \xC3\xA9", "\xC3\xA9mile"},
+         "\xC3\xA3\xC2\xA9",
+         CompareMode::Text,
+         {1}},
+        {"code page 437",
+         "IBMPC",
+         {"M\x81ller", "Muller"},
+         "m\xC3\xBC"
+         "ller 17",
+         CompareMode::Text,
+         {1}},
+        {"ansel diacritic before its letter",
+         "ANSEL",
+         {"Jos\xE2"
+          "e",
+          "Jose"},
+         "jos\xC3\xA9",
+         CompareMode::Text,
+         {1}},
+        {"ansel letter no longer plain",
+         "ANSEL",
+         {"Jos\xE2"
+          "e",
+          "Jose"},
+         "jose",
+         CompareMode::Text,
+         {2}},
+        {"ansel diacritic at a field's end", "ANSEL", {"Jos\xE2", "Jos"}, "jos", CompareMode::Text, {1, 2}},
+        {"a typed word not utf-8", "ANSI", {"\xC9mile", "Emile"}, "\xE9mile", CompareMode::Text, {1}},
+    };
+    for (const Case& c : cases) {
+        Tovel1 state;
+        state.store.CharacterSet = c.characterSet;
+        StoreBuilder b{state.store};
+        int32_t n = 0;
+        for (const std::string& name : c.names) {
+            ++n;
+            b.person(n, name, "17 MAR 18" + std::to_string(n) + "0");
+        }
+        EXPECT_EQ(found(state, RecordKind::Individual, c.text, c.mode), c.found) << c.what;
+        EXPECT_EQ(found(state, RecordKind::Individual, c.text, c.mode),
+                  foundByTheRule(state, RecordKind::Individual, c.text, c.mode))
+            << c.what;
+    }
+}
+
+TEST(Search, AFamilyByItsMembersNames) {
+    Tovel1 state;
+    StoreBuilder b{state.store};
+    b.person(1, "Adam /Ash/");
+    b.person(2, "Eve /Birch/");
+    for (int32_t n = 3; n <= 30; ++n) b.person(n, "Child" + std::to_string(n) + " /Ash/");
+    state.store.individuals.at(30).name = "\xC3\x93scar /Ash/";  // Óscar
+    b.family(1, 1, 2, {3, 4});
+    // A family read whole may have more children than a record holds inline.
+    std::initializer_list<int32_t> many = {5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17,
+                                           18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30};
+    b.family(2, 0, 2, many);
+    b.family(3, 1, 0, {}, "1 JAN 1900");
+    struct Case {
+        std::string text;
+        std::vector<int32_t> found;
+    } const cases[] = {
+        {"child4", {1}},     // only in a child's name
+        {"ÓSCAR eve", {2}},  // the 26th child, beyond those held inline
+        {"adam 1900", {3}},  // a partner's name and the family's own date
+        {"ash birch", {1, 2}}, {"f3", {3}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(found(state, RecordKind::Family, c.text, CompareMode::Text), c.found) << c.text;
+        ManySearchParts parts;
+        EXPECT_EQ(found(state, RecordKind::Family, c.text, CompareMode::Text), c.found) << c.text << " in parts";
+    }
+}
+
+TEST(Search, TheFirst200InStoreOrderAcrossParts) {
+    Tovel1 state;
+    StoreBuilder b{state.store};
+    // Matches thin at first and dense later, so that the parts fill unevenly.
+    for (int32_t n = 1; n <= 700; ++n) b.person(n, (n < 300 ? n % 7 == 0 : n % 2 == 0) ? "Hit /Me/" : "Miss");
+    const std::vector<int32_t> oneByOne = foundByTheRule(state, RecordKind::Individual, "hit", CompareMode::Text);
+    ASSERT_EQ(oneByOne.size(), 200u);
+    ManySearchParts parts;
+    EXPECT_EQ(found(state, RecordKind::Individual, "hit", CompareMode::Text), oneByOne);
+    EXPECT_EQ(state.FoundTotal, 200);
+}
+
+// Records made of pieces that try the comparison at its edges: ASCII, UTF-8
+// letters (one that folds longer, the Kelvin sign), bytes of the code pages,
+// ANSEL diacritics (also at a field's end, where the join's blank follows),
+// bytes that are not UTF-8 and empty fields; searched in every character set
+// with both case rules, in many parts, against the rule.
+TEST(Search, AgreesWithTheRuleOnMixedTexts) {
+    const std::vector<std::string> pieces = {
+        "",
+        "Ann",
+        "ANN",
+        "smith",
+        "17 MAR 1850",
+        "\xC3\xA9lise",
+        "\xC3\x89",
+        "\xC8\xBA",
+        "\xE2\x84\xAA",
+        "\xE9",
+        "\xC9mile",
+        "\x81",
+        "\xE2"
+        "e",
+        "\xE2",
+        "\xC3",
+        "\xA9",
+        "e",
+        "M\xC3\xBCller",
+    };
+    const std::vector<std::string> texts = {
+        "ann",          "ANN smith", "\xC3\xA9",         "\xC3\x89LISE", "\xE2\xB1\xA5", "k",
+        "\xC3\xA9mile", "\xE9",      "\xC3\xA3\xC2\xA9", "e ann",        "ann  17",      "i1",
+        "f2 ann",       "m\xC3\xBC", "\xC3\xBC",         "n s",          "e \xC3",       "7 m",
+    };
+    Tovel1 state;
+    StoreBuilder b{state.store};
+    uint32_t seed = 12345;
+    auto next = [&] { return (seed = seed * 1103515245u + 12345u) >> 16; };
+    auto piece = [&] { return pieces[next() % pieces.size()] + pieces[next() % pieces.size()]; };
+    for (int32_t n = 1; n <= 300; ++n) {
+        IndividualRecord& r = b.person(n, piece(), piece(), piece());
+        r.occupation = piece();
+        r.note = piece();
+    }
+    for (int32_t n = 1; n <= 60; ++n) b.family(n, 1 + n * 3, 2 + n * 3, {3 + n * 3, 4 + n * 3}, piece());
+    for (int32_t n = 1; n <= 30; ++n) {
+        SourceRecord& r = state.store.addSource(n);
+        r.title = piece();
+        r.author = piece();
+        state.store.addNote(n).text = piece() + piece();
+    }
+    ManySearchParts parts;
+    for (const char* characterSet : {"UTF-8", "ANSI", "IBMPC", "ANSEL"}) {
+        state.store.CharacterSet = characterSet;
+        for (const std::string& text : texts)
+            for (CompareMode mode : {CompareMode::Text, CompareMode::Binary})
+                for (RecordKind kind :
+                     {RecordKind::Individual, RecordKind::Family, RecordKind::Source, RecordKind::Note})
+                    EXPECT_EQ(found(state, kind, text, mode), foundByTheRule(state, kind, text, mode))
+                        << characterSet << " [" << text << "] " << static_cast<int>(mode) << " kind "
+                        << static_cast<int>(kind);
+    }
 }
 
 }  // namespace
