@@ -9,7 +9,7 @@
 namespace tovel {
 
 // Parts of a range at most.
-inline constexpr int32_t kMaxParts = 8;
+inline constexpr int32_t kMaxParts = 16;
 
 // The least a part takes: a file within the record store's limits is always
 // one part, on the caller's thread. Tests make it small, to hold the parts

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -40,9 +41,46 @@ constexpr int64_t kOldestMother = 55;
 constexpr int64_t kYoungestMarriage = 18;
 constexpr int64_t kOldestLiving = 110;
 
+// A date as read, or none, in the 12 bytes the checks need: a million
+// people's births and deaths are read at random by the families' checks.
+// Trivial, so that the table is not cleared before the parts fill it.
+class KnownDate {
+public:
+    static KnownDate of(const std::optional<DateValue>& v) {
+        KnownDate d;
+        d.known_ = v.has_value();
+        d.year_ = v ? v->parts.year : 0;
+        d.day_ = v ? v->parts.day : 0;
+        // Months are 1 to 12 (6 for a year alone), or 0 where none was read.
+        d.month_ = static_cast<int8_t>(v ? v->parts.month : 0);
+        d.yearOnly_ = v && v->yearOnly;
+        return d;
+    }
+    explicit operator bool() const { return known_; }
+    bool has_value() const { return known_; }
+    DateValue operator*() const { return DateValue{parts(), DateQualifier::None, yearOnly_}; }
+    DateParts parts() const { return {day_, month_, year_}; }
+
+private:
+    int32_t year_, day_;
+    int8_t month_;
+    bool yearOnly_, known_;
+};
+
 // Every individual's birth and death, read once for both passes.
 struct LifeDates {
-    std::optional<DateValue> birth, death;
+    KnownDate birth, death;
+};
+
+// A table of n of them, each written by the part that reads it before any
+// is read; it is not cleared first (a million people's take tens of
+// megabytes, which a clearing pass would touch in one thread first).
+template <typename T>
+struct UnclearedTable {
+    explicit UnclearedTable(size_t n) : items(new T[n]) {}
+    std::unique_ptr<T[]> items;
+    T& operator[](size_t k) { return items[k]; }
+    const T& operator[](size_t k) const { return items[k]; }
 };
 
 }  // namespace
@@ -53,21 +91,22 @@ std::string gedcomIntegrityReport(const Tovel1& state) {
     const DateParts today = state.today();
     // Who was born before this day and has no death recorded is past the oldest age.
     const DateParts livingSince{today.day, today.month, static_cast<int32_t>(today.year - kOldestLiving)};
-    std::vector<LifeDates> lives(static_cast<size_t>(std::max(store.IndividualCount, 0)) + 1);
+    UnclearedTable<LifeDates> lives(static_cast<size_t>(std::max(store.IndividualCount, 0)) + 1);
     auto lifeOf = [&](int32_t i) -> const LifeDates& {
-        static const LifeDates none;
+        static const LifeDates none{};
         return i >= 1 && i <= store.IndividualCount ? lives[static_cast<size_t>(i)] : none;
     };
 
     // Each marriage is looked at by both partners, and twice by each.
-    std::vector<std::optional<DateValue>> marriages(static_cast<size_t>(std::max(store.FamilyCount, 0)) + 1);
+    UnclearedTable<KnownDate> marriages(static_cast<size_t>(std::max(store.FamilyCount, 0)) + 1);
     // A large file is read in parts side by side, each with its own counts
     // and warnings, joined in order afterwards.
     inParts(store.FamilyCount, [&](int32_t first, int32_t last, int32_t) {
-        for (int32_t f = first; f <= last; ++f) marriages[static_cast<size_t>(f)] = readDate(store.fam(f).marriageDate);
+        for (int32_t f = first; f <= last; ++f)
+            marriages[static_cast<size_t>(f)] = KnownDate::of(readDate(store.fam(f).marriageDate));
     });
-    auto marriageOf = [&](int32_t f) -> const std::optional<DateValue>& {
-        static const std::optional<DateValue> none;
+    auto marriageOf = [&](int32_t f) -> const KnownDate& {
+        static const KnownDate none{};
         return f >= 1 && f <= store.FamilyCount ? marriages[static_cast<size_t>(f)] : none;
     };
 
@@ -90,13 +129,13 @@ std::string gedcomIntegrityReport(const Tovel1& state) {
             const GivenNameParts given = givenNameParts(ind.name);
             if (given.unnamed || given.first.empty() || (given.first == "?" && given.second.empty())) ++noGiven;
             LifeDates& life = lives[static_cast<size_t>(i)];
-            life = {readDate(ind.birthDate), readDate(ind.deathDate)};
+            life = {KnownDate::of(readDate(ind.birthDate)), KnownDate::of(readDate(ind.deathDate))};
             // Years are bare numbers without bounds, so sums of them are taken in 64 bits.
             const bool hasBirth = life.birth.has_value();
-            const int64_t born = hasBirth ? life.birth->parts.year : 0;
+            const int64_t born = hasBirth ? life.birth.parts().year : 0;
             if (!hasBirth) ++noBirth;
             const bool hasDeath = life.death.has_value();
-            const int64_t died = hasDeath ? life.death->parts.year : 0;
+            const int64_t died = hasDeath ? life.death.parts().year : 0;
             if (!hasDeath) ++noDeath;
             const int32_t families = ind.spouseFamiliesInUse();
             auto marriage = [&](int32_t k) -> const FamilyRecord& {
@@ -111,24 +150,24 @@ std::string gedcomIntegrityReport(const Tovel1& state) {
                 if (hasDeath && born + 100 < died) w += lifeLine();
                 for (int32_t k = 1; k <= families; ++k) {
                     const std::string& date = marriage(k).marriageDate;
-                    const std::optional<DateValue>& wed = marriageOf(ind.spouseFamilyIndexes[static_cast<size_t>(k)]);
+                    const KnownDate& wed = marriageOf(ind.spouseFamilyIndexes[static_cast<size_t>(k)]);
                     if (!wed) continue;
-                    const int64_t married = wed->parts.year;
+                    const int64_t married = wed.parts().year;
                     const char* mark = married < born + 18 ? "(-18)" : married > born + 50 ? "(+50)" : nullptr;
                     // The year test misses a marriage some months short of the age.
                     if (!mark && fullDate(*life.birth) && fullDate(*wed) &&
-                        yearsFrom(life.birth->parts, wed->parts) < kYoungestMarriage)
+                        yearsFrom(life.birth.parts(), wed.parts()) < kYoungestMarriage)
                         mark = "(-18)";
                     if (mark) w += who() + " b." + ind.birthDate + "  marr. (" + countText(k) + ") " + date + mark + br;
                 }
-                if (!ind.deathRecorded && ind.deathDate.empty() && bornBefore(life.birth->parts, livingSince))
+                if (!ind.deathRecorded && ind.deathDate.empty() && bornBefore(life.birth.parts(), livingSince))
                     w += who() + " b." + ind.birthDate + "  (no death, +110)" + br;
             }
             if (hasDeath) {
                 for (int32_t k = 1; k <= families; ++k) {
                     const std::string& date = marriage(k).marriageDate;
-                    const std::optional<DateValue>& wed = marriageOf(ind.spouseFamilyIndexes[static_cast<size_t>(k)]);
-                    if (wed && died < wed->parts.year)
+                    const KnownDate& wed = marriageOf(ind.spouseFamilyIndexes[static_cast<size_t>(k)]);
+                    if (wed && died < wed.parts().year)
                         w += who() + " d." + ind.deathDate + "  marr. (" + countText(k) + ") " + date + "(d bef marr)" +
                              br;
                 }
@@ -159,36 +198,37 @@ std::string gedcomIntegrityReport(const Tovel1& state) {
                        store.ind(fam.wifeIndex).name;
             };
             for (int32_t c = 1; c < children; ++c) {
-                const std::optional<DateValue>& earlier = lifeOf(fam.childIndexes[static_cast<size_t>(c)]).birth;
-                const std::optional<DateValue>& later = lifeOf(fam.childIndexes[static_cast<size_t>(c) + 1]).birth;
+                const KnownDate& earlier = lifeOf(fam.childIndexes[static_cast<size_t>(c)]).birth;
+                const KnownDate& later = lifeOf(fam.childIndexes[static_cast<size_t>(c) + 1]).birth;
                 if (earlier && later && dateCompare(*earlier, *later) == 2)
                     w += couple() + " (child b. dates:" + std::to_string(c) + "&" + std::to_string(c + 1) + ")" + br;
             }
             const LifeDates& father = lifeOf(fam.husbandIndex);
             const LifeDates& mother = lifeOf(fam.wifeIndex);
             for (int32_t c = 1; c <= children; ++c) {
-                const std::optional<DateValue>& born = lifeOf(fam.childIndexes[static_cast<size_t>(c)]).birth;
+                const KnownDate& born = lifeOf(fam.childIndexes[static_cast<size_t>(c)]).birth;
                 if (!born) continue;
-                const std::string child = " (child " + std::to_string(c) + " b. ";
+                // Made only for a warning: most children raise none.
+                auto child = [c] { return " (child " + std::to_string(c) + " b. "; };
                 if (mother.death && dateCompare(*born, *mother.death) == 2)
-                    w += couple() + child + "after mother's death)" + br;
+                    w += couple() + child() + "after mother's death)" + br;
                 if (father.death) {
                     DateValue yearOn = *father.death;
                     ++yearOn.parts.year;
                     if (dateCompare(*born, yearOn) == 2)
-                        w += couple() + child + "over a year after father's death)" + br;
+                        w += couple() + child() + "over a year after father's death)" + br;
                 }
                 for (const bool isMother : {false, true}) {
-                    const std::optional<DateValue>& parent = (isMother ? mother : father).birth;
+                    const KnownDate& parent = (isMother ? mother : father).birth;
                     if (!parent) continue;
                     const char* who = isMother ? "mother" : "father";
                     if (dateCompare(*born, *parent) == 0) {
-                        w += couple() + child + "before " + who + ")" + br;
+                        w += couple() + child() + "before " + who + ")" + br;
                         continue;
                     }
-                    const int64_t age = yearsFrom(parent->parts, born->parts);
-                    if (age >= 0 && age < kYoungestParent) w += couple() + child + "when " + who + " under 13)" + br;
-                    if (isMother && age > kOldestMother) w += couple() + child + "when mother over 55)" + br;
+                    const int64_t age = yearsFrom(parent.parts(), born.parts());
+                    if (age >= 0 && age < kYoungestParent) w += couple() + child() + "when " + who + " under 13)" + br;
+                    if (isMother && age > kOldestMother) w += couple() + child() + "when mother over 55)" + br;
                 }
             }
         }
