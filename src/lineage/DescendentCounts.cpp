@@ -583,10 +583,8 @@ struct ChildLists {
     // one person, say): the lists are not made, and the counts are left to
     // be found as they are asked.
     bool tooMany = false;
-    // Every child stands after (or every child before) its parents in the
-    // file, as the files of many programs have it: the file's own order
-    // then has children first, read backwards (or forwards).
-    bool childrenAfter = true, childrenBefore = true;
+    // Child slots naming someone after the parent in the file, and before.
+    int64_t childrenAfter = 0, childrenBefore = 0;
 };
 
 ChildLists childListsOf(const RecordStore& store, int32_t n) {
@@ -594,7 +592,8 @@ ChildLists childListsOf(const RecordStore& store, int32_t n) {
     lists.nodes.resize(static_cast<size_t>(n) + 1);
     struct Part {
         std::vector<int32_t> kids;
-        bool odd = false, tooMany = false, after = true, before = true;
+        bool odd = false, tooMany = false;
+        int64_t after = 0, before = 0;
     };
     std::array<Part, kMaxParts> parts;
     const int32_t partCount = inParts(n, [&](int32_t first, int32_t last, int32_t k) {
@@ -614,8 +613,8 @@ ChildLists childListsOf(const RecordStore& store, int32_t n) {
                     const int32_t child = fam.childIndexes[static_cast<size_t>(c)];
                     if (child < 0 || child > n) part.odd = true;
                     if (child != 0) {
-                        part.after = part.after && child > p;
-                        part.before = part.before && child < p;
+                        part.after += child > p;
+                        part.before += child < p;
                     }
                     part.kids.push_back(child);
                 }
@@ -642,8 +641,8 @@ ChildLists childListsOf(const RecordStore& store, int32_t n) {
         total += part.kids.size();
         lists.odd = lists.odd || part.odd;
         lists.tooMany = lists.tooMany || part.tooMany;
-        lists.childrenAfter = lists.childrenAfter && part.after;
-        lists.childrenBefore = lists.childrenBefore && part.before;
+        lists.childrenAfter += part.after;
+        lists.childrenBefore += part.before;
     }
     if (lists.tooMany || total > INT32_MAX) {
         lists.tooMany = true;
@@ -722,15 +721,15 @@ bool storeEveryonesCounts(RecordStore& store) {
         if (!me.stored && me.families != 0)
             me.counts = {saturate(descendants), saturate(spouses), saturate(generations)};
     };
-    // In the file's own order each child's part is done before its parents'
-    // is reached, and nobody can be his own descendant; the misses of one
-    // person's children then overlap with the next person's.
-    if (lists.childrenAfter) {
-        for (int32_t p = n; p >= 1; --p) finish(p);
-    } else if (lists.childrenBefore) {
-        for (int32_t p = 1; p <= n; ++p) finish(p);
-    }
-    for (int32_t root = 1; root <= n; ++root) {
+    // The pass starts from the people in the file's order, backwards where
+    // most children stand after their parents (as the files of many
+    // programs have them), forwards where most stand before: each person's
+    // children are then mostly done already when the person is reached, and
+    // the pass goes from one person to the next in memory rather than down
+    // the lines of descent across the whole file.
+    const bool backwards = lists.childrenAfter >= lists.childrenBefore;
+    for (int32_t k = 1; k <= n; ++k) {
+        const int32_t root = backwards ? n + 1 - k : k;
         if (node(root).state != kNew) continue;
         open(root, node(root));
         while (!line.empty()) {
