@@ -358,6 +358,22 @@ TEST_F(frmTovelTest, FileOpenWithTheDialog) {
     EXPECT_EQ(chooserStartedIn_, fileDir);
 }
 
+TEST_F(frmTovelTest, OpeningAnotherFileClosesTheWindowsOfTheLast) {
+    TempGedcom first(kSmallFile), second(kSmallFile);
+    start(first.path());
+    control<QComboBox>("Combo2")->setCurrentIndex(0);
+    control<QPushButton>("Command11")->click();
+    control<QPushButton>("Command10")->click();
+    ASSERT_NE(window_->windows().list().window(), nullptr);
+    ASSERT_NE(window_->windows().tree().window(), nullptr);
+    chosen_ = second.path();
+    action("Open")->trigger();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(window_->windows().list().window(), nullptr);
+    EXPECT_EQ(window_->windows().tree().window(), nullptr);
+    EXPECT_EQ(caption(), second.path() + " (3 individuals, 1 families)");
+}
+
 TEST_F(frmTovelTest, RecentFilesFromTheSettings) {
     TempGedcom there(kSmallFile);
     SettingsValues s;

@@ -345,6 +345,9 @@ void frmTovel::readGedcom() {
 }
 
 void frmTovel::loadBegins() {
+    // The other windows show records of the file that goes: its lists, pages,
+    // tree and reports have no meaning in the next one.
+    windows_->closeAll();
     cap_.begin();
     opened_ = false;
     busy_.emplace();
