@@ -1,5 +1,6 @@
 #include "dates/Dates.h"
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <optional>
@@ -151,10 +152,13 @@ constexpr uint32_t threeLetters(char a, char b, char c) {
     return static_cast<uint32_t>(static_cast<unsigned char>(a)) << 16 |
            static_cast<uint32_t>(static_cast<unsigned char>(b)) << 8 | static_cast<unsigned char>(c);
 }
-constexpr uint32_t kMonthAbbreviations[] = {
-    threeLetters('J', 'A', 'N'), threeLetters('F', 'E', 'B'), threeLetters('M', 'A', 'R'), threeLetters('A', 'P', 'R'),
-    threeLetters('M', 'A', 'Y'), threeLetters('J', 'U', 'N'), threeLetters('J', 'U', 'L'), threeLetters('A', 'U', 'G'),
-    threeLetters('S', 'E', 'P'), threeLetters('O', 'C', 'T'), threeLetters('N', 'O', 'V'), threeLetters('D', 'E', 'C')};
+// The month table's twelve words, as such numbers.
+constexpr std::array<uint32_t, 12> kMonthAbbreviations = [] {
+    std::array<uint32_t, 12> words{};
+    for (size_t m = 0; m < words.size(); ++m)
+        words[m] = threeLetters(kMonthTable[3 * m], kMonthTable[3 * m + 1], kMonthTable[3 * m + 2]);
+    return words;
+}();
 
 // The month of one of the twelve capital abbreviations; 0 for anything else.
 // Both the names and the month table read each of them as its month.

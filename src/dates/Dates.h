@@ -36,6 +36,13 @@ const char* qualifierMark(DateQualifier q);
 
 bool dateParse(const std::string& text, int32_t& day, int32_t& month, int32_t& year);
 
+int dateCompare(const std::string& a, const std::string& b);
+// The same order on dates already read: a year alone and a date in that
+// year with its day or month given are neither before nor after each other
+// (-1).
+int dateCompare(const DateValue& a, const DateValue& b);
+int32_t yearsBetween(const std::string& a, const std::string& b);
+
 // Whether the commonest forms ("12 MAR 1850", "MAR 1850", "1850" in capitals
 // and plain digits) are read by a short path that gives what the general
 // reading gives. Tests turn it off to hold one against the other.
@@ -43,11 +50,5 @@ inline bool& dateShortPath() {
     static bool on = true;
     return on;
 }
-int dateCompare(const std::string& a, const std::string& b);
-// The same order on dates already read: a year alone and a date in that
-// year with its day or month given are neither before nor after each other
-// (-1).
-int dateCompare(const DateValue& a, const DateValue& b);
-int32_t yearsBetween(const std::string& a, const std::string& b);
 
 }  // namespace tovel

@@ -88,9 +88,6 @@ public:
         members(i + kAhead / 2, [](const std::string& name) { __builtin_prefetch(name.data()); });
     }
 
-    size_t size() const { return fields_.size(); }
-    std::string_view operator[](size_t k) const { return fields_[k]; }
-
     // The search text, into a buffer reused from record to record, with its
     // ASCII letters lowered when lower is set; true when it is all ASCII. One
     // pass over the fields, which the compiler can vectorise.

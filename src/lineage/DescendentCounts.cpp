@@ -696,7 +696,8 @@ bool storeEveryonesCounts(RecordStore& store) {
     auto open = [&](int32_t p, CountNode& me) {
         me.state = kOnLine;
         for (int32_t k = me.kidsFrom; k < me.kidsTo; ++k)
-            __builtin_prefetch(&nodes[static_cast<size_t>(kids[static_cast<size_t>(k)])]);
+            if (const int32_t child = kids[static_cast<size_t>(k)]; child > 0 && child <= n)
+                __builtin_prefetch(&nodes[static_cast<size_t>(child)]);
         line.push_back({p, me.kidsFrom});
     };
     int32_t deepest = 0;

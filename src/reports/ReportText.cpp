@@ -136,16 +136,17 @@ void sortTally(NameTally& tally) {
     tally.entries = std::move(sorted);
 }
 
-// Counts a name in a tally: the entry with exactly this name gets one more,
-// or a new entry is appended. where maps names to their entries.
-void tallyName(NameTally& tally, std::unordered_map<std::string, int32_t>& where, const std::string& name) {
+// Counts a name in a tally: the entry with exactly this name gets count
+// more, or a new entry is appended. where maps names to their entries.
+template <typename Where, typename Name>
+void tallyName(NameTally& tally, Where& where, const Name& name, int32_t count = 1) {
     auto [it, added] = where.try_emplace(name, tally.count + 1);
     if (!added) {
-        ++tally.entries[static_cast<size_t>(it->second)].count;
+        tally.entries[static_cast<size_t>(it->second)].count += count;
         return;
     }
     if (tally.entries.empty()) tally.entries.emplace_back();
-    tally.entries.push_back({name, 1});
+    tally.entries.push_back({std::string(name), count});
     ++tally.count;
 }
 
@@ -175,21 +176,11 @@ void countSurnames(Tovel1& state) {
                 ++p.met[static_cast<size_t>(it->second)].second;
         }
     });
-    NameTally& tally = store.surnameTally;
     std::unordered_map<std::string_view, int32_t> where;
-    for (int32_t k = 0; k < partCount; ++k) {
-        for (const auto& [name, count] : parts[static_cast<size_t>(k)].met) {
-            const auto [it, added] = where.try_emplace(name, tally.count + 1);
-            if (!added) {
-                tally.entries[static_cast<size_t>(it->second)].count += count;
-                continue;
-            }
-            if (tally.entries.empty()) tally.entries.emplace_back();
-            tally.entries.push_back({std::string(name), count});
-            ++tally.count;
-        }
-    }
-    sortTally(tally);
+    for (int32_t k = 0; k < partCount; ++k)
+        for (const auto& [name, count] : parts[static_cast<size_t>(k)].met)
+            tallyName(store.surnameTally, where, name, count);
+    sortTally(store.surnameTally);
 }
 
 void countGivenNames(Tovel1& state) {
