@@ -39,3 +39,21 @@ TEST(OneBasedTable, ListsFillFromEntryZeroAndClearEmpties) {
     t.clear();
     for (int32_t i = 0; i <= 4; ++i) EXPECT_EQ(t[i], 0);
 }
+
+TEST(OneBasedList, GrowsToAWriteAndReadsEveryOtherNumberAsItsEmptyEntry) {
+    OneBasedList<int32_t> slots(-1);
+    EXPECT_EQ(slots.count(), 0);
+    slots.at(3) = 30;  // entries 1 and 2 come into being empty
+    EXPECT_EQ(slots.count(), 3);
+    EXPECT_EQ(slots[1], -1);
+    EXPECT_EQ(slots[3], 30);
+    for (int32_t i : {0, -5, 4, INT32_MIN, INT32_MAX}) EXPECT_EQ(slots[i], -1) << i;
+    slots.at(0) = 7;  // lost, and the list does not grow
+    slots.at(INT32_MIN) = 7;
+    EXPECT_EQ(slots[0], -1);
+    EXPECT_EQ(slots.count(), 3);
+    EXPECT_EQ(slots.append(40), 4);
+    slots.resize(2);
+    EXPECT_EQ(slots[3], -1);
+    EXPECT_EQ(std::distance(slots.begin(), slots.end()), 2);
+}
