@@ -25,8 +25,11 @@ void showBrowser(Cli& cli, const BrowserRequest& request) {
         std::string& text = texts[static_cast<size_t>(part)];
         std::string line;
         for (int32_t r = first - 1; r < last; ++r) {
+            // One field per column of the grid, hidden ones included.
             const GridRow row = browser.row(r);
-            line.assign(row[0]).append(1, '\t').append(row[1]).append(1, '\t').append(row[2]).append(1, '\n');
+            line.assign(row[0]);
+            for (size_t c = 1; c < row.size(); ++c) line.append(1, '\t').append(row[c]);
+            line.append(1, '\n');
             text += cli.utf8 ? cli.shown(line) : line;
         }
     });

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <string_view>
+#include <utility>
 
 #include "dates/Ages.h"
 #include "dates/NameDisplay.h"
@@ -15,14 +16,18 @@ namespace {
 std::string joinDateAndPlace(const std::string& date, const std::string& place) { return date + "  " + place; }
 
 // One summary list: its caption and column header, the records it counts,
-// the text of row i, and what a click on a row opens.
+// the text of row i, what a click on a row does and the kind of page row i
+// links to (the record i of that kind): from row 1 on, or from the header
+// row on, which then links to the empty record 0.
 struct ListKind {
     BrowserView view;
     const char* title;
     const char* header;
     int32_t RecordStore::*count;
     std::string (*rowText)(const Browser::Names& name, const RecordStore& s, int32_t i);
-    ListClick click;
+    RowClick click;
+    std::optional<RecordKind> links;
+    int32_t firstLinkedRow;
 };
 
 constexpr ListKind kListKinds[] = {
@@ -30,46 +35,44 @@ constexpr ListKind kListKinds[] = {
      [](const Browser::Names& name, const RecordStore& s, int32_t i) {
          return name(s.ind(i).name, npAllGiven | npSurname);
      },
-     ListClick::IndividualPage},
+     RowClick::Open, RecordKind::Individual, 1},
     {BrowserView::AllFamilies, "All families", "Family", &RecordStore::FamilyCount,
      [](const Browser::Names& name, const RecordStore& s, int32_t i) {
          const FamilyRecord& f = s.fam(i);
          return name(s.ind(f.husbandIndex).name, npFirstGiven | npSurname) + " & " +
                 name(s.ind(f.wifeIndex).name, npFirstGiven | npSurname);
      },
-     ListClick::FamilyPage},
+     RowClick::Open, RecordKind::Family, 1},
     {BrowserView::AllSources, "All sources", "Source", &RecordStore::SourceCount,
-     [](const Browser::Names&, const RecordStore& s, int32_t i) { return s.sou(i).title; }, ListClick::SourcePage},
+     [](const Browser::Names&, const RecordStore& s, int32_t i) { return s.sou(i).title; }, RowClick::Open,
+     RecordKind::Source, 0},
     {BrowserView::AllNotes, "All notes", "Notes", &RecordStore::NoteCount,
-     [](const Browser::Names&, const RecordStore& s, int32_t i) { return s.note(i).text; }, ListClick::NoteMessage},
+     [](const Browser::Names&, const RecordStore& s, int32_t i) { return s.note(i).text; }, RowClick::ListedNote,
+     std::nullopt, 0},
     {BrowserView::AllOccupations, "All occupations", "Occupation", &RecordStore::IndividualCount,
-     [](const Browser::Names&, const RecordStore& s, int32_t i) { return s.ind(i).occupation; },
-     ListClick::IndividualPage},
+     [](const Browser::Names&, const RecordStore& s, int32_t i) { return s.ind(i).occupation; }, RowClick::Open,
+     RecordKind::Individual, 1},
     {BrowserView::AllBirths, "All births and places", "Birth and place", &RecordStore::IndividualCount,
      [](const Browser::Names&, const RecordStore& s, int32_t i) {
          return joinDateAndPlace(s.ind(i).birthDate, s.ind(i).birthPlace);
      },
-     ListClick::IndividualPage},
+     RowClick::Open, RecordKind::Individual, 1},
     {BrowserView::AllDeaths, "All deaths and places", "Deaths", &RecordStore::IndividualCount,
      [](const Browser::Names&, const RecordStore& s, int32_t i) {
          return joinDateAndPlace(s.ind(i).deathDate, s.ind(i).deathPlace);
      },
-     ListClick::IndividualPage},
+     RowClick::Open, RecordKind::Individual, 1},
     {BrowserView::AllMarriages, "All marriages and places", "Marriage and place", &RecordStore::FamilyCount,
      [](const Browser::Names&, const RecordStore& s, int32_t i) {
          return joinDateAndPlace(s.fam(i).marriageDate, s.fam(i).marriagePlace);
      },
-     ListClick::FamilyPage},
+     RowClick::Open, RecordKind::Family, 1},
 };
 
 const ListKind* findListKind(BrowserView view) {
     for (const auto& k : kListKinds)
         if (view == k.view) return &k;
     return nullptr;
-}
-
-bool startsWith(const std::string& text, std::string_view prefix) {
-    return text.compare(0, prefix.size(), prefix) == 0;
 }
 
 // Rounded textValue, with a value beyond 32 bits read as 0 (no record).
@@ -83,6 +86,14 @@ std::string pageEntry(BrowserView view, int32_t value) {
 }
 
 std::string listEntry(BrowserView view) { return "*" + std::string(browserViewName(view)) + " "; }
+
+// The link of a page row to the record of a kind, as the browser moves itself.
+BrowserRequest pageLink(RecordKind kind, int32_t record) { return BrowserRequest::page(kind, record, std::nullopt); }
+
+// A page row without a link.
+PageRow textRow(std::string label, std::string text, RowClick click = RowClick::Nothing) {
+    return {std::move(label), std::move(text), click, std::nullopt};
+}
 
 // The first note in file order with the number; 0 when there is none.
 int32_t lookupNoteNumber(const RecordStore& s, RecordNumber number) {
@@ -194,17 +205,58 @@ void Browser::gridLoadAllSomething(const std::string& title, const std::string& 
 int32_t Browser::rowCount() const { return showsList() ? listCount_ + 1 : static_cast<int32_t>(rows_.size()); }
 
 std::string Browser::cell(int32_t r, int32_t column) const {
-    if (r < 0 || r >= rowCount() || column < 0 || column > 2) return {};
-    if (!showsList()) return rows_[static_cast<size_t>(r)][static_cast<size_t>(column)];
-    if (r == 0) return column == 0 ? "Number" : column == 1 ? listHeader_ : "";
-    if (column == 0) return plainNumber(r);
-    const ListKind* k = column == 1 ? findListKind(listView_) : nullptr;
-    if (!k) return {};
-    const RecordStore& s = state_.store;
-    return k->rowText(Names{state_.settings, s.CharacterSet}, s, r);
+    if (column < 0 || column >= kGridColumnCount) return {};
+    return cell(r, kGridColumns[static_cast<size_t>(column)].column);
 }
 
-GridRow Browser::row(int32_t r) const { return {cell(r, 0), cell(r, 1), cell(r, 2)}; }
+std::string Browser::cell(int32_t r, GridColumn column) const {
+    if (r < 0 || r >= rowCount()) return {};
+    if (!showsList()) {
+        const PageRow& row = rows_[static_cast<size_t>(r)];
+        switch (column) {
+            case GridColumn::Label: return row.label;
+            case GridColumn::Text: return row.text;
+            // Only a family's people show their link; the family rows of an
+            // individual page show their family as the text itself.
+            case GridColumn::Link:
+                return row.click == RowClick::OpenPerson && row.link ? plainNumber(row.link->record.value_or(0)) : "";
+        }
+        return {};
+    }
+    switch (column) {
+        case GridColumn::Label: return r == 0 ? "Number" : plainNumber(r);
+        case GridColumn::Text: {
+            if (r == 0) return listHeader_;
+            const ListKind* k = findListKind(listView_);
+            if (!k) return {};
+            const RecordStore& s = state_.store;
+            return k->rowText(Names{state_.settings, s.CharacterSet}, s, r);
+        }
+        case GridColumn::Link: return {};
+    }
+    return {};
+}
+
+GridRow Browser::row(int32_t r) const {
+    GridRow cells;
+    for (int32_t c = 0; c < kGridColumnCount; ++c) cells[static_cast<size_t>(c)] = cell(r, c);
+    return cells;
+}
+
+RowClick Browser::click(int32_t r) const {
+    if (r < 0 || r >= rowCount()) return RowClick::Nothing;
+    if (!showsList()) return rows_[static_cast<size_t>(r)].click;
+    const ListKind* k = findListKind(listView_);
+    return k ? k->click : RowClick::Nothing;
+}
+
+std::optional<BrowserRequest> Browser::link(int32_t r) const {
+    if (r < 0 || r >= rowCount()) return std::nullopt;
+    if (!showsList()) return rows_[static_cast<size_t>(r)].link;
+    const ListKind* k = findListKind(listView_);
+    if (!k || !k->links || r < k->firstLinkedRow) return std::nullopt;
+    return pageLink(*k->links, r);
+}
 
 void Browser::gridLoadInd() {
     const int32_t i = state_.store.CurrentIndividual;
@@ -213,19 +265,28 @@ void Browser::gridLoadInd() {
     const IndividualRecord& ind = s.ind(i);
     caption_ = name(ind.name, npSurname | npFirstInitial | npSecondInitial) + " (" + plainNumber(i) + ")";
     rows_.reserve(25);
-    rows_.push_back({"Item", "Details", ""});
-    rows_.push_back({"No.", signPlaceNumber(i), ""});
-    rows_.push_back({"Name", name(ind.name, npAllGiven | npSurname), ""});
-    rows_.push_back({"Sex", ind.sex, ""});
-    rows_.push_back({"Occ", ind.occupation, ""});
-    rows_.push_back({"Birth date", ind.birthDate, ""});
-    rows_.push_back({"Birth place", ind.birthPlace, ""});
-    rows_.push_back({"Death date", ind.deathDate, ""});
+    // Every value row shows its text when clicked; the family rows open
+    // their family, when there is one.
+    const auto value = [this](std::string label, std::string text) {
+        rows_.push_back(textRow(std::move(label), std::move(text), RowClick::ShowText));
+    };
+    const auto family = [this](std::string label, int32_t f) {
+        std::optional<BrowserRequest> link;
+        if (f >= 1) link = pageLink(RecordKind::Family, f);
+        rows_.push_back({std::move(label), signPlaceNumber(f), RowClick::Open, link});
+    };
+    value("Item", "Details");
+    value("No.", signPlaceNumber(i));
+    value("Name", name(ind.name, npAllGiven | npSurname));
+    value("Sex", ind.sex);
+    value("Occ", ind.occupation);
+    value("Birth date", ind.birthDate);
+    value("Birth place", ind.birthPlace);
+    value("Death date", ind.deathDate);
     const int32_t families = ind.spouseFamiliesInUse();
     for (int32_t k = 1; k <= families; ++k)
-        rows_.push_back(
-            {"Fams " + plainNumber(k), signPlaceNumber(ind.spouseFamilyIndexes[static_cast<size_t>(k)]), ""});
-    if (ind.hasParentFamily()) rows_.push_back({"Famc", signPlaceNumber(ind.parentFamilyIndex), ""});
+        family("Fams " + plainNumber(k), ind.spouseFamilyIndexes[static_cast<size_t>(k)]);
+    if (ind.hasParentFamily()) family("Famc", ind.parentFamilyIndex);
     const PersonAge age = personAge(ind, state_.today());
     std::string ageText;
     if (age.years != -1) {
@@ -234,8 +295,8 @@ void Browser::gridLoadInd() {
     } else {
         ageText = age.basis == kDeceasedBasis ? kDeceasedBasis : "Cannot calculate";
     }
-    rows_.push_back({"Age ", ageText, ""});
-    if (!ind.note.empty()) rows_.push_back({"Note ", ind.note, ""});
+    value("Age ", ageText);
+    if (!ind.note.empty()) rows_.push_back(textRow("Note ", ind.note, RowClick::IndividualNote));
     endLoad();
 }
 
@@ -246,22 +307,25 @@ void Browser::gridLoadFam() {
     const FamilyRecord& fam = s.fam(f);
     caption_ = "Family (" + plainNumber(f) + ")";
     rows_.reserve(25);
-    rows_.push_back({"Item", "Details", ""});
-    rows_.push_back({"No.", plainNumber(f), ""});
-    const int32_t husband = fam.husbandIndex;
-    const int32_t wife = fam.wifeIndex;
-    const int32_t partnerFlags = npSurname | npFirstGiven | npSecondGiven;
-    rows_.push_back({"Husband", name(s.ind(husband).name, partnerFlags), plainNumber(husband)});
-    rows_.push_back({"Wife", name(s.ind(wife).name, partnerFlags), plainNumber(wife)});
-    const int32_t children = fam.childrenInUse();
-    for (int32_t j = 1; j <= children; ++j) {
-        const int32_t child = fam.childIndexes[static_cast<size_t>(j)];
+    const auto value = [this](std::string label, std::string text) {
+        rows_.push_back(textRow(std::move(label), std::move(text), RowClick::MessageText));
+    };
+    // A missing person is the empty individual 0, and still the row's link.
+    const auto person = [this, &s](std::string label, int32_t i, int32_t flags) {
         rows_.push_back(
-            {"Child " + plainNumber(j), name(s.ind(child).name, npFirstGiven | npSecondGiven), plainNumber(child)});
-    }
-    rows_.push_back({"Marr. date", fam.marriageDate, ""});
-    rows_.push_back({"Marr. place", fam.marriagePlace, ""});
-    rows_.push_back({"Divorce?", fam.divorced ? "Yes" : "No", ""});
+            {std::move(label), name(s.ind(i).name, flags), RowClick::OpenPerson, pageLink(RecordKind::Individual, i)});
+    };
+    value("Item", "Details");
+    value("No.", plainNumber(f));
+    const int32_t partnerFlags = npSurname | npFirstGiven | npSecondGiven;
+    person("Husband", fam.husbandIndex, partnerFlags);
+    person("Wife", fam.wifeIndex, partnerFlags);
+    const int32_t children = fam.childrenInUse();
+    for (int32_t j = 1; j <= children; ++j)
+        person("Child " + plainNumber(j), fam.childIndexes[static_cast<size_t>(j)], npFirstGiven | npSecondGiven);
+    value("Marr. date", fam.marriageDate);
+    value("Marr. place", fam.marriagePlace);
+    value("Divorce?", fam.divorced ? "Yes" : "No");
     endLoad();
 }
 
@@ -272,8 +336,9 @@ void Browser::gridLoadSou() {
     const std::string number = prefixedNumber('S', sou.number);
     caption_ = "Source (" + number + ")";
     rows_ = {
-        {"Item", "Details", ""},    {"No.", number, ""},           {"Title", sou.title, ""},
-        {"Author", sou.author, ""}, {"Publ", sou.publication, ""}, {"Note", sou.note, ""},
+        textRow("Item", "Details"),       textRow("No.", number),
+        textRow("Title", sou.title),      textRow("Author", sou.author),
+        textRow("Publ", sou.publication), textRow("Note", sou.note, RowClick::SourceNote),
     };
     endLoad();
 }
@@ -284,9 +349,9 @@ void Browser::gridLoadNote() {
     const NoteRecord& note = state_.store.note(i);
     caption_ = "Note " + plainNumber(i);
     rows_ = {
-        {"Item", "Details", ""},
-        {"No.", prefixedNumber('N', note.number), ""},
-        {"Note", note.text, ""},
+        textRow("Item", "Details"),
+        textRow("No.", prefixedNumber('N', note.number)),
+        textRow("Note", note.text, RowClick::NoteText),
     };
     endLoad();
 }
@@ -432,59 +497,39 @@ void Browser::individualNoteClicked() {
 }
 
 void Browser::Grid1_Click(int32_t row) {
-    if (row < 0 || row >= rowCount()) return;
-    // A copy: a load below replaces the rows.
-    const GridRow cells = Browser::row(row);
-    const std::string& label = cells[0];
-    const BrowserView r = state_.BrowserRequest;
+    // Copies: a load below replaces the rows.
+    const std::optional<BrowserRequest> link = Browser::link(row);
     RecordStore& s = state_.store;
-    if (r == BrowserView::Individual) {
-        if (startsWith(label, "Fams") || startsWith(label, "Famc")) {
-            const int32_t n = wholeOrZero(cells[1]);
-            if (n >= 1) {
-                moveTo(BrowserView::Family, n);
-                gridLoadFam();
-            }
-        } else if (startsWith(label, "Note")) {
-            individualNoteClicked();
-        } else if (cells[1].size() < kLongValueLength) {
-            sink_.message(cells[1]);
-        } else {
-            showLongText(cells[1]);
+    switch (click(row)) {
+        case RowClick::Nothing: return;
+        case RowClick::Open:
+            if (link) follow(*link);
+            return;
+        case RowClick::OpenPerson: {
+            const int32_t n = link ? link->record.value_or(0) : 0;
+            if (n >= 1) return follow(*link);
+            s.CurrentIndividual = n;
+            return;
         }
-    } else if (r == BrowserView::Family) {
-        if (startsWith(label, "Husb") || startsWith(label, "Wife") || startsWith(label, "Chil")) {
-            // A row without a link still empties the current individual.
-            s.CurrentIndividual = wholeOrZero(cells[2]);
-            if (s.CurrentIndividual >= 1) {
-                moveTo(BrowserView::Individual);
-                gridLoadInd();
-            }
-        } else {
-            sink_.message(cells[1]);
+        case RowClick::ShowText: {
+            const std::string text = cell(row, GridColumn::Text);
+            if (text.size() < kLongValueLength)
+                sink_.message(text);
+            else
+                showLongText(text);
+            return;
         }
-    } else if (r == BrowserView::Source) {
-        if (startsWith(label, "Note")) sink_.message(s.sou(s.CurrentSource).note);
-    } else if (r == BrowserView::Note) {
-        if (startsWith(label, "Note")) sink_.message(s.note(s.CurrentNote).text);
-    } else if (const ListKind* k = findListKind(r)) {
-        listRowClicked(k->click, row, wholeOrZero(cells[0]));
+        case RowClick::MessageText: sink_.message(cell(row, GridColumn::Text)); return;
+        case RowClick::IndividualNote: return individualNoteClicked();
+        case RowClick::SourceNote: sink_.message(s.sou(s.CurrentSource).note); return;
+        case RowClick::NoteText: sink_.message(s.note(s.CurrentNote).text); return;
+        case RowClick::ListedNote: sink_.message(s.note(row).text); return;
     }
 }
 
-void Browser::listRowClicked(ListClick click, int32_t row, int32_t number) {
-    switch (click) {
-        case ListClick::IndividualPage:
-            if (number < 1) return;
-            moveTo(BrowserView::Individual, number);
-            return gridLoadInd();
-        case ListClick::FamilyPage:
-            if (number < 1) return;
-            moveTo(BrowserView::Family, number);
-            return gridLoadFam();
-        case ListClick::SourcePage: moveTo(BrowserView::Source, row); return gridLoadSou();
-        case ListClick::NoteMessage: sink_.message(state_.store.note(row).text); return;
-    }
+void Browser::follow(const BrowserRequest& link) {
+    openBrowser(state_, link);
+    if (isPageView(link.view)) loadPage(*recordKindOf(link.view));
 }
 
 void Browser::Toolbar1_ButtonClick(std::string_view key) {

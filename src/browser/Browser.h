@@ -15,8 +15,62 @@
 
 namespace tovel {
 
-// One grid row: the label or record number, the text, and the hidden link.
-using GridRow = std::array<std::string, 3>;
+// The grid's columns, declared once: the window's model takes its columns
+// from this table and tovel-cli prints one field per entry, in this order, so
+// a new column is one entry here and its text in Browser::cell.
+enum class GridColumn {
+    Label,  // the record's number on a list, the row's label on a page
+    Text,   // what the row shows
+    Link,   // the record a family page's husband, wife or child row names
+};
+enum class ColumnPlace {
+    Fixed,   // the grid's frozen first column
+    Shown,   // an ordinary column
+    Hidden,  // printed by tovel-cli, not shown in the window
+};
+struct GridColumnInfo {
+    GridColumn column;
+    ColumnPlace place;
+};
+inline constexpr std::array<GridColumnInfo, 3> kGridColumns = {{
+    {GridColumn::Label, ColumnPlace::Fixed},
+    {GridColumn::Text, ColumnPlace::Shown},
+    {GridColumn::Link, ColumnPlace::Hidden},
+}};
+inline constexpr int32_t kGridColumnCount = static_cast<int32_t>(kGridColumns.size());
+
+// The position of a column in the grid.
+constexpr int32_t gridColumnIndex(GridColumn column) {
+    for (int32_t c = 0; c < kGridColumnCount; ++c)
+        if (kGridColumns[static_cast<size_t>(c)].column == column) return c;
+    return -1;
+}
+
+// One grid row's texts, one per column of kGridColumns.
+using GridRow = std::array<std::string, kGridColumns.size()>;
+
+// What a click on a row does. A row that opens a page carries that page as
+// its link (Browser::link).
+enum class RowClick {
+    Nothing,
+    Open,            // opens the link's page; a row without a link does nothing
+    OpenPerson,      // the link's individual becomes current, even the empty
+                     // individual 0 of a missing partner; a person opens
+    ShowText,        // the row's text in a message box, a long one in the text viewer
+    MessageText,     // the row's text in a message box
+    IndividualNote,  // the current individual's note: its note page, or its text in the text viewer
+    SourceNote,      // the current source's note in a message box
+    NoteText,        // the current note's text in a message box
+    ListedNote,      // the text of the note numbered by the row, in a message box
+};
+
+// A page row: its texts, what a click on it does and the page it links to.
+struct PageRow {
+    std::string label;
+    std::string text;
+    RowClick click = RowClick::Nothing;
+    std::optional<BrowserRequest> link;
+};
 
 // The toolbar buttons whose enabled state follows the view; the others are
 // always enabled.
@@ -50,14 +104,6 @@ public:
     virtual void hideWindow() {}
     // Keep-on-top on or off, with the "Top" button pressed while on.
     virtual void setTopmost(bool /*on*/) {}
-};
-
-// What a click on a row of a summary list opens.
-enum class ListClick {
-    IndividualPage,  // the page of the individual numbered in column 0
-    FamilyPage,      // the page of the family numbered in column 0
-    SourcePage,      // the page of the source of the row
-    NoteMessage,     // the row's note in a message box
 };
 
 // The browser's toolbar buttons, and the button of a key ("Back" ... "Top").
@@ -115,9 +161,14 @@ public:
     // empty.
     int32_t rowCount() const;
     GridRow row(int32_t r) const;
-    // One cell of a row (column 0, 1 or 2), made alone: the list's number
-    // without its name.
+    // One cell of a row (a position in kGridColumns), made alone: the list's
+    // number without its name.
     std::string cell(int32_t r, int32_t column) const;
+    std::string cell(int32_t r, GridColumn column) const;
+    // What a click on the row does, and the page it opens (a request of the
+    // browser moving itself, without an opener); nothing outside the rows.
+    RowClick click(int32_t r) const;
+    std::optional<BrowserRequest> link(int32_t r) const;
     // A summary list is shown (rather than a page or nothing).
     bool showsList() const { return listCount_ >= 0; }
     const BrowserArrows& arrows() const { return arrows_; }
@@ -140,8 +191,7 @@ private:
     void individualNoteClicked();
     void listAll();
     void famTree();
-    // A list row clicked: number is the row's column 0.
-    void listRowClicked(ListClick click, int32_t row, int32_t number);
+    void follow(const BrowserRequest& link);
     // The browser moving itself: the view (and its record) change, the opener stays.
     void moveTo(BrowserView view, std::optional<int32_t> record = std::nullopt);
     std::string name(const std::string& stored, int32_t flags) const;
@@ -153,7 +203,7 @@ private:
 
     std::string caption_;
     // A page's rows; empty while a list is shown.
-    std::vector<GridRow> rows_;
+    std::vector<PageRow> rows_;
     // The list shown: its view, its column header and its count of records
     // (rows 1 to listCount_); -1 while a page is shown.
     BrowserView listView_ = BrowserView::None;

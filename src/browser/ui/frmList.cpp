@@ -27,6 +27,11 @@ namespace {
 
 constexpr Qt::Alignment kLeftTop = Qt::AlignLeft | Qt::AlignTop;
 
+// The grid's frozen column is its vertical header; the text column is the
+// one whose width the window fits.
+constexpr int kGridLabelColumn = gridColumnIndex(GridColumn::Label);
+constexpr int kGridTextColumn = gridColumnIndex(GridColumn::Text);
+
 // Header labels sit as high in their rows as the values beside them: the
 // style puts its header margin above a label, and the cells' text has none.
 void paintFlushHeader(QPainter* painter, const QWidget* widget, QStyleOptionHeader opt) {
@@ -72,7 +77,7 @@ public:
     int rowCount(const QModelIndex& parent = {}) const override {
         return parent.isValid() ? 0 : static_cast<int>(browser_.rowCount());
     }
-    int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : 3; }
+    int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : kGridColumnCount; }
 
     QVariant data(const QModelIndex& index, int role) const override {
         if (!index.isValid() || index.row() >= rowCount()) return {};
@@ -93,8 +98,8 @@ public:
     QVariant headerData(int section, Qt::Orientation o, int role) const override {
         if (role == Qt::TextAlignmentRole) return static_cast<int>(kLeftTop);
         if (role != Qt::DisplayRole) return {};
-        if (o == Qt::Horizontal) return section < 3 && rowCount() > 0 ? cell(0, section) : QVariant();
-        return section < rowCount() ? cell(section, 0) : QVariant();
+        if (o == Qt::Horizontal) return section < kGridColumnCount && rowCount() > 0 ? cell(0, section) : QVariant();
+        return section < rowCount() ? cell(section, kGridLabelColumn) : QVariant();
     }
 
     // Pages show each value whole, over as many lines as it takes.
@@ -203,7 +208,9 @@ void frmList::Form_Load(MessageSink& sink) {
     grid1_->setGeometry(0, twipsToPixelsY(*this, gridTop), twipsToPixelsX(*this, gridWidth),
                         twipsToPixelsY(*this, gridHeightTwips_));
     fitColumns();
-    grid1_->setColumnWidth(2, twipsToPixelsX(*this, 1));
+    for (int c = 0; c < kGridColumnCount; ++c)
+        if (kGridColumns[static_cast<size_t>(c)].place == ColumnPlace::Hidden)
+            grid1_->setColumnWidth(c, twipsToPixelsX(*this, 1));
 
     connect(grid1_, &QTableView::clicked, this, [this](const QModelIndex& i) { browser_->Grid1_Click(i.row()); });
     connect(left, &QHeaderView::sectionClicked, this, [this](int row) {
@@ -250,7 +257,9 @@ bool frmList::eventFilter(QObject* watched, QEvent* e) {
         opt.position = QStyleOptionHeader::OnlyOneSection;
         opt.orientation = Qt::Horizontal;
         opt.textAlignment = kLeftTop;
-        opt.text = browser_->rowCount() == 0 ? QString() : storedText(browser_->cell(0, 0), state_.store.CharacterSet);
+        opt.text = browser_->rowCount() == 0
+                       ? QString()
+                       : storedText(browser_->cell(0, kGridLabelColumn), state_.store.CharacterSet);
         paintFlushHeader(&p, corner_, opt);
         return true;
     }
@@ -282,10 +291,11 @@ void frmList::gridLoaded() {
 }
 
 void frmList::showGrid() {
-    // Row 0 and column 0 live in the headers; column 2 is the hidden link.
+    // Row 0 and the fixed column live in the headers; the hidden columns are
+    // for tovel-cli.
     grid1_->setRowHidden(0, true);
-    grid1_->setColumnHidden(0, true);
-    grid1_->setColumnHidden(2, true);
+    for (int c = 0; c < kGridColumnCount; ++c)
+        grid1_->setColumnHidden(c, kGridColumns[static_cast<size_t>(c)].place != ColumnPlace::Shown);
     setWindowTitle(storedText(browser_->caption(), state_.store.CharacterSet));
     if (corner_) corner_->update();
     fitColumns();
@@ -317,9 +327,10 @@ void frmList::fitRows() {
     // Only a value of more than one line grows its row; the others keep the
     // rows' own height.
     const QFontMetrics metrics = grid1_->fontMetrics();
-    const int room = grid1_->columnWidth(1) - 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1);
+    const int room =
+        grid1_->columnWidth(kGridTextColumn) - 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1);
     for (int r = 1; r < model_->rowCount(); ++r) {
-        const QString text = model_->index(r, 1).data().toString();
+        const QString text = model_->index(r, kGridTextColumn).data().toString();
         if (!text.contains('\n') && !text.contains('\r') && metrics.horizontalAdvance(text) <= room) {
             left->resizeSection(r, plain);
             continue;
@@ -342,7 +353,8 @@ void frmList::fitColumns() {
     const int design = twipsToPixelsX(*this, kColumn0Width);
     const int column0 = std::max(design, left->sizeHint().width());
     left->setFixedWidth(column0);
-    grid1_->setColumnWidth(1, twipsToPixelsX(*this, kDesignWidth - 100 - kColumn1Margin) - (column0 - design));
+    grid1_->setColumnWidth(kGridTextColumn,
+                           twipsToPixelsX(*this, kDesignWidth - 100 - kColumn1Margin) - (column0 - design));
 }
 
 void frmList::setOuterHeight(int pixels) {
