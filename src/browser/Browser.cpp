@@ -107,6 +107,26 @@ bool isCrossReference(std::string_view text) {
     return text.size() >= 3 && text.front() == '@' && text.back() == '@' && text.find('@', 1) == text.size() - 1;
 }
 
+// An individual's note row. A pointer links to its note (none when the file
+// lacks it); note text goes to the text viewer, whatever its length. A
+// pointer names its note exactly; the digits-only rule below stays for notes
+// whose cross-reference the pointer spells otherwise (@N05@, @N5@).
+PageRow individualNoteRow(const RecordStore& s, const std::string& note) {
+    PageRow row = textRow("Note ", note, RowClick::Open);
+    const std::string_view pointer = trimBlanks(note);
+    int32_t index = isCrossReference(pointer) ? s.lookupNoteXref(pointer) : 0;
+    if (index < 1) {
+        const RecordNumber number = notePointerNumber(note);
+        if (number < 0) {
+            row.click = RowClick::ViewerText;
+            return row;
+        }
+        index = lookupNoteNumber(s, number);
+    }
+    if (index >= 1) row.link = pageLink(RecordKind::Note, index);
+    return row;
+}
+
 }  // namespace
 
 int32_t pageRecord(RecordKind kind, int32_t n, bool wholeFile) {
@@ -296,7 +316,7 @@ void Browser::gridLoadInd() {
         ageText = age.basis == kDeceasedBasis ? kDeceasedBasis : "Cannot calculate";
     }
     value("Age ", ageText);
-    if (!ind.note.empty()) rows_.push_back(textRow("Note ", ind.note, RowClick::IndividualNote));
+    if (!ind.note.empty()) rows_.push_back(individualNoteRow(s, ind.note));
     endLoad();
 }
 
@@ -480,22 +500,6 @@ void Browser::showLongText(const std::string& text) {
     window_->showText();
 }
 
-void Browser::individualNoteClicked() {
-    const std::string& note = state_.store.ind(state_.store.CurrentIndividual).note;
-    // A pointer names its note exactly; the digits-only rule below stays for
-    // notes whose cross-reference the pointer spells otherwise (@N05@, @N5@).
-    const std::string_view pointer = trimBlanks(note);
-    int32_t index = isCrossReference(pointer) ? state_.store.lookupNoteXref(pointer) : 0;
-    if (index < 1) {
-        const RecordNumber number = notePointerNumber(note);
-        if (number < 0) return showLongText(note);
-        index = lookupNoteNumber(state_.store, number);
-    }
-    if (index < 1) return;
-    moveTo(BrowserView::Note, index);
-    gridLoadNote();
-}
-
 void Browser::Grid1_Click(int32_t row) {
     // Copies: a load below replaces the rows.
     const std::optional<BrowserRequest> link = Browser::link(row);
@@ -520,7 +524,7 @@ void Browser::Grid1_Click(int32_t row) {
             return;
         }
         case RowClick::MessageText: sink_.message(cell(row, GridColumn::Text)); return;
-        case RowClick::IndividualNote: return individualNoteClicked();
+        case RowClick::ViewerText: return showLongText(cell(row, GridColumn::Text));
         case RowClick::SourceNote: sink_.message(s.sou(s.CurrentSource).note); return;
         case RowClick::NoteText: sink_.message(s.note(s.CurrentNote).text); return;
         case RowClick::ListedNote: sink_.message(s.note(row).text); return;

@@ -53,15 +53,15 @@ using GridRow = std::array<std::string, kGridColumns.size()>;
 // its link (Browser::link).
 enum class RowClick {
     Nothing,
-    Open,            // opens the link's page; a row without a link does nothing
-    OpenPerson,      // the link's individual becomes current, even the empty
-                     // individual 0 of a missing partner; a person opens
-    ShowText,        // the row's text in a message box, a long one in the text viewer
-    MessageText,     // the row's text in a message box
-    IndividualNote,  // the current individual's note: its note page, or its text in the text viewer
-    SourceNote,      // the current source's note in a message box
-    NoteText,        // the current note's text in a message box
-    ListedNote,      // the text of the note numbered by the row, in a message box
+    Open,         // opens the link's page; a row without a link does nothing
+    OpenPerson,   // the link's individual becomes current, even the empty
+                  // individual 0 of a missing partner; a person opens
+    ShowText,     // the row's text in a message box, a long one in the text viewer
+    MessageText,  // the row's text in a message box
+    ViewerText,   // the row's text in the text viewer
+    SourceNote,   // the current source's note in a message box
+    NoteText,     // the current note's text in a message box
+    ListedNote,   // the text of the note numbered by the row, in a message box
 };
 
 // A page row: its texts, what a click on it does and the page it links to.
@@ -188,7 +188,6 @@ private:
     void stepInFound(bool forward);
     void loadPage(RecordKind kind);
     void showLongText(const std::string& text);
-    void individualNoteClicked();
     void listAll();
     void famTree();
     void follow(const BrowserRequest& link);

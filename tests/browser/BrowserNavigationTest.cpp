@@ -264,6 +264,76 @@ TEST(BrowserLinks, RowClicks) {
     }
 }
 
+// Every row of every list and page clicked, each on a fresh browser: what it
+// opens ("FAM 2": the family page of family 2), shows ("text": the row's own
+// text in a box, "box:" another text, "viewer") or only makes current, and
+// that a row which opens a page carries that page as its link.
+TEST(BrowserLinks, EveryRowOfEveryView) {
+    const std::vector<std::string> personList = {"-", "IND 1", "IND 2", "IND 3"};
+    const std::vector<std::string> familyList = {"-", "FAM 1", "FAM 2"};
+    const std::vector<std::string> eightTexts(8, "text");
+    const auto page = [](std::vector<std::string> head, std::vector<std::string> tail) {
+        head.insert(head.end(), tail.begin(), tail.end());
+        return head;
+    };
+    struct Case {
+        const char* view;
+        int32_t value;
+        std::vector<std::string> rows;
+    } const cases[] = {
+        {"ALLINDS", 0, personList},
+        {"ALLOCCU", 0, personList},
+        {"ALLBIRT", 0, personList},
+        {"ALLDEAT", 0, personList},
+        {"ALLFAMS", 0, familyList},
+        {"ALLMARR", 0, familyList},
+        {"ALLSOUR", 0, {"SOU 0", "SOU 1"}},
+        {"ALLNOTS", 0, {"box:", "text"}},
+        // No., Name ... Death date, then Fams, Famc, Age and Note.
+        {"IND", 1, page(eightTexts, {"FAM 1", "-", "FAM 2", "text", "viewer"})},
+        {"IND", 2, page(eightTexts, {"text", "NOT 1"})},
+        {"IND", 3, page(eightTexts, {"FAM 1", "text"})},
+        {"FAM", 1, {"text", "text", "IND 1", "IND 2", "IND 3", "text", "text", "text"}},
+        {"FAM", 2, {"text", "text", "individual 0", "IND 2", "text", "text", "text"}},
+        {"SOU", 1, {"-", "-", "-", "-", "-", "text"}},
+        {"NOT", 1, {"-", "-", "text"}},
+    };
+    constexpr int32_t kUntouched = 99;
+    for (const Case& c : cases) {
+        Session probe;
+        probe.open(c.view, c.value);
+        ASSERT_EQ(probe.b.rowCount(), static_cast<int32_t>(c.rows.size())) << c.view << " " << c.value;
+        for (int32_t r = 0; r < probe.b.rowCount(); ++r) {
+            const std::string where = std::string(c.view) + " " + std::to_string(c.value) + " row " + std::to_string(r);
+            Session t;
+            // An individual page makes its own individual current.
+            t.state.store.CurrentIndividual = kUntouched;
+            t.open(c.view, c.value);
+            const int32_t individual = t.state.store.CurrentIndividual;
+            const std::string text = t.b.cell(r, GridColumn::Text);
+            const std::optional<BrowserRequest> link = t.b.link(r);
+            t.b.Grid1_Click(r);
+            std::string got;
+            if (t.window.loads > 1) {
+                const BrowserView view = t.state.BrowserRequest;
+                const int32_t record = t.state.store.*kindInfo(*recordKindOf(view)).current;
+                got = std::string(browserViewName(view)) + " " + std::to_string(record);
+                ASSERT_TRUE(link) << where;
+                EXPECT_EQ(link->view, view) << where;
+                EXPECT_EQ(link->record, record) << where;
+                EXPECT_FALSE(link->opener) << where;
+            } else {
+                EXPECT_TRUE(!link || link->record == 0) << where;
+                if (t.state.store.CurrentIndividual != individual)
+                    got = "individual " + std::to_string(t.state.store.CurrentIndividual);
+            }
+            for (const std::string& m : t.sink.messages) got += m == text ? "text" : "box:" + m;
+            if (t.window.texts > 0) got += "viewer";
+            EXPECT_EQ(got.empty() ? "-" : got, c.rows[static_cast<size_t>(r)]) << where;
+        }
+    }
+}
+
 TEST(BrowserLinks, LongValuesGoToTheTextViewer) {
     struct Case {
         const char* label;
