@@ -257,11 +257,17 @@ std::string Browser::cell(int32_t r, GridColumn column) const {
     return {};
 }
 
-GridRow Browser::row(int32_t r) const {
-    GridRow cells;
-    for (int32_t c = 0; c < kGridColumnCount; ++c) cells[static_cast<size_t>(c)] = cell(r, c);
-    return cells;
+namespace {
+
+// Each cell made in its place: a list of a million rows is printed through here.
+template <size_t... C>
+GridRow cellsOf(const Browser& b, int32_t r, std::index_sequence<C...>) {
+    return {b.cell(r, kGridColumns[C].column)...};
 }
+
+}  // namespace
+
+GridRow Browser::row(int32_t r) const { return cellsOf(*this, r, std::make_index_sequence<kGridColumnCount>()); }
 
 RowClick Browser::click(int32_t r) const {
     if (r < 0 || r >= rowCount()) return RowClick::Nothing;

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -32,12 +33,12 @@ struct GridColumnInfo {
     GridColumn column;
     ColumnPlace place;
 };
-inline constexpr std::array<GridColumnInfo, 3> kGridColumns = {{
+inline constexpr GridColumnInfo kGridColumns[] = {
     {GridColumn::Label, ColumnPlace::Fixed},
     {GridColumn::Text, ColumnPlace::Shown},
     {GridColumn::Link, ColumnPlace::Hidden},
-}};
-inline constexpr int32_t kGridColumnCount = static_cast<int32_t>(kGridColumns.size());
+};
+inline constexpr int32_t kGridColumnCount = static_cast<int32_t>(std::size(kGridColumns));
 
 // The position of a column in the grid.
 constexpr int32_t gridColumnIndex(GridColumn column) {
@@ -47,15 +48,15 @@ constexpr int32_t gridColumnIndex(GridColumn column) {
 }
 
 // One grid row's texts, one per column of kGridColumns.
-using GridRow = std::array<std::string, kGridColumns.size()>;
+using GridRow = std::array<std::string, std::size(kGridColumns)>;
 
 // What a click on a row does. A row that opens a page carries that page as
 // its link (Browser::link).
 enum class RowClick {
     Nothing,
     Open,         // opens the link's page; a row without a link does nothing
-    OpenPerson,   // the link's individual becomes current, even the empty
-                  // individual 0 of a missing partner; a person opens
+    OpenPerson,   // the link's individual becomes current, even the empty individual
+                  // 0 of a missing partner, and its page opens from 1 up
     ShowText,     // the row's text in a message box, a long one in the text viewer
     MessageText,  // the row's text in a message box
     ViewerText,   // the row's text in the text viewer
