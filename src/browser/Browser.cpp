@@ -224,13 +224,11 @@ void Browser::gridLoadAllSomething(const std::string& title, const std::string& 
 
 int32_t Browser::rowCount() const { return showsList() ? listCount_ + 1 : static_cast<int32_t>(rows_.size()); }
 
-std::string Browser::cell(int32_t r, int32_t column) const {
-    if (column < 0 || column >= kGridColumnCount) return {};
-    return cell(r, kGridColumns[static_cast<size_t>(column)].column);
-}
+std::string Browser::cell(int32_t r, GridColumn column) const { return cell(r, gridColumnIndex(column)); }
 
-std::string Browser::cell(int32_t r, GridColumn column) const {
-    if (r < 0 || r >= rowCount()) return {};
+std::string Browser::cell(int32_t r, int32_t c) const {
+    if (r < 0 || r >= rowCount() || c < 0 || c >= kGridColumnCount) return {};
+    const GridColumn column = kGridColumns[static_cast<size_t>(c)].column;
     if (!showsList()) {
         const PageRow& row = rows_[static_cast<size_t>(r)];
         switch (column) {
@@ -262,7 +260,7 @@ namespace {
 // Each cell made in its place: a list of a million rows is printed through here.
 template <size_t... C>
 GridRow cellsOf(const Browser& b, int32_t r, std::index_sequence<C...>) {
-    return {b.cell(r, kGridColumns[C].column)...};
+    return {b.cell(r, static_cast<int32_t>(C))...};
 }
 
 }  // namespace
