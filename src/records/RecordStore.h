@@ -9,6 +9,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "records/OneBasedTable.h"
+
 namespace tovel {
 
 // The number a record's cross-reference gives it. Online services write
@@ -145,14 +147,7 @@ struct NameTallyEntry {
     int32_t count = 0;
 };
 // It grows with the names it is given: a name is counted however many there are.
-struct NameTally {
-    std::vector<NameTallyEntry> entries;  // entries[0] unused, like every table
-    int32_t count = 0;
-    void clear() {
-        entries.clear();
-        count = 0;
-    }
-};
+using NameTally = OneBasedList<NameTallyEntry>;
 
 // Memory for the collections of a large file. A million people take some
 // hundreds of megabytes, and touching them page by page costs more than

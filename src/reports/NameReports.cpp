@@ -108,15 +108,15 @@ struct Tally {
 
 std::string givenNamesReport(Tovel1& state, MessageSink& sink) {
     const RecordStore& store = state.store;
-    if (store.firstNameTally.count == 0) namesCount("GivenNames", state, sink);
+    if (store.firstNameTally.empty()) namesCount("GivenNames", state, sink);
     const std::string& br = state.LineBreak;
     const NameTally& first = store.firstNameTally;
     const NameTally& second = store.secondNameTally;
 
     std::string t;
     t += "------First Names------------------------" + br;
-    t += "No. of different first names:" + countText(first.count) + br;
-    t += "No. of different second names:" + countText(second.count) + br;
+    t += "No. of different first names:" + countText(first.count()) + br;
+    t += "No. of different second names:" + countText(second.count()) + br;
     t += br;
     appendNameList(t, first, br);
     t += br;

@@ -35,7 +35,7 @@ std::string basicReport(Tovel1& state, MessageSink& sink) {
         ++rows[static_cast<size_t>(std::clamp(fam.childCount, 0, 10))];
     }
 
-    if (store.surnameTally.count == 0) namesCount("Surnames", state, sink);
+    if (store.surnameTally.empty()) namesCount("Surnames", state, sink);
     const NameTally& surnames = store.surnameTally;
 
     std::string t;
@@ -71,7 +71,7 @@ std::string basicReport(Tovel1& state, MessageSink& sink) {
     t += br;
     t += br;
     t += "------Names------------------------------------------------------" + br;
-    t += "No. of different surnames:" + countText(surnames.count) + br;
+    t += "No. of different surnames:" + countText(surnames.count()) + br;
     t += "------Surnames------------------------" + br;
     appendNameList(t, surnames, br);
     t += br;

@@ -207,10 +207,10 @@ TEST(NamesCount, SurnamesBeyondTenThousandPeople) {
     EXPECT_EQ(sink.messages, (std::vector<std::string>{"Too many individuals"}));
 
     // The refusal leaves whatever the tallies held.
-    state.store.surnameTally.entries = {{}, {"Finch", 3}};
-    state.store.surnameTally.count = 1;
+    state.store.surnameTally.clear();
+    state.store.surnameTally.append({"Finch", 3});
     namesCount("GivenNames", state, sink);
-    EXPECT_EQ(state.store.surnameTally.count, 1);
+    EXPECT_EQ(state.store.surnameTally.count(), 1);
 }
 
 TEST(NamesCount, TenThousandAreCounted) {
@@ -219,10 +219,10 @@ TEST(NamesCount, TenThousandAreCounted) {
     RecordingSink sink;
     namesCount("Surnames", state, sink);
     EXPECT_TRUE(sink.messages.empty());
-    ASSERT_EQ(state.store.surnameTally.count, 2);
-    EXPECT_EQ(state.store.surnameTally.entries[1].name, "Finch");
-    EXPECT_EQ(state.store.surnameTally.entries[1].count, 5000);
-    EXPECT_EQ(state.store.surnameTally.entries[2].name, "Rook");
+    ASSERT_EQ(state.store.surnameTally.count(), 2);
+    EXPECT_EQ(state.store.surnameTally[1].name, "Finch");
+    EXPECT_EQ(state.store.surnameTally[1].count, 5000);
+    EXPECT_EQ(state.store.surnameTally[2].name, "Rook");
 }
 
 TEST(NamesCount, OneKindOfTallyAtATime) {
@@ -230,14 +230,14 @@ TEST(NamesCount, OneKindOfTallyAtATime) {
     addPerson(state, "John William /Smith/", "M");
     RecordingSink sink;
     namesCount("Surnames", state, sink);
-    EXPECT_EQ(state.store.surnameTally.count, 1);
+    EXPECT_EQ(state.store.surnameTally.count(), 1);
     namesCount("GivenNames", state, sink);
-    EXPECT_EQ(state.store.surnameTally.count, 0);
-    EXPECT_EQ(state.store.firstNameTally.count, 1);
-    EXPECT_EQ(state.store.secondNameTally.count, 1);
+    EXPECT_EQ(state.store.surnameTally.count(), 0);
+    EXPECT_EQ(state.store.firstNameTally.count(), 1);
+    EXPECT_EQ(state.store.secondNameTally.count(), 1);
     namesCount("Other", state, sink);
-    EXPECT_EQ(state.store.firstNameTally.count, 0);
-    EXPECT_EQ(state.store.secondNameTally.count, 0);
+    EXPECT_EQ(state.store.firstNameTally.count(), 0);
+    EXPECT_EQ(state.store.secondNameTally.count(), 0);
 }
 
 TEST(BasicReport, ReusesTheSurnameTallyUntilAnotherKindIsCounted) {
@@ -259,9 +259,9 @@ TEST(NamesCount, ReadingAFileEmptiesTheTallies) {
     tovel::test::loadText(state.store, tovel::test::TempGedcom::lines({"0 @I1@ INDI", "1 NAME Ann /Rook/"}));
     RecordingSink sink;
     namesCount("Surnames", state, sink);
-    EXPECT_EQ(state.store.surnameTally.count, 1);
+    EXPECT_EQ(state.store.surnameTally.count(), 1);
     tovel::test::loadText(state.store, tovel::test::TempGedcom::lines({"0 @I1@ INDI", "1 NAME Bo /Finch/"}));
-    EXPECT_EQ(state.store.surnameTally.count, 0);
+    EXPECT_EQ(state.store.surnameTally.count(), 0);
     ReportRecorder window;
     statistics("Basic", state, sink, window);
     EXPECT_NE(state.TextWindowText.find("\r\nFinch, \r\n"), std::string::npos);
@@ -285,8 +285,7 @@ TEST(SurnameTally, CaseDistinctNamesSideBySideInCaseInsensitiveOrder) {
         RecordingSink sink;
         namesCount("Surnames", state, sink);
         std::string list;
-        for (int32_t k = 1; k <= state.store.surnameTally.count; ++k)
-            list += state.store.surnameTally.entries[k].name + ", ";
+        for (int32_t k = 1; k <= state.store.surnameTally.count(); ++k) list += state.store.surnameTally[k].name + ", ";
         EXPECT_EQ(list, c.list) << c.names[0];
     }
 }
@@ -324,8 +323,8 @@ TEST(SurnameTally, LargeTalliesInTheExchangeSortsOrder) {
             RecordingSink sink;
             namesCount("Surnames", state, sink);
             const NameTally& tally = state.store.surnameTally;
-            ASSERT_EQ(tally.count, static_cast<int32_t>(expected.size()));
-            for (size_t k = 0; k < expected.size(); ++k) EXPECT_EQ(tally.entries[k + 1].name, expected[k].name) << k;
+            ASSERT_EQ(tally.count(), static_cast<int32_t>(expected.size()));
+            for (size_t k = 0; k < expected.size(); ++k) EXPECT_EQ(tally[k + 1].name, expected[k].name) << k;
 
             exchange(expected, [](const auto& a, const auto& b) { return a.count < b.count; });
             const auto order = frequencyOrder(tally);
