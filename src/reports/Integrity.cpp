@@ -73,7 +73,9 @@ struct LifeDates {
 
 // A table of n of them, each written by the part that reads it before any
 // is read; it is not cleared first (a million people's take tens of
-// megabytes, which a clearing pass would touch in one thread first).
+// megabytes, which a clearing pass would touch in one thread first). That
+// pass is why this is no OneBasedList, which fills as it grows: on a million
+// people it added a tenth to the report's time on the calling thread.
 template <typename T>
 struct UnclearedTable {
     explicit UnclearedTable(size_t n) : items(new T[n]) {}

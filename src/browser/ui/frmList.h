@@ -21,6 +21,8 @@ class BrowserGridModel;
 // The record browser window: a toolbar and a grid over the rows of its
 // Browser. Closing it destroys it, so the next opening starts a fresh
 // history; Escape only hides it.
+// Its numbered controls: Toolbar1 is the toolbar (Back, Top ...), grid1 the
+// grid of rows.
 class frmList : public QWidget, private BrowserWindow {
     Q_OBJECT
 public:

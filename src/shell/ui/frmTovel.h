@@ -34,6 +34,11 @@ struct HelpItem;
 
 // The main window: the first window of a run and the last to close. It
 // starts every load and shows its progress (it is the reader's listener).
+// Its numbered controls: Label1 is the "Family Tree" heading beside the
+// picture Image1; Combo3 the tree choice ("Show", Label2) and Command10 its
+// "Go"; Combo2 the list choice ("List", Label3) and Command11 its "Go";
+// Text1 the current individual's number ("Current", Label4); Toolbar1 the
+// Open and Find buttons; ProgressBar1 the reading of a file.
 class frmTovel : public QMainWindow, private LoadListener {
     Q_OBJECT
 public:

@@ -29,6 +29,7 @@ class TreeCanvasWidget;
 // The family tree window: menus, a toolbar over the top of its drawing area,
 // and the picture of its TreeCommands, which does all the work. The tree is
 // built when the window is first shown; closing destroys it.
+// Its numbered control: Toolbar1 is the toolbar floating on the picture.
 class frmTree : public QMainWindow, private TreeWindow {
     Q_OBJECT
 public:

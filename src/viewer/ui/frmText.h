@@ -17,6 +17,8 @@ struct Tovel1;
 
 // The text viewer: shows TextWindowText under the caption TextWindowTitle,
 // both read again whenever the window becomes active. Destroyed when closed.
+// Its numbered controls: Toolbar1 is the Top, Select and Copy buttons,
+// Text1 the text shown, Command3 the "Close" button.
 class frmText : public QMainWindow {
     Q_OBJECT
 public:
