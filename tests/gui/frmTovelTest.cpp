@@ -540,6 +540,22 @@ TEST_F(frmTovelTest, ClosingAndExitSaveTheSettings) {
     }
 }
 
+// A file where the settings folder should be: the save cannot make the folder.
+TEST_F(frmTovelTest, AFailedSaveIsSaidOnce) {
+    const std::filesystem::path folder = std::filesystem::path(settingsFilePath()).parent_path();
+    std::filesystem::create_directories(folder.parent_path());
+    std::ofstream(folder) << "not a folder";
+    start("");
+    EXPECT_TRUE(sink_.messages.empty());
+    for (int k = 0; k < 2; ++k) {
+        window_->show();
+        window_->close();
+        EXPECT_FALSE(window_->isVisible());
+    }
+    EXPECT_EQ(sink_.messages, std::vector<std::string>{settingsNotSavedText(settingsFilePath())});
+    EXPECT_TRUE(std::filesystem::is_regular_file(folder));
+}
+
 TEST_F(frmTovelTest, DamagedSettingsDoNotStopStartUp) {
     std::filesystem::create_directories(std::filesystem::path(settingsFilePath()).parent_path());
     const std::string garbage("\0\xff[\n=\x01garbage", 14);

@@ -203,7 +203,9 @@ void frmOptions::Command1_Click() {
         sink_.message(kCannotFindAutoload);
         return;
     }
-    saveSettingsFile(state_.settings);
+    // The main window saves the same settings again when it closes, and says
+    // so there when that fails too: one box, not one for each save.
+    static_cast<void>(saveSettingsFile(state_.settings));
     stored_ = true;
     accept();
 }

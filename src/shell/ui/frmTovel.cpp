@@ -513,7 +513,11 @@ void frmTovel::Combo3_Click() {
 }
 
 void frmTovel::closeEvent(QCloseEvent* event) {
-    saveSettingsFile(state_.settings);
+    // An unreadable file was told of at the start and is kept on purpose.
+    if (!saveSettingsFile(state_.settings) && !state_.settings.settingsFileUnreadable && !saveFailureTold_) {
+        saveFailureTold_ = true;
+        sink_.message(settingsNotSavedText(settingsFilePath()));
+    }
     // The other windows close first.
     windows_->closeAll();
     event->accept();

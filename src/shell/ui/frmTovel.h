@@ -116,6 +116,7 @@ private:
     LoadMessageCap cap_;
     bool opened_ = false;       // this load's file was opened (its length told)
     bool wholeChosen_ = false;  // the limit box's "Read the whole file"
+    bool saveFailureTold_ = false;
     int progressShift_ = 0;
     QElapsedTimer sincePainted_;  // QProgressBar counts in int; very long files are scaled down
     std::unique_ptr<WindowHub> windows_;
