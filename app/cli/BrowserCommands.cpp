@@ -21,15 +21,16 @@ void showBrowser(Cli& cli, const BrowserRequest& request) {
     browser.gridLoad();
     cli.line(browser.caption());
     std::array<std::string, kMaxParts> texts;
-    const int32_t parts = inParts(browser.rowCount(), [&](int32_t first, int32_t last, int32_t part) {
-        std::string& text = texts[static_cast<size_t>(part)];
-        std::string line;
-        for (int32_t r = first - 1; r < last; ++r) {
-            const GridRow row = browser.row(r);
-            line.assign(row[0]).append(1, '\t').append(row[1]).append(1, '\t').append(row[2]).append(1, '\n');
-            text += cli.utf8 ? cli.shown(line) : line;
-        }
-    });
+    const int32_t parts =
+        inParts(cli.state.store.tuning, browser.rowCount(), [&](int32_t first, int32_t last, int32_t part) {
+            std::string& text = texts[static_cast<size_t>(part)];
+            std::string line;
+            for (int32_t r = first - 1; r < last; ++r) {
+                const GridRow row = browser.row(r);
+                line.assign(row[0]).append(1, '\t').append(row[1]).append(1, '\t').append(row[2]).append(1, '\n');
+                text += cli.utf8 ? cli.shown(line) : line;
+            }
+        });
     for (int32_t p = 0; p < parts; ++p) {
         const std::string& text = texts[static_cast<size_t>(p)];
         std::fwrite(text.data(), 1, text.size(), stdout);

@@ -188,7 +188,7 @@ bool plainDigits(std::string_view text, int32_t& value) {
 // as the general reading sets them. Empty for any other text.
 std::optional<bool> commonForm(std::string_view text, DateValue& v) {
     const size_t n = text.size();
-    if (n < 3 || n > 11 || !dateShortPath()) return std::nullopt;
+    if (n < 3 || n > 11) return std::nullopt;
     int32_t year = 0;
     if (n <= 4) {
         if (!plainDigits(text, year)) return std::nullopt;
@@ -216,8 +216,9 @@ std::optional<bool> commonForm(std::string_view text, DateValue& v) {
 // The parts not written on a path stay 0. With namedMonths a month name of
 // any length and a month number are read as their month; without, the
 // month table alone decides, as the find window's questions read dates.
-bool parsePlain(std::string_view text, DateValue& v, bool namedMonths) {
-    if (const std::optional<bool> common = commonForm(text, v)) return *common;
+bool parsePlain(std::string_view text, DateValue& v, bool namedMonths, const Tuning& tuning) {
+    if (tuning.dateShortPath)
+        if (const std::optional<bool> common = commonForm(text, v)) return *common;
     if (text.empty()) return false;
     if (readsAsNumber(text)) {
         std::optional<int32_t> y = wholeTextValue(text);
@@ -270,7 +271,6 @@ constexpr QualifierWord kQualifiers[] = {
 // date: no month name starts as one does, the month table holds none of
 // their first three letters, and a letter is no number.
 bool startsWithQualifier(std::string_view text) {
-    if (!dateShortPath()) return false;
     for (const QualifierWord& q : kQualifiers)
         if (startsWithWord(text, q.word)) return true;
     return false;
@@ -278,11 +278,11 @@ bool startsWithQualifier(std::string_view text) {
 
 }  // namespace
 
-std::optional<DateValue> readDate(std::string_view text) {
+std::optional<DateValue> readDate(std::string_view text, const Tuning& tuning) {
     DateValue v;
     std::string_view rest = text;
     // A plain text is read as it stands, so no form known before changes.
-    if (!startsWithQualifier(text) && parsePlain(rest, v, true)) return v;
+    if (!(tuning.dateShortPath && startsWithQualifier(text)) && parsePlain(rest, v, true, tuning)) return v;
     rest = trimBlanks(rest);
     const std::string_view plain = rest;
     if (!withoutEscape(rest)) return std::nullopt;
@@ -301,7 +301,7 @@ std::optional<DateValue> readDate(std::string_view text) {
     }
     if (!setAside) return std::nullopt;
     v = DateValue{{}, v.qualifier, false};
-    if (!parsePlain(rest, v, true)) return std::nullopt;
+    if (!parsePlain(rest, v, true, tuning)) return std::nullopt;
     return v;
 }
 
@@ -314,9 +314,9 @@ const char* qualifierMark(DateQualifier q) {
     }
 }
 
-bool dateParse(const std::string& text, int32_t& day, int32_t& month, int32_t& year) {
+bool dateParse(const std::string& text, int32_t& day, int32_t& month, int32_t& year, const Tuning& tuning) {
     DateValue v;
-    if (!parsePlain(text, v, false)) return false;
+    if (!parsePlain(text, v, false, tuning)) return false;
     // A month-first date has no day: the caller's stays.
     if (v.parts.day != 0 || v.yearOnly || isDigit(text[0])) day = v.parts.day;
     month = v.parts.month;

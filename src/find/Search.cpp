@@ -257,7 +257,7 @@ void findKind(Tovel1& state, RecordKind kind, const SearchWords& words, CompareM
     // Each part finds at most the list's capacity; the first parts' finds,
     // in order, are what one pass from the start finds.
     std::array<std::vector<int32_t>, kMaxParts> finds;
-    const int32_t parts = inParts(records, [&](int32_t first, int32_t last, int32_t part) {
+    const int32_t parts = inParts(s.tuning, records, [&](int32_t first, int32_t last, int32_t part) {
         WordMatcher matcher(words, mode, s.CharacterSet);
         SearchFields fields;
         std::vector<int32_t>& mine = finds[static_cast<size_t>(part)];

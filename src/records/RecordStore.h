@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "records/OneBasedTable.h"
+#include "records/Tuning.h"
 
 namespace tovel {
 
@@ -248,6 +249,8 @@ public:
     // gone through again.
     bool everyCountStored = false;
     bool everyCountTried = false;
+    // How large files are worked through; a new file keeps it (resetStore).
+    Tuning tuning;
 
     NameTally surnameTally;
     NameTally firstNameTally;

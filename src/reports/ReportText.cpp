@@ -161,18 +161,19 @@ void countSurnames(Tovel1& state) {
     // A large file's people are counted in parts side by side; the parts'
     // names, taken in order, come first where one pass meets them first.
     std::array<SurnamePart, kMaxParts> parts;
-    const int32_t partCount = inParts(store.IndividualCount, [&](int32_t first, int32_t last, int32_t part) {
-        SurnamePart& p = parts[static_cast<size_t>(part)];
-        for (int32_t i = first; i <= last; ++i) {
-            const std::string_view s = bareSurnameView(store.ind(i).name);
-            if (s.empty() || startsWithQuestionMark(s)) continue;
-            const auto [it, added] = p.where.try_emplace(s, static_cast<int32_t>(p.met.size()));
-            if (added)
-                p.met.emplace_back(s, 1);
-            else
-                ++p.met[static_cast<size_t>(it->second)].second;
-        }
-    });
+    const int32_t partCount =
+        inParts(store.tuning, store.IndividualCount, [&](int32_t first, int32_t last, int32_t part) {
+            SurnamePart& p = parts[static_cast<size_t>(part)];
+            for (int32_t i = first; i <= last; ++i) {
+                const std::string_view s = bareSurnameView(store.ind(i).name);
+                if (s.empty() || startsWithQuestionMark(s)) continue;
+                const auto [it, added] = p.where.try_emplace(s, static_cast<int32_t>(p.met.size()));
+                if (added)
+                    p.met.emplace_back(s, 1);
+                else
+                    ++p.met[static_cast<size_t>(it->second)].second;
+            }
+        });
     std::unordered_map<std::string_view, int32_t> where;
     for (int32_t k = 0; k < partCount; ++k)
         for (const auto& [name, count] : parts[static_cast<size_t>(k)].met)

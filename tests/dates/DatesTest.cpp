@@ -218,11 +218,10 @@ TEST(ReadDate, ShortPathGivesWhatTheGeneralReadingGives) {
             texts.push_back(std::string(q) + rest);
     for (const std::string& text : texts) {
         SCOPED_TRACE(text);
-        dateShortPath() = false;
-        const std::optional<DateValue> general = readDate(text);
+        const Tuning generalOnly{.dateShortPath = false};
+        const std::optional<DateValue> general = readDate(text, generalOnly);
         int32_t gd = -7, gm = -7, gy = -7;
-        const bool gParsed = dateParse(text, gd, gm, gy);
-        dateShortPath() = true;
+        const bool gParsed = dateParse(text, gd, gm, gy, generalOnly);
         const std::optional<DateValue> shortPath = readDate(text);
         int32_t sd = -7, sm = -7, sy = -7;
         const bool sParsed = dateParse(text, sd, sm, sy);

@@ -309,12 +309,8 @@ std::vector<int32_t> found(Tovel1& state, RecordKind kind, const std::string& te
     return entries(state.*kindInfo(kind).found);
 }
 
-// Cuts the stores of these tests into many parts, however the test ends.
-struct ManySearchParts {
-    int32_t saved = leastPerPart();
-    ManySearchParts() { leastPerPart() = 3; }
-    ~ManySearchParts() { leastPerPart() = saved; }
-};
+// Cuts the store into many parts for the rest of the test.
+void inManyParts(Tovel1& state) { state.store.tuning.leastPerPart = 3; }
 
 TEST(Search, FieldJoinsNumbersAndTheWholeTextsDecoding) {
     struct Case {
@@ -434,8 +430,9 @@ TEST(Search, AFamilyByItsMembersNames) {
         {"ash birch", {1, 2}}, {"f3", {3}},
     };
     for (const Case& c : cases) {
+        state.store.tuning = {};
         EXPECT_EQ(found(state, RecordKind::Family, c.text, CompareMode::Text), c.found) << c.text;
-        ManySearchParts parts;
+        inManyParts(state);
         EXPECT_EQ(found(state, RecordKind::Family, c.text, CompareMode::Text), c.found) << c.text << " in parts";
     }
 }
@@ -447,7 +444,7 @@ TEST(Search, TheFirst200InStoreOrderAcrossParts) {
     for (int32_t n = 1; n <= 700; ++n) b.person(n, (n < 300 ? n % 7 == 0 : n % 2 == 0) ? "Hit /Me/" : "Miss");
     const std::vector<int32_t> oneByOne = foundByTheRule(state, RecordKind::Individual, "hit", CompareMode::Text);
     ASSERT_EQ(oneByOne.size(), 200u);
-    ManySearchParts parts;
+    inManyParts(state);
     EXPECT_EQ(found(state, RecordKind::Individual, "hit", CompareMode::Text), oneByOne);
     EXPECT_EQ(state.FoundTotal, 200);
 }
@@ -501,7 +498,7 @@ TEST(Search, AgreesWithTheRuleOnMixedTexts) {
         r.author = piece();
         state.store.addNote(n).text = piece() + piece();
     }
-    ManySearchParts parts;
+    inManyParts(state);
     for (const char* characterSet : {"UTF-8", "ANSI", "IBMPC", "ANSEL"}) {
         state.store.CharacterSet = characterSet;
         for (const std::string& text : texts)

@@ -12,7 +12,6 @@ using tovel::test::crlfLines;
 using tovel::test::loadText;
 using tovel::test::RecordingSink;
 using tovel::test::ReportRecorder;
-using tovel::test::SmallParts;
 using tovel::test::TempGedcom;
 
 namespace {
@@ -135,9 +134,9 @@ const std::string kChildNaming = TempGedcom::lines({
 
 TEST(ChildNamingReport, WholeText) {
     // One pass, then people and families in parts of one and of two.
-    for (int32_t least : {leastPerPart(), 1, 2}) {
-        SmallParts parts(least);
+    for (int32_t least : {Tuning{}.leastPerPart, 1, 2}) {
         Tovel1 state;
+        state.store.tuning.leastPerPart = least;
         loadText(state.store, kChildNaming);
         RecordingSink sink;
         EXPECT_EQ(report(state, "ChildNaming", sink), crlfLines({
@@ -213,9 +212,9 @@ TEST(ChildNamingReport, WhichNamesMatch) {
         {"", "\xC3\xA9lise /B\xE9/", "\xC3\x89lise /A/", "F", false},
     };
     for (const auto& c : cases)
-        for (int32_t least : {leastPerPart(), 1}) {
-            SmallParts parts(least);
+        for (int32_t least : {Tuning{}.leastPerPart, 1}) {
             Tovel1 state;
+            state.store.tuning.leastPerPart = least;
             std::vector<std::string> lines = {"0 @I1@ INDI",
                                               std::string("1 NAME ") + c.father,
                                               "0 @I2@ INDI",

@@ -17,14 +17,6 @@ struct ReportRecorder : ReportWindow {
     void showText() override { calls.push_back("show"); }
 };
 
-// Cuts the reports' runs of people and families into parts of at most
-// `least` for the test's life, so that a small file takes the many-part path.
-struct SmallParts {
-    int32_t saved = leastPerPart();
-    explicit SmallParts(int32_t least) { leastPerPart() = least; }
-    ~SmallParts() { leastPerPart() = saved; }
-};
-
 // Every line followed by CR LF, as the reports end each line.
 inline std::string crlfLines(const std::vector<std::string>& lines) {
     std::string s;

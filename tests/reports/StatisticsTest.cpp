@@ -295,10 +295,10 @@ TEST(SurnameTally, CaseDistinctNamesSideBySideInCaseInsensitiveOrder) {
 TEST(SurnameTally, LargeTalliesInTheExchangeSortsOrder) {
     // The sort keeps equal names in the order they were first met, so the
     // tally counted in parts must meet them as one pass does.
-    for (int32_t least : {leastPerPart(), 1, 7, 1000})
+    for (int32_t least : {Tuning{}.leastPerPart, 1, 7, 1000})
         for (unsigned seed : {1u, 2u, 3u}) {
-            tovel::test::SmallParts parts(least);
             Tovel1 state;
+            state.store.tuning.leastPerPart = least;
             std::vector<NameTallyEntry> expected;
             unsigned r = seed;
             for (int i = 0; i < 3000; ++i) {
