@@ -30,13 +30,14 @@ struct DateValue {
 
 // Empty when the text is not a date. A calendar escape (Gregorian or Julian,
 // read without conversion) and a qualifier are set aside before the date.
-std::optional<DateValue> readDate(std::string_view text, const Tuning& tuning = {});
+[[nodiscard]] std::optional<DateValue> readDate(std::string_view text, const Tuning& tuning = {});
 
 // The short mark written before the year of a qualified date ("abt.",
 // "bef.", "aft."); empty for a plain one.
 const char* qualifierMark(DateQualifier q);
 
-bool dateParse(const std::string& text, int32_t& day, int32_t& month, int32_t& year, const Tuning& tuning = {});
+[[nodiscard]] bool dateParse(const std::string& text, int32_t& day, int32_t& month, int32_t& year,
+                             const Tuning& tuning = {});
 
 int dateCompare(const std::string& a, const std::string& b);
 // The same order on dates already read: a year alone and a date in that

@@ -26,7 +26,7 @@ struct BrowserRequest {
 
 // The page view of a kind, and the kind a view shows or lists.
 BrowserView pageView(RecordKind kind);
-std::optional<RecordKind> recordKindOf(BrowserView view);
+[[nodiscard]] std::optional<RecordKind> recordKindOf(BrowserView view);
 
 // The one way to ask for the browser: sets BrowserRequest, the record and,
 // for an opener, BrowserOpener with BrowserLoaded cleared. The caller then

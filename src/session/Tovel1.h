@@ -62,6 +62,6 @@ struct Tovel1 {
 };
 
 // Reads TOVEL_TODAY (YYYY-MM-DD) from the environment; empty when unset or malformed.
-std::optional<DateParts> todayFromEnvironment();
+[[nodiscard]] std::optional<DateParts> todayFromEnvironment();
 
 }  // namespace tovel

@@ -69,7 +69,7 @@ std::vector<ChartLine> descendantChart(const TreeState& t, RecordStore& store, i
 
 // The tree's toolbar buttons, and the button of a key ("Open" ... "DownArrow").
 enum class TreeButton { Open, Save, Fonts, Find, GoBack, UpArrow, DownArrow };
-std::optional<TreeButton> treeButtonNamed(std::string_view key);
+[[nodiscard]] std::optional<TreeButton> treeButtonNamed(std::string_view key);
 
 // Mouse buttons as the tree's mouse handler numbers them.
 inline constexpr int kLeftButton = 1;

@@ -34,7 +34,7 @@ std::string treeViewText(const TreeState& t, const std::string& gedcomPath);
 // file beside it, then a rename), so a failed write leaves the old view.
 // The tables are not changed. On failure shows kViewNotSaved; returns
 // whether the view was written.
-bool treeSaveToFile(const TreeState& t, const Tovel1& s, const std::string& path, MessageSink& sink);
+[[nodiscard]] bool treeSaveToFile(const TreeState& t, const Tovel1& s, const std::string& path, MessageSink& sink);
 
 // Reads the view of `path` into the tables; the caller draws it as it
 // stands (no layout). A view saved from another file than the open one
@@ -47,10 +47,10 @@ bool treeSaveToFile(const TreeState& t, const Tovel1& s, const std::string& path
 // short, or with a value of the wrong kind or out of the tables' range shows
 // kViewDamaged; in both cases the tables stay as they were. Returns whether
 // the view was read.
-bool treeReadFromFile(TreeState& t, const Tovel1& s, const std::string& path, MessageSink& sink);
+[[nodiscard]] bool treeReadFromFile(TreeState& t, const Tovel1& s, const std::string& path, MessageSink& sink);
 
 // The GEDCOM path a view's text was saved from; nothing when it is no view.
-std::optional<std::string> treeViewSavedFrom(const std::string& text);
+[[nodiscard]] std::optional<std::string> treeViewSavedFrom(const std::string& text);
 // The same file by its path as written, or as the file system finds it.
 bool sameGedcomFile(const std::string& a, const std::string& b);
 // Shown for a view saved from another file than the open one.
