@@ -45,10 +45,10 @@ using SettingValue = std::variant<std::string, bool, int32_t>;
 
 // Sets value to defaultValue, then replaces it by the stored value when that
 // can be read in the given kind. The kind letter is S, B or D in any case;
-// any other letter reads nothing.
-[[nodiscard]] int readSetting(const SettingsBackend& store, const std::string& hiveName, const std::string& keyPath,
-                              const std::string& valueName, const std::string& kind, const SettingValue& defaultValue,
-                              SettingValue& value);
+// any other letter reads nothing, so value is always one to use.
+int readSetting(const SettingsBackend& store, const std::string& hiveName, const std::string& keyPath,
+                const std::string& valueName, const std::string& kind, const SettingValue& defaultValue,
+                SettingValue& value);
 
 [[nodiscard]] int writeSetting(SettingsBackend& store, const std::string& hiveName, const std::string& keyPath,
                                const std::string& valueName, const std::string& kind, const SettingValue& value);

@@ -34,7 +34,7 @@ std::string treeViewText(const TreeState& t, const std::string& gedcomPath);
 // file beside it, then a rename), so a failed write leaves the old view.
 // The tables are not changed. On failure shows kViewNotSaved; returns
 // whether the view was written.
-[[nodiscard]] bool treeSaveToFile(const TreeState& t, const Tovel1& s, const std::string& path, MessageSink& sink);
+bool treeSaveToFile(const TreeState& t, const Tovel1& s, const std::string& path, MessageSink& sink);
 
 // Reads the view of `path` into the tables; the caller draws it as it
 // stands (no layout). A view saved from another file than the open one

@@ -205,7 +205,7 @@ void frmOptions::Command1_Click() {
     }
     // The main window saves the same settings again when it closes, and says
     // so there when that fails too: one box, not one for each save.
-    static_cast<void>(saveSettingsFile(state_.settings));
+    (void)saveSettingsFile(state_.settings);
     stored_ = true;
     accept();
 }
