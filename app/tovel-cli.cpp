@@ -28,8 +28,9 @@ int main(int argc, char** argv) {
     // it is no command a user types, so --help does not name it.
     if (!words.empty() && words[0] == "--complete")
         return print(completionText(std::vector<std::string>(words.begin() + 1, words.end())));
-    // The build asks for the manual page's list of reports.
-    if (words.size() == 1 && words[0] == "--scdoc") return print(manualReports());
+    // The build and the tests ask for the manual page's parts.
+    if (words.size() == 2 && words[0] == "--scdoc" && (words[1] == "reports" || words[1] == "entries"))
+        return print(words[1] == "reports" ? manualReports() : manualEntries());
 
     Cli cli;
     const Reading reading = readCommandLine(cli, words);

@@ -58,13 +58,40 @@ std::string commandHelpText(const Command& c) {
     return text;
 }
 
+std::string manualEntries() {
+    // Appended piece by piece: GCC 12 warns falsely of overlapping copies
+    // in a chain of literal + string.
+    const auto option = [](const Option& o) {
+        std::string t = "*";
+        t.append(o.name).append("*");
+        if (o.valueName) t.append(" _").append(o.valueName).append("_");
+        return t;
+    };
+    std::string text;
+    for (const Command& c : commands()) {
+        std::string options;
+        for (const Option& o : c.options) options.append(" [").append(option(o)).append("]");
+        std::string line = "*";
+        line.append(c.name).append("*");
+        for (const Positional& p : c.positionals) {
+            if (p.kind == Positional::Words) line += options;
+            line.append(" ").append(p.optional ? "[_" : "_").append(p.name).append("_");
+            if (p.kind == Positional::Words) line.append("...");
+            if (p.optional) line.append("]");
+        }
+        if (c.positionals.empty() || c.positionals.back().kind != Positional::Words) line += options;
+        text.append(line).append("\n");
+    }
+    for (const Option& o : commonOptions()) text.append(option(o)).append("\n");
+    return text;
+}
+
 std::string versionText() { return "tovel-cli " TOVEL_VERSION "\n"; }
 
 std::string manualReports() {
     std::string text;
     for (const Report& r : reports())
-        text += "\t- *" + std::string(r.kind) + "*: " + std::string(r.title) + ", " + std::string(r.about) +
-                " (View, \"" + std::string(r.menuText) + "\")\n";
+        text += "\t- *" + std::string(r.kind) + "* (\"" + std::string(r.title) + "\"): " + std::string(r.about) + "\n";
     return text;
 }
 

@@ -14,8 +14,11 @@ std::string helpText();
 std::string commandHelpText(const Command& command);
 // What tovel-cli --version prints: the name and the version, one line.
 std::string versionText();
-// The parts of the manual page that the tables decide, in scdoc: the list of
-// reports (what tovel-cli --scdoc prints, for the build).
+// The parts of the manual page that the tables decide, in scdoc, as
+// tovel-cli --scdoc PART prints them: "reports", the registry's list that
+// the build puts into the page, and "entries", the line that heads each
+// command's and each common option's entry, which a test finds in the page.
 std::string manualReports();
+std::string manualEntries();
 
 }  // namespace tovel::cli
