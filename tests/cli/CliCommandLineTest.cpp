@@ -20,6 +20,8 @@ TEST(CliCommandLine, MalformedLinesSayWhyWithTheCommandsUsage) {
         std::vector<std::string> args;
         std::string err;
     } cases[] = {
+        // Each error is the reason, then the command's usage line (from its
+        // start where the rest is the registry's).
         // An unknown option is named as such, not taken for an argument.
         {{"tree", f, "1", "--bogus"}, "tovel-cli: unknown option --bogus\n" + treeUsage},
         {{"info", f, "--png", "x.png"}, "tovel-cli: unknown option --png\nusage: tovel-cli info FILE\n"},
@@ -32,9 +34,8 @@ TEST(CliCommandLine, MalformedLinesSayWhyWithTheCommandsUsage) {
          "tovel-cli: --current-family needs a record number\n"
          "usage: tovel-cli query FILE Q [N] [--current-individual I] [--current-family F]\n"},
         {{"find", f}, "tovel-cli: find takes FILE TEXT...\nusage: tovel-cli find FILE [--in IFSN] [--case] TEXT...\n"},
-        {{"report", "Surnames", f},
-         "tovel-cli: unknown report kind Surnames\n"
-         "usage: tovel-cli report Basic|GivenNames|ChildNaming|GedcomIntegrity FILE\n"},
+        // The kinds are the registry's, which this test does not repeat.
+        {{"report", "Surnames", f}, "tovel-cli: unknown report kind Surnames\nusage: tovel-cli report Basic|"},
         {{"relationship", f, "1", "b"}, "tovel-cli: B must be a number\nusage: tovel-cli relationship FILE A B\n"},
         {{"--", "--utf8", "info", f},
          "tovel-cli: unknown command --utf8\nusage: tovel-cli COMMAND FILE [ARGS...]  (commands: info, report, "
@@ -43,7 +44,10 @@ TEST(CliCommandLine, MalformedLinesSayWhyWithTheCommandsUsage) {
     for (const auto& c : cases) {
         const auto r = runCli(c.args);
         EXPECT_EQ(r.status, 2) << c.err;
-        EXPECT_EQ(r.err, c.err);
+        if (c.err.back() == '\n')
+            EXPECT_EQ(r.err, c.err);
+        else
+            EXPECT_EQ(r.err.rfind(c.err, 0), 0u) << r.err;
         EXPECT_EQ(r.out, "");
     }
 }
@@ -77,9 +81,15 @@ TEST(CliCommandLine, HelpAnywhereAnswersBeforeTheRestIsRead) {
     EXPECT_EQ(tree.err, "");
     EXPECT_EQ(tree.out.rfind("usage: tovel-cli tree FILE N [--eldest] [--png OUT] [--svg OUT]\n", 0), 0u) << tree.out;
     EXPECT_NE(tree.out.find("  --svg OUT            "), std::string::npos) << tree.out;
+    // report's lists every kind the completion offers, the registry's.
     const auto report = runCli({"report", "--help"});
-    for (const char* kind : {"Basic", "GivenNames", "ChildNaming", "GedcomIntegrity"})
-        EXPECT_NE(report.out.find(std::string("\n  ") + kind + " "), std::string::npos) << kind;
+    std::istringstream kinds(runCli({"--complete", "report", ""}).out);
+    std::string kind;
+    ASSERT_TRUE(std::getline(kinds, kind) && kind == "words");
+    int count = 0;
+    for (; std::getline(kinds, kind); ++count)
+        EXPECT_NE(report.out.find("\n  " + kind + " "), std::string::npos) << kind << " missing from\n" << report.out;
+    EXPECT_GE(count, 4);
     // Without a known command, and after "--", it is no option.
     EXPECT_EQ(runCli({"bogus", "--help"}).out, whole.out);
     EXPECT_EQ(runCli({"info", "--", "--help"}).status, 0);
