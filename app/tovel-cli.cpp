@@ -35,8 +35,8 @@ int main(int argc, char** argv) {
             ++i;
         } else if (a == "--utf8") {
             cli.utf8 = true;
-        } else if (a == "--whole") {
-            cli.whole = true;
+        } else if (a == "--limits") {
+            cli.limits = true;
         } else if (command.empty()) {
             command = a;
         } else {
@@ -52,6 +52,7 @@ int main(int argc, char** argv) {
         if (command != c.name) continue;
         cli.commandUsage = c.usage;
         int rc = c.run(cli);
+        if (rc == 0 && cli.unreadable) rc = 1;
         // Output that did not reach its file (a full disk, a closed pipe) is
         // a failure a script must see, not a short result.
         if ((std::fflush(stdout) != 0 || std::ferror(stdout)) && rc == 0) {

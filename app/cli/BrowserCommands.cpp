@@ -6,6 +6,7 @@
 #include "browser/Browser.h"
 #include "cli/Commands.h"
 #include "records/InParts.h"
+#include "session/RecordKinds.h"
 
 namespace tovel::cli {
 
@@ -57,7 +58,11 @@ int runPage(Cli& cli) {
     if (!parseRecordNumber(cli.args[2], n)) return cli.usage("N must be a number");
     cli.load(cli.args[0]);
     const RecordKind page = *recordKindOf(*view);
-    showBrowser(cli, BrowserRequest::page(page, pageRecord(page, n, cli.state.store.wholeFile)));
+    // Read whole, the file's own records are the capacity: a number beyond
+    // both them and the older limit is the empty record 0.
+    const RecordStore& store = cli.state.store;
+    showBrowser(cli,
+                BrowserRequest::page(page, pageRecord(page, n, store.wholeFile && n <= store.*kindInfo(page).count)));
     return 0;
 }
 

@@ -9,6 +9,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "records/OneBasedTable.h"
+
 namespace tovel {
 
 // The number a record's cross-reference gives it. Online services write
@@ -32,16 +34,15 @@ inline constexpr int kMaxSources = 4000;
 inline constexpr int kMaxNotes = 4000;
 
 // The numbered slots of a record (its spouse families, its children), slot 0
-// unused so that slot k holds the k-th. The first N live in the record; a file
-// read whole may hold more, which go to a list of their own, so that a record
-// pays for them only when it has them. Reading a slot never held gives Fill.
+// unused so that slot k holds the k-th. They live in a list of their own,
+// made on the first write, so that a record without any costs one pointer;
+// reading a slot never written gives Fill. However few were written, at least
+// N are held, the number the older limits gave every record.
 template <typename T, int N, T Fill>
 class Slots {
 public:
-    static constexpr int kInline = N;
-
-    Slots() { inline_.fill(Fill); }
-    Slots(const Slots& o) : inline_(o.inline_), more_(o.more_ ? std::make_unique<std::vector<T>>(*o.more_) : nullptr) {}
+    Slots() = default;
+    Slots(const Slots& o) : list_(o.list_ ? std::make_unique<OneBasedList<T>>(*o.list_) : nullptr) {}
     Slots(Slots&&) noexcept = default;
     Slots& operator=(const Slots& o) {
         if (this != &o) *this = Slots(o);
@@ -50,23 +51,16 @@ public:
     Slots& operator=(Slots&&) noexcept = default;
 
     T operator[](size_t k) const {
-        if (k <= static_cast<size_t>(N)) return inline_[k];
-        const size_t m = k - N - 1;
-        return more_ && m < more_->size() ? (*more_)[m] : Fill;
+        return list_ && k <= static_cast<size_t>(INT32_MAX) ? (*list_)[static_cast<int32_t>(k)] : Fill;
     }
     T& operator[](size_t k) {
-        if (k <= static_cast<size_t>(N)) return inline_[k];
-        if (!more_) more_ = std::make_unique<std::vector<T>>();
-        const size_t m = k - N - 1;
-        if (m >= more_->size()) more_->resize(m + 1, Fill);
-        return (*more_)[m];
+        if (!list_) list_ = std::make_unique<OneBasedList<T>>(Fill);
+        return list_->at(k <= static_cast<size_t>(INT32_MAX) ? static_cast<int32_t>(k) : 0);
     }
-    // How many slots are held: N, and those beyond N that were written.
-    int32_t held() const { return N + (more_ ? static_cast<int32_t>(more_->size()) : 0); }
+    int32_t held() const { return std::max(N, list_ ? list_->count() : 0); }
 
 private:
-    std::array<T, N + 1> inline_;
-    std::unique_ptr<std::vector<T>> more_;
+    std::unique_ptr<OneBasedList<T>> list_;
 };
 
 struct IndividualRecord {
@@ -239,9 +233,10 @@ public:
     std::string GedcomVersion;
     std::string CharacterSet;
 
-    // Read the whole file, however large: no record kind and no slot list is
-    // held to its limit. Set before a load; a load leaves it as it was.
-    bool wholeFile = false;
+    // Read the whole file, however large; cleared, every record kind and slot
+    // list is held to the older limits. Set before a load; a load leaves it
+    // as it was, unless the limit box's "Read the whole file" is chosen.
+    bool wholeFile = true;
 
     bool individualLimitWarned = false;
     bool familyLimitWarned = false;
@@ -258,11 +253,14 @@ public:
     NameTally firstNameTally;
     NameTally secondNameTally;
 
-    // The highest position a record of the kind may have under the limits
-    // the store was read with.
-    int32_t limitOf(int32_t byDefault) const { return wholeFile ? INT32_MAX - 1 : byDefault; }
-    int32_t individualLimit() const { return limitOf(kMaxIndividuals); }
-    int32_t familyLimit() const { return limitOf(kMaxFamilies); }
+    // The highest position a record of the kind may have, as a number typed
+    // or given on a command line names it: the older limit, or read whole,
+    // the file's last record where it goes beyond that.
+    int32_t limitOf(int32_t byDefault, int32_t count = INT32_MAX - 1) const {
+        return wholeFile ? std::max(byDefault, count) : byDefault;
+    }
+    int32_t individualLimit() const { return limitOf(kMaxIndividuals, IndividualCount); }
+    int32_t familyLimit() const { return limitOf(kMaxFamilies, FamilyCount); }
 
     const IndividualRecord& ind(int32_t i) const { return individuals[i]; }
     const FamilyRecord& fam(int32_t i) const { return families[i]; }
