@@ -9,8 +9,6 @@
 #include <unordered_map>
 #include <vector>
 
-#include "records/OneBasedTable.h"
-
 namespace tovel {
 
 // The number a record's cross-reference gives it. Online services write
@@ -34,15 +32,16 @@ inline constexpr int kMaxSources = 4000;
 inline constexpr int kMaxNotes = 4000;
 
 // The numbered slots of a record (its spouse families, its children), slot 0
-// unused so that slot k holds the k-th. They live in a list of their own,
-// made on the first write, so that a record without any costs one pointer;
-// reading a slot never written gives Fill. However few were written, at least
-// N are held, the number the older limits gave every record.
+// unused so that slot k holds the k-th. The first N live in the record; a file
+// read whole may hold more, which go to a list of their own, so that a record
+// pays for them only when it has them. Reading a slot never held gives Fill.
 template <typename T, int N, T Fill>
 class Slots {
 public:
-    Slots() = default;
-    Slots(const Slots& o) : list_(o.list_ ? std::make_unique<OneBasedList<T>>(*o.list_) : nullptr) {}
+    static constexpr int kInline = N;
+
+    Slots() { inline_.fill(Fill); }
+    Slots(const Slots& o) : inline_(o.inline_), more_(o.more_ ? std::make_unique<std::vector<T>>(*o.more_) : nullptr) {}
     Slots(Slots&&) noexcept = default;
     Slots& operator=(const Slots& o) {
         if (this != &o) *this = Slots(o);
@@ -51,16 +50,23 @@ public:
     Slots& operator=(Slots&&) noexcept = default;
 
     T operator[](size_t k) const {
-        return list_ && k <= static_cast<size_t>(INT32_MAX) ? (*list_)[static_cast<int32_t>(k)] : Fill;
+        if (k <= static_cast<size_t>(N)) return inline_[k];
+        const size_t m = k - N - 1;
+        return more_ && m < more_->size() ? (*more_)[m] : Fill;
     }
     T& operator[](size_t k) {
-        if (!list_) list_ = std::make_unique<OneBasedList<T>>(Fill);
-        return list_->at(k <= static_cast<size_t>(INT32_MAX) ? static_cast<int32_t>(k) : 0);
+        if (k <= static_cast<size_t>(N)) return inline_[k];
+        if (!more_) more_ = std::make_unique<std::vector<T>>();
+        const size_t m = k - N - 1;
+        if (m >= more_->size()) more_->resize(m + 1, Fill);
+        return (*more_)[m];
     }
-    int32_t held() const { return std::max(N, list_ ? list_->count() : 0); }
+    // How many slots are held: N, and those beyond N that were written.
+    int32_t held() const { return N + (more_ ? static_cast<int32_t>(more_->size()) : 0); }
 
 private:
-    std::unique_ptr<OneBasedList<T>> list_;
+    std::array<T, N + 1> inline_;
+    std::unique_ptr<std::vector<T>> more_;
 };
 
 struct IndividualRecord {
