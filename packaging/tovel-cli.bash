@@ -51,7 +51,7 @@ _tovel_cli()
     local command=${args[0]-}
 
     if [[ $cur == -* ]]; then
-        local options='--utf8 --whole --surname-style --surname-posn'
+        local options='--utf8 --limits --surname-style --surname-posn'
         case $command in
             find) options+=' --in --case' ;;
             query) options+=' --current-individual --current-family' ;;

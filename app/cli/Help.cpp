@@ -21,7 +21,7 @@ std::string helpText() {
         "\n"
         "Options, anywhere on the line:\n"
         "  --utf8               texts converted by the file's character set, as the windows show them\n"
-        "  --whole              a file beyond 40000 people read whole instead of truncated\n"
+        "  --limits             stop at the limits of older versions (40000 people) instead of reading whole\n"
         "  --surname-style N    the surname style (1 to 6) instead of the setting\n"
         "  --surname-posn N     the surname position (1 or 2) instead of the setting\n"
         "\n"

@@ -65,13 +65,13 @@ expect 'tovel-cli query a.ged ' "$(printf '%s\n' {0..14} | LC_ALL=C sort | paste
 expect 'tovel-cli --surname-style ' '1 2 3 4 5 6'
 expect 'tovel-cli --surname-posn ' '1 2'
 expect 'tovel-cli find a.ged --in ' 'F I IF IFSN N S'
-expect 'tovel-cli find a.ged --' '--case --in --surname-posn --surname-style --utf8 --whole'
+expect 'tovel-cli find a.ged --' '--case --in --limits --surname-posn --surname-style --utf8'
 expect 'tovel-cli query a.ged 4 --current-' '--current-family --current-individual'
-expect 'tovel-cli tree a.ged 11 --' '--eldest --png --surname-posn --surname-style --svg --utf8 --whole'
+expect 'tovel-cli tree a.ged 11 --' '--eldest --limits --png --surname-posn --surname-style --svg --utf8'
 expect 'tovel-cli tree a.ged 11 --svg ' 'sub tree.svg'
 expect 'tovel-cli tree a.ged 11 --png ' 'sub tree.png'
-expect 'tovel-cli --' '--help --surname-posn --surname-style --utf8 --version --whole'
-expect 'tovel-cli info --' '--surname-posn --surname-style --utf8 --whole'
+expect 'tovel-cli --' '--help --limits --surname-posn --surname-style --utf8 --version'
+expect 'tovel-cli info --' '--limits --surname-posn --surname-style --utf8'
 
 [[ $failures -eq 0 ]] || exit 1
 echo "completion offers what tovel-cli takes"
