@@ -46,6 +46,7 @@ int main(int argc, char** argv) {
     if (cli.has("--surname-posn") && parseInt(cli.option("--surname-posn"), v)) cli.state.settings.SurnamePosn = v;
 
     int rc = cli.command->run(cli);
+    if (rc == 0 && cli.unreadable) rc = 1;
     // Output that did not reach its file (a full disk, a closed pipe) is
     // a failure a script must see, not a short result.
     if ((std::fflush(stdout) != 0 || std::ferror(stdout)) && rc == 0) {

@@ -6,6 +6,7 @@
 #include "browser/Browser.h"
 #include "cli/Commands.h"
 #include "records/InParts.h"
+#include "session/RecordKinds.h"
 
 namespace tovel::cli {
 
@@ -52,7 +53,11 @@ int runPage(Cli& cli) {
     const int32_t n = cli.record(2);
     cli.load(cli.args[0]);
     const RecordKind page = *recordKindOf(*view);
-    showBrowser(cli, BrowserRequest::page(page, pageRecord(page, n, cli.state.store.wholeFile)));
+    // Read whole, the file's own records are the capacity: a number beyond
+    // both them and the older limit is the empty record 0.
+    const RecordStore& store = cli.state.store;
+    showBrowser(cli,
+                BrowserRequest::page(page, pageRecord(page, n, store.wholeFile && n <= store.*kindInfo(page).count)));
     return 0;
 }
 

@@ -6,6 +6,7 @@
 
 #include "records/GedcomReader.h"
 #include "records/TextDecoding.h"
+#include "shell/MainWindowLogic.h"
 
 namespace tovel::cli {
 
@@ -21,20 +22,34 @@ bool StderrSink::question(const std::string& text) {
 
 namespace {
 
+// Each message as the load gives it, then what the main window makes of a
+// file it could not open.
 class CliLoadListener : public LoadListener {
 public:
-    explicit CliLoadListener(MessageSink& s) : sink(s) {}
-    void message(LoadMessageKind, const std::string& text) override { sink.message(text); }
+    CliLoadListener(MessageSink& s, const std::string& p) : sink(s), path(p) {}
+    void fileLength(int64_t) override { opened = true; }
+    void message(LoadMessageKind kind, const std::string& text) override {
+        sink.message(text);
+        if (!opened && kind == LoadMessageKind::Failure) sink.message(openFailureMessage(path, text));
+    }
     MessageSink& sink;
+    const std::string& path;
+    bool opened = false;
 };
 
 }  // namespace
 
 void Cli::load(const std::string& path) {
     state.store.CurrentFilePath = path;
-    state.store.wholeFile = whole || state.settings.ReadWholeFile;
-    CliLoadListener listener(sink);
+    state.store.wholeFile = !limits && !state.settings.StopAtLimits;
+    CliLoadListener listener(sink, path);
     readGedcom(state.store, listener);
+    const LoadOutcome outcome = loadOutcome(listener.opened, state.store);
+    if (outcome == LoadOutcome::NotOpened && !listener.opened) unreadable = true;
+    if (outcome == LoadOutcome::NoRecords) {
+        sink.message(noRecordsMessage(path));
+        unreadable = true;
+    }
 }
 
 std::string Cli::shown(const std::string& text) const {

@@ -39,9 +39,13 @@ struct Cli {
     // --utf8: texts are printed as the windows show them, decoded to UTF-8,
     // instead of as the stored bytes.
     bool utf8 = false;
-    // --whole: a file beyond the record store's limits is read whole, as the
-    // option "read whole" does; without it the stored option decides.
-    bool whole = false;
+    // --limits: the file is read within the older versions' limits, as the
+    // option "Stop at the limits of older versions" does; without it the
+    // stored option decides.
+    bool limits = false;
+    // Set by load when FILE could not be read or holds no records: the run
+    // then ends with status 1, whatever the command printed.
+    bool unreadable = false;
     // The command being run, for the usage line of its errors.
     const Command* command = nullptr;
 

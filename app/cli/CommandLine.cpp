@@ -148,7 +148,7 @@ Reading readCommandLine(Cli& cli, const std::vector<std::string>& words) {
         cli.options[name] = value;
     }
     cli.utf8 = cli.has("--utf8");
-    cli.whole = cli.has("--whole");
+    cli.limits = cli.has("--limits");
 
     size_t least = 0, most = 0;
     for (const Positional& p : c.positionals) {

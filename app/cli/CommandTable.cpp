@@ -23,7 +23,8 @@ std::vector<std::string> questionNumbers() {
 const std::vector<Option>& commonOptions() {
     static const std::vector<Option> table = {
         {"--utf8", "texts converted by the file's character set, as the windows show them"},
-        {"--whole", "a file beyond 40000 people read whole instead of truncated"},
+        {"--limits", "stop at the limits of older versions (40000 people) instead of reading whole"},
+        {"--whole", "the whole file read (the default; kept for older scripts)"},
         {"--surname-style",
          "the surname style (1 to 6) instead of the setting",
          Option::Number,

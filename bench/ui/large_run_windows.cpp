@@ -67,7 +67,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     if (whole) {
         tovel::SettingsValues stored;
-        stored.ReadWholeFile = true;
+        stored.StopAtLimits = false;
         if (!tovel::saveSettingsFile(stored)) return 1;
     }
     // The descendants page is written into the current directory.

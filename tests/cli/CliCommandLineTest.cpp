@@ -92,7 +92,7 @@ TEST(CliCommandLine, HelpAnywhereAnswersBeforeTheRestIsRead) {
     EXPECT_GE(count, 4);
     // Without a known command, and after "--", it is no option.
     EXPECT_EQ(runCli({"bogus", "--help"}).out, whole.out);
-    EXPECT_EQ(runCli({"info", "--", "--help"}).status, 0);
+    EXPECT_EQ(runCli({"info", "--", "--help"}).status, 1);  // a file named --help, not there
     EXPECT_EQ(runCli({"info", kFamilyFixture, "--version"}).out, runCli({"--version"}).out);
 }
 

@@ -112,7 +112,7 @@ TEST_F(CliHtml, MessagesGoToStderr) {
     }
     lines.push_back("0 TRLR");
     TempGedcom collapsing(TempGedcom::lines(lines));
-    r = runCli({"html", collapsing.path(), "1"});
+    r = runCli({"html", collapsing.path(), "1", "--limits"});
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.out, "");
     std::string strange;

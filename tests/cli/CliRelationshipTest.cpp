@@ -34,7 +34,7 @@ TEST(CliRelationship, AnswerForPositionsInTheFile) {
     };
     for (const auto& c : cases) {
         auto r = runCli(c.args);
-        EXPECT_EQ(r.status, 0) << c.args[2] << " " << c.args[3];
+        EXPECT_EQ(r.status, c.args[1] == f.path() ? 0 : 1) << c.args[2] << " " << c.args[3];
         EXPECT_EQ(r.out, c.out);
         if (c.args[1] == f.path()) {
             EXPECT_EQ(r.err, "");

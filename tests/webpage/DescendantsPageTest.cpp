@@ -386,6 +386,7 @@ TEST(DescendantsPage, PedigreeCollapseStopsAtTheCapacity) {
     }
     for (int32_t k = 1; k < generations; ++k) b.family(k, 2 * k - 1, 2 * k, {2 * k + 1, 2 * k + 2});
     RecordStore& s = b.done();
+    s.wholeFile = false;
     ASSERT_EQ(getMaxGeneration(s, 1), generations - 1);
 
     DescendantList list = buildDescendantList(s, 1, generations - 1);
@@ -468,6 +469,7 @@ TEST(DescendantsPage, CapacityBoundary) {
             extra.childNumbers[++extra.childCount] = n - 1;
         }
         RecordStore& s = b.done();
+        s.wholeFile = false;
         SCOPED_TRACE(twice);
         ASSERT_EQ(getMaxGeneration(s, 1), 4);
         DescendantList list = buildDescendantList(s, 1, 4);

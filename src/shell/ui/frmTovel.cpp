@@ -343,7 +343,7 @@ void frmTovel::readGedcom() {
         frmTovel& w;
         ~EndGuard() { w.busy_.reset(); }
     } guard{*this};
-    state_.store.wholeFile = state_.settings.ReadWholeFile;
+    state_.store.wholeFile = !state_.settings.StopAtLimits;
     wholeChosen_ = false;
     tovel::readGedcom(state_.store, *this);
 }
