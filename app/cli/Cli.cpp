@@ -50,8 +50,8 @@ void Cli::line(const std::string& text) { out(text + "\n"); }
 
 int Cli::usage(const std::string& why) const {
     std::string text = "tovel-cli: " + why + "\nusage: tovel-cli ";
-    if (!commandUsage.empty()) {
-        text += commandUsage;
+    if (command) {
+        text += usageLine(*command);
     } else {
         text += "COMMAND FILE [ARGS...]  (commands:";
         const char* sep = " ";
@@ -65,6 +65,17 @@ int Cli::usage(const std::string& why) const {
     text += "\n";
     std::fwrite(text.data(), 1, text.size(), stderr);
     return 2;
+}
+
+std::string Cli::option(const std::string& name) const {
+    const auto it = options.find(name);
+    return it == options.end() ? std::string() : it->second;
+}
+
+int32_t Cli::record(size_t i) const {
+    int32_t v = 0;
+    parseRecordNumber(args.at(i), v);
+    return v;
 }
 
 bool parseInt(const std::string& s, int32_t& v) {

@@ -141,7 +141,7 @@ int main(int argc, char** argv) {
         entry += 2;
     }
     for (const char* kind : {"Basic", "GivenNames", "ChildNaming", "GedcomIntegrity"})
-        step(std::string("window: report ") + kind, [&] { main.statistics(*tovel::reportKindNamed(kind)); });
+        step(std::string("window: report ") + kind, [&] { main.statistics(*tovel::reportNamed(kind)); });
     step("window: find relationship (main window)", [&] {
         state.store.CurrentIndividual = 1;
         main.mnuFindRel_Click();

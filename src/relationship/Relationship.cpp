@@ -216,8 +216,11 @@ Phrases bloodPhrases(int32_t dA, int32_t dB, bool half, const IndividualRecord& 
     return p;
 }
 
-// Two lines that meet at one parent only: the children on them, below the
-// common ancestor, come from different families, not from one couple.
+// Two lines that meet at one parent only: the children on them, just below
+// the common ancestor, have that ancestor as a parent but not the same other
+// parent (or one not known). Two families of the same couple are one couple
+// whichever of them each family names as husband: a file corrected by hand
+// often holds the second family with the partners the other way round.
 bool halfLine(const RecordStore& store, const AncestorList& la, const AncestorList& lb, const CommonAncestor& c) {
     const int32_t ca = la[la[c.i].child].individual;
     const int32_t cb = lb[lb[c.j].child].individual;
@@ -225,9 +228,10 @@ bool halfLine(const RecordStore& store, const AncestorList& la, const AncestorLi
     const int32_t fa = store.ind(ca).parentFamilyIndex;
     const int32_t fb = store.ind(cb).parentFamilyIndex;
     if (fa == fb) return false;
-    const FamilyRecord& x = store.fam(fa);
-    const FamilyRecord& y = store.fam(fb);
-    return !(x.husbandIndex != 0 && x.wifeIndex != 0 && x.husbandIndex == y.husbandIndex && x.wifeIndex == y.wifeIndex);
+    const int32_t ancestor = la[c.i].individual;
+    const int32_t otherA = otherPartner(store, store.fam(fa), ancestor);
+    const int32_t otherB = otherPartner(store, store.fam(fb), ancestor);
+    return otherA == 0 || otherA != otherB;
 }
 
 Phrases linePhrases(const RecordStore& store, const AncestorList& la, const AncestorList& lb, const CommonAncestor& c) {

@@ -238,6 +238,35 @@ TEST(RelationshipBeyondTheBloodLine, HalfLinesMarriagesAndFurtherLines) {
     for (const Case& c : cases) EXPECT_EQ(answer(c.a, c.b), c.text) << c.a << " and " << c.b;
 }
 
+// Half only where the lines meet at one parent whom the other parent does
+// not share: a couple written one way in one family and the other way in the
+// next is still one couple (see RelationshipFamily.h for the people).
+TEST(RelationshipHalfLines, OneCoupleWhicheverWayTheFamilyNamesIt) {
+    Tovel1 state;
+    loadText(state.store, test::swappedCoupleFamily());
+    auto answer = [&](int a, int b) {
+        return relationshipText(state.store, state.store.lookupInd(a), state.store.lookupInd(b), "\r\n");
+    };
+    struct Case {
+        int a, b;
+        std::string text;
+    } cases[] = {
+        {3, 4, both("Ada /Lund/ is the sister of Bo /Lund/", "Bo /Lund/ is the brother of Ada /Lund/")},
+        {4, 3, both("Bo /Lund/ is the brother of Ada /Lund/", "Ada /Lund/ is the sister of Bo /Lund/")},
+        {7, 8, both("Eve /Moss/ is 1st cousin of Fin /Lund/", "Fin /Lund/ is 1st cousin of Eve /Moss/")},
+        {8, 3, both("Fin /Lund/ is nephew of Ada /Lund/", "Ada /Lund/ is aunt of Fin /Lund/")},
+        // The further line through the couple written both ways names both of them.
+        {18, 19,
+         further("Ek /P/ is 1st cousin of Fi /P/", "Fi /P/ is 1st cousin of Ek /P/",
+                 {"Ek /P/ is also 1st cousin of Fi /P/ (through Pb /Q/ and Mb /Q/)"})},
+        // Another mother is another parent, whichever way either family is written.
+        {3, 21, both("Ada /Lund/ is the half sister of Kit /Lund/", "Kit /Lund/ is the half brother of Ada /Lund/")},
+        {21, 4, both("Kit /Lund/ is the half brother of Bo /Lund/", "Bo /Lund/ is the half brother of Kit /Lund/")},
+        {8, 21, both("Fin /Lund/ is half nephew of Kit /Lund/", "Kit /Lund/ is half uncle of Fin /Lund/")},
+    };
+    for (const Case& c : cases) EXPECT_EQ(answer(c.a, c.b), c.text) << c.a << " and " << c.b;
+}
+
 TEST(LoopingPedigrees, AnswerWithinTheListsLimits) {
     Tovel1 state;
     loadText(state.store, test::loopingPedigrees());
