@@ -1,7 +1,7 @@
 // tree: the tables of the tree window as its first showing (or the eldest
 // line) prepares them.
 #include "cli/Commands.h"
-#include "cli/TreePng.h"
+#include "cli/TreePictures.h"
 #include "tree/TreeState.h"
 
 namespace tovel::cli {

@@ -23,10 +23,10 @@
 #include "find/Queries.h"
 #include "find/ui/frmFind.h"
 #include "platform/IniSettings.h"
+#include "platform/ui/CanvasWidget.h"
 #include "session/MessageSink.h"
 #include "shell/ui/WindowHub.h"
 #include "shell/ui/frmTovel.h"
-#include "tree/ui/TreeCanvasWidget.h"
 #include "tree/ui/frmTree.h"
 #include "viewer/ui/frmText.h"
 

@@ -6,6 +6,8 @@
 #include <tuple>
 #include <vector>
 
+#include "TempGedcom.h"
+
 namespace tovel::test {
 
 // Writes a GEDCOM text from people and families; each person's FAMS lines
@@ -100,6 +102,18 @@ inline std::string relationshipFamily() {
     g.family(5, 50, 51, {});
     g.family(6, 53, 52, {});
     return g.text();
+}
+
+// Each his own father (1), her own mother (2), and a couple (3 and 4) who
+// are their own parents: pedigrees that loop without end.
+inline std::string loopingPedigrees() {
+    return TempGedcom::lines({
+        "0 @I1@ INDI", "1 NAME Ouro /Boros/", "1 SEX M",     "1 FAMC @F1@", "0 @I2@ INDI", "1 NAME Mira /Boros/",
+        "1 SEX F",     "1 FAMC @F2@",         "0 @I3@ INDI", "1 SEX M",     "1 FAMC @F3@", "0 @I4@ INDI",
+        "1 SEX F",     "1 FAMC @F3@",         "0 @F1@ FAM",  "1 HUSB @I1@", "1 CHIL @I1@", "0 @F2@ FAM",
+        "1 WIFE @I2@", "1 CHIL @I2@",         "0 @F3@ FAM",  "1 HUSB @I3@", "1 WIFE @I4@", "1 CHIL @I3@",
+        "1 CHIL @I4@",
+    });
 }
 
 // A couple whose second family names the partners the other way round (HUSB
