@@ -9,6 +9,7 @@
 #include <cstdio>
 
 #include "BenchFile.h"
+#include "lineage/AncestorList.h"
 #include "records/GedcomReader.h"
 #include "relationship/Relationship.h"
 #include "session/Tovel1.h"

@@ -6,6 +6,7 @@
 #include "browser/Browser.h"
 #include "cli/Commands.h"
 #include "records/InParts.h"
+#include "session/RecordKinds.h"
 
 namespace tovel::cli {
 
@@ -40,25 +41,24 @@ void showBrowser(Cli& cli, const BrowserRequest& request) {
 }  // namespace
 
 int runList(Cli& cli) {
-    if (cli.args.size() != 2) return cli.usage("list takes FILE KIND");
-    const std::string& kind = cli.args[1];
-    const std::optional<BrowserView> view = browserViewNamed(kind);
-    if (!view || !isListView(*view)) return cli.usage("unknown list kind " + kind);
+    const std::optional<BrowserView> view = browserViewNamed(cli.args[1]);
+    if (!view || !isListView(*view)) return cli.usage("unknown list kind " + cli.args[1]);
     cli.load(cli.args[0]);
     showBrowser(cli, BrowserRequest::list(*view));
     return 0;
 }
 
 int runPage(Cli& cli) {
-    if (cli.args.size() != 3) return cli.usage("page takes FILE KIND N");
-    const std::string& kind = cli.args[1];
-    const std::optional<BrowserView> view = browserViewNamed(kind);
-    if (!view || !isPageView(*view)) return cli.usage("unknown page kind " + kind);
-    int32_t n = 0;
-    if (!parseRecordNumber(cli.args[2], n)) return cli.usage("N must be a number");
+    const std::optional<BrowserView> view = browserViewNamed(cli.args[1]);
+    if (!view || !isPageView(*view)) return cli.usage("unknown page kind " + cli.args[1]);
+    const int32_t n = cli.record(2);
     cli.load(cli.args[0]);
     const RecordKind page = *recordKindOf(*view);
-    showBrowser(cli, BrowserRequest::page(page, pageRecord(page, n, cli.state.store.wholeFile)));
+    // Read whole, the file's own records are the capacity: a number beyond
+    // both them and the older limit is the empty record 0.
+    const RecordStore& store = cli.state.store;
+    showBrowser(cli,
+                BrowserRequest::page(page, pageRecord(page, n, store.wholeFile && n <= store.*kindInfo(page).count)));
     return 0;
 }
 

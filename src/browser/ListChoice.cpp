@@ -7,9 +7,9 @@
 
 namespace tovel {
 
-int32_t text1Number(const std::string& text, bool wholeFile) {
+int32_t text1Number(const std::string& text, int32_t capacity) {
     auto n = wholeTextValue(text);
-    if (!n || *n < 0 || (!wholeFile && *n > kMaxIndividuals)) return 0;
+    if (!n || *n < 0 || *n > capacity) return 0;
     return *n;
 }
 
@@ -31,13 +31,13 @@ bool chooseList(int32_t position, const std::string& text1, Tovel1& state, Messa
         case 1: {
             const int32_t count = position == 0 ? s.IndividualCount : s.FamilyCount;
             if (count > kLongList && !sink.question(kLongListQuestion)) return false;
-            request.record = text1Number(text1, s.wholeFile);
+            request.record = text1Number(text1, s.individualLimit());
             break;
         }
         case 2:
         case 3: {
             // Beyond the file there is only an empty record to show.
-            const int32_t n = text1Number(text1, s.wholeFile);
+            const int32_t n = text1Number(text1, s.individualLimit());
             const int32_t count = position == 2 ? s.IndividualCount : s.FamilyCount;
             if (n > count) {
                 sink.message("There is no " + std::string(position == 2 ? "individual " : "family ") +
@@ -53,7 +53,7 @@ bool chooseList(int32_t position, const std::string& text1, Tovel1& state, Messa
                 sink.message(position == 4 ? "No notes." : "No sources.");
                 return false;
             }
-            request.record = text1Number(text1, s.wholeFile);
+            request.record = text1Number(text1, s.individualLimit());
             break;
         default: break;
     }

@@ -23,8 +23,8 @@ inline constexpr std::array<const char*, 10> kCombo2Items = {"all individuals",
 
 // The record index typed in Text1. A text that is not a number, or a number
 // outside 0 to the individuals' capacity (or beyond 32 bits), is 0; a store
-// read whole has no such capacity.
-int32_t text1Number(const std::string& text, bool wholeFile = false);
+// read whole gives its own (RecordStore::individualLimit).
+int32_t text1Number(const std::string& text, int32_t capacity = kMaxIndividuals);
 
 // The position of "current individual" in the main window's list choice
 // (kCombo2Items), where Enter in Text1 puts the choice.

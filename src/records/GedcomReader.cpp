@@ -1,5 +1,6 @@
 #include "records/GedcomReader.h"
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -7,9 +8,11 @@
 #include <array>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <deque>
 #include <memory>
+#include <new>
 #include <optional>
 #include <string_view>
 #include <unordered_map>
@@ -407,6 +410,67 @@ struct PendingPointer {
     int32_t xref;
 };
 
+// How much memory a load may take: what the machine had free as it began,
+// besides what this process held then, within the process's own limits. A
+// load that goes beyond it stops, rather than have the system end the program.
+inline constexpr int64_t kMemoryCheckBytes = int64_t{8} << 20;
+
+int64_t numberIn(const char* path, const char* key) {
+    std::FILE* f = std::fopen(path, "r");
+    if (!f) return -1;
+    char line[256];
+    int64_t value = -1;
+    const size_t keyLength = std::strlen(key);
+    while (std::fgets(line, sizeof line, f))
+        if (std::strncmp(line, key, keyLength) == 0) {
+            value = std::strtoll(line + keyLength, nullptr, 10);
+            break;
+        }
+    std::fclose(f);
+    return value;
+}
+
+// Resident and virtual size of this process, in bytes.
+std::pair<int64_t, int64_t> processSize() {
+    std::FILE* f = std::fopen("/proc/self/statm", "r");
+    long long pagesTotal = 0, pagesResident = 0;
+    if (f) {
+        if (std::fscanf(f, "%lld %lld", &pagesTotal, &pagesResident) != 2) pagesTotal = pagesResident = 0;
+        std::fclose(f);
+    }
+    const int64_t page = ::sysconf(_SC_PAGESIZE);
+    return {pagesResident * page, pagesTotal * page};
+}
+
+struct MemoryBudget {
+    int64_t bytes = INT64_MAX;         // resident memory the process may reach
+    int64_t addressSpace = INT64_MAX;  // its virtual size, where a limit is set
+
+    bool exceeded() const {
+        const auto [resident, total] = processSize();
+        return resident > bytes || total > addressSpace;
+    }
+};
+
+MemoryBudget memoryBudget() {
+    MemoryBudget b;
+    const auto [resident, total] = processSize();
+    (void)total;
+    const int64_t available = numberIn("/proc/meminfo", "MemAvailable:");
+    if (available > 0) b.bytes = resident + available * 1024 / 10 * 9;
+    // A container's own ceiling, which the machine's figures do not show.
+    std::FILE* f = std::fopen("/sys/fs/cgroup/memory.max", "r");
+    if (f) {
+        long long limit = 0;
+        if (std::fscanf(f, "%lld", &limit) == 1 && limit > 0) b.bytes = std::min<int64_t>(b.bytes, limit / 10 * 9);
+        std::fclose(f);
+    }
+    rlimit r{};
+    if (::getrlimit(RLIMIT_AS, &r) == 0 && r.rlim_cur != RLIM_INFINITY)
+        b.addressSpace = static_cast<int64_t>(r.rlim_cur / 10 * 9);
+    return b;
+}
+
 struct FileCloser {
     void operator()(std::FILE* f) const { std::fclose(f); }
 };
@@ -469,15 +533,32 @@ private:
 
     void readFile(std::FILE* file, int64_t length) {
         listener.fileLength(length);
-        reserveFor(length);
+        const MemoryBudget budget = memoryBudget();
+        reserveFor(length, budget);
         LineSource lines(file);
         sv line;
-        while (!restart_ && lines.next(line)) {
-            lineHasAt = lines.lineHasAt();
-            readLine(line, lines.offset());
+        int64_t nextCheck = kMemoryCheckBytes;
+        bool outOfMemory = false;
+        try {
+            while (!restart_ && lines.next(line)) {
+                lineHasAt = lines.lineHasAt();
+                readLine(line, lines.offset());
+                if (lines.offset() >= nextCheck) [[unlikely]] {
+                    nextCheck = lines.offset() + kMemoryCheckBytes;
+                    if ((outOfMemory = budget.exceeded())) break;
+                }
+            }
+        } catch (const std::bad_alloc&) {
+            outOfMemory = true;
         }
         // Stopped to be read again: the pass that follows reports the end.
         if (restart_) return;
+        if (outOfMemory) {
+            // What is held for the pointers still to be resolved is what the
+            // records read need; the rest of the file is not read.
+            listener.message(LoadMessageKind::OutOfMemory, outOfMemoryText(lines.offset(), length));
+            return;
+        }
         if (lines.tooLong()) fail(LoadError::OutOfStringSpace);
         if (lines.failed()) fail(LoadError::PathFileAccess);
         if (trailer.incomplete(level)) listener.message(LoadMessageKind::Incomplete, kIncompleteFileText);
@@ -488,26 +569,60 @@ private:
         store.FamilyCount = famCounter;
         store.SourceCount = souCounter;
         store.NoteCount = notCounter;
-        resolvePointers();
+        try {
+            resolvePointers();
+        } catch (const std::bad_alloc&) {
+            // A load already stopped for memory: pointers not reached stay unresolved.
+        }
         store.CurrentIndividual = 1;
         listener.loadEnded();
     }
 
     // Growing the collections record by record would move every record many
-    // times over; a typical record takes a few hundred bytes of file.
-    void reserveFor(int64_t bytes) {
-        auto guess = [bytes](int64_t perRecord, int cap) {
-            return static_cast<size_t>(std::min<int64_t>(bytes / perRecord + 16, cap + 1));
+    // times over; a typical record takes a few hundred bytes of file. The
+    // length may be an archive's word for it, so the guess stays within a
+    // part of the memory there is.
+    void reserveFor(int64_t bytes, const MemoryBudget& budget) {
+        auto guess = [&](int64_t perRecord, int cap, size_t recordSize) {
+            const int64_t fits = budget.bytes / 8 / static_cast<int64_t>(recordSize);
+            return static_cast<size_t>(std::min<int64_t>({bytes / perRecord + 16, int64_t{cap} + 1, fits}));
         };
         const bool whole = store.wholeFile;
-        store.individuals.reserve(guess(200, whole ? INT32_MAX - 1 : kMaxIndividuals));
-        store.families.reserve(guess(600, whole ? INT32_MAX - 1 : kMaxFamilies));
-        // About one pointer line in every hundred bytes of a typical file.
-        indPointers.reserve(static_cast<size_t>(std::min<int64_t>(bytes / 150 + 16, 1 << 20)));
-        famPointers.reserve(static_cast<size_t>(std::min<int64_t>(bytes / 150 + 16, 1 << 20)));
+        try {
+            store.individuals.reserve(guess(200, whole ? INT32_MAX - 1 : kMaxIndividuals, sizeof(IndividualRecord)));
+            store.families.reserve(guess(600, whole ? INT32_MAX - 1 : kMaxFamilies, sizeof(FamilyRecord)));
+            // About one pointer line in every hundred bytes of a typical file.
+            indPointers.reserve(static_cast<size_t>(std::min<int64_t>(bytes / 150 + 16, 1 << 20)));
+            famPointers.reserve(static_cast<size_t>(std::min<int64_t>(bytes / 150 + 16, 1 << 20)));
+        } catch (const std::bad_alloc&) {
+            // Only a guess: the collections grow as the file needs.
+        }
+    }
+
+    std::string outOfMemoryText(int64_t at, int64_t length) const {
+        std::string text = "There is not enough memory to read the whole file: the load stopped after " +
+                           std::to_string(at) + " of " + std::to_string(std::max(at, length)) + " bytes, with " +
+                           std::to_string(indCounter) + " individuals, " + std::to_string(famCounter) + " families, " +
+                           std::to_string(souCounter) + " sources and " + std::to_string(notCounter) +
+                           " notes read. The records read are shown.";
+        return text;
     }
 
     void fail(LoadError e) { listener.message(LoadMessageKind::Failure, loadErrorText(e)); }
+
+    // A FAMS or CHIL line beyond the slots the limits give a record: left
+    // out, with a message that names the record and what was left out.
+    [[gnu::cold, gnu::noinline]] void droppedSlot(const char* record, int cap, const char* what, const char* one,
+                                                  int32_t held, sv value) {
+        dropped_ = true;
+        sv name = recordXref_;
+        if (name.size() >= 2 && name.front() == '@' && name.back() == '@') name = name.substr(1, name.size() - 2);
+        const sv pointed = trimBlanks(value);
+        std::string text = std::string(record) + " " + std::string(name) + " has more than " + std::to_string(cap) +
+                           " " + what + "; " + one + " " + std::to_string(int64_t{held} + 1);
+        text += pointed.empty() ? std::string(" is not shown.") : ", " + std::string(pointed) + ", is not shown.";
+        listener.message(LoadMessageKind::Failure, text);
+    }
 
     // A record beyond the kind's limit: false when it is skipped. The first
     // one gives the limit message, and the listener may choose to read the
@@ -772,6 +887,7 @@ private:
                 return;
             kind = Kind::Ind;
             ++indCounter;
+            if (limited()) recordXref_.assign(word);
             newRecord();
             store.individuals.append().number = recordNumber(kind, word);
             indDefs.define(xrefs.id(word), indCounter);
@@ -781,6 +897,7 @@ private:
                 return;
             kind = Kind::Fam;
             ++famCounter;
+            if (limited()) recordXref_.assign(word);
             newRecord();
             store.families.append().number = recordNumber(kind, word);
             famDefs.define(xrefs.id(word), famCounter);
@@ -849,10 +966,9 @@ private:
                 else if (sameText(tag, "OCCU"))
                     r.occupation.assign(unescaped(trimmed));
                 else if (sameText(tag, "FAMS")) {
-                    if (limited() && r.spouseFamilyCount >= IndividualRecord::kMaxSpouseFamilies) {
-                        dropped_ = true;
-                        return fail(LoadError::SubscriptOutOfRange);
-                    }
+                    if (limited() && r.spouseFamilyCount >= IndividualRecord::kMaxSpouseFamilies)
+                        return droppedSlot("Individual", IndividualRecord::kMaxSpouseFamilies, "families", "family",
+                                           r.spouseFamilyCount, value);
                     int k = ++r.spouseFamilyCount;
                     if (auto v = pointer(line, p2)) {
                         r.spouseFamilyNumbers[static_cast<size_t>(k)] = v->number;
@@ -881,10 +997,9 @@ private:
                         famPointers.push_back({famCounter, -1, v->xref});
                     }
                 } else if (sameText(tag, "CHIL")) {
-                    if (limited() && f.childCount >= FamilyRecord::kMaxChildren) {
-                        dropped_ = true;
-                        return fail(LoadError::SubscriptOutOfRange);
-                    }
+                    if (limited() && f.childCount >= FamilyRecord::kMaxChildren)
+                        return droppedSlot("Family", FamilyRecord::kMaxChildren, "children", "child", f.childCount,
+                                           value);
                     int k = ++f.childCount;
                     if (auto v = pointer(line, p2)) {
                         f.childNumbers[static_cast<size_t>(k)] = v->number;
@@ -984,6 +1099,7 @@ private:
     Definitions indDefs, famDefs;
     std::vector<PendingPointer> indPointers, famPointers;
     bool dropped_ = false;    // a FAMS or CHIL line beyond its slots was left out
+    std::string recordXref_;  // the cross-reference of the record being read, kept under the limits
     bool restart_ = false;    // read the file again, whole
     bool rereadable_ = true;  // a FIFO is read once
     TrailerCheck trailer;

@@ -235,9 +235,10 @@ public:
     std::string GedcomVersion;
     std::string CharacterSet;
 
-    // Read the whole file, however large: no record kind and no slot list is
-    // held to its limit. Set before a load; a load leaves it as it was.
-    bool wholeFile = false;
+    // Read the whole file, however large; cleared, every record kind and slot
+    // list is held to the older limits. Set before a load; a load leaves it
+    // as it was, unless the limit box's "Read the whole file" is chosen.
+    bool wholeFile = true;
 
     bool individualLimitWarned = false;
     bool familyLimitWarned = false;
@@ -256,11 +257,14 @@ public:
     NameTally firstNameTally;
     NameTally secondNameTally;
 
-    // The highest position a record of the kind may have under the limits
-    // the store was read with.
-    int32_t limitOf(int32_t byDefault) const { return wholeFile ? INT32_MAX - 1 : byDefault; }
-    int32_t individualLimit() const { return limitOf(kMaxIndividuals); }
-    int32_t familyLimit() const { return limitOf(kMaxFamilies); }
+    // The highest position a record of the kind may have, as a number typed
+    // or given on a command line names it: the older limit, or read whole,
+    // the file's last record where it goes beyond that.
+    int32_t limitOf(int32_t byDefault, int32_t count = INT32_MAX - 1) const {
+        return wholeFile ? std::max(byDefault, count) : byDefault;
+    }
+    int32_t individualLimit() const { return limitOf(kMaxIndividuals, IndividualCount); }
+    int32_t familyLimit() const { return limitOf(kMaxFamilies, FamilyCount); }
 
     const IndividualRecord& ind(int32_t i) const { return individuals[i]; }
     const FamilyRecord& fam(int32_t i) const { return families[i]; }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,6 +10,8 @@
 #include "session/Tovel1.h"
 
 namespace tovel {
+
+struct Report;
 
 // What a report asks of the window that runs it. The defaults do nothing,
 // so tovel-cli and tests listen only to what they need.
@@ -23,21 +24,11 @@ public:
     virtual void showText() {}
 };
 
-// The main window's four reports.
-enum class ReportKind { Basic, GivenNames, ChildNaming, GedcomIntegrity };
-
-// The kind of a report name ("Basic", "GivenNames", "ChildNaming",
-// "GedcomIntegrity"), exactly so spelt; none for any other text.
-std::optional<ReportKind> reportKindNamed(std::string_view name);
-
-// Builds the report of the kind into TextWindowText and TextWindowTitle and
-// has the window show it.
-void statistics(ReportKind kind, Tovel1& state, MessageSink& sink, ReportWindow& window);
-// The same by the report's name; any other name only turns the busy pointer
-// on and off.
+// Builds the report into TextWindowText and TextWindowTitle and has the
+// window show it.
+void statistics(const Report& report, Tovel1& state, MessageSink& sink, ReportWindow& window);
+// The same by the report's kind (reportNamed); any other name only turns the
+// busy pointer on and off.
 void statistics(std::string_view kind, Tovel1& state, MessageSink& sink, ReportWindow& window);
-
-// The Basic report's text; it fills the surname tally when that is empty.
-std::string basicReport(Tovel1& state, MessageSink& sink);
 
 }  // namespace tovel

@@ -71,10 +71,6 @@ std::vector<ChartLine> descendantChart(const TreeState& t, RecordStore& store, i
 enum class TreeButton { Open, Save, Fonts, Find, GoBack, UpArrow, DownArrow };
 [[nodiscard]] std::optional<TreeButton> treeButtonNamed(std::string_view key);
 
-// Mouse buttons as the tree's mouse handler numbers them.
-inline constexpr int kLeftButton = 1;
-inline constexpr int kRightButton = 2;
-
 // What the tree commands ask of the window that shows them. Every call has a
 // default that does nothing, so tests listen only to what they need.
 class TreeWindow {

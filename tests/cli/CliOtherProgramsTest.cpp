@@ -135,15 +135,15 @@ TEST(CliOtherPrograms, Gedcom7AndItsArchives) {
         };
         for (const auto& c : cases) check(c);
     }
-    const Case broken[] = {
-        {{"info", kDir + "damaged.gdz"},
-         kDir + "damaged.gdz (0 individuals, 0 families)\n" + empty,
-         "message: " + kDir + "damaged.gdz is not a readable zip archive.\n"},
-        {{"info", kDir + "nogedcom.gdz"},
-         kDir + "nogedcom.gdz (0 individuals, 0 families)\n" + empty,
-         "message: " + kDir + "nogedcom.gdz holds no gedcom.ged: it is not a GEDZIP file.\n"},
-    };
-    for (const auto& c : broken) check(c);
+    // An archive that cannot be opened is a file the run could not read.
+    for (const std::string& why : {std::string("damaged.gdz is not a readable zip archive."),
+                                   std::string("nogedcom.gdz holds no gedcom.ged: it is not a GEDZIP file.")}) {
+        const std::string path = kDir + why.substr(0, why.find(' '));
+        auto r = runCli({"info", path});
+        EXPECT_EQ(r.status, 1) << path;
+        EXPECT_EQ(r.out, path + " (0 individuals, 0 families)\n" + empty);
+        EXPECT_EQ(r.err, "message: " + kDir + why + "\nmessage: Cannot open " + path + "\n\n" + kDir + why + "\n");
+    }
 }
 
 }  // namespace other_programs

@@ -26,10 +26,10 @@
 #include "browser/ListChoice.h"
 #include "browser/ui/frmList.h"
 #include "find/ui/frmFind.h"
+#include "platform/ui/CanvasWidget.h"
 #include "shell/ui/WindowHub.h"
 #include "shell/ui/frmOptions.h"
 #include "shell/ui/frmTovel.h"
-#include "tree/ui/TreeCanvasWidget.h"
 #include "tree/ui/frmTree.h"
 #include "viewer/ui/frmText.h"
 

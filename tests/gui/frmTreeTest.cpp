@@ -20,9 +20,9 @@
 
 #include "TempGedcom.h"
 #include "browser/ui/frmList.h"
+#include "platform/ui/CanvasWidget.h"
 #include "shell/ui/WindowHub.h"
 #include "shell/ui/frmTovel.h"
-#include "tree/ui/TreeCanvasWidget.h"
 
 using namespace tovel;
 using tovel::test::RecordingSink;

@@ -216,6 +216,7 @@ TEST(HostileFiles, WhatTheLoadKeeps) {
     }
     {
         RecordStore s;
+        s.wholeFile = false;  // the older limits: ten families a person, twenty children a family
         loadText(s, repeatsFile().bytes);
         EXPECT_EQ(s.ind(1).spouseFamilyCount, 10);
         for (int k = 1; k <= 10; ++k) EXPECT_EQ(s.ind(1).spouseFamilyIndexes[k], 1);

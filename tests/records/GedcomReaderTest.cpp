@@ -481,13 +481,28 @@ TEST(GedcomReader, SlotLimits) {
     for (int i = 1; i <= 12; ++i) ls.push_back("1 FAMS @F" + std::to_string(i) + "@");
     ls.push_back("0 @F1@ FAM");
     for (int i = 1; i <= 21; ++i) ls.push_back("1 CHIL @I" + std::to_string(i) + "@");
+    ls.push_back("1 CHIL");
     RecordStore store;
+    store.wholeFile = false;
     auto l = loadText(store, TempGedcom::lines(ls));
     EXPECT_EQ(store.ind(1).spouseFamilyCount, 10);
     EXPECT_EQ(store.ind(1).spouseFamilyNumbers[10], 10);
     EXPECT_EQ(store.fam(1).childCount, 20);
-    ASSERT_EQ(l.messages.size(), 3u);
-    for (const auto& m : l.messages) EXPECT_EQ(m, "Error no:  9 Subscript out of range");
+    // Each line left out names its record and what it pointed at.
+    EXPECT_EQ(l.messages, (std::vector<std::string>{
+                              "Individual I1 has more than 10 families; family 11, @F11@, is not shown.",
+                              "Individual I1 has more than 10 families; family 11, @F12@, is not shown.",
+                              "Family F1 has more than 20 children; child 21, @I21@, is not shown.",
+                              "Family F1 has more than 20 children; child 21 is not shown.",
+                          }));
+
+    // Read whole, the default, nothing is left out.
+    store.wholeFile = true;
+    auto whole = loadText(store, TempGedcom::lines(ls));
+    EXPECT_EQ(whole.messages, (std::vector<std::string>{"Error no:  5 Invalid procedure call or argument"}));
+    EXPECT_EQ(store.ind(1).spouseFamilyCount, 12);
+    EXPECT_EQ(store.fam(1).childCount, 22);
+    EXPECT_EQ(store.fam(1).childNumbers[21], 21);
 }
 
 TEST(GedcomReader, FileThatCannotBeOpened) {
@@ -540,6 +555,7 @@ TEST(GedcomReader, IndividualLimit) {
     for (int i = 1; i <= kMaxIndividuals + 1; ++i)
         s += "0 @I" + std::to_string(i) + "@ INDI\r\n1 NAME N" + std::to_string(i) + "\r\n";
     RecordStore store;
+    store.wholeFile = false;
     auto l = loadText(store, s);
     ASSERT_EQ(l.messages.size(), 1u);
     EXPECT_EQ(l.messages[0], "Maximum no. of individuals (40000) has been exceeded. Truncating...");
@@ -552,6 +568,7 @@ TEST(GedcomReader, SourceLimitMessageOnce) {
     std::string s;
     for (int i = 1; i <= kMaxSources + 3; ++i) s += "0 @S" + std::to_string(i) + "@ SOUR\r\n";
     RecordStore store;
+    store.wholeFile = false;
     auto l = loadText(store, s);
     ASSERT_EQ(l.messages.size(), 1u);
     EXPECT_EQ(l.messages[0], "Maximum no. of sources (4000) has been exceeded. Truncating...");
@@ -641,7 +658,7 @@ TEST(GedcomReader, LimitBoxChoosesTheWholeFile) {
         {"a FAMS line left out before: read again",
          elevenFams + many,
          {true},
-         {"Error no:  9 Subscript out of range", indLimit},
+         {"Individual I0 has more than 10 families; family 11, @F11@, is not shown.", indLimit},
          2,
          kMaxIndividuals + 2,
          0,
@@ -649,6 +666,7 @@ TEST(GedcomReader, LimitBoxChoosesTheWholeFile) {
     };
     for (const Case& c : cases) {
         RecordStore store;
+        store.wholeFile = false;
         ChoosingListener l;
         l.answers = c.answers;
         TempGedcom f(c.text);

@@ -5,6 +5,8 @@
 #include <functional>
 #include <string>
 
+#include "platform/PictureExport.h"
+
 class QPagedPaintDevice;
 class QPainter;
 class QWidget;
@@ -46,6 +48,10 @@ public:
     std::function<QString(QWidget* parent)> choosePdfFile;
 
     PrintOutcome print(QWidget* parent, QSizeF area, const PaintPicture& paint, const QString& title);
+    // A canvas picture's area as the window shows it, under the picture's
+    // title, drawn by a copy of the screen's canvas (with the busy pointer:
+    // a page may take long to paint).
+    PrintOutcome print(QWidget* parent, const CanvasPicture& picture);
 };
 
 }  // namespace tovel

@@ -3,6 +3,7 @@
 #include "shell/ui/WindowHub.h"
 
 #include <memory>
+#include <span>
 
 #include <unistd.h>
 #include <QAction>
@@ -42,6 +43,7 @@
 #include "platform/ui/NamedMenus.h"
 #include "platform/ui/Toolbars.h"
 #include "records/TextValue.h"
+#include "reports/ReportRegistry.h"
 #include "reports/Statistics.h"
 #include "session/HeaderInfo.h"
 #include "session/Settings.h"
@@ -135,16 +137,18 @@ void frmTovel::buildMenus() {
     connect(mnuFileExit, &QAction::triggered, this, &frmTovel::mnuFileExit_Click);
 
     QMenu* view = namedMenu(bar, "mnuView", "&View");
-    mnuViewStatistics = namedAction(view, "mnuViewStatistics", "Statistics");
-    mnuViewMoreStatistics = namedSubmenu(view, "mnuViewMoreStatistics", "More Statistics");
-    QAction* mnuGiveNames = namedAction(mnuViewMoreStatistics, "mnuGiveNames", "Given Names");
-    QAction* mnuViewChildNaming = namedAction(mnuViewMoreStatistics, "mnuViewChildNaming", "Child Naming");
-    QAction* mnuGedcomIntegrity = namedAction(mnuViewMoreStatistics, "mnuGedcomIntegrity", "Gedcom Integrity");
-    for (auto [item, kind] :
-         {std::pair{mnuViewStatistics, ReportKind::Basic}, std::pair{mnuGiveNames, ReportKind::GivenNames},
-          std::pair{mnuViewChildNaming, ReportKind::ChildNaming},
-          std::pair{mnuGedcomIntegrity, ReportKind::GedcomIntegrity}})
-        connect(item, &QAction::triggered, this, [this, kind = kind] { statistics(kind); });
+    // The first report stands in View itself, the others in its submenu.
+    const std::span<const Report> all = reports();
+    for (const Report& report : all) {
+        const bool first = &report == all.data();
+        QAction* item = namedAction(first ? view : mnuViewMoreStatistics, std::string(report.menuName).c_str(),
+                                    std::string(report.menuText).c_str());
+        connect(item, &QAction::triggered, this, [this, &report] { statistics(report); });
+        if (first) {
+            mnuViewStatistics = item;
+            mnuViewMoreStatistics = namedSubmenu(view, "mnuViewMoreStatistics", "More Statistics");
+        }
+    }
     mnuViewGedcomVersion = namedAction(view, "mnuViewGedcomVersion", "Gedcom version");
     mnuFindRel = namedAction(view, "mnuFindRel", "Find relationship");
     mnuFindRel->setCheckable(true);
@@ -339,7 +343,7 @@ void frmTovel::readGedcom() {
         frmTovel& w;
         ~EndGuard() { w.busy_.reset(); }
     } guard{*this};
-    state_.store.wholeFile = state_.settings.ReadWholeFile;
+    state_.store.wholeFile = !state_.settings.StopAtLimits;
     wholeChosen_ = false;
     tovel::readGedcom(state_.store, *this);
 }
@@ -470,7 +474,7 @@ void frmTovel::mnuFindRel_Click() {
     if (answered) windows_->text().show();
 }
 
-void frmTovel::statistics(ReportKind kind) {
+void frmTovel::statistics(const Report& report) {
     struct Window : ReportWindow {
         frmTovel& w;
         std::optional<BusyPointer> busy;
@@ -483,7 +487,7 @@ void frmTovel::statistics(ReportKind kind) {
         }
         void showText() override { w.windows_->text().show(); }
     } window(*this);
-    tovel::statistics(kind, state_, sink_, window);
+    tovel::statistics(report, state_, sink_, window);
 }
 
 void frmTovel::Combo2_Click() {

@@ -67,7 +67,7 @@ public:
 
     // Builds the report of the kind under the busy pointer and shows it in the
     // text viewer.
-    void statistics(ReportKind kind);
+    void statistics(const Report& report);
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -24,7 +24,7 @@ class QWheelEvent;
 
 namespace tovel {
 
-class TreeCanvasWidget;
+class CanvasWidget;
 
 // The family tree window: menus, a toolbar over the top of its drawing area,
 // and the picture of its TreeCommands, which does all the work. The tree is
@@ -39,7 +39,7 @@ public:
 
     TreeCommands& commands() { return *commands_; }
     QtCanvas& canvas() { return *canvas_; }
-    TreeCanvasWidget* Picture() const { return Picture_; }
+    CanvasWidget* Picture() const { return Picture_; }
     QToolBar* Toolbar1() const { return Toolbar1_; }
     // A toolbar button by its key ("GoBack", "Fonts" ...), or nullptr.
     QAction* button(const QString& key) const { return buttons_.value(key); }
@@ -131,7 +131,7 @@ private:
     ExportChooser exportChooser_;
     PageOpener pageOpener_;
     QScrollArea* PictureView_ = nullptr;
-    TreeCanvasWidget* Picture_ = nullptr;
+    CanvasWidget* Picture_ = nullptr;
     QRectF scene_;
     double zoom_ = 1;
     bool placing_ = false;
