@@ -10,9 +10,13 @@ int runReport(Cli& cli) {
     const std::optional<ReportKind> kind = reportKindNamed(name);
     if (!kind) return cli.usage("unknown report kind " + name);
     cli.load(cli.args[1]);
-    ReportWindow window;
-    statistics(*kind, cli.state, cli.sink, window);
-    cli.out(cli.state.TextWindowText);
+    // The text viewer would show the report's text.
+    struct Viewer : ReportWindow {
+        std::string text;
+        void showText(const std::string& /*title*/, const std::string& shown) override { text = shown; }
+    } viewer;
+    statistics(*kind, cli.state, cli.sink, viewer);
+    cli.out(viewer.text);
     return 0;
 }
 

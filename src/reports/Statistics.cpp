@@ -6,7 +6,6 @@
 #include "lineage/Partners.h"
 #include "reports/Integrity.h"
 #include "reports/NameReports.h"
-#include "session/Requests.h"
 
 namespace tovel {
 
@@ -103,17 +102,16 @@ std::optional<ReportKind> reportKindNamed(std::string_view name) {
 void statistics(ReportKind kind, Tovel1& state, MessageSink& sink, ReportWindow& window) {
     Busy busy(window);
     switch (kind) {
-        case ReportKind::Basic: showText(state, "Basic Statistics", basicReport(state, sink)); break;
+        case ReportKind::Basic: window.showText("Basic Statistics", basicReport(state, sink)); break;
         case ReportKind::GivenNames:
             // The text is emptied before the tallies are counted, their
             // messages shown, and the title changes only with the new text.
-            showText(state, std::string());
-            showText(state, "Given Names", givenNamesReport(state, sink));
+            window.emptyText();
+            window.showText("Given Names", givenNamesReport(state, sink));
             break;
-        case ReportKind::ChildNaming: showText(state, "Child Naming", childNamingReport(state)); break;
-        case ReportKind::GedcomIntegrity: showText(state, "Gedcom Integrity", gedcomIntegrityReport(state)); break;
+        case ReportKind::ChildNaming: window.showText("Child Naming", childNamingReport(state)); break;
+        case ReportKind::GedcomIntegrity: window.showText("Gedcom Integrity", gedcomIntegrityReport(state)); break;
     }
-    window.showText();
 }
 
 void statistics(std::string_view kind, Tovel1& state, MessageSink& sink, ReportWindow& window) {

@@ -19,8 +19,11 @@ public:
     virtual ~ReportWindow() = default;
     // On from the start of a report to its end.
     virtual void setBusyPointer(bool /*busy*/) {}
-    // The text viewer has the report (showText); it is to be shown.
-    virtual void showText() {}
+    // The text viewer with the report under its title.
+    virtual void showText(const std::string& /*title*/, const std::string& /*text*/) {}
+    // The viewer's text emptied, not shown: a report that counts for a while
+    // (and may show messages meanwhile) leaves nothing of the last one there.
+    virtual void emptyText() {}
 };
 
 // The main window's four reports.
@@ -30,8 +33,7 @@ enum class ReportKind { Basic, GivenNames, ChildNaming, GedcomIntegrity };
 // "GedcomIntegrity"), exactly so spelt; none for any other text.
 std::optional<ReportKind> reportKindNamed(std::string_view name);
 
-// Builds the report of the kind into TextWindowText and TextWindowTitle and
-// has the window show it.
+// Builds the report of the kind and has the window show it.
 void statistics(ReportKind kind, Tovel1& state, MessageSink& sink, ReportWindow& window);
 // The same by the report's name; any other name only turns the busy pointer
 // on and off.

@@ -20,7 +20,7 @@ namespace {
 std::string report(Tovel1& state, const char* kind, RecordingSink& sink) {
     ReportRecorder window;
     statistics(kind, state, sink, window);
-    return state.TextWindowText;
+    return window.text;
 }
 
 TEST(GivenNamesReport, WholeText) {
@@ -54,7 +54,6 @@ TEST(GivenNamesReport, WholeText) {
                                                      "",
                                                      "",
                                                  }));
-    EXPECT_EQ(state.TextWindowTitle, "Given Names");
     EXPECT_TRUE(sink.messages.empty());
 }
 
@@ -156,7 +155,6 @@ TEST(ChildNamingReport, WholeText) {
                                                           "  (first and second names only)",
                                                       }))
             << least;
-        EXPECT_EQ(state.TextWindowTitle, "Child Naming");
     }
 }
 

@@ -446,7 +446,7 @@ void frmTovel::mnuFileExit_Click() { close(); }
 
 void frmTovel::Image1_Click() { close(); }
 
-void frmTovel::mnuViewFind_Click() { windows_->find().show(); }
+void frmTovel::mnuViewFind_Click() { windows_->showFind(); }
 
 void frmTovel::mnuViewGedcomVersion_Click() {
     sink_.titledMessage(kHeaderInfoTitle, headerInformationText(state_.store));
@@ -459,15 +459,15 @@ void frmTovel::mnuViewAbout_Click() { sink_.titledMessage(kAboutTitle, aboutText
 void frmTovel::mnuHelp_Click(const HelpItem& item) {
     const std::string exe = executableDirectory();
     const std::string data = (std::filesystem::path(exe) / TOVEL_DATA_FROM_BIN).lexically_normal().string();
-    helpMenuItem(state_, item, helpFilePlaces(currentDirectory(), exe, data));
-    windows_->text().show();
+    windows_->showText(std::string(item.title),
+                       helpMenuItem(state_, item, helpFilePlaces(currentDirectory(), exe, data)));
 }
 
 void frmTovel::mnuFindRel_Click() {
-    const bool answered = findRel_.mnuFindRel_Click(state_, state_.store.CurrentIndividual);
+    const std::optional<std::string> answer = findRel_.mnuFindRel_Click(state_, state_.store.CurrentIndividual);
     mnuFindRel->setChecked(findRel_.checked());
     mnuFindRel->setText(QString::fromStdString(findRel_.caption()));
-    if (answered) windows_->text().show();
+    if (answer) windows_->showText(std::string(kFindRelationshipTitle), *answer);
 }
 
 void frmTovel::statistics(ReportKind kind) {
@@ -481,14 +481,16 @@ void frmTovel::statistics(ReportKind kind) {
             else
                 busy.reset();
         }
-        void showText() override { w.windows_->text().show(); }
+        void showText(const std::string& title, const std::string& text) override { w.windows_->showText(title, text); }
+        void emptyText() override { w.windows_->text().emptyText(); }
     } window(*this);
     tovel::statistics(kind, state_, sink_, window);
 }
 
 void frmTovel::Combo2_Click() {
     if (comboSuppression_) return;
-    if (chooseList(Combo2->currentIndex(), Text1->text().toStdString(), state_, sink_)) windows_->list().show();
+    if (const auto request = chooseList(Combo2->currentIndex(), Text1->text().toStdString(), state_, sink_))
+        windows_->showBrowser(*request);
 }
 
 void frmTovel::Text1_KeyPress(int keyAscii) {
@@ -502,14 +504,14 @@ void frmTovel::Text1_KeyPress(int keyAscii) {
 
 void frmTovel::Combo3_Click() {
     if (comboSuppression_) return;
-    bool show = false;
+    std::optional<int32_t> individual;
     {
         // "from top" counts everybody's descendants first.
         std::optional<BusyPointer> busy;
         if (Combo3->currentIndex() == kTreeFromTopChoice) busy.emplace();
-        show = chooseTree(Combo3->currentIndex(), Text1->text().toStdString(), state_);
+        individual = chooseTree(Combo3->currentIndex(), Text1->text().toStdString(), state_);
     }
-    if (show) windows_->tree().show();
+    if (individual) windows_->showTree(*individual);
 }
 
 void frmTovel::closeEvent(QCloseEvent* event) {
