@@ -82,8 +82,8 @@ tovel::Tovel1& fullPedigrees(Pair& pair) {
 
 void answer(benchmark::State& st, tovel::Tovel1& state, Pair pair) {
     for (auto _ : st) {
-        tovel::findRelationship(state, pair.a, pair.b);
-        benchmark::DoNotOptimize(state.TextWindowText.data());
+        const std::string answer = tovel::findRelationship(state, pair.a, pair.b);
+        benchmark::DoNotOptimize(answer.data());
     }
     st.counters["listA"] = AncestorList::of(state.store, pair.a).count();
     st.counters["listB"] = AncestorList::of(state.store, pair.b).count();
