@@ -26,9 +26,8 @@ tovel::Tovel1& generatedState(Pair& pair) {
     static Pair longest;
     static bool loaded = false;
     if (!loaded) {
-        state.store.CurrentFilePath = benchGedcomFile();
         tovel::LoadListener quiet;
-        tovel::readGedcom(state.store, quiet);
+        tovel::readGedcom(benchGedcomFile(), state.store, quiet);
         // The two people with the most recorded ancestors.
         int32_t first = 0, second = 0;
         for (int32_t p = 1; p <= state.store.IndividualCount; ++p) {

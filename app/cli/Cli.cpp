@@ -31,10 +31,9 @@ public:
 }  // namespace
 
 void Cli::load(const std::string& path) {
-    state.store.CurrentFilePath = path;
     state.store.wholeFile = whole || state.settings.ReadWholeFile;
     CliLoadListener listener(sink);
-    readGedcom(state.store, listener);
+    readGedcom(path, state.store, listener);
 }
 
 std::string Cli::shown(const std::string& text) const {

@@ -317,8 +317,7 @@ void frmTovel::Form_Load() {
     if (!commandLine_.empty()) {
         const std::string dir = splitPath(path).directory;
         if (!dir.empty()) changeDirectory(dir);
-        state_.store.CurrentFilePath = path;
-        readGedcom();
+        readGedcom(path);
     } else if (!state_.settings.AutoLoadFile.empty()) {
         openFile(state_.settings.AutoLoadFile);
     } else {
@@ -334,14 +333,15 @@ void frmTovel::setMenus(bool flag) {
         a->setEnabled(flag);
 }
 
-void frmTovel::readGedcom() {
+void frmTovel::readGedcom(const std::string& path) {
     struct EndGuard {
         frmTovel& w;
         ~EndGuard() { w.busy_.reset(); }
     } guard{*this};
     state_.store.wholeFile = state_.settings.ReadWholeFile;
     wholeChosen_ = false;
-    tovel::readGedcom(state_.store, *this);
+    loadingPath_ = path;
+    tovel::readGedcom(path, state_.store, *this);
 }
 
 void frmTovel::loadBegins() {
@@ -351,7 +351,7 @@ void frmTovel::loadBegins() {
     cap_.begin();
     opened_ = false;
     busy_.emplace();
-    setWindowTitle(storedText(state_.store.CurrentFilePath));
+    setWindowTitle(storedText(loadingPath_));
 }
 
 // The load holds the event loop until it ends, so what it changes on screen
@@ -388,7 +388,7 @@ void frmTovel::message(LoadMessageKind kind, const std::string& text) {
     if (kind == LoadMessageKind::Limit)
         wholeChosen_ = sink_.limitMessage(text);
     else if (cap_.admit(kind, text))
-        sink_.message(opened_ ? text : openFailureMessage(state_.store.CurrentFilePath, text));
+        sink_.message(opened_ ? text : openFailureMessage(loadingPath_, text));
 }
 
 bool frmTovel::readWholeFile() { return std::exchange(wholeChosen_, false); }
@@ -401,9 +401,9 @@ void frmTovel::loadEnded() {
     setWindowTitle(storedText(outcome == LoadOutcome::NotOpened ? kFileNotOpenCaption : loadedCaption(store)));
     setMenus(outcome != LoadOutcome::NotOpened);
     // Only a file that is GEDCOM is worth opening again.
-    if (outcome == LoadOutcome::Read) addRecentFile(state_.settings.recentFiles, store.CurrentFilePath);
+    if (outcome == LoadOutcome::Read) addRecentFile(state_.settings.recentFiles, loadingPath_);
     showRecentFiles(true);
-    if (outcome == LoadOutcome::NoRecords) sink_.message(noRecordsMessage(store.CurrentFilePath));
+    if (outcome == LoadOutcome::NoRecords) sink_.message(noRecordsMessage(loadingPath_));
     ProgressBar1->hide();
     busy_.reset();
     if (const std::string more = cap_.summary(); !more.empty()) sink_.detailedMessage(more, cap_.details());
@@ -415,13 +415,12 @@ void frmTovel::mnuFileOpen_Click() {
 }
 
 void frmTovel::openFile(const std::string& path) {
-    state_.store.CurrentFilePath = path;
     setWindowTitle(storedText(path));
     // The next dialog starts there too.
     std::error_code ec;
     const std::filesystem::path absolute = std::filesystem::absolute(path, ec);
     if (!ec) changeDirectory(absolute.parent_path().string());
-    readGedcom();
+    readGedcom(path);
 }
 
 void frmTovel::mnufPrev_Click(int place) {
