@@ -24,9 +24,8 @@ tovel::RecordStore& loadedStore() {
     static tovel::RecordStore store;
     static bool loaded = false;
     if (!loaded) {
-        store.CurrentFilePath = benchGedcomFile();
         tovel::LoadListener quiet;
-        tovel::readGedcom(store, quiet);
+        tovel::readGedcom(benchGedcomFile(), store, quiet);
         loaded = true;
     }
     return store;

@@ -17,8 +17,8 @@ namespace {
 // Rows stand alone, so the million of a large list are made in parts, each
 // part's lines into a text of its own, printed in order.
 void showBrowser(Cli& cli, const BrowserRequest& request) {
-    openBrowser(cli.state, request);
     Browser browser(cli.state, cli.sink);
+    browser.receive(request);
     browser.gridLoad();
     cli.line(browser.caption());
     std::array<std::string, kMaxParts> texts;

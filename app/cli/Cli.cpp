@@ -40,10 +40,9 @@ public:
 }  // namespace
 
 void Cli::load(const std::string& path) {
-    state.store.CurrentFilePath = path;
     state.store.wholeFile = !limits && !state.settings.StopAtLimits;
     CliLoadListener listener(sink, path);
-    readGedcom(state.store, listener);
+    readGedcom(path, state.store, listener);
     const LoadOutcome outcome = loadOutcome(listener.opened, state.store);
     if (outcome == LoadOutcome::NotOpened && !listener.opened) unreadable = true;
     if (outcome == LoadOutcome::NoRecords) {

@@ -11,8 +11,7 @@ int runRelationship(Cli& cli) {
     cli.load(cli.args[0]);
     if (a > cli.state.store.individualLimit()) a = 0;
     if (b > cli.state.store.individualLimit()) b = 0;
-    findRelationship(cli.state, a, b);
-    cli.out(cli.state.TextWindowText);
+    cli.out(findRelationship(cli.state, a, b));
     return 0;
 }
 

@@ -9,9 +9,13 @@ int runReport(Cli& cli) {
     // The command table offers the registry's kinds only.
     const Report& report = *reportNamed(cli.args[0]);
     cli.load(cli.args[1]);
-    ReportWindow window;
-    statistics(report, cli.state, cli.sink, window);
-    cli.out(cli.state.TextWindowText);
+    // The text viewer would show the report's text.
+    struct Viewer : ReportWindow {
+        std::string text;
+        void showText(const std::string& /*title*/, const std::string& shown) override { text = shown; }
+    } viewer;
+    statistics(report, cli.state, cli.sink, viewer);
+    cli.out(viewer.text);
     return 0;
 }
 

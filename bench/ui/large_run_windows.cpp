@@ -103,8 +103,7 @@ int main(int argc, char** argv) {
     for (const Page& p : pages) {
         step(std::string("window: page ") + p.kind, [&] {
             state.store.*p.current = 2;
-            tovel::openBrowser(state, tovel::BrowserRequest::list(*tovel::browserViewNamed(p.kind)));
-            hub.list().show();
+            hub.showBrowser(tovel::BrowserRequest::list(*tovel::browserViewNamed(p.kind)));
         });
     }
     step("window: tree from top", [&] {

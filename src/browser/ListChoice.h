@@ -2,9 +2,11 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "session/MessageSink.h"
+#include "session/Requests.h"
 #include "session/Tovel1.h"
 
 namespace tovel {
@@ -31,9 +33,10 @@ int32_t text1Number(const std::string& text, int32_t capacity = kMaxIndividuals)
 inline constexpr int kCurrentIndividualChoice = 2;
 
 // Combo2's choice at a position (-1 when nothing is selected), with Text1's
-// text: asks the guard's question or shows its message, sets the current
-// value from Text1 and sets the browser request as an opener does. True when
-// the browser is to be shown; false when nothing is to happen.
-bool chooseList(int32_t position, const std::string& text1, Tovel1& state, MessageSink& sink);
+// text: asks the guard's question or shows its message, and gives the
+// browser's request, Text1's record in it, as an opener does. None when
+// nothing is to happen.
+std::optional<BrowserRequest> chooseList(int32_t position, const std::string& text1, const Tovel1& state,
+                                         MessageSink& sink);
 
 }  // namespace tovel

@@ -480,10 +480,10 @@ public:
     Reader(RecordStore& s, LoadListener& l) : store(s), listener(l) {}
 
     // True when the load stopped to be read again whole (see limit()).
-    bool run() {
+    bool run(const std::string& path) {
+        store.CurrentFilePath = path;
         begin();
         std::unique_ptr<std::FILE, FileCloser> file;
-        const std::string& path = store.CurrentFilePath;
         const OpenedFile opened = openRegularFile(path, kFifoWriterWaitMs);
         if (opened.status == OpenStatus::Missing) {
             fail(LoadError::FileNotFound);
@@ -1107,9 +1107,9 @@ private:
 
 }  // namespace
 
-void readGedcom(RecordStore& store, LoadListener& listener) {
+void readGedcom(const std::string& path, RecordStore& store, LoadListener& listener) {
     // Each pass has a reader of its own, so the second starts afresh.
-    if (Reader(store, listener).run()) Reader(store, listener).run();
+    if (Reader(store, listener).run(path)) Reader(store, listener).run(path);
 }
 
 void readGedcomFrom(RecordStore& store, LoadListener& listener, std::FILE* file, int64_t length) {

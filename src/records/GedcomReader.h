@@ -47,9 +47,10 @@ std::string loadErrorText(LoadError e);
 // ends the load instead of filling memory.
 inline constexpr size_t kMaxLineBytes = size_t{16} << 20;
 
-// Reads the file named by store.CurrentFilePath into the store, whole, or
-// within the older limits when store.wholeFile is cleared.
-void readGedcom(RecordStore& store, LoadListener& listener);
+// Reads the file at path into the store, whole, or within the older limits
+// when store.wholeFile is cleared. The store's CurrentFilePath becomes the
+// path before the listener hears of the load.
+void readGedcom(const std::string& path, RecordStore& store, LoadListener& listener);
 
 // The same load from a file already open for reading (a stream over memory,
 // for the fuzz targets), with `length` as the length it reports.

@@ -9,7 +9,6 @@
 
 #include "lineage/Partners.h"
 #include "records/Casing.h"
-#include "session/Requests.h"
 #include "session/Tovel1.h"
 
 namespace tovel {
@@ -378,21 +377,20 @@ std::string relationshipText(const RecordStore& store, int32_t a, int32_t b, con
     return answer + twoBreaks + note;
 }
 
-void findRelationship(Tovel1& state, int32_t a, int32_t b) {
-    showText(state, kFindRelationshipTitle, relationshipText(state.store, a, b, state.LineBreak));
+std::string findRelationship(const Tovel1& state, int32_t a, int32_t b) {
+    return relationshipText(state.store, a, b, state.LineBreak);
 }
 
-bool FindRelationshipItem::mnuFindRel_Click(Tovel1& state, int32_t person) {
+std::optional<std::string> FindRelationshipItem::mnuFindRel_Click(Tovel1& state, int32_t person) {
     if (!checked_) {
         checked_ = true;
         state.RelationshipMark = person;
         caption_ = std::string(kFindRelationshipTitle) + " (" + std::to_string(state.RelationshipMark) + ")";
-        return false;
+        return std::nullopt;
     }
     checked_ = false;
     caption_ = kFindRelationshipTitle;
-    findRelationship(state, person, state.RelationshipMark);
-    return true;
+    return findRelationship(state, person, state.RelationshipMark);
 }
 
 }  // namespace tovel

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,9 +39,9 @@ std::string relationshipText(const RecordStore& store, int32_t a, int32_t b, con
 inline constexpr const char* kFindRelationshipTitle = "Find relationship";
 inline constexpr size_t kMaxFurtherLines = 10;
 
-// Puts the answer for a (the person in view) and b (the marked person) into
-// TextWindowText under TextWindowTitle. The caller then shows the text viewer.
-void findRelationship(Tovel1& state, int32_t a, int32_t b);
+// The answer for a (the person in view) and b (the marked person), for the
+// text viewer under kFindRelationshipTitle.
+std::string findRelationship(const Tovel1& state, int32_t a, int32_t b);
 
 // One window's "Find relationship" menu item: used once it marks a person,
 // used again it asks how the person then in view is related to the mark.
@@ -50,9 +51,9 @@ public:
     bool checked() const { return checked_; }
     const std::string& caption() const { return caption_; }
 
-    // One use of the item on person. True when it answered a question: the
-    // answer is then in TextWindowText and the text viewer is to be shown.
-    bool mnuFindRel_Click(Tovel1& state, int32_t person);
+    // One use of the item on person. The answer when it answered a question,
+    // for the text viewer under kFindRelationshipTitle.
+    std::optional<std::string> mnuFindRel_Click(Tovel1& state, int32_t person);
 
 private:
     bool checked_ = false;

@@ -1,7 +1,6 @@
 #include "reports/Statistics.h"
 
 #include "reports/ReportRegistry.h"
-#include "session/Requests.h"
 
 namespace tovel {
 
@@ -18,9 +17,8 @@ struct Busy {
 void statistics(const Report& report, Tovel1& state, MessageSink& sink, ReportWindow& window) {
     Busy busy(window);
     // The title changes only with the new text.
-    if (report.emptiedFirst) showText(state, std::string());
-    showText(state, std::string(report.title), report.text(state, sink));
-    window.showText();
+    if (report.emptiedFirst) window.emptyText();
+    window.showText(std::string(report.title), report.text(state, sink));
 }
 
 void statistics(std::string_view kind, Tovel1& state, MessageSink& sink, ReportWindow& window) {

@@ -20,12 +20,14 @@ public:
     virtual ~ReportWindow() = default;
     // On from the start of a report to its end.
     virtual void setBusyPointer(bool /*busy*/) {}
-    // The text viewer has the report (showText); it is to be shown.
-    virtual void showText() {}
+    // The text viewer with the report under its title.
+    virtual void showText(const std::string& /*title*/, const std::string& /*text*/) {}
+    // The viewer's text emptied, not shown: a report that counts for a while
+    // (and may show messages meanwhile) leaves nothing of the last one there.
+    virtual void emptyText() {}
 };
 
-// Builds the report into TextWindowText and TextWindowTitle and has the
-// window show it.
+// Builds the report and has the window show it.
 void statistics(const Report& report, Tovel1& state, MessageSink& sink, ReportWindow& window);
 // The same by the report's kind (reportNamed); any other name only turns the
 // busy pointer on and off.

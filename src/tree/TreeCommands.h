@@ -9,6 +9,7 @@
 #include "relationship/Relationship.h"
 #include "session/KeyCodes.h"
 #include "session/MessageSink.h"
+#include "session/Requests.h"
 #include "session/Tovel1.h"
 #include "tree/TreeDrawing.h"
 #include "tree/TreeState.h"
@@ -82,11 +83,11 @@ public:
     // the "Find relationship" item changed.
     virtual void stateChanged() {}
     virtual void showPopupMenu(const PopUpMenu& /*menu*/) {}
-    // The browser request is set; the record browser is to be shown.
-    virtual void showBrowser() {}
+    // The record browser, loading the request.
+    virtual void showBrowser(const BrowserRequest& /*request*/) {}
     virtual void showFind() {}
-    // The text viewer has its text (showText); it is to be shown.
-    virtual void showText() {}
+    // The text viewer with a text under its title.
+    virtual void showText(const std::string& /*title*/, const std::string& /*text*/) {}
     // The options dialog, returning when it is closed.
     virtual void showOptions() {}
     // The user asked to see a page just written (an absolute path) in the web browser.

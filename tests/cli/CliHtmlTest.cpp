@@ -42,9 +42,8 @@ protected:
     // The page the core makes for the same file, person and day.
     static std::string expectedPage(const std::string& path, int32_t person) {
         tovel::RecordStore store;
-        store.CurrentFilePath = path;
         tovel::LoadListener quiet;
-        tovel::readGedcom(store, quiet);
+        tovel::readGedcom(path, store, quiet);
         tovel::test::RecordingSink sink;
         std::string page = descendantsPage(store, person, tovel::DateParts{1, 6, 2024}, sink).value_or("");
         EXPECT_EQ(sink.messages, std::vector<std::string>{});

@@ -265,7 +265,7 @@ TEST_F(frmTovelTest, ManyFailingLinesAreCappedAndCounted) {
 
     // The count starts again with every load.
     sink_.messages.clear();
-    window_->readGedcom();
+    window_->readGedcom(file.path());
     EXPECT_EQ(sink_.messages.size(), 2u);
 }
 
@@ -304,7 +304,7 @@ TEST_F(frmTovelTest, FilesReadWholeUnlessTheOptionKeepsTheLimits) {
     sink_.readWhole = true;
     start(file.path());
     sink_.readWhole = false;
-    window_->readGedcom();
+    window_->readGedcom(file.path());
     EXPECT_EQ(state_.store.IndividualCount, kMaxIndividuals);
 }
 

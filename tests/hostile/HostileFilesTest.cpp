@@ -47,13 +47,15 @@ void runEveryCommand(Tovel1& state, RecordingSink& sink) {
     RecordStore& s = state.store;
     const int32_t last = s.IndividualCount;
     for (const char* kind : {"ALLINDS", "ALLFAMS", "ALLSOUR", "ALLNOTS", "ALLOCCU", "ALLBIRT", "ALLDEAT", "ALLMARR"}) {
-        openBrowser(state, BrowserRequest::list(*browserViewNamed(kind)));
-        Browser(state, sink).gridLoad();
+        Browser browser(state, sink);
+        browser.receive(BrowserRequest::list(*browserViewNamed(kind)));
+        browser.gridLoad();
     }
     for (RecordKind kind : kRecordKinds) {
         for (int32_t n : {0, 1, 2, last}) {
-            openBrowser(state, BrowserRequest::page(kind, pageRecord(kind, n)));
-            Browser(state, sink).gridLoad();
+            Browser browser(state, sink);
+            browser.receive(BrowserRequest::page(kind, pageRecord(kind, n)));
+            browser.gridLoad();
         }
     }
     ReportWindow window;

@@ -82,13 +82,13 @@ TEST(InParts, ReportsAndSearchInPartsAreOnePass) {
         for (const char* words : {"kent", "john 18", "", "zzz"}) {
             runSearch(state, words, {true, true, true, true}, CompareMode::Text);
             out.push_back(resultsCaption(state.FoundTotal));
-            for (const std::string& line : showResults(state).lines) out.push_back(line);
+            for (const ResultLine& line : showResults(state).lines) out.push_back(line.text);
         }
         for (int32_t q : {0, 1, 2, 3, 9, 10, 11, 12, 13, 14}) {
             state.store.CurrentIndividual = state.store.CurrentFamily = 1;
             runQuestion(state, q);
             out.push_back(resultsCaption(state.FoundTotal));
-            for (const std::string& line : showResults(state).lines) out.push_back(line);
+            for (const ResultLine& line : showResults(state).lines) out.push_back(line.text);
         }
         return out;
     };

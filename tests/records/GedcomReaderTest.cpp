@@ -670,8 +670,7 @@ TEST(GedcomReader, LimitBoxChoosesTheWholeFile) {
         ChoosingListener l;
         l.answers = c.answers;
         TempGedcom f(c.text);
-        store.CurrentFilePath = f.path();
-        readGedcom(store, l);
+        readGedcom(f.path(), store, l);
         EXPECT_EQ(l.messages, c.messages) << c.name;
         EXPECT_EQ(l.begins, c.begins) << c.name;
         EXPECT_EQ(l.ends, 1) << c.name;

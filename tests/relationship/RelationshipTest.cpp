@@ -325,22 +325,20 @@ TEST(FindRelationshipItem, MarksThenAnswersWithTheSharedMark) {
     EXPECT_FALSE(main.checked());
     EXPECT_EQ(main.caption(), "Find relationship");
 
-    EXPECT_FALSE(main.mnuFindRel_Click(state, tom));
+    EXPECT_EQ(main.mnuFindRel_Click(state, tom), std::nullopt);
     EXPECT_TRUE(main.checked());
     EXPECT_EQ(main.caption(), "Find relationship (" + std::to_string(tom) + ")");
     EXPECT_EQ(state.RelationshipMark, tom);
-    EXPECT_EQ(state.TextWindowText, "");
 
     // A mark in the other window replaces it; the first keeps its caption.
-    EXPECT_FALSE(tree.mnuFindRel_Click(state, hal));
+    EXPECT_EQ(tree.mnuFindRel_Click(state, hal), std::nullopt);
     EXPECT_EQ(state.RelationshipMark, hal);
     EXPECT_EQ(main.caption(), "Find relationship (" + std::to_string(tom) + ")");
 
-    EXPECT_TRUE(main.mnuFindRel_Click(state, ann));
+    const std::optional<std::string> answer = main.mnuFindRel_Click(state, ann);
     EXPECT_FALSE(main.checked());
     EXPECT_EQ(main.caption(), "Find relationship");
-    EXPECT_EQ(state.TextWindowTitle, "Find relationship");
-    EXPECT_EQ(state.TextWindowText,
+    EXPECT_EQ(answer,
               both("Ann /Hale/ is the half sister of Hal /Stone/", "Hal /Stone/ is the half brother of Ann /Hale/"));
     EXPECT_TRUE(tree.checked());
     EXPECT_EQ(state.RelationshipMark, hal);
@@ -350,8 +348,7 @@ TEST(FindRelationshipItem, MarksThenAnswersWithTheSharedMark) {
     FindRelationshipItem item;
     item.mnuFindRel_Click(empty, 0);
     EXPECT_EQ(item.caption(), "Find relationship (0)");
-    EXPECT_TRUE(item.mnuFindRel_Click(empty, 0));
-    EXPECT_EQ(empty.TextWindowText, " is " + kNote);
+    EXPECT_EQ(item.mnuFindRel_Click(empty, 0), " is " + kNote);
 }
 
 }  // namespace

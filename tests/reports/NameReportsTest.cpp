@@ -19,7 +19,7 @@ namespace {
 std::string report(Tovel1& state, const char* kind, RecordingSink& sink) {
     ReportRecorder window;
     statistics(kind, state, sink, window);
-    return state.TextWindowText;
+    return window.text;
 }
 
 TEST(GivenNamesReport, WholeText) {
@@ -53,7 +53,6 @@ TEST(GivenNamesReport, WholeText) {
                                                      "",
                                                      "",
                                                  }));
-    EXPECT_EQ(state.TextWindowTitle, "Given Names");
     EXPECT_TRUE(sink.messages.empty());
 }
 
@@ -155,7 +154,6 @@ TEST(ChildNamingReport, WholeText) {
                                                           "  (first and second names only)",
                                                       }))
             << least;
-        EXPECT_EQ(state.TextWindowTitle, "Child Naming");
     }
 }
 

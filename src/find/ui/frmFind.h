@@ -57,7 +57,7 @@ private:
 
     void resultsChanged() override;
     void controlsChanged() override;
-    void showBrowser() override;
+    void showBrowser(const BrowserRequest& request) override;
     void hideWindow() override;
     void focusText2() override;
     void setTopmost(bool on) override;

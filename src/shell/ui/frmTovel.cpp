@@ -321,8 +321,7 @@ void frmTovel::Form_Load() {
     if (!commandLine_.empty()) {
         const std::string dir = splitPath(path).directory;
         if (!dir.empty()) changeDirectory(dir);
-        state_.store.CurrentFilePath = path;
-        readGedcom();
+        readGedcom(path);
     } else if (!state_.settings.AutoLoadFile.empty()) {
         openFile(state_.settings.AutoLoadFile);
     } else {
@@ -338,14 +337,15 @@ void frmTovel::setMenus(bool flag) {
         a->setEnabled(flag);
 }
 
-void frmTovel::readGedcom() {
+void frmTovel::readGedcom(const std::string& path) {
     struct EndGuard {
         frmTovel& w;
         ~EndGuard() { w.busy_.reset(); }
     } guard{*this};
     state_.store.wholeFile = !state_.settings.StopAtLimits;
     wholeChosen_ = false;
-    tovel::readGedcom(state_.store, *this);
+    loadingPath_ = path;
+    tovel::readGedcom(path, state_.store, *this);
 }
 
 void frmTovel::loadBegins() {
@@ -355,7 +355,7 @@ void frmTovel::loadBegins() {
     cap_.begin();
     opened_ = false;
     busy_.emplace();
-    setWindowTitle(storedText(state_.store.CurrentFilePath));
+    setWindowTitle(storedText(loadingPath_));
 }
 
 // The load holds the event loop until it ends, so what it changes on screen
@@ -392,7 +392,7 @@ void frmTovel::message(LoadMessageKind kind, const std::string& text) {
     if (kind == LoadMessageKind::Limit)
         wholeChosen_ = sink_.limitMessage(text);
     else if (cap_.admit(kind, text))
-        sink_.message(opened_ ? text : openFailureMessage(state_.store.CurrentFilePath, text));
+        sink_.message(opened_ ? text : openFailureMessage(loadingPath_, text));
 }
 
 bool frmTovel::readWholeFile() { return std::exchange(wholeChosen_, false); }
@@ -405,9 +405,9 @@ void frmTovel::loadEnded() {
     setWindowTitle(storedText(outcome == LoadOutcome::NotOpened ? kFileNotOpenCaption : loadedCaption(store)));
     setMenus(outcome != LoadOutcome::NotOpened);
     // Only a file that is GEDCOM is worth opening again.
-    if (outcome == LoadOutcome::Read) addRecentFile(state_.settings.recentFiles, store.CurrentFilePath);
+    if (outcome == LoadOutcome::Read) addRecentFile(state_.settings.recentFiles, loadingPath_);
     showRecentFiles(true);
-    if (outcome == LoadOutcome::NoRecords) sink_.message(noRecordsMessage(store.CurrentFilePath));
+    if (outcome == LoadOutcome::NoRecords) sink_.message(noRecordsMessage(loadingPath_));
     ProgressBar1->hide();
     busy_.reset();
     if (const std::string more = cap_.summary(); !more.empty()) sink_.detailedMessage(more, cap_.details());
@@ -419,13 +419,12 @@ void frmTovel::mnuFileOpen_Click() {
 }
 
 void frmTovel::openFile(const std::string& path) {
-    state_.store.CurrentFilePath = path;
     setWindowTitle(storedText(path));
     // The next dialog starts there too.
     std::error_code ec;
     const std::filesystem::path absolute = std::filesystem::absolute(path, ec);
     if (!ec) changeDirectory(absolute.parent_path().string());
-    readGedcom();
+    readGedcom(path);
 }
 
 void frmTovel::mnufPrev_Click(int place) {
@@ -450,7 +449,7 @@ void frmTovel::mnuFileExit_Click() { close(); }
 
 void frmTovel::Image1_Click() { close(); }
 
-void frmTovel::mnuViewFind_Click() { windows_->find().show(); }
+void frmTovel::mnuViewFind_Click() { windows_->showFind(); }
 
 void frmTovel::mnuViewGedcomVersion_Click() {
     sink_.titledMessage(kHeaderInfoTitle, headerInformationText(state_.store));
@@ -463,15 +462,15 @@ void frmTovel::mnuViewAbout_Click() { sink_.titledMessage(kAboutTitle, aboutText
 void frmTovel::mnuHelp_Click(const HelpItem& item) {
     const std::string exe = executableDirectory();
     const std::string data = (std::filesystem::path(exe) / TOVEL_DATA_FROM_BIN).lexically_normal().string();
-    helpMenuItem(state_, item, helpFilePlaces(currentDirectory(), exe, data));
-    windows_->text().show();
+    windows_->showText(std::string(item.title),
+                       helpMenuItem(state_, item, helpFilePlaces(currentDirectory(), exe, data)));
 }
 
 void frmTovel::mnuFindRel_Click() {
-    const bool answered = findRel_.mnuFindRel_Click(state_, state_.store.CurrentIndividual);
+    const std::optional<std::string> answer = findRel_.mnuFindRel_Click(state_, state_.store.CurrentIndividual);
     mnuFindRel->setChecked(findRel_.checked());
     mnuFindRel->setText(QString::fromStdString(findRel_.caption()));
-    if (answered) windows_->text().show();
+    if (answer) windows_->showText(std::string(kFindRelationshipTitle), *answer);
 }
 
 void frmTovel::statistics(const Report& report) {
@@ -485,14 +484,16 @@ void frmTovel::statistics(const Report& report) {
             else
                 busy.reset();
         }
-        void showText() override { w.windows_->text().show(); }
+        void showText(const std::string& title, const std::string& text) override { w.windows_->showText(title, text); }
+        void emptyText() override { w.windows_->text().emptyText(); }
     } window(*this);
     tovel::statistics(report, state_, sink_, window);
 }
 
 void frmTovel::Combo2_Click() {
     if (comboSuppression_) return;
-    if (chooseList(Combo2->currentIndex(), Text1->text().toStdString(), state_, sink_)) windows_->list().show();
+    if (const auto request = chooseList(Combo2->currentIndex(), Text1->text().toStdString(), state_, sink_))
+        windows_->showBrowser(*request);
 }
 
 void frmTovel::Text1_KeyPress(int keyAscii) {
@@ -506,14 +507,14 @@ void frmTovel::Text1_KeyPress(int keyAscii) {
 
 void frmTovel::Combo3_Click() {
     if (comboSuppression_) return;
-    bool show = false;
+    std::optional<int32_t> individual;
     {
         // "from top" counts everybody's descendants first.
         std::optional<BusyPointer> busy;
         if (Combo3->currentIndex() == kTreeFromTopChoice) busy.emplace();
-        show = chooseTree(Combo3->currentIndex(), Text1->text().toStdString(), state_);
+        individual = chooseTree(Combo3->currentIndex(), Text1->text().toStdString(), state_);
     }
-    if (show) windows_->tree().show();
+    if (individual) windows_->showTree(*individual);
 }
 
 void frmTovel::closeEvent(QCloseEvent* event) {

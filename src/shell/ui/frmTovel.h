@@ -55,8 +55,8 @@ public:
     // line or the autoload file.
     void Form_Load();
     void setMenus(bool flag);
-    // The load frame around one load of state.store.CurrentFilePath.
-    void readGedcom();
+    // The load frame around one load of the file at path.
+    void readGedcom(const std::string& path);
 
     // Every other window, one of each kind, for every window that shows them.
     WindowHub& windows() { return *windows_; }
@@ -114,6 +114,7 @@ private:
     bool comboSuppression_ = false;
     std::optional<BusyPointer> busy_;
     LoadMessageCap cap_;
+    std::string loadingPath_;   // the file of the load under way, as it was asked for
     bool opened_ = false;       // this load's file was opened (its length told)
     bool wholeChosen_ = false;  // the limit box's "Read the whole file"
     bool saveFailureTold_ = false;

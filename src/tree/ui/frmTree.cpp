@@ -55,6 +55,7 @@ frmTree::frmTree(Tovel1& state, MessageSink& sink, WindowRouter* router, QWidget
     : QMainWindow(parent, Qt::Window),
       characterSet_(state.store.CharacterSet),
       sink_(sink),
+      store_(state.store),
       router_(router ? *router : noRouter_) {
     setObjectName("frmTree");
     setAttribute(Qt::WA_DeleteOnClose);
@@ -497,11 +498,11 @@ void frmTree::showPopupMenu(const PopUpMenu& menu) {
     mnuPopup_->popup(popupAt_);
 }
 
-void frmTree::showBrowser() { router_.showBrowser(); }
+void frmTree::showBrowser(const BrowserRequest& request) { router_.showBrowser(request); }
 
 void frmTree::showFind() { router_.showFind(); }
 
-void frmTree::showText() { router_.showText(); }
+void frmTree::showText(const std::string& title, const std::string& text) { router_.showText(title, text); }
 
 void frmTree::showOptions() { router_.showOptions(); }
 
@@ -509,7 +510,8 @@ void frmTree::openPage(const std::string& path) { pageOpener_(path); }
 
 void frmTree::closeWindow() { close(); }
 
-void frmTree::present() {
+void frmTree::present(int32_t individual) {
+    store_.CurrentIndividual = individual;
     show();
     raise();
     activateWindow();

@@ -67,9 +67,10 @@ public:
     // Enter is a click on it, the menu key or Shift+F10 a right click); 0 for none.
     int32_t keyPerson() const { return keyPerson_; }
 
-    // Shown without waiting, brought to the front and activated; a window
-    // already open keeps its tree.
-    void present();
+    // The individual made current (the tree's first picture starts there),
+    // then shown without waiting, brought to the front and activated; a
+    // window already open keeps its tree.
+    void present(int32_t individual);
 
     // Where "Print" sends the picture; tests answer for the user.
     PrintSeam& printSeam() { return printSeam_; }
@@ -100,9 +101,9 @@ private:
     void pictureChanged() override;
     void stateChanged() override;
     void showPopupMenu(const PopUpMenu& menu) override;
-    void showBrowser() override;
+    void showBrowser(const BrowserRequest& request) override;
     void showFind() override;
-    void showText() override;
+    void showText(const std::string& title, const std::string& text) override;
     void showOptions() override;
     void openPage(const std::string& path) override;
     void closeWindow() override;
@@ -126,6 +127,7 @@ private:
     // The store's: the names drawn and the caption are texts of the file.
     const std::string& characterSet_;
     MessageSink& sink_;
+    RecordStore& store_;
     WindowRouter noRouter_;
     WindowRouter& router_;
     ExportChooser exportChooser_;
@@ -162,7 +164,7 @@ private:
     QAction* mnuTriangle = nullptr;
 };
 
-// The tree window's host: openers set CurrentIndividual, then show().
+// The tree window's host: openers call show(individual).
 class TreeWindowHost : public WindowHost<frmTree> {
 public:
     TreeWindowHost(Tovel1& state, MessageSink& sink, WindowRouter* router = nullptr)
