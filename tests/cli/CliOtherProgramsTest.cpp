@@ -73,15 +73,15 @@ TEST(CliOtherPrograms, FirstNameAndFirstEventsAndSuffixes) {
          "All individuals\nNumber\tIndividual\t\n1\tRobert James Smith\t\n2\tJane Doe\t\n"
          "3\tAnthony John Soprano Jr.\t\n4\tWilliam Jefferson Blythe II\t\n",
          ""},
-        // The first birth keeps its date and place; the first death without a
-        // date gives its place, the second its date.
+        // The first birth keeps its date and place; the first death gives its
+        // place and no date: the second death's date is another account.
         {{"page", f, "IND", "1"},
          "SMITH, R. J. (1)\nItem\tDetails\t\nNo.\t 1\t\nName\tSMITH, Robert James\t\nSex\tM\t\nOcc\t\t\n"
-         "Birth date\t2 MAR 1901\t\nBirth place\tLeeds\t\nDeath date\t5 MAY 1970\t\nFams 1\t 1\t\n"
-         "Age \t 69 at death\t\n",
+         "Birth date\t2 MAR 1901\t\nBirth place\tLeeds\t\nDeath date\t\t\nFams 1\t 1\t\n"
+         "Age \tdeceased\t\n",
          ""},
         {{"list", f, "ALLDEAT"},
-         "All deaths and places\nNumber\tDeaths\t\n1\t5 MAY 1970  Hull\t\n2\t  \t\n3\t  \t\n4\t  \t\n",
+         "All deaths and places\nNumber\tDeaths\t\n1\t  Hull\t\n2\t  \t\n3\t  \t\n4\t  \t\n",
          ""},
         {{"list", f, "ALLMARR"},
          "All marriages and places\nNumber\tMarriage and place\t\n1\t1 JUN 1925  Leeds\t\n",
@@ -90,6 +90,41 @@ TEST(CliOtherPrograms, FirstNameAndFirstEventsAndSuffixes) {
          "/Soprano/, A. J. Jr. (3)\nItem\tDetails\t\nNo.\t 3\t\nName\t/Soprano/, Anthony John Jr.\t\nSex\tM\t\n"
          "Occ\t\t\nBirth date\t\t\nBirth place\t\t\nDeath date\t\t\nFamc\t 1\t\nAge \tCannot calculate\t\n",
          ""},
+    };
+    for (const auto& c : cases) check(c);
+}
+
+TEST(CliOtherPrograms, ContinuationsFirstEventsCrossReferencesAndNames) {
+    const std::string f = kDir + "continuations.ged";
+    const Case cases[] = {
+        // Mary's surname trimmed inside its slashes, John's tab one blank; Kurt's surname, split by a CONC in the
+        // middle of its U+00DC, is whole; the record without a cross-reference is read.
+        {{"list", f, "ALLINDS"},
+         "All individuals\nNumber\tIndividual\t\n1\tSMITH, Mary\t\n2\tSMITH, John\t\n3\tM\xC3\x9C"
+         "LLER, Kurt\t\n4\tNOBODY, Ann\t\n",
+         ""},
+        // Each occupation whole, with its CONC and CONT.
+        {{"list", f, "ALLOCCU"},
+         "All occupations\nNumber\tOccupation\t\n1\tFarmer and miller\t\n2\tCarpenter and joiner "
+         "(retired)\t\n3\tWeaver\t\n4\t\t\n",
+         ""},
+        // The first birth gives 1880 and no place (Ohio is the later birth's); the census, residence and death place
+        // continuations make no note.
+        {{"page", f, "IND", "1"},
+         "SMITH, M. (1)\nItem\tDetails\t\nNo.\t 1\t\nName\tSMITH, Mary\t\nSex\tF\t\nOcc\tFarmer and miller\t\nBirth "
+         "date\t1880\t\nBirth place\t\t\nDeath date\t\t\nFams 1\t 1\t\nAge \tdeceased\t\nNote \t@NoTe ref@\t\n",
+         ""},
+        // The family whose cross-reference holds a blank has its partners; the first marriage's place, no date.
+        {{"page", f, "FAM", "1"},
+         "Family (1)\nItem\tDetails\t\nNo.\t1\t\nHusband\tSMITH, John\t2\nWife\tSMITH, Mary\t1\nMarr. date\t\t\nMarr. "
+         "place\tLeeds\t\nDivorce?\tNo\t\n",
+         ""},
+        {{"page", f, "SOU", "1"},
+         "Source (S1)\nItem\tDetails\t\nNo.\tS1\t\nTitle\tParish register of Saint "
+         "Mary\t\nAuthor\t\t\nPubl\t\t\nNote\t\t\n",
+         ""},
+        // The note named with a blank is read, numbered 0 as digitless ones are.
+        {{"page", f, "NOT", "1"}, "Note 1\nItem\tDetails\t\nNo.\tN0\t\nNote\tA note\r\nwith two lines\t\n", ""},
     };
     for (const auto& c : cases) check(c);
 }
