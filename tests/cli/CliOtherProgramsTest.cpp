@@ -129,6 +129,28 @@ TEST(CliOtherPrograms, ContinuationsFirstEventsCrossReferencesAndNames) {
     for (const auto& c : cases) check(c);
 }
 
+TEST(CliOtherPrograms, DatesAsProgramsWriteThem) {
+    const std::string f = kDir + "dates.ged";
+    const std::string head = "Sex\t\t\nOcc\t\t\n";
+    const Case cases[] = {
+        // A qualifier with a full stop is its word; the dates are shown as written.
+        {{"page", f, "IND", "1"},
+         "PAF, A. (1)\nItem\tDetails\t\nNo.\t 1\t\nName\tPAF, Abel\t\n" + head +
+             "Birth date\tABT. 1850\t\nBirth place\t\t\nDeath date\tbef. 3 MAR 1900\t\nAge \tabout 49 at death\t\n",
+         ""},
+        // Born 12 March 1726 as the year is counted now.
+        {{"page", f, "IND", "2"},
+         "DUAL, D. (2)\nItem\tDetails\t\nNo.\t 2\t\nName\tDUAL, Dora\t\n" + head +
+             "Birth date\t12 MAR 1725/26\t\nBirth place\t\t\nDeath date\t1 APR 1790\t\nAge \t 64 at death\t\n",
+         ""},
+        {{"page", f, "IND", "3"},
+         "ROMA, G. (3)\nItem\tDetails\t\nNo.\t 3\t\nName\tROMA, Gaius\t\n" + head +
+             "Birth date\t15 MAR 200 B.C.\t\nBirth place\t\t\nDeath date\t\t\nAge \tCannot calculate\t\n",
+         ""},
+    };
+    for (const auto& c : cases) check(c);
+}
+
 TEST(CliOtherPrograms, NotesEscapesAndVoidPointers) {
     const std::string f = kDir + "notes551.ged";
     const Case cases[] = {
