@@ -21,6 +21,7 @@
 #include "files/FileRead.h"
 #include "records/Gedzip.h"
 #include "records/LoadChecks.h"
+#include "records/TextDecoding.h"
 #include "records/TextValue.h"
 
 namespace tovel {
@@ -484,6 +485,11 @@ private:
         if (lines.tooLong()) fail(LoadError::OutOfStringSpace);
         if (lines.failed()) fail(LoadError::PathFileAccess);
         if (trailer.incomplete(level)) listener.message(LoadMessageKind::Incomplete, kIncompleteFileText);
+        // Said once, after the load: the texts are still shown, perhaps with
+        // some letters wrong.
+        if (!isKnownCharacterSet(store.CharacterSet))
+            listener.message(LoadMessageKind::Failure, "The character set " + store.CharacterSet +
+                                                           " is not known: its texts are read as Windows-1252.");
     }
 
     void end() {

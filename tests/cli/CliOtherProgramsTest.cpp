@@ -151,6 +151,39 @@ TEST(CliOtherPrograms, DatesAsProgramsWriteThem) {
     for (const auto& c : cases) check(c);
 }
 
+// Every character set a program names is read as itself; the texts are
+// printed as stored unless --utf8.
+TEST(CliOtherPrograms, CharacterSetsThroughIconv) {
+    struct Set {
+        const char* file;
+        std::string name, place;
+    };
+    const Set sets[] = {
+        {"macintosh.ged", "M\xC3\x9CLLER, Zo\xC3\xA9", "K\xC3\xB6ln"},
+        {"cp1250.ged", "DVO\xC5\x98\xC3\x81K, \xC5\x81ucja", "Plze\xC5\x88"},
+        {"iso8859-2.ged", "DVO\xC5\x98\xC3\x81K, \xC5\x81ucja", "Plze\xC5\x88"},
+        {"koi8r.ged", "\xD0\x9F\xD0\x95\xD0\xA2\xD0\xA0\xD0\x9E\xD0\x92, \xD0\x98\xD0\xB2\xD0\xB0\xD0\xBD",
+         "\xD0\x9C\xD0\xBE\xD1\x81\xD0\xBA\xD0\xB2\xD0\xB0"},
+        // Without CHAR, valid UTF-8 is UTF-8.
+        {"nochar-utf8.ged", "BRONT\xC3\x8B, Zo\xC3\xAB", ""},
+    };
+    for (const Set& set : sets) {
+        const std::string f = kDir + set.file;
+        check({{"list", f, "ALLINDS", "--utf8"}, "All individuals\nNumber\tIndividual\t\n1\t" + set.name + "\t\n", ""});
+        check({{"list", f, "ALLBIRT", "--utf8"},
+               "All births and places\nNumber\tBirth and place\t\n1\t  " + set.place + "\t\n",
+               ""});
+    }
+    // Stored as the file has it: the cased name in the file's own bytes.
+    check({{"list", kDir + "cp1250.ged", "ALLINDS"},
+           "All individuals\nNumber\tIndividual\t\n1\tDVO\xD8\xC1K, \xA3ucja\t\n",
+           ""});
+    // An unknown name is read as Windows-1252, and said once.
+    check({{"list", kDir + "unknowncharset.ged", "ALLINDS", "--utf8"},
+           "All individuals\nNumber\tIndividual\t\n1\tM\xC3\x9CLLER, Zo\xC3\xA9\t\n",
+           "message: The character set MYSTERY-42 is not known: its texts are read as Windows-1252.\n"});
+}
+
 TEST(CliOtherPrograms, NotesEscapesAndVoidPointers) {
     const std::string f = kDir + "notes551.ged";
     const Case cases[] = {
