@@ -662,8 +662,12 @@ private:
     // value of a 5.5 file, only at the start of one in a GEDCOM 7 file. A tab
     // becomes a blank: no list cell or page line can show one, and the
     // headless output joins its fields with tabs.
-    sv stored(sv value) {
+    [[gnu::always_inline]] sv stored(sv value) {
         if (!lineHasAt || value.empty()) return value;
+        return escapedOrTabbed(value);
+    }
+    // Kept out of line: few lines hold an "@" or a tab.
+    [[gnu::noinline]] sv escapedOrTabbed(sv value) {
         // Most values are short: a plain loop costs less than calling the
         // library, which wins on long ones (notes).
         bool at = false, tab = false;
@@ -758,8 +762,11 @@ private:
             continueValue(continued_[static_cast<size_t>(level - 1)], word[3] == 'T', value);
         // A line ends the values of the lines at its level and deeper: a
         // continuation belongs to the line right above it.
-        if (level >= 0 && level < kContinuedLevels && (level > 0 || !word.empty()))
-            for (size_t k = static_cast<size_t>(level); k < continued_.size(); ++k) continued_[k].text = nullptr;
+        if (level >= 0 && level < kContinuedLevels && (level > 0 || !word.empty())) {
+            continued_[2].text = nullptr;
+            if (level < 2) continued_[1].text = nullptr;
+            if (level < 1) continued_[0].text = nullptr;
+        }
 
         if (level == 0) {
             if (++level0Counter % 80 == 0) listener.progress(offset);
@@ -817,11 +824,12 @@ private:
                 return;
             }
         } else {
+            const bool closed = word.size() > 1 && word.find('@', 1) != sv::npos;
             tag = recordTag(word, value, tagEnd);
             // A cross-reference may hold blanks ("@N 1@"): its closing "@"
             // then stands in the value. Only a tag that is none of ours is
             // read again so, so that no line read before changes.
-            if (word.find('@', 1) == sv::npos && !keptRecordTag(tag)) {
+            if (!closed && !keptRecordTag(tag)) {
                 const size_t closing = value.find('@');
                 if (closing != sv::npos) {
                     word = sv(word.data(), static_cast<size_t>(value.data() + closing + 1 - word.data()));
@@ -903,16 +911,24 @@ private:
     // A one-line value, trimmed, that continuations join with a blank for
     // a CONT and nothing for a CONC (a program that cuts "Farmer and miller"
     // after "Farmer " relies on the blank it left at the end).
-    void keepLine(int32_t lineLevel, std::string& field, sv value) {
-        const sv trimmed = trimBlanks(value);
-        const sv whole = stored(trimmed);
-        const sv kept = trimBlanks(whole);
-        field.assign(kept);
+    [[gnu::always_inline]] void keepLine(int32_t lineLevel, std::string& field, sv value) {
+        keepTrimmed(lineLevel, field, value, trimBlanks(value));
+    }
+    [[gnu::always_inline]] void keepTrimmed(int32_t lineLevel, std::string& field, sv value, sv trimmed) {
         // Blanks after the value, and tabs there that became blanks.
         auto after = [](sv outer, sv inner) {
             return inner.empty() ? 0 : outer.size() - static_cast<size_t>(inner.data() - outer.data()) - inner.size();
         };
-        continued_[static_cast<size_t>(lineLevel)] = {&field, false, after(value, trimmed) + after(whole, kept)};
+        size_t cut = after(value, trimmed);
+        const sv whole = stored(trimmed);
+        if (whole.data() == trimmed.data()) {
+            field.assign(whole);
+        } else {
+            const sv kept = trimBlanks(whole);
+            field.assign(kept);
+            cut += after(whole, kept);
+        }
+        continued_[static_cast<size_t>(lineLevel)] = {&field, false, cut};
     }
     void continueValue(Continued& c, bool newLine, sv value) {
         if (!c.text) return;
@@ -1062,10 +1078,11 @@ private:
             }
         }
     }
-    void eventField(EventTrack& e, sv tag, sv value, std::string& date, std::string& place) {
+    [[gnu::always_inline]] void eventField(EventTrack& e, sv tag, sv value, std::string& date, std::string& place) {
         const bool isDate = sameText(tag, "DATE");
         if (!isDate && !sameText(tag, "PLAC")) return;
-        if (takes(e, trimBlanks(value))) keepLine(2, isDate ? date : place, value);
+        const sv trimmed = trimBlanks(value);
+        if (takes(e, trimmed)) keepTrimmed(2, isDate ? date : place, value, trimmed);
     }
 
     RecordStore& store;
