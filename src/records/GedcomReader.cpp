@@ -24,6 +24,7 @@
 #include "files/FileRead.h"
 #include "records/Gedzip.h"
 #include "records/LoadChecks.h"
+#include "records/TextDecoding.h"
 #include "records/TextValue.h"
 
 namespace tovel {
@@ -139,7 +140,7 @@ public:
     }
     bool failed() const { return failed_; }
     bool tooLong() const { return tooLong_; }
-    // Whether the line last handed out holds an "@".
+    // Whether the line last handed out holds an "@" or a tab.
     bool lineHasAt() const { return atSeen_; }
 
 private:
@@ -159,19 +160,22 @@ private:
     static constexpr size_t kBlock = 1 << 18;
     // Offset of the next CR or LF at or after from, or len_: one pass for
     // both, sixteen bytes at a time where the processor compares so many.
-    // The same pass notes whether the line holds an "@", so that the reader
-    // looks for "@@" escapes only in the few lines that can have them.
+    // The same pass notes whether the line holds an "@" or a tab, so that the
+    // reader looks for "@@" escapes and tabs only in the few lines that can
+    // have them.
     size_t lineEnd(size_t from) {
         const char* p = buf_.data() + from;
         const char* const end = buf_.data() + len_;
 #ifdef __SSE2__
-        const __m128i cr = _mm_set1_epi8('\r'), lf = _mm_set1_epi8('\n'), at = _mm_set1_epi8('@');
+        const __m128i cr = _mm_set1_epi8('\r'), lf = _mm_set1_epi8('\n'), at = _mm_set1_epi8('@'),
+                      tab = _mm_set1_epi8('\t');
         unsigned ats = 0;
         for (; end - p >= 16; p += 16) {
             const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
             const unsigned hits =
                 static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(v, cr), _mm_cmpeq_epi8(v, lf))));
-            const unsigned atHits = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, at)));
+            const unsigned atHits =
+                static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(v, at), _mm_cmpeq_epi8(v, tab))));
             if (hits) {
                 const unsigned first = static_cast<unsigned>(__builtin_ctz(hits));
                 atSeen_ |= ats != 0 || (atHits & ((1u << first) - 1)) != 0;
@@ -183,7 +187,7 @@ private:
 #endif
         for (; p < end; ++p) {
             if (*p == '\r' || *p == '\n') break;
-            atSeen_ |= *p == '@';
+            atSeen_ |= *p == '@' || *p == '\t';
         }
         return static_cast<size_t>(p - buf_.data());
     }
@@ -562,6 +566,11 @@ private:
         if (lines.tooLong()) fail(LoadError::OutOfStringSpace);
         if (lines.failed()) fail(LoadError::PathFileAccess);
         if (trailer.incomplete(level)) listener.message(LoadMessageKind::Incomplete, kIncompleteFileText);
+        // Said once, after the load: the texts are still shown, perhaps with
+        // some letters wrong.
+        if (!isKnownCharacterSet(store.CharacterSet))
+            listener.message(LoadMessageKind::Failure, "The character set " + store.CharacterSet +
+                                                           " is not known: its texts are read as Windows-1252.");
     }
 
     void end() {
@@ -764,19 +773,36 @@ private:
         }
     }
 
-    // "@@" stands for one "@": anywhere in a value of a 5.5 file, only at the
-    // start of one in a GEDCOM 7 file.
-    sv unescaped(sv value) {
-        if (!lineHasAt || value.size() < 2) return value;
+    // A value as the store keeps it. "@@" stands for one "@": anywhere in a
+    // value of a 5.5 file, only at the start of one in a GEDCOM 7 file. A tab
+    // becomes a blank: no list cell or page line can show one, and the
+    // headless output joins its fields with tabs.
+    [[gnu::always_inline]] sv stored(sv value) {
+        if (!lineHasAt || value.empty()) return value;
+        return escapedOrTabbed(value);
+    }
+    // Kept out of line: few lines hold an "@" or a tab.
+    [[gnu::noinline]] sv escapedOrTabbed(sv value) {
         // Most values are short: a plain loop costs less than calling the
         // library, which wins on long ones (notes).
+        bool at = false, tab = false;
         if (value.size() < 24) {
-            bool any = false;
-            for (char c : value) any |= c == '@';
-            if (!any) return value;
-        } else if (std::memchr(value.data(), '@', value.size()) == nullptr) {
-            return value;
+            for (char c : value) at |= c == '@', tab |= c == '\t';
+        } else {
+            at = std::memchr(value.data(), '@', value.size()) != nullptr;
+            tab = std::memchr(value.data(), '\t', value.size()) != nullptr;
         }
+        if (at) value = unescaped(value);
+        if (!tab) return value;
+        if (value.data() != unescaped_.data()) unescaped_.assign(value);
+        std::replace(unescaped_.begin(), unescaped_.end(), '\t', ' ');
+        return unescaped_;
+    }
+    // The same, trimmed: a tab at either end is trimmed as the blank it becomes.
+    sv storedTrimmed(sv value) { return trimBlanks(stored(trimBlanks(value))); }
+
+    sv unescaped(sv value) {
+        if (value.size() < 2) return value;
         if (gedcom7) return value.substr(0, 2) == "@@" ? value.substr(1) : value;
         if (value.find("@@") == sv::npos) return value;
         unescaped_.clear();
@@ -846,12 +872,23 @@ private:
         sv value = p2 < len ? line.substr(static_cast<size_t>(p2)) : sv{};
         if (lineLevel) level = *lineLevel;
 
+        if (level >= 1 && level <= kContinuedLevels && word.size() == 4 && word[0] == 'C' &&
+            (sameText(word, "CONC") || sameText(word, "CONT")))
+            continueValue(continued_[static_cast<size_t>(level - 1)], word[3] == 'T', value);
+        // A line ends the values of the lines at its level and deeper: a
+        // continuation belongs to the line right above it.
+        if (level >= 0 && level < kContinuedLevels && (level > 0 || !word.empty())) {
+            continued_[2].text = nullptr;
+            if (level < 2) continued_[1].text = nullptr;
+            if (level < 1) continued_[0].text = nullptr;
+        }
+
         if (level == 0) {
             if (++level0Counter % 80 == 0) listener.progress(offset);
             trailer.level0(word);
             // A blank line, one with no word after its level, opens nothing
             // and leaves the record kind as it was.
-            if (!word.empty()) level0(word, value);
+            if (!word.empty()) level0(word, value, sv(line.data(), static_cast<size_t>(word.data() - line.data())));
         } else if (level == 1) {
             level1Tag.assign(word);
             level1(line, p2, word, value);
@@ -861,25 +898,60 @@ private:
         }
     }
 
-    // A record is what the tag after its cross-reference says.
-    void level0(sv word, sv value) {
-        if (word[0] != '@') {
-            // The header; the trailer, and records without a cross-reference,
-            // are not ours.
-            kind = word.substr(0, 2) == "HE" ? Kind::Head : Kind::Skip;
-            return;
-        }
+    // The tag after a record's cross-reference; value becomes what follows
+    // the cross-reference, and tagEnd the tag's end in it (npos at its end).
+    static sv recordTag(sv& word, sv& value, size_t& tagEnd) {
         // A padded line ("0   @I2@   INDI") has blanks before its tag.
         size_t tagStart = 0;
         while (tagStart < value.size() && blankOrTab(value[tagStart])) ++tagStart;
         value.remove_prefix(tagStart);
-        size_t tagEnd = value.find(' ');
+        tagEnd = value.find(' ');
         sv tag = value.substr(0, tagEnd);
         // "0 @I2@INDI", without the blank: the tag follows the closing "@".
         if (const size_t closing = word.find('@', 1); closing != sv::npos && closing + 1 < word.size()) {
             tag = word.substr(closing + 1);
             word = word.substr(0, closing + 1);
             tagEnd = sv::npos;
+        }
+        return tag;
+    }
+    static bool keptRecordTag(sv tag) {
+        return sameText(tag, "INDI") || sameText(tag, "FAM") || sameText(tag, "SOUR") || sameText(tag, "NOTE") ||
+               sameText(tag, "SNOTE");
+    }
+
+    // A record is what the tag after its cross-reference says.
+    void level0(sv word, sv value, sv levelText) {
+        size_t tagEnd = sv::npos;
+        sv tag;
+        if (word[0] != '@') {
+            // A GEDCOM 7 record that nothing points to may have no
+            // cross-reference; it shows the number 0. A cross-reference cut
+            // off by a tab ("0\t@F1@ FAM") does not make one.
+            if ((sameText(word, "INDI") || sameText(word, "FAM") || sameText(word, "SOUR")) &&
+                levelText.find('@') == sv::npos) {
+                tag = word;
+                word = sv{};
+            } else {
+                // The header; the trailer, and records of no kind we keep,
+                // are not ours.
+                kind = word.substr(0, 2) == "HE" ? Kind::Head : Kind::Skip;
+                return;
+            }
+        } else {
+            const bool closed = word.size() > 1 && word.find('@', 1) != sv::npos;
+            tag = recordTag(word, value, tagEnd);
+            // A cross-reference may hold blanks ("@N 1@"): its closing "@"
+            // then stands in the value. Only a tag that is none of ours is
+            // read again so, so that no line read before changes.
+            if (!closed && !keptRecordTag(tag)) {
+                const size_t closing = value.find('@');
+                if (closing != sv::npos) {
+                    word = sv(word.data(), static_cast<size_t>(value.data() + closing + 1 - word.data()));
+                    value.remove_prefix(closing + 1);
+                    tag = recordTag(word, value, tagEnd);
+                }
+            }
         }
         if (sameText(tag, "INDI")) {
             if (limited() && indCounter >= kMaxIndividuals &&
@@ -890,7 +962,7 @@ private:
             if (limited()) recordXref_.assign(word);
             newRecord();
             store.individuals.append().number = recordNumber(kind, word);
-            indDefs.define(xrefs.id(word), indCounter);
+            if (!word.empty()) indDefs.define(xrefs.id(word), indCounter);
         } else if (sameText(tag, "FAM")) {
             if (limited() && famCounter >= kMaxFamilies &&
                 !beyondLimit("families", kMaxFamilies, store.familyLimitWarned))
@@ -900,7 +972,7 @@ private:
             if (limited()) recordXref_.assign(word);
             newRecord();
             store.families.append().number = recordNumber(kind, word);
-            famDefs.define(xrefs.id(word), famCounter);
+            if (!word.empty()) famDefs.define(xrefs.id(word), famCounter);
         } else if (sameText(tag, "SOUR")) {
             if (limited() && souCounter >= kMaxSources && !beyondLimit("sources", kMaxSources, store.sourceLimitWarned))
                 return;
@@ -915,7 +987,8 @@ private:
             note.number = recordNumber(kind, word);
             note.xref.assign(word);
             // The note's first line, as GEDCOM 5.5.1 and 7 write it.
-            if (tagEnd != sv::npos) note.text.assign(unescaped(value.substr(tagEnd + 1)));
+            if (tagEnd != sv::npos) note.text.assign(stored(value.substr(tagEnd + 1)));
+            continues(0, note.text, true);
         } else {
             // Repositories, objects, submitters and tags of no kind we keep:
             // their lines must not land in the record before them.
@@ -923,48 +996,117 @@ private:
         }
     }
 
-    // The first NAME, and the first birth, death and marriage that give a
-    // date or a place, are the ones kept: later ones are alternatives.
+    // The first NAME is the one kept, and the first birth, death and marriage
+    // that give a date or a place: later ones are alternatives. The event
+    // kept gives both its date and its place, or leaves one empty; a field
+    // is never made up of two events.
     void newRecord() {
         nameTaken = false;
         events = Events{};
     }
     struct EventTrack {
-        int32_t seen = 0;       // events of the kind so far in this record
-        int32_t dateFrom = 0;   // the event whose date is kept, 0 for none yet
-        int32_t placeFrom = 0;  // the same for the place
+        int32_t seen = 0;  // events of the kind so far in this record
+        int32_t kept = 0;  // the event whose date and place are kept, 0 for none yet
     };
-    // Whether the value under the current event may be kept, by which event
-    // (if any) gave it before.
-    static bool takes(int32_t& from, int32_t seen) {
-        if (from != 0 && from != seen) return false;
-        from = seen;
-        return true;
+    // Whether a DATE or PLAC line under the current event is kept.
+    static bool takes(EventTrack& e, sv trimmed) {
+        if (e.kept == 0 && !trimmed.empty()) e.kept = e.seen;
+        return e.kept == e.seen;
+    }
+
+    // The value that CONC and CONT lines at level + 1 continue.
+    struct Continued {
+        std::string* text = nullptr;
+        bool note = false;  // a note keeps its blanks and its line breaks
+        size_t cut = 0;     // blanks trimmed off the end, which a CONC may need
+    };
+    static constexpr int kContinuedLevels = 3;
+    // A note's text is continued as the file writes it.
+    void continues(int32_t lineLevel, std::string& text, bool note) {
+        continued_[static_cast<size_t>(lineLevel)] = {&text, note, 0};
+    }
+    // A one-line value, trimmed, that continuations join with a blank for
+    // a CONT and nothing for a CONC (a program that cuts "Farmer and miller"
+    // after "Farmer " relies on the blank it left at the end).
+    [[gnu::always_inline]] void keepLine(int32_t lineLevel, std::string& field, sv value) {
+        keepTrimmed(lineLevel, field, value, trimBlanks(value));
+    }
+    [[gnu::always_inline]] void keepTrimmed(int32_t lineLevel, std::string& field, sv value, sv trimmed) {
+        // Blanks after the value, and tabs there that became blanks.
+        auto after = [](sv outer, sv inner) {
+            return inner.empty() ? 0 : outer.size() - static_cast<size_t>(inner.data() - outer.data()) - inner.size();
+        };
+        size_t cut = after(value, trimmed);
+        const sv whole = stored(trimmed);
+        if (whole.data() == trimmed.data()) {
+            field.assign(whole);
+        } else {
+            const sv kept = trimBlanks(whole);
+            field.assign(kept);
+            cut += after(whole, kept);
+        }
+        continued_[static_cast<size_t>(lineLevel)] = {&field, false, cut};
+    }
+    void continueValue(Continued& c, bool newLine, sv value) {
+        if (!c.text) return;
+        std::string& text = *c.text;
+        const sv piece = stored(value);
+        if (c.note) {
+            if (newLine) text.append("\r\n");
+            text.append(piece);
+            return;
+        }
+        const bool empty = text.empty();
+        if (!empty) text.append(newLine && c.cut == 0 ? 1 : c.cut, ' ');
+        text.append(empty ? trimBlanks(piece) : piece);
+        const size_t end = text.find_last_not_of(' ');
+        const size_t keep = end == std::string::npos ? 0 : end + 1;
+        c.cut = text.size() - keep;
+        text.resize(keep);
+    }
+
+    // A NAME's surname without the blanks just inside its slashes
+    // ("John / Smith /"), which some programs write and would make a second
+    // surname of the same one.
+    sv tidyName(sv name) {
+        const size_t open = name.find('/');
+        if (open == sv::npos) return name;
+        const size_t close = name.find('/', open + 1);
+        const size_t end = close == sv::npos ? name.size() : close;
+        const sv inside = name.substr(open + 1, end - open - 1);
+        const sv surname = trimBlanks(inside);
+        if (surname.size() == inside.size()) return name;
+        name_.assign(name.substr(0, open + 1));
+        name_.append(surname);
+        name_.append(name.substr(end));
+        return name_;
     }
 
     void level1(sv line, int64_t p2, sv tag, sv value) {
-        sv trimmed = trimBlanks(value);
         switch (kind) {
             case Kind::Head:
                 if (sameText(tag, "DATE"))
-                    store.HeaderDate.assign(unescaped(trimmed));
+                    store.HeaderDate.assign(storedTrimmed(value));
                 else if (sameText(tag, "CHAR"))
-                    store.CharacterSet.assign(unescaped(trimmed));
+                    store.CharacterSet.assign(storedTrimmed(value));
                 break;
             case Kind::Ind: {
                 IndividualRecord& r = store.individuals.at(indCounter);
                 if (sameText(tag, "NAME")) {
-                    if (!nameTaken) r.name.assign(unescaped(trimmed));
-                    nameTaken = nameTaken || !trimmed.empty();
+                    if (!nameTaken) {
+                        keepLine(1, r.name, value);
+                        if (const sv tidy = tidyName(r.name); tidy.data() != r.name.data()) r.name.assign(tidy);
+                    }
+                    nameTaken = nameTaken || !trimBlanks(value).empty();
                 } else if (sameText(tag, "BIRT")) {
                     ++events.birth.seen;
                 } else if (sameText(tag, "DEAT")) {
                     ++events.death.seen;
                     r.deathRecorded = true;
                 } else if (sameText(tag, "SEX"))
-                    r.sex.assign(unescaped(trimmed));
+                    keepLine(1, r.sex, value);
                 else if (sameText(tag, "OCCU"))
-                    r.occupation.assign(unescaped(trimmed));
+                    keepLine(1, r.occupation, value);
                 else if (sameText(tag, "FAMS")) {
                     if (limited() && r.spouseFamilyCount >= IndividualRecord::kMaxSpouseFamilies)
                         return droppedSlot("Individual", IndividualRecord::kMaxSpouseFamilies, "families", "family",
@@ -980,7 +1122,8 @@ private:
                         indPointers.push_back({indCounter, 0, v->xref});
                     }
                 } else if (sameText(tag, "NOTE") || sameText(tag, "SNOTE")) {
-                    r.note.assign(unescaped(value));
+                    r.note.assign(stored(value));
+                    continues(1, r.note, true);
                 }
                 break;
             }
@@ -1015,22 +1158,14 @@ private:
             case Kind::Sou: {
                 SourceRecord& s = store.sources.at(souCounter);
                 if (sameText(tag, "TITL"))
-                    s.title.assign(unescaped(trimmed));
+                    keepLine(1, s.title, value);
                 else if (sameText(tag, "AUTH"))
-                    s.author.assign(unescaped(trimmed));
+                    keepLine(1, s.author, value);
                 else if (sameText(tag, "PUBL"))
-                    s.publication.assign(unescaped(trimmed));
-                else if (sameText(tag, "NOTE") || sameText(tag, "SNOTE"))
-                    s.note.assign(unescaped(trimmed));
-                break;
-            }
-            case Kind::Not: {
-                NoteRecord& n = store.notes.at(notCounter);
-                if (sameText(tag, "CONC"))
-                    n.text.append(unescaped(value));
-                else if (sameText(tag, "CONT")) {
-                    n.text.append("\r\n");
-                    n.text.append(unescaped(value));
+                    keepLine(1, s.publication, value);
+                else if (sameText(tag, "NOTE") || sameText(tag, "SNOTE")) {
+                    s.note.assign(storedTrimmed(value));
+                    continues(1, s.note, true);
                 }
                 break;
             }
@@ -1039,45 +1174,30 @@ private:
     }
 
     void level2(sv tag, sv value) {
-        sv trimmed = trimBlanks(value);
         if (kind == Kind::Head) {
             if (sameText(level1Tag, "GEDC") && sameText(tag, "VERS")) {
-                store.GedcomVersion.assign(unescaped(trimmed));
+                const sv trimmed = trimBlanks(value);
+                store.GedcomVersion.assign(storedTrimmed(value));
                 gedcom7 = !trimmed.empty() && trimmed[0] == '7';
             }
         } else if (kind == Kind::Ind) {
             IndividualRecord& r = store.individuals.at(indCounter);
-            if (sameText(level1Tag, "BIRT")) {
-                EventTrack& e = events.birth;
-                if (sameText(tag, "DATE")) {
-                    if (takes(e.dateFrom, e.seen)) r.birthDate.assign(unescaped(trimmed));
-                } else if (sameText(tag, "PLAC")) {
-                    if (takes(e.placeFrom, e.seen)) r.birthPlace.assign(unescaped(trimmed));
-                }
-            } else if (sameText(level1Tag, "DEAT")) {
-                EventTrack& e = events.death;
-                if (sameText(tag, "DATE")) {
-                    if (takes(e.dateFrom, e.seen)) r.deathDate.assign(unescaped(trimmed));
-                } else if (sameText(tag, "PLAC")) {
-                    if (takes(e.placeFrom, e.seen)) r.deathPlace.assign(unescaped(trimmed));
-                }
-            } else if (sameText(tag, "CONT")) {
-                r.note.append("\r\n");
-                r.note.append(unescaped(value));
-            } else if (sameText(tag, "CONC")) {
-                r.note.append(unescaped(value));
-            }
+            if (sameText(level1Tag, "BIRT"))
+                eventField(events.birth, tag, value, r.birthDate, r.birthPlace);
+            else if (sameText(level1Tag, "DEAT"))
+                eventField(events.death, tag, value, r.deathDate, r.deathPlace);
         } else if (kind == Kind::Fam) {
             if (sameText(level1Tag, "MARR")) {
                 FamilyRecord& f = store.families.at(famCounter);
-                EventTrack& e = events.marriage;
-                if (sameText(tag, "DATE")) {
-                    if (takes(e.dateFrom, e.seen)) f.marriageDate.assign(unescaped(trimmed));
-                } else if (sameText(tag, "PLAC")) {
-                    if (takes(e.placeFrom, e.seen)) f.marriagePlace.assign(unescaped(trimmed));
-                }
+                eventField(events.marriage, tag, value, f.marriageDate, f.marriagePlace);
             }
         }
+    }
+    [[gnu::always_inline]] void eventField(EventTrack& e, sv tag, sv value, std::string& date, std::string& place) {
+        const bool isDate = sameText(tag, "DATE");
+        if (!isDate && !sameText(tag, "PLAC")) return;
+        const sv trimmed = trimBlanks(value);
+        if (takes(e, trimmed)) keepTrimmed(2, isDate ? date : place, value, trimmed);
     }
 
     RecordStore& store;
@@ -1089,7 +1209,8 @@ private:
     int64_t level0Counter = 0;
     bool gedcom7 = false;
     bool lineHasAt = true;
-    std::string unescaped_;
+    std::string unescaped_, name_;
+    std::array<Continued, kContinuedLevels> continued_{};
     bool nameTaken = false;
     struct Events {
         EventTrack birth, death, marriage;

@@ -264,7 +264,8 @@ TEST(HostileFiles, WhatTheLoadKeeps) {
     {
         RecordStore s;
         loadText(s, hugeNameFile().bytes);
-        EXPECT_EQ(s.ind(1).name.size(), (size_t{1} << 20) + 1003);
+        // The blank that ends the surname, just inside its slash, is trimmed.
+        EXPECT_EQ(s.ind(1).name.size(), (size_t{1} << 20) + 1002);
         EXPECT_EQ(s.ind(1).note.size(), size_t{2} << 20);
         EXPECT_EQ(s.fam(1).childIndexes[1], 2);
     }
