@@ -532,7 +532,7 @@ private:
     void begin() {
         listener.loadBegins();
         store.resetStore();
-        store.IndividualCount = store.FamilyCount = store.SourceCount = store.NoteCount = 0;
+        store.IndividualCount = store.FamilyCount = store.SourceCount = store.NoteCount = store.OtherRecordCount = 0;
     }
 
     void readFile(std::FILE* file, int64_t length) {
@@ -991,8 +991,10 @@ private:
             continues(0, note.text, true);
         } else {
             // Repositories, objects, submitters and tags of no kind we keep:
-            // their lines must not land in the record before them.
+            // their lines must not land in the record before them. They
+            // still make the file a GEDCOM file with records.
             kind = Kind::Skip;
+            if (!tag.empty()) ++store.OtherRecordCount;
         }
     }
 

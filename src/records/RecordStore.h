@@ -224,6 +224,9 @@ public:
     int32_t FamilyCount = 0;
     int32_t SourceCount = 0;
     int32_t NoteCount = 0;
+    // Records of the kinds not kept (submitters, repositories, objects):
+    // a file of only these is a GEDCOM file all the same.
+    int32_t OtherRecordCount = 0;
 
     int32_t CurrentIndividual = 0;
     int32_t CurrentFamily = 0;

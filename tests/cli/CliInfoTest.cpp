@@ -78,6 +78,7 @@ TEST(CliInfo, AFileWithoutItsTrailerMayBeIncomplete) {
         std::vector<std::string> lines;
         const char* caption;
         std::string err;
+        bool otherRecords = false;
     };
     const Case cases[] = {
         {{"0 HEAD", "0 @I1@ INDI", "1 NAME Ann", "0 @I2@ INDI", "1 NAME Bo"}, " (2 individuals, 0 families)", note},
@@ -88,13 +89,15 @@ TEST(CliInfo, AFileWithoutItsTrailerMayBeIncomplete) {
         // Records without a header are lines, not an export that was cut.
         {{"0 @I1@ INDI", "1 NAME Ann"}, " (1 individuals, 0 families)", ""},
         {{"0 HEAD", "1 CHAR ANSEL"}, " (0 individuals, 0 families)", ""},
+        // A submitter alone is a GEDCOM file with a record, though none shown.
+        {{"0 HEAD", "0 @U1@ SUBM", "1 NAME Ann", "0 TRLR"}, " (0 individuals, 0 families)", "", true},
         {{}, " (0 individuals, 0 families)", ""},
     };
     for (const Case& c : cases) {
         TempGedcom f(TempGedcom::lines(c.lines));
         auto r = runCli({"info", f.path()});
         // A file without records is one the run could not read.
-        const bool none = std::string(c.caption) == " (0 individuals, 0 families)";
+        const bool none = std::string(c.caption) == " (0 individuals, 0 families)" && !c.otherRecords;
         EXPECT_EQ(r.status, none ? 1 : 0);
         EXPECT_EQ(r.out.substr(0, r.out.find('\n')), f.path() + c.caption);
         const std::string noRecords =
