@@ -45,10 +45,9 @@ inline tovel::Tovel1& loadedBenchState(int individuals = 40000) {
     std::unique_ptr<tovel::Tovel1>& s = states[individuals];
     if (!s) {
         s = std::make_unique<tovel::Tovel1>();
-        s->store.CurrentFilePath = benchGedcomFile(individuals);
         s->store.wholeFile = individuals > tovel::kMaxIndividuals;
         tovel::LoadListener quiet;
-        tovel::readGedcom(s->store, quiet);
+        tovel::readGedcom(benchGedcomFile(individuals), s->store, quiet);
     }
     return *s;
 }

@@ -25,7 +25,10 @@ void openList(benchmark::State& st, int position) {
     int32_t rows = 0;
     for (auto _ : st) {
         tovel::Browser browser(state, sink);
-        if (tovel::chooseList(position, "1", state, sink)) browser.Form_Activate();
+        if (const auto request = tovel::chooseList(position, "1", state, sink)) {
+            browser.receive(*request);
+            browser.Form_Activate();
+        }
         rows = browser.rowCount();
         for (int32_t r = 0; r < std::min(rows, kScreenRows); ++r) benchmark::DoNotOptimize(browser.row(r));
     }
@@ -41,7 +44,10 @@ void everyRow(benchmark::State& st, int position) {
     tovel::Tovel1& state = loadedBenchState(static_cast<int>(st.range(0)));
     QuietSink sink;
     tovel::Browser browser(state, sink);
-    if (tovel::chooseList(position, "1", state, sink)) browser.Form_Activate();
+    if (const auto request = tovel::chooseList(position, "1", state, sink)) {
+        browser.receive(*request);
+        browser.Form_Activate();
+    }
     for (auto _ : st)
         for (int32_t r = 0; r < browser.rowCount(); ++r) benchmark::DoNotOptimize(browser.row(r));
     st.counters["rows"] = static_cast<double>(browser.rowCount());
@@ -57,7 +63,7 @@ void BM_BackToAllIndividuals(benchmark::State& st) {
     tovel::Tovel1& state = loadedState();
     QuietSink sink;
     tovel::Browser browser(state, sink);
-    tovel::chooseList(0, "1", state, sink);
+    browser.receive(*tovel::chooseList(0, "1", state, sink));
     browser.Form_Activate();
     for (auto _ : st) {
         browser.Grid1_Click(20000);

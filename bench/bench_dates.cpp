@@ -52,9 +52,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     RecordStore store;
-    store.CurrentFilePath = path;
     QuietListener listener;
-    readGedcom(store, listener);
+    readGedcom(path, store, listener);
     for (int32_t i = 1; i <= store.IndividualCount; ++i) {
         const IndividualRecord& r = store.ind(i);
         if (!r.birthDate.empty()) gDates.push_back(r.birthDate);

@@ -26,9 +26,8 @@ void BM_ReadGedcom(benchmark::State& state) {
     tovel::LoadListener quiet;
     for (auto _ : state) {
         tovel::RecordStore store;
-        store.CurrentFilePath = path;
         store.wholeFile = individuals > tovel::kMaxIndividuals;
-        tovel::readGedcom(store, quiet);
+        tovel::readGedcom(path, store, quiet);
         benchmark::DoNotOptimize(store.IndividualCount);
     }
 }

@@ -9,6 +9,7 @@
 #include <cstdio>
 
 #include "BenchFile.h"
+#include "lineage/AncestorList.h"
 #include "records/GedcomReader.h"
 #include "relationship/Relationship.h"
 #include "session/Tovel1.h"
@@ -26,9 +27,8 @@ tovel::Tovel1& generatedState(Pair& pair) {
     static Pair longest;
     static bool loaded = false;
     if (!loaded) {
-        state.store.CurrentFilePath = benchGedcomFile();
         tovel::LoadListener quiet;
-        tovel::readGedcom(state.store, quiet);
+        tovel::readGedcom(benchGedcomFile(), state.store, quiet);
         // The two people with the most recorded ancestors.
         int32_t first = 0, second = 0;
         for (int32_t p = 1; p <= state.store.IndividualCount; ++p) {
@@ -82,8 +82,8 @@ tovel::Tovel1& fullPedigrees(Pair& pair) {
 
 void answer(benchmark::State& st, tovel::Tovel1& state, Pair pair) {
     for (auto _ : st) {
-        tovel::findRelationship(state, pair.a, pair.b);
-        benchmark::DoNotOptimize(state.TextWindowText.data());
+        const std::string answer = tovel::findRelationship(state, pair.a, pair.b);
+        benchmark::DoNotOptimize(answer.data());
     }
     st.counters["listA"] = AncestorList::of(state.store, pair.a).count();
     st.counters["listB"] = AncestorList::of(state.store, pair.b).count();

@@ -50,17 +50,20 @@ tovel::Tovel1& casePairs() {
 
 void runReport(benchmark::State& st, tovel::Tovel1& state, const char* kind) {
     QuietSink sink;
-    tovel::ReportWindow window;
+    struct Viewer : tovel::ReportWindow {
+        std::string text;
+        void showText(const std::string&, const std::string& shown) override { text = shown; }
+    } window;
     for (auto _ : st) {
         // Every run counts the names again, as the first report after a load does.
         state.store.surnameTally.clear();
         state.store.firstNameTally.clear();
         state.store.secondNameTally.clear();
         tovel::statistics(kind, state, sink, window);
-        benchmark::DoNotOptimize(state.TextWindowText.data());
+        benchmark::DoNotOptimize(window.text.data());
     }
     st.counters["individuals"] = state.store.IndividualCount;
-    st.counters["bytes"] = static_cast<double>(state.TextWindowText.size());
+    st.counters["bytes"] = static_cast<double>(window.text.size());
 }
 
 void BM_Basic10000(benchmark::State& st) { runReport(st, loaded(10000), "Basic"); }

@@ -24,9 +24,8 @@ tovel::RecordStore& loadedStore() {
     static tovel::RecordStore store;
     static bool loaded = false;
     if (!loaded) {
-        store.CurrentFilePath = benchGedcomFile();
         tovel::LoadListener quiet;
-        tovel::readGedcom(store, quiet);
+        tovel::readGedcom(benchGedcomFile(), store, quiet);
         loaded = true;
     }
     return store;
@@ -60,7 +59,7 @@ void BM_WebPageFileColdCounts(benchmark::State& st) {
         benchmark::DoNotOptimize(tovel::createDescendantsPage(store, person, kToday, sink, path));
     }
     st.counters["descendants"] = tovel::getDescendentCount(store, person);
-    st.counters["entries"] = tovel::buildDescendantList(store, person, tovel::getMaxGeneration(store, person)).count;
+    st.counters["entries"] = tovel::buildDescendantList(store, person, tovel::getMaxGeneration(store, person)).count();
     st.counters["bytes"] = static_cast<double>(std::filesystem::file_size(path));
     st.counters["messages"] = sink.messages;
     std::filesystem::remove(path);

@@ -2,7 +2,7 @@
 # Builds the benchmarks, generates a 40000-person and a 1000000-person file and
 # measures the load: Google Benchmark in-process, then the whole
 # `tovel-cli info` process on one core against a plain line splitter, with
-# peak memory (the larger file read whole, --whole).
+# peak memory (every file read whole).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -19,7 +19,7 @@ million=$(python3 -c 'import tempfile; print(tempfile.gettempdir())')/tovel-make
 [ "$million" -nt data/make_large.py ] || python3 data/make_large.py --individuals 1000000 --out "$million" --quiet
 for b in build/bench_*; do [ -x "$b" ] && "$b"; done
 for file in "$big" "$million"; do
-  whole=$([ "$file" = "$million" ] && echo --whole || true)
+  whole=""  # every file is read whole
   echo "--- whole process on one core: $file"
   if command -v hyperfine >/dev/null; then
     runs=$([ "$file" = "$million" ] && echo 5 || echo 20)

@@ -23,23 +23,22 @@ using namespace tovel;
 
 namespace {
 
-// Every row of the view, as tovel-cli prints them: a list makes its rows
-// only when asked for.
-void everyRow(Tovel1& state, fuzz::QuietSink& sink) {
+// Every row of the view asked for, as tovel-cli prints them: a list makes its
+// rows only when asked for.
+void everyRow(Tovel1& state, fuzz::QuietSink& sink, const BrowserRequest& request) {
     Browser browser(state, sink);
+    browser.receive(request);
     browser.gridLoad();
     for (int32_t r = 0; r < browser.rowCount(); ++r) (void)browser.row(r);
 }
 
 void browse(Tovel1& state, fuzz::QuietSink& sink, int32_t a, int32_t b) {
     for (const char* kind : {"ALLINDS", "ALLFAMS", "ALLSOUR", "ALLNOTS", "ALLOCCU", "ALLBIRT", "ALLDEAT", "ALLMARR"}) {
-        openBrowser(state, BrowserRequest::list(*browserViewNamed(kind)));
-        everyRow(state, sink);
+        everyRow(state, sink, BrowserRequest::list(*browserViewNamed(kind)));
     }
     for (RecordKind kind : kRecordKinds) {
         for (int32_t n : {a, b}) {
-            openBrowser(state, BrowserRequest::page(kind, pageRecord(kind, n)));
-            everyRow(state, sink);
+            everyRow(state, sink, BrowserRequest::page(kind, pageRecord(kind, n)));
         }
     }
 }
@@ -114,8 +113,8 @@ void treeWindow(Tovel1& state, fuzz::QuietSink& sink, int32_t person, const uint
 // The browser as a user works it: a list, then links followed, history
 // walked and keys pressed as the script's bytes say.
 void browserWalk(Tovel1& state, fuzz::QuietSink& sink, const uint8_t* script, size_t n) {
-    openBrowser(state, BrowserRequest::list(BrowserView::AllIndividuals));
     Browser b(state, sink);
+    b.receive(BrowserRequest::list(BrowserView::AllIndividuals));
     b.gridLoad();
     static const char* const kButtons[] = {"Back", "Forward", "Next", "Previous", "ListAll", "FamTree", "Find"};
     static const int kKeys[] = {keys::kLeft, keys::kRight, keys::kUp, keys::kDown, keys::kReturn, keys::kEscape, 'L'};

@@ -30,14 +30,19 @@ set(TOVEL_PACKAGING_FILES "")
 
 # Manual pages: scdoc sources, configured for the version, then gzipped as
 # Debian ships them (-n: no name or time stamp in the archive).
+# tovel-cli's page lists the reports of the registry, as the built program
+# gives them.
+set(TOVEL_MAN_CLI_tovel-cli $<TARGET_FILE:tovel-cli>)
+set(TOVEL_MAN_DEPENDS_tovel-cli tovel-cli)
 foreach(page tovel tovel-cli)
   configure_file(${CMAKE_SOURCE_DIR}/packaging/man/${page}.1.scd.in ${TOVEL_PACKAGING_OUT}/${page}.1.scd @ONLY)
   add_custom_command(
     OUTPUT ${TOVEL_PACKAGING_OUT}/${page}.1 ${TOVEL_PACKAGING_OUT}/${page}.1.gz
     COMMAND ${CMAKE_COMMAND} -DSCDOC=${TOVEL_SCDOC} -DGZIP=${TOVEL_GZIP} -DEPOCH=${TOVEL_RELEASE_EPOCH}
             -DIN=${TOVEL_PACKAGING_OUT}/${page}.1.scd -DOUT=${TOVEL_PACKAGING_OUT}/${page}.1
-            -P ${CMAKE_SOURCE_DIR}/packaging/man/ManPage.cmake
+            -DCLI=${TOVEL_MAN_CLI_${page}} -P ${CMAKE_SOURCE_DIR}/packaging/man/ManPage.cmake
     DEPENDS ${TOVEL_PACKAGING_OUT}/${page}.1.scd ${CMAKE_SOURCE_DIR}/packaging/man/ManPage.cmake
+            ${TOVEL_MAN_DEPENDS_${page}}
     COMMENT "Making the manual page ${page}(1)"
     VERBATIM)
   list(APPEND TOVEL_PACKAGING_FILES ${TOVEL_PACKAGING_OUT}/${page}.1.gz)

@@ -1,91 +1,19 @@
 # bash completion for tovel-cli                             -*- shell-script -*-
-# Commands, their report, list and record kinds and question numbers, and
-# GEDCOM files (.ged) and GEDZIP archives (.gdz) where a FILE belongs.
+# tovel-cli itself says what to offer (tovel-cli --complete WORDS...), from
+# its command table and report registry, so that the completion knows every
+# command, kind and option the program takes: "words" and the words, or
+# "files EXT" where a file belongs.
 
 _tovel_cli()
 {
     local cur prev words cword
     _init_completion || return
 
-    case $prev in
-        --surname-style)
-            COMPREPLY=($(compgen -W '1 2 3 4 5 6' -- "$cur"))
-            return
-            ;;
-        --surname-posn)
-            COMPREPLY=($(compgen -W '1 2' -- "$cur"))
-            return
-            ;;
-        --in)
-            COMPREPLY=($(compgen -W 'I F S N IF IFSN' -- "$cur"))
-            return
-            ;;
-        --png)
-            _filedir png
-            return
-            ;;
-        --svg)
-            _filedir svg
-            return
-            ;;
-        --current-individual | --current-family)
-            return
-            ;;
-    esac
-
-    # The command and its arguments before the word being completed, the
-    # options (and the values of those that take one) left out: options may
-    # stand anywhere on the line.
-    local -a args=()
-    local i
-    for ((i = 1; i < cword; i++)); do
-        case ${words[i]} in
-            --surname-style | --surname-posn | --in | --png | --svg | \
-                --current-individual | --current-family)
-                ((i++))
-                ;;
-            -*) ;;
-            *) args+=("${words[i]}") ;;
-        esac
-    done
-    local command=${args[0]-}
-
-    if [[ $cur == -* ]]; then
-        local options='--utf8 --whole --surname-style --surname-posn'
-        case $command in
-            find) options+=' --in --case' ;;
-            query) options+=' --current-individual --current-family' ;;
-            tree) options+=' --eldest --png --svg' ;;
-        esac
-        ((cword == 1)) && options+=' --help --version'
-        COMPREPLY=($(compgen -W "$options" -- "$cur"))
-        return
-    fi
-
-    # Which argument of the command is being completed: 1 is the first.
-    case $command:${#args[@]} in
-        :0)
-            COMPREPLY=($(compgen -W 'info report relationship list page find
-                query counts tree html' -- "$cur"))
-            ;;
-        report:1)
-            COMPREPLY=($(compgen -W 'Basic GivenNames ChildNaming
-                GedcomIntegrity' -- "$cur"))
-            ;;
-        info:1 | report:2 | relationship:1 | list:1 | page:1 | find:1 | \
-            query:1 | counts:1 | tree:1 | html:1)
-            _filedir 'ged|gdz'
-            ;;
-        list:2)
-            COMPREPLY=($(compgen -W 'ALLINDS ALLFAMS ALLSOUR ALLNOTS ALLOCCU
-                ALLBIRT ALLDEAT ALLMARR' -- "$cur"))
-            ;;
-        page:2)
-            COMPREPLY=($(compgen -W 'IND FAM SOU NOT' -- "$cur"))
-            ;;
-        query:2)
-            COMPREPLY=($(compgen -W '{0..14}' -- "$cur"))
-            ;;
+    local -a reply
+    mapfile -t reply < <("${words[0]}" --complete "${words[@]:1:cword}" 2>/dev/null)
+    case ${reply[0]-} in
+        files\ *) _filedir "${reply[0]#files }" ;;
+        words) COMPREPLY=($(compgen -W "${reply[*]:1}" -- "$cur")) ;;
     esac
 } &&
     complete -F _tovel_cli tovel-cli

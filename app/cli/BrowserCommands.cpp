@@ -6,6 +6,7 @@
 #include "browser/Browser.h"
 #include "cli/Commands.h"
 #include "records/InParts.h"
+#include "session/RecordKinds.h"
 
 namespace tovel::cli {
 
@@ -16,23 +17,24 @@ namespace {
 // Rows stand alone, so the million of a large list are made in parts, each
 // part's lines into a text of its own, printed in order.
 void showBrowser(Cli& cli, const BrowserRequest& request) {
-    openBrowser(cli.state, request);
     Browser browser(cli.state, cli.sink);
+    browser.receive(request);
     browser.gridLoad();
     cli.line(browser.caption());
     std::array<std::string, kMaxParts> texts;
-    const int32_t parts = inParts(browser.rowCount(), [&](int32_t first, int32_t last, int32_t part) {
-        std::string& text = texts[static_cast<size_t>(part)];
-        std::string line;
-        for (int32_t r = first - 1; r < last; ++r) {
-            // One field per column of the grid, hidden ones included.
-            const GridRow row = browser.row(r);
-            line.assign(row[0]);
-            for (size_t c = 1; c < row.size(); ++c) line.append(1, '\t').append(row[c]);
-            line.append(1, '\n');
-            text += cli.utf8 ? cli.shown(line) : line;
-        }
-    });
+    const int32_t parts =
+        inParts(cli.state.store.tuning, browser.rowCount(), [&](int32_t first, int32_t last, int32_t part) {
+            std::string& text = texts[static_cast<size_t>(part)];
+            std::string line;
+            for (int32_t r = first - 1; r < last; ++r) {
+                // One field per column of the grid, hidden ones included.
+                const GridRow row = browser.row(r);
+                line.assign(row[0]);
+                for (size_t c = 1; c < row.size(); ++c) line.append(1, '\t').append(row[c]);
+                line.append(1, '\n');
+                text += cli.utf8 ? cli.shown(line) : line;
+            }
+        });
     for (int32_t p = 0; p < parts; ++p) {
         const std::string& text = texts[static_cast<size_t>(p)];
         std::fwrite(text.data(), 1, text.size(), stdout);
@@ -42,25 +44,24 @@ void showBrowser(Cli& cli, const BrowserRequest& request) {
 }  // namespace
 
 int runList(Cli& cli) {
-    if (cli.args.size() != 2) return cli.usage("list takes FILE KIND");
-    const std::string& kind = cli.args[1];
-    const std::optional<BrowserView> view = browserViewNamed(kind);
-    if (!view || !isListView(*view)) return cli.usage("unknown list kind " + kind);
+    const std::optional<BrowserView> view = browserViewNamed(cli.args[1]);
+    if (!view || !isListView(*view)) return cli.usage("unknown list kind " + cli.args[1]);
     cli.load(cli.args[0]);
     showBrowser(cli, BrowserRequest::list(*view));
     return 0;
 }
 
 int runPage(Cli& cli) {
-    if (cli.args.size() != 3) return cli.usage("page takes FILE KIND N");
-    const std::string& kind = cli.args[1];
-    const std::optional<BrowserView> view = browserViewNamed(kind);
-    if (!view || !isPageView(*view)) return cli.usage("unknown page kind " + kind);
-    int32_t n = 0;
-    if (!parseRecordNumber(cli.args[2], n)) return cli.usage("N must be a number");
+    const std::optional<BrowserView> view = browserViewNamed(cli.args[1]);
+    if (!view || !isPageView(*view)) return cli.usage("unknown page kind " + cli.args[1]);
+    const int32_t n = cli.record(2);
     cli.load(cli.args[0]);
     const RecordKind page = *recordKindOf(*view);
-    showBrowser(cli, BrowserRequest::page(page, pageRecord(page, n, cli.state.store.wholeFile)));
+    // Read whole, the file's own records are the capacity: a number beyond
+    // both them and the older limit is the empty record 0.
+    const RecordStore& store = cli.state.store;
+    showBrowser(cli,
+                BrowserRequest::page(page, pageRecord(page, n, store.wholeFile && n <= store.*kindInfo(page).count)));
     return 0;
 }
 

@@ -6,6 +6,7 @@
 
 #include "records/GedcomReader.h"
 #include "records/TextDecoding.h"
+#include "shell/MainWindowLogic.h"
 
 namespace tovel::cli {
 
@@ -21,20 +22,33 @@ bool StderrSink::question(const std::string& text) {
 
 namespace {
 
+// Each message as the load gives it, then what the main window makes of a
+// file it could not open.
 class CliLoadListener : public LoadListener {
 public:
-    explicit CliLoadListener(MessageSink& s) : sink(s) {}
-    void message(LoadMessageKind, const std::string& text) override { sink.message(text); }
+    CliLoadListener(MessageSink& s, const std::string& p) : sink(s), path(p) {}
+    void fileLength(int64_t) override { opened = true; }
+    void message(LoadMessageKind kind, const std::string& text) override {
+        sink.message(text);
+        if (!opened && kind == LoadMessageKind::Failure) sink.message(openFailureMessage(path, text));
+    }
     MessageSink& sink;
+    const std::string& path;
+    bool opened = false;
 };
 
 }  // namespace
 
 void Cli::load(const std::string& path) {
-    state.store.CurrentFilePath = path;
-    state.store.wholeFile = whole || state.settings.ReadWholeFile;
-    CliLoadListener listener(sink);
-    readGedcom(state.store, listener);
+    state.store.wholeFile = !limits && !state.settings.StopAtLimits;
+    CliLoadListener listener(sink, path);
+    readGedcom(path, state.store, listener);
+    const LoadOutcome outcome = loadOutcome(listener.opened, state.store);
+    if (outcome == LoadOutcome::NotOpened && !listener.opened) unreadable = true;
+    if (outcome == LoadOutcome::NoRecords) {
+        sink.message(noRecordsMessage(path));
+        unreadable = true;
+    }
 }
 
 std::string Cli::shown(const std::string& text) const {
@@ -50,8 +64,8 @@ void Cli::line(const std::string& text) { out(text + "\n"); }
 
 int Cli::usage(const std::string& why) const {
     std::string text = "tovel-cli: " + why + "\nusage: tovel-cli ";
-    if (!commandUsage.empty()) {
-        text += commandUsage;
+    if (command) {
+        text += usageLine(*command);
     } else {
         text += "COMMAND FILE [ARGS...]  (commands:";
         const char* sep = " ";
@@ -65,6 +79,17 @@ int Cli::usage(const std::string& why) const {
     text += "\n";
     std::fwrite(text.data(), 1, text.size(), stderr);
     return 2;
+}
+
+std::string Cli::option(const std::string& name) const {
+    const auto it = options.find(name);
+    return it == options.end() ? std::string() : it->second;
+}
+
+int32_t Cli::record(size_t i) const {
+    int32_t v = 0;
+    parseRecordNumber(args.at(i), v);
+    return v;
 }
 
 bool parseInt(const std::string& s, int32_t& v) {

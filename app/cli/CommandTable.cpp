@@ -1,19 +1,115 @@
 #include "cli/Commands.h"
+#include "find/Queries.h"
+#include "reports/ReportRegistry.h"
 
 namespace tovel::cli {
 
+namespace {
+
+std::vector<std::string> reportKinds() {
+    std::vector<std::string> kinds;
+    for (const Report& r : reports()) kinds.emplace_back(r.kind);
+    return kinds;
+}
+
+std::vector<std::string> questionNumbers() {
+    std::vector<std::string> numbers;
+    for (int32_t q = 0; q < kQuestionCount; ++q) numbers.push_back(std::to_string(q));
+    return numbers;
+}
+
+}  // namespace
+
+const std::vector<Option>& commonOptions() {
+    static const std::vector<Option> table = {
+        {"--utf8", "texts converted by the file's character set, as the windows show them"},
+        {"--limits", "stop at the limits of older versions (40000 people) instead of reading whole"},
+        {"--whole", "the whole file read (the default; kept for older scripts)"},
+        {"--surname-style",
+         "the surname style (1 to 6) instead of the setting",
+         Option::Number,
+         "N",
+         "a number",
+         {{"1", "2", "3", "4", "5", "6"}}},
+        {"--surname-posn",
+         "the surname position (1 or 2) instead of the setting",
+         Option::Number,
+         "N",
+         "a number",
+         {{"1", "2"}}},
+    };
+    return table;
+}
+
 const std::vector<Command>& commands() {
     static const std::vector<Command> table = {
-        {"info", "info FILE", runInfo},
-        {"report", "report Basic|GivenNames|ChildNaming|GedcomIntegrity FILE", runReport},
-        {"relationship", "relationship FILE A B", runRelationship},
-        {"list", "list FILE ALLINDS|ALLFAMS|ALLSOUR|ALLNOTS|ALLOCCU|ALLBIRT|ALLDEAT|ALLMARR", runList},
-        {"page", "page FILE IND|FAM|SOU|NOT N", runPage},
-        {"find", "find FILE [--in IFSN] [--case] TEXT...", runFind},
-        {"query", "query FILE Q [N] [--current-individual I] [--current-family F]", runQuery},
-        {"counts", "counts FILE N", runCounts},
-        {"tree", "tree FILE N [--eldest] [--png OUT]", runTree},
-        {"html", "html FILE N", runHtml},
+        {"info",
+         "the main window's caption and the GEDCOM header's information",
+         {{"FILE", Positional::File}},
+         {},
+         runInfo},
+        {"report",
+         "the text of a report",
+         {{"KIND", Positional::Choice, false, {reportKinds()}}, {"FILE", Positional::File}},
+         {},
+         runReport},
+        {"relationship",
+         "how individual A (the person in view) is related to B (the marked person)",
+         {{"FILE", Positional::File}, {"A", Positional::Record}, {"B", Positional::Record}},
+         {},
+         runRelationship},
+        {"list",
+         "the record browser's caption and every row of a list",
+         {{"FILE", Positional::File},
+          {"KIND",
+           Positional::Choice,
+           false,
+           {{"ALLINDS", "ALLFAMS", "ALLSOUR", "ALLNOTS", "ALLOCCU", "ALLBIRT", "ALLDEAT", "ALLMARR"}}}},
+         {},
+         runList},
+        {"page",
+         "the record browser's caption and rows for record N",
+         {{"FILE", Positional::File},
+          {"KIND", Positional::Choice, false, {{"IND", "FAM", "SOU", "NOT"}}},
+          {"N", Positional::Record}},
+         {},
+         runPage},
+        {"find",
+         "the find window's search for the words TEXT: its label and result lines",
+         {{"FILE", Positional::File}, {"TEXT", Positional::Words}},
+         {{"--in",
+           "the kinds searched: Individuals, Families, Sources, Notes (default IF)",
+           Option::Any,
+           "IFSN",
+           "the letters of the kinds",
+           {{"I", "F", "S", "N", "IF", "IFSN"}}},
+          {"--case", "upper and lower case matched exactly"}},
+         runFind},
+        {"query",
+         "the find window's question Q (0 to 14; 4, 5, 6 and 8 take N): its label and result lines",
+         {{"FILE", Positional::File},
+          {"Q", Positional::Text, false, {questionNumbers()}},
+          {"N", Positional::Text, true}},
+         {{"--current-individual", "the current individual (default 1)", Option::Record, "I", "a record number"},
+          {"--current-family", "the current family (default 0)", Option::Record, "F", "a record number"}},
+         runQuery},
+        {"counts",
+         "the \"Count descendents\" message for individual N",
+         {{"FILE", Positional::File}, {"N", Positional::Record}},
+         {},
+         runCounts},
+        {"tree",
+         "the family tree's tables from individual N, as the tree window first lays it out",
+         {{"FILE", Positional::File}, {"N", Positional::Record}},
+         {{"--eldest", "along the eldest line instead of the line with most descendants"},
+          {"--png", "also the window's picture, into the PNG file OUT", Option::Any, "OUT", "a file", {{}, "png"}},
+          {"--svg", "also the whole tree, into the SVG file OUT", Option::Any, "OUT", "a file", {{}, "svg"}}},
+         runTree},
+        {"html",
+         "writes tovel.htm, the web page of individual N's descendants",
+         {{"FILE", Positional::File}, {"N", Positional::Record}},
+         {},
+         runHtml},
     };
     return table;
 }

@@ -6,26 +6,11 @@
 namespace tovel::cli {
 
 int runFind(Cli& cli) {
-    if (cli.args.empty()) return cli.usage("find takes FILE and the find text");
-    std::string kinds = "IF";
-    bool matchCase = false;
-    std::vector<std::string> words;
-    for (size_t i = 1; i < cli.args.size(); ++i) {
-        const std::string& a = cli.args[i];
-        if (a == "--in") {
-            if (i + 1 >= cli.args.size()) return cli.usage("--in needs the letters of the kinds");
-            kinds = cli.args[++i];
-            if (kinds.find_first_not_of("IFSN") != std::string::npos)
-                return cli.usage("--in takes the letters I, F, S and N");
-        } else if (a == "--case") {
-            matchCase = true;
-        } else {
-            words.push_back(a);
-        }
-    }
-    if (words.empty()) return cli.usage("find needs a find text");
+    const std::string kinds = cli.has("--in") ? cli.option("--in") : "IF";
+    if (kinds.find_first_not_of("IFSN") != std::string::npos) return cli.usage("--in takes the letters I, F, S and N");
+    const bool matchCase = cli.has("--case");
     std::string text;
-    for (size_t i = 0; i < words.size(); ++i) text += (i ? " " : "") + words[i];
+    for (size_t i = 1; i < cli.args.size(); ++i) text += (i > 1 ? " " : "") + cli.args[i];
 
     cli.load(cli.args[0]);
     FindWindowLogic find(cli.state);

@@ -8,7 +8,7 @@ namespace tovel::cli {
 // What find and query print: the Label2 caption line, then every line of Combo1.
 inline void printFindResults(Cli& cli, const FindWindowLogic& find) {
     cli.line(find.Label2Caption());
-    for (const std::string& line : find.Combo1Lines()) cli.line(line);
+    for (const ResultLine& line : find.Combo1Lines()) cli.line(line.text);
 }
 
 }  // namespace tovel::cli

@@ -6,9 +6,7 @@
 namespace tovel::cli {
 
 int runHtml(Cli& cli) {
-    if (cli.args.size() != 2) return cli.usage("html takes FILE N");
-    int32_t n = 0;
-    if (!parseRecordNumber(cli.args[1], n)) return cli.usage("N must be a number");
+    int32_t n = cli.record(1);
     cli.load(cli.args[0]);
     if (n > cli.state.store.individualLimit()) n = 0;
     // A page that was made but not written is a failure a script must see;

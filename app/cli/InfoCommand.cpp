@@ -4,7 +4,6 @@
 namespace tovel::cli {
 
 int runInfo(Cli& cli) {
-    if (cli.args.size() != 1) return cli.usage("info takes one FILE");
     cli.load(cli.args[0]);
     cli.line(loadedCaption(cli.state.store));
     cli.out(headerInformationText(cli.state.store));

@@ -7,21 +7,10 @@
 namespace tovel::cli {
 
 int runQuery(Cli& cli) {
-    std::vector<std::string> positional;
+    const std::vector<std::string>& positional = cli.args;
     int32_t individual = 1, family = 0;
-    for (size_t i = 0; i < cli.args.size(); ++i) {
-        const std::string& a = cli.args[i];
-        if (a == "--current-individual" || a == "--current-family") {
-            int32_t v = 0;
-            if (i + 1 >= cli.args.size() || !parseRecordNumber(cli.args[i + 1], v))
-                return cli.usage(a + " needs a record number");
-            (a == "--current-individual" ? individual : family) = v;
-            ++i;
-        } else {
-            positional.push_back(a);
-        }
-    }
-    if (positional.size() < 2 || positional.size() > 3) return cli.usage("query takes FILE Q [N]");
+    if (cli.has("--current-individual")) parseRecordNumber(cli.option("--current-individual"), individual);
+    if (cli.has("--current-family")) parseRecordNumber(cli.option("--current-family"), family);
     int32_t q = 0;
     if (!parseInt(positional[1], q) || q < 0 || q >= kQuestionCount) return cli.usage("Q must be 0 to 14");
     const bool takesN = questionTakesN(q);

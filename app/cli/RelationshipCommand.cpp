@@ -6,16 +6,12 @@
 namespace tovel::cli {
 
 int runRelationship(Cli& cli) {
-    if (cli.args.size() != 3) return cli.usage("relationship takes FILE A B");
-    int32_t a = 0, b = 0;
-    if (!parseRecordNumber(cli.args[1], a) || !parseRecordNumber(cli.args[2], b))
-        return cli.usage("A and B must be numbers");
+    int32_t a = cli.record(1), b = cli.record(2);
     // Beyond the capacity is the empty record, as everywhere on the command line.
     cli.load(cli.args[0]);
     if (a > cli.state.store.individualLimit()) a = 0;
     if (b > cli.state.store.individualLimit()) b = 0;
-    findRelationship(cli.state, a, b);
-    cli.out(cli.state.TextWindowText);
+    cli.out(findRelationship(cli.state, a, b));
     return 0;
 }
 

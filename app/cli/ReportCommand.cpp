@@ -1,18 +1,21 @@
 // report: the text of one of the main window's reports.
 #include "cli/Commands.h"
+#include "reports/ReportRegistry.h"
 #include "reports/Statistics.h"
 
 namespace tovel::cli {
 
 int runReport(Cli& cli) {
-    if (cli.args.size() != 2) return cli.usage("report takes KIND FILE");
-    const std::string& name = cli.args[0];
-    const std::optional<ReportKind> kind = reportKindNamed(name);
-    if (!kind) return cli.usage("unknown report kind " + name);
+    // The command table offers the registry's kinds only.
+    const Report& report = *reportNamed(cli.args[0]);
     cli.load(cli.args[1]);
-    ReportWindow window;
-    statistics(*kind, cli.state, cli.sink, window);
-    cli.out(cli.state.TextWindowText);
+    // The text viewer would show the report's text.
+    struct Viewer : ReportWindow {
+        std::string text;
+        void showText(const std::string& /*title*/, const std::string& shown) override { text = shown; }
+    } viewer;
+    statistics(report, cli.state, cli.sink, viewer);
+    cli.out(viewer.text);
     return 0;
 }
 

@@ -19,8 +19,7 @@ namespace {
 
 // From a page, as the user would come to the list.
 void fromAPage(tovel::Tovel1& state, QuietSink& sink, tovel::frmList& w) {
-    tovel::chooseList(tovel::kCurrentIndividualChoice, "1", state, sink);
-    w.present();
+    w.present(*tovel::chooseList(tovel::kCurrentIndividualChoice, "1", state, sink));
     QApplication::processEvents();
 }
 
@@ -33,7 +32,7 @@ void openList(benchmark::State& st, int position) {
         fromAPage(state, sink, w);
         st.ResumeTiming();
 
-        if (tovel::chooseList(position, "1", state, sink)) w.present();
+        if (const auto request = tovel::chooseList(position, "1", state, sink)) w.present(*request);
         w.grid1()->viewport()->repaint();
         QApplication::processEvents();
     }
@@ -55,7 +54,7 @@ void BM_WindowScrollsToTheEndAndOpensTheLastRow(benchmark::State& st) {
     for (auto _ : st) {
         st.PauseTiming();
         fromAPage(state, sink, w);
-        if (tovel::chooseList(0, "1", state, sink)) w.present();
+        if (const auto request = tovel::chooseList(0, "1", state, sink)) w.present(*request);
         QApplication::processEvents();
         st.ResumeTiming();
 
@@ -75,7 +74,7 @@ void BM_WindowRepaintsTheList(benchmark::State& st) {
     QuietSink sink;
     tovel::frmList w(state, sink);
     fromAPage(state, sink, w);
-    if (tovel::chooseList(0, "1", state, sink)) w.present();
+    if (const auto request = tovel::chooseList(0, "1", state, sink)) w.present(*request);
     QApplication::processEvents();
     for (auto _ : st) {
         w.grid1()->viewport()->repaint();

@@ -12,8 +12,8 @@
 #include "BenchFile.h"
 #include "lineage/DescendentCounts.h"
 #include "platform/QtCanvas.h"
+#include "platform/ui/CanvasWidget.h"
 #include "records/GedcomReader.h"
-#include "tree/ui/TreeCanvasWidget.h"
 #include "tree/ui/frmTree.h"
 
 namespace {

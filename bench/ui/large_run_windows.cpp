@@ -23,10 +23,10 @@
 #include "find/Queries.h"
 #include "find/ui/frmFind.h"
 #include "platform/IniSettings.h"
+#include "platform/ui/CanvasWidget.h"
 #include "session/MessageSink.h"
 #include "shell/ui/WindowHub.h"
 #include "shell/ui/frmTovel.h"
-#include "tree/ui/TreeCanvasWidget.h"
 #include "tree/ui/frmTree.h"
 #include "viewer/ui/frmText.h"
 
@@ -67,7 +67,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     if (whole) {
         tovel::SettingsValues stored;
-        stored.ReadWholeFile = true;
+        stored.StopAtLimits = false;
         if (!tovel::saveSettingsFile(stored)) return 1;
     }
     // The descendants page is written into the current directory.
@@ -103,8 +103,7 @@ int main(int argc, char** argv) {
     for (const Page& p : pages) {
         step(std::string("window: page ") + p.kind, [&] {
             state.store.*p.current = 2;
-            tovel::openBrowser(state, tovel::BrowserRequest::list(*tovel::browserViewNamed(p.kind)));
-            hub.list().show();
+            hub.showBrowser(tovel::BrowserRequest::list(*tovel::browserViewNamed(p.kind)));
         });
     }
     step("window: tree from top", [&] {
@@ -141,7 +140,7 @@ int main(int argc, char** argv) {
         entry += 2;
     }
     for (const char* kind : {"Basic", "GivenNames", "ChildNaming", "GedcomIntegrity"})
-        step(std::string("window: report ") + kind, [&] { main.statistics(*tovel::reportKindNamed(kind)); });
+        step(std::string("window: report ") + kind, [&] { main.statistics(*tovel::reportNamed(kind)); });
     step("window: find relationship (main window)", [&] {
         state.store.CurrentIndividual = 1;
         main.mnuFindRel_Click();

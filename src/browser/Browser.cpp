@@ -1,7 +1,6 @@
 #include "browser/Browser.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <string_view>
 #include <utility>
 
@@ -75,17 +74,10 @@ const ListKind* findListKind(BrowserView view) {
     return nullptr;
 }
 
-// Rounded textValue, with a value beyond 32 bits read as 0 (no record).
-int32_t wholeOrZero(const std::string& text) { return wholeTextValue(text).value_or(0); }
+// The history's entries: a page with its record, a list without one.
+BrowserRequest pageEntry(BrowserView view, int32_t record) { return {view, record, std::nullopt}; }
 
-// The history entries: "*IND00012" for a page, "*ALLINDS " for a list.
-std::string pageEntry(BrowserView view, int32_t value) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "*%s%05d", std::string(browserViewName(view)).c_str(), static_cast<int>(value));
-    return buf;
-}
-
-std::string listEntry(BrowserView view) { return "*" + std::string(browserViewName(view)) + " "; }
+BrowserRequest listEntry(BrowserView view) { return {view, std::nullopt, std::nullopt}; }
 
 // The link of a page row to the record of a kind, as the browser moves itself.
 BrowserRequest pageLink(RecordKind kind, int32_t record) { return BrowserRequest::page(kind, record, std::nullopt); }
@@ -166,6 +158,17 @@ Browser::Browser(Tovel1& state, MessageSink& sink, BrowserWindow* window)
     setArrows();
 }
 
+void Browser::receive(const BrowserRequest& request) {
+    if (request.record) {
+        if (const auto kind = recordKindOf(request.view)) state_.store.*kindInfo(*kind).current = *request.record;
+    }
+    state_.BrowserRequest = request.view;
+    if (request.opener) {
+        state_.BrowserOpener = *request.opener;
+        state_.BrowserLoaded = false;
+    }
+}
+
 void Browser::Form_Activate() {
     if (state_.BrowserLoaded) return;
     state_.BrowserLoaded = true;
@@ -188,17 +191,15 @@ std::string Browser::name(const std::string& stored, int32_t flags) const {
     return Names{state_.settings, state_.store.CharacterSet}(stored, flags);
 }
 
-void Browser::moveTo(BrowserView view, std::optional<int32_t> record) {
-    openBrowser(state_, {view, record, std::nullopt});
-}
+void Browser::moveTo(BrowserView view, std::optional<int32_t> record) { receive({view, record, std::nullopt}); }
 
-void Browser::pushHistory(const std::string& entry) {
-    back_ += current_;
+void Browser::pushHistory(const BrowserRequest& entry) {
+    if (current_) back_.push_back(*current_);
     setArrows();
     current_ = entry;
 }
 
-void Browser::beginLoad(const std::string& entry) {
+void Browser::beginLoad(const BrowserRequest& entry) {
     window_->gridAboutToLoad();
     pushHistory(entry);
     // A page's load fills rows_; a list's sets its count again.
@@ -398,28 +399,16 @@ void Browser::loadPage(RecordKind kind) {
     }
 }
 
-void Browser::moveThroughHistory(std::string& from, std::string& to) {
+void Browser::moveThroughHistory(History& from, History& to) {
     // With nothing to go back to there is no view to restore; the button is
     // disabled then, and the current view must not be lost.
-    if (from.size() < kHistoryEntryLength) return;
-    to += current_;
-    current_.clear();
-    const std::string entry = from.substr(from.size() - kHistoryEntryLength);
-    const std::string request = entry.substr(1, 3);
-    const std::optional<BrowserView> page = browserViewNamed(request);
-    if (page && isPageView(*page)) {
-        moveTo(*page, wholeOrZero(entry.substr(4, 5)));
-        from.erase(from.size() - kHistoryEntryLength);
-        loadPage(*recordKindOf(*page));
-    } else if (request == "ALL") {
-        // An entry the history did not write names no list; the browser then
-        // shows nothing new and knows of no view.
-        moveTo(browserViewNamed(entry.substr(1, 7)).value_or(BrowserView::None));
-        from.erase(from.size() - kHistoryEntryLength);
-        gridLoad();
-    } else {
-        moveTo(BrowserView::None);
-    }
+    if (from.empty()) return;
+    if (current_) to.push_back(*current_);
+    current_.reset();
+    const BrowserRequest entry = from.back();
+    from.pop_back();
+    receive(entry);
+    gridLoad();
 }
 
 void Browser::stepInStore(bool forward) {
@@ -499,10 +488,7 @@ void Browser::moveBackForward(BrowserButton action) {
     setArrows();
 }
 
-void Browser::showLongText(const std::string& text) {
-    showText(state_, text);
-    window_->showText();
-}
+void Browser::showLongText(const std::string& text) { window_->showLongText(text); }
 
 void Browser::Grid1_Click(int32_t row) {
     // Copies: a load below replaces the rows.
@@ -536,7 +522,7 @@ void Browser::Grid1_Click(int32_t row) {
 }
 
 void Browser::follow(const BrowserRequest& link) {
-    openBrowser(state_, link);
+    receive(link);
     if (isPageView(link.view)) loadPage(*recordKindOf(link.view));
 }
 
@@ -564,17 +550,16 @@ void Browser::Toolbar1_ButtonClick(BrowserButton button) {
 // opened the browser.
 void Browser::listAll() {
     const bool individuals = state_.BrowserRequest == BrowserView::AllIndividuals;
-    openBrowser(state_, BrowserRequest::list(individuals ? BrowserView::AllFamilies : BrowserView::AllIndividuals));
+    receive(BrowserRequest::list(individuals ? BrowserView::AllFamilies : BrowserView::AllIndividuals));
     Form_Activate();
 }
 
 void Browser::famTree() {
-    RecordStore& s = state_.store;
+    const RecordStore& s = state_.store;
     if (state_.BrowserRequest == BrowserView::Family)
-        s.CurrentIndividual = s.fam(s.CurrentFamily).husbandIndex;
-    else if (state_.BrowserRequest != BrowserView::Individual)
-        return;
-    window_->showTree();
+        window_->showTree(s.fam(s.CurrentFamily).husbandIndex);
+    else if (state_.BrowserRequest == BrowserView::Individual)
+        window_->showTree(s.CurrentIndividual);
 }
 
 bool Browser::Form_KeyDown(int keyCode, int shift) {

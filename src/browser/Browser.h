@@ -98,10 +98,11 @@ public:
     // The caption and the rows are final; the window fits its height.
     virtual void gridLoaded() {}
     virtual void arrowsChanged() {}
-    // The text viewer has its text (showText); it is to be shown.
-    virtual void showText() {}
+    // A long value for the text viewer, under the title the viewer has.
+    virtual void showLongText(const std::string& /*text*/) {}
     virtual void showFind() {}
-    virtual void showTree() {}
+    // The family tree from the individual.
+    virtual void showTree(int32_t /*individual*/) {}
     virtual void hideWindow() {}
     // Keep-on-top on or off, with the "Top" button pressed while on.
     virtual void setTopmost(bool /*on*/) {}
@@ -116,7 +117,6 @@ std::optional<BrowserButton> browserButtonNamed(std::string_view key);
 // shows what it holds; tovel-cli drives the same object.
 class Browser {
 public:
-    static constexpr int kHistoryEntryLength = 9;
     static constexpr int kLongValueLength = 101;  // shown in the text viewer from this length on
 
     // Shift state bits of key events (session/KeyCodes.h).
@@ -134,6 +134,10 @@ public:
         std::string operator()(const std::string& stored, int32_t flags) const;
     };
 
+    // A request as it arrives: the view into BrowserRequest, its record into
+    // the current record of the view's kind, and for an opener BrowserOpener
+    // with BrowserLoaded cleared, so that the next activation loads it.
+    void receive(const BrowserRequest& request);
     // Loads the request once per opening: openers clear BrowserLoaded.
     void Form_Activate();
 
@@ -174,17 +178,22 @@ public:
     bool showsList() const { return listCount_ >= 0; }
     const BrowserArrows& arrows() const { return arrows_; }
 
-    const std::string& currentEntry() const { return current_; }
-    const std::string& backList() const { return back_; }
-    const std::string& forwardList() const { return forward_; }
+    // The history: the view shown (none before the first load and between a
+    // step back or forward and the load it makes), and the views Back and
+    // Forward return to, the nearest last. Its entries name no opener: a step
+    // through the history is the browser moving itself.
+    using History = std::vector<BrowserRequest>;
+    const std::optional<BrowserRequest>& currentEntry() const { return current_; }
+    const History& backList() const { return back_; }
+    const History& forwardList() const { return forward_; }
 
 private:
     // The three history steps every load starts with.
-    void pushHistory(const std::string& entry);
-    void beginLoad(const std::string& entry);
+    void pushHistory(const BrowserRequest& entry);
+    void beginLoad(const BrowserRequest& entry);
     void endLoad();
     // Back and Forward share everything but the direction.
-    void moveThroughHistory(std::string& from, std::string& to);
+    void moveThroughHistory(History& from, History& to);
     void stepInStore(bool forward);
     void stepInFound(bool forward);
     void loadPage(RecordKind kind);
@@ -211,9 +220,9 @@ private:
     int32_t listCount_ = -1;
     BrowserArrows arrows_;
 
-    std::string current_;
-    std::string back_;
-    std::string forward_;
+    std::optional<BrowserRequest> current_;
+    History back_;
+    History forward_;
 };
 
 // The window height, in twips, that fits a grid of the given rows: short

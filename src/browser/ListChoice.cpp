@@ -3,17 +3,17 @@
 #include <iterator>
 
 #include "records/TextValue.h"
-#include "session/Requests.h"
 
 namespace tovel {
 
-int32_t text1Number(const std::string& text, bool wholeFile) {
+int32_t text1Number(const std::string& text, int32_t capacity) {
     auto n = wholeTextValue(text);
-    if (!n || *n < 0 || (!wholeFile && *n > kMaxIndividuals)) return 0;
+    if (!n || *n < 0 || *n > capacity) return 0;
     return *n;
 }
 
-bool chooseList(int32_t position, const std::string& text1, Tovel1& state, MessageSink& sink) {
+std::optional<BrowserRequest> chooseList(int32_t position, const std::string& text1, const Tovel1& state,
+                                         MessageSink& sink) {
     static constexpr BrowserView kViews[] = {
         BrowserView::AllIndividuals, BrowserView::AllFamilies, BrowserView::Individual,     BrowserView::Family,
         BrowserView::AllNotes,       BrowserView::AllSources,  BrowserView::AllOccupations, BrowserView::AllBirths,
@@ -21,7 +21,7 @@ bool chooseList(int32_t position, const std::string& text1, Tovel1& state, Messa
     static_assert(std::size(kViews) == kCombo2Items.size());
     static constexpr const char* kLongListQuestion = "This may take some time. Do you wish to continue?";
     constexpr int32_t kLongList = 10000;
-    if (position < 0 || position >= static_cast<int32_t>(kCombo2Items.size())) return false;
+    if (position < 0 || position >= static_cast<int32_t>(kCombo2Items.size())) return std::nullopt;
     const RecordStore& s = state.store;
     // The first six choices also make Text1's record current, of the kind
     // the list lists; the last four leave the current records alone.
@@ -30,19 +30,19 @@ bool chooseList(int32_t position, const std::string& text1, Tovel1& state, Messa
         case 0:
         case 1: {
             const int32_t count = position == 0 ? s.IndividualCount : s.FamilyCount;
-            if (count > kLongList && !sink.question(kLongListQuestion)) return false;
-            request.record = text1Number(text1, s.wholeFile);
+            if (count > kLongList && !sink.question(kLongListQuestion)) return std::nullopt;
+            request.record = text1Number(text1, s.individualLimit());
             break;
         }
         case 2:
         case 3: {
             // Beyond the file there is only an empty record to show.
-            const int32_t n = text1Number(text1, s.wholeFile);
+            const int32_t n = text1Number(text1, s.individualLimit());
             const int32_t count = position == 2 ? s.IndividualCount : s.FamilyCount;
             if (n > count) {
                 sink.message("There is no " + std::string(position == 2 ? "individual " : "family ") +
                              std::to_string(n) + ": the file holds " + std::to_string(count) + ".");
-                return false;
+                return std::nullopt;
             }
             request.record = n;
             break;
@@ -51,14 +51,13 @@ bool chooseList(int32_t position, const std::string& text1, Tovel1& state, Messa
         case 5:
             if ((position == 4 ? s.NoteCount : s.SourceCount) == 0) {
                 sink.message(position == 4 ? "No notes." : "No sources.");
-                return false;
+                return std::nullopt;
             }
-            request.record = text1Number(text1, s.wholeFile);
+            request.record = text1Number(text1, s.individualLimit());
             break;
         default: break;
     }
-    openBrowser(state, request);
-    return true;
+    return request;
 }
 
 }  // namespace tovel

@@ -2,9 +2,11 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "session/MessageSink.h"
+#include "session/Requests.h"
 #include "session/Tovel1.h"
 
 namespace tovel {
@@ -23,17 +25,18 @@ inline constexpr std::array<const char*, 10> kCombo2Items = {"all individuals",
 
 // The record index typed in Text1. A text that is not a number, or a number
 // outside 0 to the individuals' capacity (or beyond 32 bits), is 0; a store
-// read whole has no such capacity.
-int32_t text1Number(const std::string& text, bool wholeFile = false);
+// read whole gives its own (RecordStore::individualLimit).
+int32_t text1Number(const std::string& text, int32_t capacity = kMaxIndividuals);
 
 // The position of "current individual" in the main window's list choice
 // (kCombo2Items), where Enter in Text1 puts the choice.
 inline constexpr int kCurrentIndividualChoice = 2;
 
 // Combo2's choice at a position (-1 when nothing is selected), with Text1's
-// text: asks the guard's question or shows its message, sets the current
-// value from Text1 and sets the browser request as an opener does. True when
-// the browser is to be shown; false when nothing is to happen.
-bool chooseList(int32_t position, const std::string& text1, Tovel1& state, MessageSink& sink);
+// text: asks the guard's question or shows its message, and gives the
+// browser's request, Text1's record in it, as an opener does. None when
+// nothing is to happen.
+std::optional<BrowserRequest> chooseList(int32_t position, const std::string& text1, const Tovel1& state,
+                                         MessageSink& sink);
 
 }  // namespace tovel

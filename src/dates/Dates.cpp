@@ -188,7 +188,7 @@ bool plainDigits(std::string_view text, int32_t& value) {
 // as the general reading sets them. Empty for any other text.
 std::optional<bool> commonForm(std::string_view text, DateValue& v) {
     const size_t n = text.size();
-    if (n < 3 || n > 11 || !dateShortPath()) return std::nullopt;
+    if (n < 3 || n > 11) return std::nullopt;
     int32_t year = 0;
     if (n <= 4) {
         if (!plainDigits(text, year)) return std::nullopt;
@@ -216,8 +216,9 @@ std::optional<bool> commonForm(std::string_view text, DateValue& v) {
 // The parts not written on a path stay 0. With namedMonths a month name of
 // any length and a month number are read as their month; without, the
 // month table alone decides, as the find window's questions read dates.
-bool parsePlain(std::string_view text, DateValue& v, bool namedMonths) {
-    if (const std::optional<bool> common = commonForm(text, v)) return *common;
+bool parsePlain(std::string_view text, DateValue& v, bool namedMonths, const Tuning& tuning) {
+    if (tuning.dateShortPath)
+        if (const std::optional<bool> common = commonForm(text, v)) return *common;
     if (text.empty()) return false;
     if (readsAsNumber(text)) {
         std::optional<int32_t> y = wholeTextValue(text);
@@ -259,38 +260,118 @@ bool withoutEscape(std::string_view& text) {
 struct QualifierWord {
     std::string_view word;
     DateQualifier qualifier;
+    bool abbreviated = false;  // may be written with a full stop ("ABT.", "bef.")
 };
 constexpr QualifierWord kQualifiers[] = {
-    {"ABT", DateQualifier::About},  {"EST", DateQualifier::Estimated},   {"CAL", DateQualifier::Calculated},
-    {"BEF", DateQualifier::Before}, {"AFT", DateQualifier::After},       {"BET", DateQualifier::Between},
-    {"FROM", DateQualifier::From},  {"INT", DateQualifier::Interpreted},
+    {"ABT", DateQualifier::About, true},
+    {"EST", DateQualifier::Estimated, true},
+    {"CAL", DateQualifier::Calculated, true},
+    {"BEF", DateQualifier::Before, true},
+    {"AFT", DateQualifier::After, true},
+    {"BET", DateQualifier::Between},
+    {"FROM", DateQualifier::From},
+    {"INT", DateQualifier::Interpreted},
 };
+
+// The length of the qualifier and the blank after it at the start of text,
+// or 0: "ABT 1850", and for the abbreviations also "ABT. 1850" and
+// "abt.1850", as programs write them.
+size_t qualifierLength(std::string_view text, const QualifierWord& q) {
+    if (startsWithWord(text, q.word)) return q.word.size() + 1;
+    if (!q.abbreviated || text.size() <= q.word.size() + 1 || text[q.word.size()] != '.') return 0;
+    for (size_t k = 0; k < q.word.size(); ++k)
+        if (monthLetterUpper(text[k]) != q.word[k]) return 0;
+    return q.word.size() + 1;
+}
 
 // A text that starts with a qualifier word and a blank is never a plain
 // date: no month name starts as one does, the month table holds none of
 // their first three letters, and a letter is no number.
 bool startsWithQualifier(std::string_view text) {
-    if (!dateShortPath()) return false;
     for (const QualifierWord& q : kQualifiers)
-        if (startsWithWord(text, q.word)) return true;
+        if (qualifierLength(text, q) != 0) return true;
     return false;
+}
+
+// A year before the Common Era ("44 BC", "B.C.", "BCE"): no age or order
+// can be taken from it.
+bool beforeCommonEra(std::string_view text) {
+    text = trimBlanks(text);
+    if (text.empty()) return false;
+    const char last = monthLetterUpper(text.back());
+    if (last != 'C' && last != 'E' && last != '.') return false;
+    std::string era;
+    size_t k = text.size();
+    while (k > 0 && text[k - 1] != ' ' && !isDigit(text[k - 1])) --k;
+    for (char c : text.substr(k))
+        if (c != '.') era += monthLetterUpper(c);
+    return k > 0 && (era == "BC" || era == "BCE");
+}
+
+// A dual year as written for the months before the new year moved to
+// January ("1725/26", "1699/00"): the slash and the later year's last digits
+// after a year, at the end of the text or before a blank. Gives where the
+// slash stands and the later year's digits.
+struct DualYear {
+    size_t slash = std::string_view::npos;
+    size_t length = 0;  // the slash and its digits
+    int32_t digits = 0, modulus = 1;
+};
+DualYear dualYear(std::string_view text) {
+    DualYear d;
+    if (text.size() < 4) return d;
+    const size_t slash = text.find('/');
+    if (slash == std::string_view::npos || slash == 0 || !isDigit(text[slash - 1])) return d;
+    size_t end = slash + 1;
+    while (end < text.size() && end - slash <= 4 && isDigit(text[end])) {
+        d.digits = d.digits * 10 + (text[end] - '0');
+        d.modulus *= 10;
+        ++end;
+    }
+    if (end == slash + 1 || end - slash > 3 || (end < text.size() && text[end] != ' ')) return d;
+    d.slash = slash;
+    d.length = end - slash;
+    return d;
 }
 
 }  // namespace
 
-std::optional<DateValue> readDate(std::string_view text) {
+static std::optional<DateValue> readWritten(std::string_view text, const Tuning& tuning);
+
+std::optional<DateValue> readDate(std::string_view text, const Tuning& tuning) {
+    const DualYear dual = dualYear(text);
+    if (dual.slash == std::string_view::npos) {
+        if (beforeCommonEra(text)) return std::nullopt;
+        return readWritten(text, tuning);
+    }
+    std::string single(text.substr(0, dual.slash));
+    single += text.substr(dual.slash + dual.length);
+    if (beforeCommonEra(single)) return std::nullopt;
+    std::optional<DateValue> v = readWritten(single, tuning);
+    // The later of the two years is the year as counted today.
+    if (v && v->parts.year >= 0 && v->parts.year < INT32_MAX - dual.modulus) {
+        int32_t& year = v->parts.year;
+        const int32_t later = year - year % dual.modulus + dual.digits;
+        if (later == year + 1 || later + dual.modulus == year + 1) year += 1;
+    }
+    return v;
+}
+
+// A date as the file writes it, without a dual year.
+static std::optional<DateValue> readWritten(std::string_view text, const Tuning& tuning) {
     DateValue v;
     std::string_view rest = text;
     // A plain text is read as it stands, so no form known before changes.
-    if (!startsWithQualifier(text) && parsePlain(rest, v, true)) return v;
+    if (!(tuning.dateShortPath && startsWithQualifier(text)) && parsePlain(rest, v, true, tuning)) return v;
     rest = trimBlanks(rest);
     const std::string_view plain = rest;
     if (!withoutEscape(rest)) return std::nullopt;
     bool setAside = rest.size() != plain.size();
     for (const QualifierWord& q : kQualifiers) {
-        if (!startsWithWord(rest, q.word)) continue;
+        const size_t length = qualifierLength(rest, q);
+        if (length == 0) continue;
         v.qualifier = q.qualifier;
-        rest = trimBlanks(rest.substr(q.word.size() + 1));
+        rest = trimBlanks(rest.substr(length));
         if (q.qualifier == DateQualifier::Between) rest = before(rest, "AND");
         if (q.qualifier == DateQualifier::From) rest = before(rest, "TO");
         if (q.qualifier == DateQualifier::Interpreted) rest = rest.substr(0, rest.find('('));
@@ -301,7 +382,7 @@ std::optional<DateValue> readDate(std::string_view text) {
     }
     if (!setAside) return std::nullopt;
     v = DateValue{{}, v.qualifier, false};
-    if (!parsePlain(rest, v, true)) return std::nullopt;
+    if (!parsePlain(rest, v, true, tuning)) return std::nullopt;
     return v;
 }
 
@@ -314,9 +395,9 @@ const char* qualifierMark(DateQualifier q) {
     }
 }
 
-bool dateParse(const std::string& text, int32_t& day, int32_t& month, int32_t& year) {
+bool dateParse(const std::string& text, int32_t& day, int32_t& month, int32_t& year, const Tuning& tuning) {
     DateValue v;
-    if (!parsePlain(text, v, false)) return false;
+    if (!parsePlain(text, v, false, tuning)) return false;
     // A month-first date has no day: the caller's stays.
     if (v.parts.day != 0 || v.yearOnly || isDigit(text[0])) day = v.parts.day;
     month = v.parts.month;

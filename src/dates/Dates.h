@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "records/Tuning.h"
+
 namespace tovel {
 
 struct DateParts {
@@ -28,13 +30,14 @@ struct DateValue {
 
 // Empty when the text is not a date. A calendar escape (Gregorian or Julian,
 // read without conversion) and a qualifier are set aside before the date.
-std::optional<DateValue> readDate(std::string_view text);
+[[nodiscard]] std::optional<DateValue> readDate(std::string_view text, const Tuning& tuning = {});
 
 // The short mark written before the year of a qualified date ("abt.",
 // "bef.", "aft."); empty for a plain one.
 const char* qualifierMark(DateQualifier q);
 
-bool dateParse(const std::string& text, int32_t& day, int32_t& month, int32_t& year);
+[[nodiscard]] bool dateParse(const std::string& text, int32_t& day, int32_t& month, int32_t& year,
+                             const Tuning& tuning = {});
 
 int dateCompare(const std::string& a, const std::string& b);
 // The same order on dates already read: a year alone and a date in that
@@ -42,13 +45,5 @@ int dateCompare(const std::string& a, const std::string& b);
 // (-1).
 int dateCompare(const DateValue& a, const DateValue& b);
 int32_t yearsBetween(const std::string& a, const std::string& b);
-
-// Whether the commonest forms ("12 MAR 1850", "MAR 1850", "1850" in capitals
-// and plain digits) are read by a short path that gives what the general
-// reading gives. Tests turn it off to hold one against the other.
-inline bool& dateShortPath() {
-    static bool on = true;
-    return on;
-}
 
 }  // namespace tovel

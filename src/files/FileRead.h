@@ -28,7 +28,7 @@ struct OpenedFile {
     int error = 0;
     bool stream = false;  // a FIFO: read once, front to back, never rewound
 };
-OpenedFile openRegularFile(const std::string& path, int fifoWaitMs = -1);
+[[nodiscard]] OpenedFile openRegularFile(const std::string& path, int fifoWaitMs = -1);
 
 // A whole file read into memory, at most `limit` bytes of it.
 struct FileContents {
@@ -39,6 +39,6 @@ struct FileContents {
 };
 // Reads at most limit + 1 bytes, so that a file that grows while it is read,
 // or claims a wrong size, still costs no more than that.
-FileContents readRegularFile(const std::string& path, size_t limit);
+[[nodiscard]] FileContents readRegularFile(const std::string& path, size_t limit);
 
 }  // namespace tovel

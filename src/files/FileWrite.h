@@ -14,6 +14,6 @@ namespace tovel {
 // is replaced, not followed. An existing target keeps its permission bits.
 // Returns the reason when the file was not written (the system's text for
 // the error, "No space left on device"), empty when it was.
-std::string writeFileAtomically(const std::string& path, std::string_view bytes);
+[[nodiscard]] std::string writeFileAtomically(const std::string& path, std::string_view bytes);
 
 }  // namespace tovel

@@ -50,7 +50,9 @@ void FindWindowLogic::showResults() {
     ignore_ = false;
 }
 
-void FindWindowLogic::openBrowser() { window_->showBrowser(); }
+void FindWindowLogic::showPicked(const std::optional<BrowserRequest>& request) {
+    if (request) window_->showBrowser(*request);
+}
 
 void FindWindowLogic::Command1_Click() {
     {
@@ -59,14 +61,14 @@ void FindWindowLogic::Command1_Click() {
         runSearch(state_, Text1, kinds, Check1 ? CompareMode::Binary : CompareMode::Text);
         showResults();
     }
-    if (openOnlyResult(state_)) openBrowser();
+    showPicked(openOnlyResult(state_));
 }
 
 void FindWindowLogic::Command2_Click() { window_->hideWindow(); }
 
 void FindWindowLogic::Combo1_Click(int32_t line) {
     if (ignore_) return;
-    if (openResultLine(state_, lines_, line)) openBrowser();
+    showPicked(openResultLine(state_, lines_, line));
 }
 
 void FindWindowLogic::Combo2_Click() {
@@ -100,7 +102,7 @@ void FindWindowLogic::finishQuestion() {
     showResults();
     if (state_.FoundTotal != 1) return;
     // A question fills the individuals or the families only.
-    if (openOnlyResult(state_)) openBrowser();
+    showPicked(openOnlyResult(state_));
 }
 
 void FindWindowLogic::Command5_Click() {

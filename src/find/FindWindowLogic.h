@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,8 +21,8 @@ public:
     // A check box, Text2's enabled state or Command4's caption and the
     // window height changed.
     virtual void controlsChanged() {}
-    // The browser has been asked for (request, opener, BrowserLoaded cleared).
-    virtual void showBrowser() {}
+    // The record browser, loading the request (a picked result's page).
+    virtual void showBrowser(const BrowserRequest& /*request*/) {}
     virtual void hideWindow() {}
     virtual void focusText2() {}
     virtual void setTopmost(bool /*on*/) {}
@@ -69,20 +70,21 @@ public:
     int32_t windowHeight = kLessHeight;
 
     const std::string& Label2Caption() const { return label2_; }
-    const std::vector<std::string>& Combo1Lines() const { return lines_; }
+    const std::vector<ResultLine>& Combo1Lines() const { return lines_; }
     // Set while the window itself changes a list's selection.
     bool ignoreClicks() const { return ignore_; }
 
 private:
     void showResults();
     void finishQuestion();
-    void openBrowser();
+    // A picked result shown in the browser, when there is one.
+    void showPicked(const std::optional<BrowserRequest>& request);
 
     Tovel1& state_;
     FindWindow* window_;
     FindWindow noWindow_;
     std::string label2_ = "Results";
-    std::vector<std::string> lines_;
+    std::vector<ResultLine> lines_;
     bool ignore_ = false;
 };
 

@@ -78,8 +78,8 @@ private:
 // the record's values; a file beyond the limits is valued in parts side by
 // side first.
 template <typename Value, typename ValueOf, typename Fold>
-void inOrder(int32_t count, ValueOf valueOf, Fold fold) {
-    if (count < 2 * leastPerPart()) {
+void inOrder(const Tuning& tuning, int32_t count, ValueOf valueOf, Fold fold) {
+    if (count < 2 * tuning.leastPerPart) {
         for (int32_t i = 1; i <= count; ++i) valueOf(i, [&](const Value& v) { fold(i, v); });
         return;
     }
@@ -88,7 +88,7 @@ void inOrder(int32_t count, ValueOf valueOf, Fold fold) {
         Value value;
     };
     std::array<std::vector<Found>, kMaxParts> found;
-    const int32_t parts = inParts(count, [&](int32_t first, int32_t last, int32_t part) {
+    const int32_t parts = inParts(tuning, count, [&](int32_t first, int32_t last, int32_t part) {
         std::vector<Found>& mine = found[static_cast<size_t>(part)];
         for (int32_t i = first; i <= last; ++i) valueOf(i, [&](const Value& v) { mine.push_back({i, v}); });
     });
@@ -128,7 +128,7 @@ void bornQuestion(Tovel1& state, bool earliest) {
     BestHolders<Key> b(state.FoundIndividuals, s.CurrentIndividual, start);
     if (startReads)
         inOrder<Key>(
-            s.IndividualCount,
+            s.tuning, s.IndividualCount,
             [&](int32_t i, auto emit) {
                 Key k;
                 if (keyOf(s.ind(i).birthDate, k)) emit(k);
@@ -148,7 +148,7 @@ void deathAgeQuestion(Tovel1& state, bool oldest) {
     BestHolders<int32_t> b(state.FoundIndividuals, s.CurrentIndividual, oldest ? kAgeStart : kYoungestStart);
     const DateParts today = state.today();
     inOrder<int32_t>(
-        s.IndividualCount,
+        s.tuning, s.IndividualCount,
         [&](int32_t i, auto emit) {
             const IndividualRecord& r = s.ind(i);
             std::string basis;
@@ -166,7 +166,7 @@ void marriageGapQuestion(Tovel1& state) {
     BestHolders<int32_t> b(state.FoundFamilies, s.CurrentFamily, kAgeStart);
     const DateParts today = state.today();
     inOrder<int32_t>(
-        s.FamilyCount,
+        s.tuning, s.FamilyCount,
         [&](int32_t f, auto emit) {
             const FamilyRecord& fam = s.fam(f);
             const std::string& husband = s.ind(fam.husbandIndex).birthDate;
@@ -185,7 +185,7 @@ void marriageAgeQuestion(Tovel1& state, bool oldest) {
     RecordStore& s = state.store;
     BestHolders<int32_t> b(state.FoundIndividuals, s.CurrentIndividual, oldest ? kAgeStart : kYoungestStart);
     inOrder<int32_t>(
-        s.IndividualCount,
+        s.tuning, s.IndividualCount,
         [&](int32_t i, auto emit) {
             const IndividualRecord& r = s.ind(i);
             const int32_t families = r.spouseFamiliesInUse();
@@ -205,7 +205,7 @@ void bornBeforeMarriageQuestion(Tovel1& state) {
     FoundList& list = state.FoundFamilies;
     list.count = 0;
     inOrder<bool>(
-        s.FamilyCount,
+        s.tuning, s.FamilyCount,
         [&](int32_t f, auto emit) {
             const FamilyRecord& fam = s.fam(f);
             if (dateCompare(fam.marriageDate, child(s, fam, 1).birthDate) > 0) emit(true);
@@ -219,7 +219,7 @@ void twinsQuestion(Tovel1& state) {
     FoundList& list = state.FoundFamilies;
     list.count = 0;
     inOrder<bool>(
-        s.FamilyCount,
+        s.tuning, s.FamilyCount,
         [&](int32_t f, auto emit) {
             const FamilyRecord& fam = s.fam(f);
             const int32_t children = fam.childrenInUse();
@@ -240,7 +240,7 @@ void childGapQuestion(Tovel1& state) {
     list.count = 0;
     int32_t best = kLargestGapStart;
     inOrder<int32_t>(
-        s.FamilyCount,
+        s.tuning, s.FamilyCount,
         [&](int32_t f, auto emit) {
             const FamilyRecord& fam = s.fam(f);
             const int32_t v = yearsBetween(child(s, fam, 1).birthDate, child(s, fam, fam.childrenInUse()).birthDate);

@@ -6,13 +6,13 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #include "dates/NameDisplay.h"
 #include "records/Casing.h"
 #include "records/InParts.h"
 #include "records/TextValue.h"
-#include "session/Requests.h"
 
 namespace tovel {
 
@@ -248,16 +248,14 @@ std::string recordSearchText(const RecordStore& store, RecordKind kind, int32_t 
     return text;
 }
 
-void findKind(Tovel1& state, RecordKind kind, const SearchWords& words, CompareMode mode) {
+FoundList findKind(const RecordStore& s, RecordKind kind, const SearchWords& words, CompareMode mode) {
     const RecordKindInfo& info = kindInfo(kind);
-    FoundList& found = state.*info.found;
-    const RecordStore& s = state.store;
-    found.count = 0;
+    FoundList found;
     const int32_t records = std::min(s.*info.count, s.limitOf(info.capacity));
     // Each part finds at most the list's capacity; the first parts' finds,
     // in order, are what one pass from the start finds.
     std::array<std::vector<int32_t>, kMaxParts> finds;
-    const int32_t parts = inParts(records, [&](int32_t first, int32_t last, int32_t part) {
+    const int32_t parts = inParts(s.tuning, records, [&](int32_t first, int32_t last, int32_t part) {
         WordMatcher matcher(words, mode, s.CharacterSet);
         SearchFields fields;
         std::vector<int32_t>& mine = finds[static_cast<size_t>(part)];
@@ -269,9 +267,10 @@ void findKind(Tovel1& state, RecordKind kind, const SearchWords& words, CompareM
     });
     for (int32_t p = 0; p < parts; ++p)
         for (int32_t i : finds[static_cast<size_t>(p)]) {
-            if (found.count >= FoundList::kCapacity) return;
+            if (found.count >= FoundList::kCapacity) return found;
             found.entries[++found.count] = i;
         }
+    return found;
 }
 
 int32_t foundSum(const Tovel1& state) {
@@ -281,13 +280,21 @@ int32_t foundSum(const Tovel1& state) {
     return total;
 }
 
-void runSearch(Tovel1& state, std::string_view findText, const SearchKinds& kinds, CompareMode mode) {
-    state.FoundTotal = 0;
-    for (const RecordKindInfo& k : kRecordKindTable) (state.*k.found).count = 0;
+FoundSet search(const RecordStore& store, std::string_view findText, const SearchKinds& kinds, CompareMode mode) {
+    FoundSet set;
     const SearchWords words = splitFindText(findText);
-    for (const RecordKindInfo& k : kRecordKindTable)
-        if (kinds[static_cast<size_t>(k.kind)]) findKind(state, k.kind, words, mode);
-    state.FoundTotal = foundSum(state);
+    for (const RecordKindInfo& k : kRecordKindTable) {
+        const size_t kind = static_cast<size_t>(k.kind);
+        if (kinds[kind]) set.lists[kind] = findKind(store, k.kind, words, mode);
+        set.total += std::clamp(set.lists[kind].count, 0, FoundList::kCapacity);
+    }
+    return set;
+}
+
+void runSearch(Tovel1& state, std::string_view findText, const SearchKinds& kinds, CompareMode mode) {
+    FoundSet set = search(state.store, findText, kinds, mode);
+    for (const RecordKindInfo& k : kRecordKindTable) state.*k.found = set.lists[static_cast<size_t>(k.kind)];
+    state.FoundTotal = set.total;
 }
 
 std::string resultsCaption(int32_t total) {
@@ -316,62 +323,55 @@ FindResults showResults(const Tovel1& state) {
         const FoundList& list = state.*kindInfo(section.kind).found;
         const int32_t count = std::clamp(list.count, 0, FoundList::kCapacity);
         if (count < 1) continue;
-        r.lines.emplace_back(section.header);
+        r.lines.push_back({section.header, std::nullopt, 0});
         for (int32_t j = 1; j <= count; ++j) {
             const int32_t i = list.at(j);
             const std::string index = std::to_string(i);
+            std::string text;
             switch (section.kind) {
                 case RecordKind::Individual:
-                    r.lines.push_back("I" + zeroPadded3(i) + ". " + name(i, npAllGiven | npSurname));
+                    text = "I" + zeroPadded3(i) + ". " + name(i, npAllGiven | npSurname);
                     break;
                 case RecordKind::Family: {
                     const FamilyRecord& f = s.fam(i);
                     const int32_t flags = npSurname | npFirstGiven | npSecondGiven;
-                    r.lines.push_back("F" + index + ". " + name(f.husbandIndex, flags) + " & " +
-                                      name(f.wifeIndex, flags));
+                    text = "F" + index + ". " + name(f.husbandIndex, flags) + " & " + name(f.wifeIndex, flags);
                     break;
                 }
-                case RecordKind::Source: r.lines.push_back("S" + index + ". " + s.sou(i).title); break;
-                case RecordKind::Note: r.lines.push_back("N" + index + ". " + s.note(i).text); break;
+                case RecordKind::Source: text = "S" + index + ". " + s.sou(i).title; break;
+                case RecordKind::Note: text = "N" + index + ". " + s.note(i).text; break;
             }
+            r.lines.push_back({std::move(text), section.kind, j});
         }
     }
-    if (state.FoundTotal == 0) r.lines.assign(1, "-------NO RECORDS-------");
+    if (state.FoundTotal == 0) r.lines.assign(1, {"-------NO RECORDS-------", std::nullopt, 0});
     return r;
 }
 
-bool openResultLine(Tovel1& state, const std::vector<std::string>& lines, int32_t k) {
-    if (k < 0 || k >= static_cast<int32_t>(lines.size())) return false;
-    const std::string& line = lines[static_cast<size_t>(k)];
-    if (line.empty()) return false;
-    RecordKind kind;
-    switch (line[0]) {
-        case 'I': kind = RecordKind::Individual; break;
-        case 'F': kind = RecordKind::Family; break;
-        case 'S': kind = RecordKind::Source; break;
-        case 'N': kind = RecordKind::Note; break;
-        default: return false;
-    }
-    // The entry is the line's distance from its section's header, as the
-    // list on screen shows it.
-    int32_t header = k;
-    while (header >= 0 && lines[static_cast<size_t>(header)].compare(0, 1, "-") != 0) --header;
-    const int32_t j = k - header;
-    state.FoundPosition = j;
-    openBrowser(state, BrowserRequest::page(kind, (state.*kindInfo(kind).found).at(j), Opener::FindWindow));
-    return true;
+std::vector<std::string> FindResults::texts() const {
+    std::vector<std::string> t;
+    t.reserve(lines.size());
+    for (const ResultLine& line : lines) t.push_back(line.text);
+    return t;
 }
 
-bool openOnlyResult(Tovel1& state) {
-    if (state.FoundTotal != 1) return false;
+std::optional<BrowserRequest> openResultLine(Tovel1& state, const std::vector<ResultLine>& lines, int32_t k) {
+    if (k < 0 || k >= static_cast<int32_t>(lines.size())) return std::nullopt;
+    const ResultLine& line = lines[static_cast<size_t>(k)];
+    if (!line.kind) return std::nullopt;
+    state.FoundPosition = line.position;
+    return BrowserRequest::page(*line.kind, (state.*kindInfo(*line.kind).found).at(line.position), Opener::FindWindow);
+}
+
+std::optional<BrowserRequest> openOnlyResult(Tovel1& state) {
+    if (state.FoundTotal != 1) return std::nullopt;
     for (const RecordKindInfo& k : kRecordKindTable) {
         const FoundList& list = state.*k.found;
         if (list.count != 1) continue;
         state.FoundPosition = 1;
-        openBrowser(state, BrowserRequest::page(k.kind, list.at(1), Opener::FindWindow));
-        return true;
+        return BrowserRequest::page(k.kind, list.at(1), Opener::FindWindow);
     }
-    return false;
+    return std::nullopt;
 }
 
 }  // namespace tovel

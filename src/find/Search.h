@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "records/OneBasedTable.h"
 #include "records/RecordStore.h"
 #include "session/RecordKinds.h"
+#include "session/Requests.h"
 #include "session/Tovel1.h"
 
 namespace tovel {
@@ -38,36 +40,67 @@ std::string recordSearchText(const RecordStore& store, RecordKind kind, int32_t 
 using SearchKinds = std::array<bool, 4>;
 inline constexpr SearchKinds kDefaultSearchKinds = {true, true, false, false};
 
-// Fills the kind's found list with the records, in store order, whose search
-// text holds every word; the list stops at its capacity.
-void findKind(Tovel1& state, RecordKind kind, const SearchWords& words, CompareMode mode);
-inline void findInd(Tovel1& s, const SearchWords& w, CompareMode m) { findKind(s, RecordKind::Individual, w, m); }
-inline void findFam(Tovel1& s, const SearchWords& w, CompareMode m) { findKind(s, RecordKind::Family, w, m); }
-inline void findSou(Tovel1& s, const SearchWords& w, CompareMode m) { findKind(s, RecordKind::Source, w, m); }
-inline void findNote(Tovel1& s, const SearchWords& w, CompareMode m) { findKind(s, RecordKind::Note, w, m); }
+// The records of the kind, in store order, whose search text holds every
+// word; the list stops at its capacity.
+FoundList findKind(const RecordStore& store, RecordKind kind, const SearchWords& words, CompareMode mode);
+inline FoundList findInd(const RecordStore& s, const SearchWords& w, CompareMode m) {
+    return findKind(s, RecordKind::Individual, w, m);
+}
+inline FoundList findFam(const RecordStore& s, const SearchWords& w, CompareMode m) {
+    return findKind(s, RecordKind::Family, w, m);
+}
+inline FoundList findSou(const RecordStore& s, const SearchWords& w, CompareMode m) {
+    return findKind(s, RecordKind::Source, w, m);
+}
+inline FoundList findNote(const RecordStore& s, const SearchWords& w, CompareMode m) {
+    return findKind(s, RecordKind::Note, w, m);
+}
 
-// The whole search of the "Find" button, without its window: every count and
-// FoundTotal set afresh from the checked kinds.
+// What a search found: a list for each kind (by RecordKind; a kind not
+// searched is empty) and their sum.
+struct FoundSet {
+    std::array<FoundList, 4> lists;
+    int32_t total = 0;
+};
+
+// The whole search of the "Find" button, without its window or its results'
+// place in the shared state.
+FoundSet search(const RecordStore& store, std::string_view findText, const SearchKinds& kinds, CompareMode mode);
+
+// The search, its set put where the browser's stepping and the result list
+// read it: every found list and FoundTotal set afresh.
 void runSearch(Tovel1& state, std::string_view findText, const SearchKinds& kinds, CompareMode mode);
 
 // The sum of the four counts, each taken within its list's capacity.
 int32_t foundSum(const Tovel1& state);
 
+// One line of the result list: its text, and for a result the record it
+// stands for, as its kind and its place in that kind's found list (1 on).
+// A header line stands for none.
+struct ResultLine {
+    std::string text;
+    std::optional<RecordKind> kind;
+    int32_t position = 0;
+
+    bool operator==(const ResultLine&) const = default;
+};
+
 // What showResults puts on screen: the Label2 caption and the Combo1 lines.
 struct FindResults {
     std::string caption;
-    std::vector<std::string> lines;
+    std::vector<ResultLine> lines;
+    std::vector<std::string> texts() const;
 };
 std::string resultsCaption(int32_t total);
 FindResults showResults(const Tovel1& state);
 
-// Makes the result on line k of the list current, as picking it does, and
-// names the browser as opened by the find window. False for a header line or
-// a line outside the list (nothing is to be opened).
-bool openResultLine(Tovel1& state, const std::vector<std::string>& lines, int32_t k);
+// The result on line k of the list picked: FoundPosition set to its place,
+// and the browser's request for its page, opened by the find window. None
+// for a header line or a line outside the list (nothing is to be opened).
+std::optional<BrowserRequest> openResultLine(Tovel1& state, const std::vector<ResultLine>& lines, int32_t k);
 
-// When FoundTotal is 1: makes that result current (FoundPosition 1) and names
-// the browser as opened by the find window. False otherwise.
-bool openOnlyResult(Tovel1& state);
+// When FoundTotal is 1: that result picked (FoundPosition 1), and the
+// browser's request for its page. None otherwise.
+std::optional<BrowserRequest> openOnlyResult(Tovel1& state);
 
 }  // namespace tovel

@@ -474,7 +474,8 @@ namespace {
 const IndividualRecord& cachedCounts(RecordStore& store, int32_t person) {
     const IndividualRecord& r = store.ind(person);
     if (r.countsCached) return r;
-    if (store.IndividualCount >= everyoneAtOnceFrom() && storeEveryonesCounts(store) && r.countsCached) return r;
+    if (store.IndividualCount >= store.tuning.everyoneAtOnceFrom && storeEveryonesCounts(store) && r.countsCached)
+        return r;
     DescendentCounts c = countDescendents(store, person);
     IndividualRecord& w = store.individuals.at(person);
     w.descendentCount = c.descendants;
@@ -596,7 +597,7 @@ ChildLists childListsOf(const RecordStore& store, int32_t n) {
         int64_t after = 0, before = 0;
     };
     std::array<Part, kMaxParts> parts;
-    const int32_t partCount = inParts(n, [&](int32_t first, int32_t last, int32_t k) {
+    const int32_t partCount = inParts(store.tuning, n, [&](int32_t first, int32_t last, int32_t k) {
         Part& part = parts[static_cast<size_t>(k)];
         // Each child is a slot of two parents at most, but a family may be
         // listed more than once: room for a few times that.
@@ -649,7 +650,7 @@ ChildLists childListsOf(const RecordStore& store, int32_t n) {
         return lists;
     }
     lists.kids.resize(total);
-    inParts(n, [&](int32_t first, int32_t last, int32_t k) {
+    inParts(store.tuning, n, [&](int32_t first, int32_t last, int32_t k) {
         const std::vector<int32_t>& kids = parts[static_cast<size_t>(k)].kids;
         const int32_t offset = base[static_cast<size_t>(k)];
         std::copy(kids.begin(), kids.end(), lists.kids.begin() + offset);
@@ -756,7 +757,7 @@ bool storeEveryonesCounts(RecordStore& store) {
         store.everyCountStored = true;
         return true;
     }
-    inParts(n, [&](int32_t first, int32_t last, int32_t) {
+    inParts(store.tuning, n, [&](int32_t first, int32_t last, int32_t) {
         for (int32_t p = first; p <= last; ++p) {
             const CountNode& me = node(p);
             if (me.stored) continue;

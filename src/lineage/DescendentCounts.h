@@ -36,14 +36,10 @@ DescendentCounts countDescendents(const RecordStore& store, int32_t person);
 
 // The three getters answer from the person's stored counts, or walk once and
 // store all three together, whichever of them is asked first. In a file of
-// more people than this, the first of them asked stores everybody's counts
+// at least tuning.everyoneAtOnceFrom people, the first of them asked stores everybody's counts
 // at once (storeEveryonesCounts), where that can be done: a walk below one
 // early ancestor there costs more than that whole pass, and a tree asks for
-// the counts of every child on its line. Tests make it small.
-inline int32_t& everyoneAtOnceFrom() {
-    static int32_t from = 100000;
-    return from;
-}
+// the counts of every child on its line.
 int32_t getDescendentCount(RecordStore& store, int32_t person);
 int32_t getSpouseCount(RecordStore& store, int32_t person);
 int32_t getMaxGeneration(RecordStore& store, int32_t person);

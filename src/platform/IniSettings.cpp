@@ -150,4 +150,8 @@ std::string settingsUnreadableText(const std::string& path) {
            " could not be read. The default settings are used, and the file is left as it is.";
 }
 
+std::string settingsNotSavedText(const std::string& path) {
+    return "The settings file " + path + " could not be written, so the settings of this run are not kept.";
+}
+
 }  // namespace tovel

@@ -33,7 +33,7 @@ public:
     // Writes a temporary file beside the target and renames it over the
     // target, so a failure or a crash part way leaves the old file whole.
     // An unreadable file is left alone: false, nothing written.
-    bool commit();
+    [[nodiscard]] bool commit();
 
 private:
     std::string path_;
@@ -47,9 +47,11 @@ private:
 // that no later save of them replaces it (the defaults it gave are not the
 // user's). The save is false when nothing was written.
 SettingsFileState loadSettingsFile(SettingsValues& settings, const std::string& group);
-bool saveSettingsFile(const SettingsValues& settings);
+[[nodiscard]] bool saveSettingsFile(const SettingsValues& settings);
 
 // The one box the main window shows when the settings file is unreadable.
 std::string settingsUnreadableText(const std::string& path);
+// The one box the main window shows when the settings could not be written.
+std::string settingsNotSavedText(const std::string& path);
 
 }  // namespace tovel

@@ -4,6 +4,9 @@
 #include <array>
 #include <cstdint>
 #include <iterator>
+#include <memory>
+#include <mutex>
+#include <unordered_map>
 
 #include "records/TextDecoding.h"
 
@@ -63,21 +66,60 @@ struct ByteCases {
     std::array<unsigned char, 256> upper{}, lower{};
 };
 
-ByteCases makeByteCases(CodePage page) {
+template <typename CharacterOf>
+ByteCases makeByteCases(CharacterOf characterOf) {
     ByteCases t;
-    auto byteOf = [page](char32_t c, unsigned char fallback) {
+    auto byteOf = [&characterOf](char32_t c, unsigned char fallback) {
         for (int b = 0; b < 256; ++b)
-            if (byteCharacter(static_cast<unsigned char>(b), page) == c) return static_cast<unsigned char>(b);
+            if (characterOf(static_cast<unsigned char>(b)) == c) return static_cast<unsigned char>(b);
         return fallback;
     };
     for (int b = 0; b < 256; ++b) {
         const auto byte = static_cast<unsigned char>(b);
-        const char32_t c = byteCharacter(byte, page);
+        const char32_t c = characterOf(byte);
         t.upper[byte] = upperOf(c) == c ? byte : byteOf(upperOf(c), byte);
         t.lower[byte] = lowerOf(c) == c ? byte : byteOf(lowerOf(c), byte);
     }
     return t;
 }
+
+ByteCases makeByteCases(CodePage page) {
+    return makeByteCases([page](unsigned char b) { return byteCharacter(b, page); });
+}
+
+// The tables of a character set read through iconv, made once a set; null
+// for one whose characters are not all one byte long, which cases ASCII only.
+const ByteCases* namedByteCases(std::string_view characterSet) {
+    static std::mutex lock;
+    static std::unordered_map<std::string, std::unique_ptr<ByteCases>> tables;
+    const std::lock_guard<std::mutex> guard(lock);
+    auto it = tables.find(std::string(characterSet));
+    if (it != tables.end()) return it->second.get();
+    // A one-byte set leaves a few bytes undefined; in a set of longer
+    // characters most high bytes start one and are nothing alone.
+    constexpr int kMostUndefined = 16;
+    std::array<char32_t, 256> characters{};
+    bool singleBytes = true;
+    int undefined = 0;
+    for (int b = 0; b < 256 && singleBytes; ++b) {
+        const char byte = static_cast<char>(b);
+        const std::string utf8 = decodeCharacterSet(std::string_view(&byte, 1), characterSet);
+        size_t len = 0;
+        char32_t& c = characters[static_cast<size_t>(b)];
+        c = utf8.empty() ? 0 : decodeAt(utf8, 0, len);
+        undefined += c == 0xFFFD;
+        singleBytes = !utf8.empty() && len == utf8.size() && undefined < kMostUndefined;
+    }
+    auto table =
+        singleBytes
+            ? std::make_unique<ByteCases>(makeByteCases([&characters](unsigned char b) { return characters[b]; }))
+            : nullptr;
+    return tables.emplace(std::string(characterSet), std::move(table)).first->second.get();
+}
+
+// The character set of the last text given a Named mode: each thread
+// cases the texts of one file at a time.
+thread_local const ByteCases* tNamedCases = nullptr;
 
 // The code page tables; null for Bytes, which cases ASCII only.
 const ByteCases* byteCases(CharMode mode) {
@@ -88,6 +130,7 @@ const ByteCases* byteCases(CharMode mode) {
         case CharMode::Windows1252: return &windows1252;
         case CharMode::Ibm437: return &ibm437;
         case CharMode::Ansel: return &ansel;
+        case CharMode::Named: return tNamedCases;
         default: return nullptr;
     }
 }
@@ -129,6 +172,10 @@ CharMode charModeOf(std::string_view text) { return isValidUtf8(text) ? CharMode
 
 CharMode charModeOf(std::string_view text, std::string_view characterSet) {
     if (isValidUtf8(text)) return CharMode::Utf8;
+    if (decodesThroughIconv(characterSet)) {
+        tNamedCases = namedByteCases(characterSet);
+        return tNamedCases ? CharMode::Named : CharMode::Bytes;
+    }
     switch (codePageOf(characterSet)) {
         case CodePage::Ansel: return CharMode::Ansel;
         case CodePage::Ibm437: return CharMode::Ibm437;

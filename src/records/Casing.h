@@ -21,7 +21,10 @@ namespace tovel {
 // on to its pieces, so that a name is not cased one way in its given names and
 // another way in its surname. Bytes knows no code page and cases ASCII only.
 // In Ansel a character is its diacritics together with the letter after them.
-enum class CharMode { Utf8, Bytes, Windows1252, Ibm437, Ansel };
+// Named is a one-byte character set read through iconv (ISO-8859-2, CP1250,
+// MACINTOSH...), cased by the tables of the set that charModeOf last gave
+// the mode for on this thread.
+enum class CharMode { Utf8, Bytes, Windows1252, Ibm437, Ansel, Named };
 CharMode charModeOf(std::string_view text);
 // The mode of a text of a file whose header names characterSet: Utf8 when the
 // text is valid UTF-8, otherwise its code page (see codePageOf).

@@ -1,5 +1,6 @@
 #include "records/GedcomReader.h"
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -7,9 +8,11 @@
 #include <array>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <deque>
 #include <memory>
+#include <new>
 #include <optional>
 #include <string_view>
 #include <unordered_map>
@@ -21,6 +24,7 @@
 #include "files/FileRead.h"
 #include "records/Gedzip.h"
 #include "records/LoadChecks.h"
+#include "records/TextDecoding.h"
 #include "records/TextValue.h"
 
 namespace tovel {
@@ -136,7 +140,7 @@ public:
     }
     bool failed() const { return failed_; }
     bool tooLong() const { return tooLong_; }
-    // Whether the line last handed out holds an "@".
+    // Whether the line last handed out holds an "@" or a tab.
     bool lineHasAt() const { return atSeen_; }
 
 private:
@@ -156,19 +160,22 @@ private:
     static constexpr size_t kBlock = 1 << 18;
     // Offset of the next CR or LF at or after from, or len_: one pass for
     // both, sixteen bytes at a time where the processor compares so many.
-    // The same pass notes whether the line holds an "@", so that the reader
-    // looks for "@@" escapes only in the few lines that can have them.
+    // The same pass notes whether the line holds an "@" or a tab, so that the
+    // reader looks for "@@" escapes and tabs only in the few lines that can
+    // have them.
     size_t lineEnd(size_t from) {
         const char* p = buf_.data() + from;
         const char* const end = buf_.data() + len_;
 #ifdef __SSE2__
-        const __m128i cr = _mm_set1_epi8('\r'), lf = _mm_set1_epi8('\n'), at = _mm_set1_epi8('@');
+        const __m128i cr = _mm_set1_epi8('\r'), lf = _mm_set1_epi8('\n'), at = _mm_set1_epi8('@'),
+                      tab = _mm_set1_epi8('\t');
         unsigned ats = 0;
         for (; end - p >= 16; p += 16) {
             const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
             const unsigned hits =
                 static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(v, cr), _mm_cmpeq_epi8(v, lf))));
-            const unsigned atHits = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, at)));
+            const unsigned atHits =
+                static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(v, at), _mm_cmpeq_epi8(v, tab))));
             if (hits) {
                 const unsigned first = static_cast<unsigned>(__builtin_ctz(hits));
                 atSeen_ |= ats != 0 || (atHits & ((1u << first) - 1)) != 0;
@@ -180,7 +187,7 @@ private:
 #endif
         for (; p < end; ++p) {
             if (*p == '\r' || *p == '\n') break;
-            atSeen_ |= *p == '@';
+            atSeen_ |= *p == '@' || *p == '\t';
         }
         return static_cast<size_t>(p - buf_.data());
     }
@@ -407,6 +414,67 @@ struct PendingPointer {
     int32_t xref;
 };
 
+// How much memory a load may take: what the machine had free as it began,
+// besides what this process held then, within the process's own limits. A
+// load that goes beyond it stops, rather than have the system end the program.
+inline constexpr int64_t kMemoryCheckBytes = int64_t{8} << 20;
+
+int64_t numberIn(const char* path, const char* key) {
+    std::FILE* f = std::fopen(path, "r");
+    if (!f) return -1;
+    char line[256];
+    int64_t value = -1;
+    const size_t keyLength = std::strlen(key);
+    while (std::fgets(line, sizeof line, f))
+        if (std::strncmp(line, key, keyLength) == 0) {
+            value = std::strtoll(line + keyLength, nullptr, 10);
+            break;
+        }
+    std::fclose(f);
+    return value;
+}
+
+// Resident and virtual size of this process, in bytes.
+std::pair<int64_t, int64_t> processSize() {
+    std::FILE* f = std::fopen("/proc/self/statm", "r");
+    long long pagesTotal = 0, pagesResident = 0;
+    if (f) {
+        if (std::fscanf(f, "%lld %lld", &pagesTotal, &pagesResident) != 2) pagesTotal = pagesResident = 0;
+        std::fclose(f);
+    }
+    const int64_t page = ::sysconf(_SC_PAGESIZE);
+    return {pagesResident * page, pagesTotal * page};
+}
+
+struct MemoryBudget {
+    int64_t bytes = INT64_MAX;         // resident memory the process may reach
+    int64_t addressSpace = INT64_MAX;  // its virtual size, where a limit is set
+
+    bool exceeded() const {
+        const auto [resident, total] = processSize();
+        return resident > bytes || total > addressSpace;
+    }
+};
+
+MemoryBudget memoryBudget() {
+    MemoryBudget b;
+    const auto [resident, total] = processSize();
+    (void)total;
+    const int64_t available = numberIn("/proc/meminfo", "MemAvailable:");
+    if (available > 0) b.bytes = resident + available * 1024 / 10 * 9;
+    // A container's own ceiling, which the machine's figures do not show.
+    std::FILE* f = std::fopen("/sys/fs/cgroup/memory.max", "r");
+    if (f) {
+        long long limit = 0;
+        if (std::fscanf(f, "%lld", &limit) == 1 && limit > 0) b.bytes = std::min<int64_t>(b.bytes, limit / 10 * 9);
+        std::fclose(f);
+    }
+    rlimit r{};
+    if (::getrlimit(RLIMIT_AS, &r) == 0 && r.rlim_cur != RLIM_INFINITY)
+        b.addressSpace = static_cast<int64_t>(r.rlim_cur / 10 * 9);
+    return b;
+}
+
 struct FileCloser {
     void operator()(std::FILE* f) const { std::fclose(f); }
 };
@@ -416,10 +484,10 @@ public:
     Reader(RecordStore& s, LoadListener& l) : store(s), listener(l) {}
 
     // True when the load stopped to be read again whole (see limit()).
-    bool run() {
+    bool run(const std::string& path) {
+        store.CurrentFilePath = path;
         begin();
         std::unique_ptr<std::FILE, FileCloser> file;
-        const std::string& path = store.CurrentFilePath;
         const OpenedFile opened = openRegularFile(path, kFifoWriterWaitMs);
         if (opened.status == OpenStatus::Missing) {
             fail(LoadError::FileNotFound);
@@ -464,23 +532,45 @@ private:
     void begin() {
         listener.loadBegins();
         store.resetStore();
-        store.IndividualCount = store.FamilyCount = store.SourceCount = store.NoteCount = 0;
+        store.IndividualCount = store.FamilyCount = store.SourceCount = store.NoteCount = store.OtherRecordCount = 0;
     }
 
     void readFile(std::FILE* file, int64_t length) {
         listener.fileLength(length);
-        reserveFor(length);
+        const MemoryBudget budget = memoryBudget();
+        reserveFor(length, budget);
         LineSource lines(file);
         sv line;
-        while (!restart_ && lines.next(line)) {
-            lineHasAt = lines.lineHasAt();
-            readLine(line, lines.offset());
+        int64_t nextCheck = kMemoryCheckBytes;
+        bool outOfMemory = false;
+        try {
+            while (!restart_ && lines.next(line)) {
+                lineHasAt = lines.lineHasAt();
+                readLine(line, lines.offset());
+                if (lines.offset() >= nextCheck) [[unlikely]] {
+                    nextCheck = lines.offset() + kMemoryCheckBytes;
+                    if ((outOfMemory = budget.exceeded())) break;
+                }
+            }
+        } catch (const std::bad_alloc&) {
+            outOfMemory = true;
         }
         // Stopped to be read again: the pass that follows reports the end.
         if (restart_) return;
+        if (outOfMemory) {
+            // What is held for the pointers still to be resolved is what the
+            // records read need; the rest of the file is not read.
+            listener.message(LoadMessageKind::OutOfMemory, outOfMemoryText(lines.offset(), length));
+            return;
+        }
         if (lines.tooLong()) fail(LoadError::OutOfStringSpace);
         if (lines.failed()) fail(LoadError::PathFileAccess);
         if (trailer.incomplete(level)) listener.message(LoadMessageKind::Incomplete, kIncompleteFileText);
+        // Said once, after the load: the texts are still shown, perhaps with
+        // some letters wrong.
+        if (!isKnownCharacterSet(store.CharacterSet))
+            listener.message(LoadMessageKind::Failure, "The character set " + store.CharacterSet +
+                                                           " is not known: its texts are read as Windows-1252.");
     }
 
     void end() {
@@ -488,26 +578,60 @@ private:
         store.FamilyCount = famCounter;
         store.SourceCount = souCounter;
         store.NoteCount = notCounter;
-        resolvePointers();
+        try {
+            resolvePointers();
+        } catch (const std::bad_alloc&) {
+            // A load already stopped for memory: pointers not reached stay unresolved.
+        }
         store.CurrentIndividual = 1;
         listener.loadEnded();
     }
 
     // Growing the collections record by record would move every record many
-    // times over; a typical record takes a few hundred bytes of file.
-    void reserveFor(int64_t bytes) {
-        auto guess = [bytes](int64_t perRecord, int cap) {
-            return static_cast<size_t>(std::min<int64_t>(bytes / perRecord + 16, cap + 1));
+    // times over; a typical record takes a few hundred bytes of file. The
+    // length may be an archive's word for it, so the guess stays within a
+    // part of the memory there is.
+    void reserveFor(int64_t bytes, const MemoryBudget& budget) {
+        auto guess = [&](int64_t perRecord, int cap, size_t recordSize) {
+            const int64_t fits = budget.bytes / 8 / static_cast<int64_t>(recordSize);
+            return static_cast<size_t>(std::min<int64_t>({bytes / perRecord + 16, int64_t{cap} + 1, fits}));
         };
         const bool whole = store.wholeFile;
-        store.individuals.reserve(guess(200, whole ? INT32_MAX - 1 : kMaxIndividuals));
-        store.families.reserve(guess(600, whole ? INT32_MAX - 1 : kMaxFamilies));
-        // About one pointer line in every hundred bytes of a typical file.
-        indPointers.reserve(static_cast<size_t>(std::min<int64_t>(bytes / 150 + 16, 1 << 20)));
-        famPointers.reserve(static_cast<size_t>(std::min<int64_t>(bytes / 150 + 16, 1 << 20)));
+        try {
+            store.individuals.reserve(guess(200, whole ? INT32_MAX - 1 : kMaxIndividuals, sizeof(IndividualRecord)));
+            store.families.reserve(guess(600, whole ? INT32_MAX - 1 : kMaxFamilies, sizeof(FamilyRecord)));
+            // About one pointer line in every hundred bytes of a typical file.
+            indPointers.reserve(static_cast<size_t>(std::min<int64_t>(bytes / 150 + 16, 1 << 20)));
+            famPointers.reserve(static_cast<size_t>(std::min<int64_t>(bytes / 150 + 16, 1 << 20)));
+        } catch (const std::bad_alloc&) {
+            // Only a guess: the collections grow as the file needs.
+        }
+    }
+
+    std::string outOfMemoryText(int64_t at, int64_t length) const {
+        std::string text = "There is not enough memory to read the whole file: the load stopped after " +
+                           std::to_string(at) + " of " + std::to_string(std::max(at, length)) + " bytes, with " +
+                           std::to_string(indCounter) + " individuals, " + std::to_string(famCounter) + " families, " +
+                           std::to_string(souCounter) + " sources and " + std::to_string(notCounter) +
+                           " notes read. The records read are shown.";
+        return text;
     }
 
     void fail(LoadError e) { listener.message(LoadMessageKind::Failure, loadErrorText(e)); }
+
+    // A FAMS or CHIL line beyond the slots the limits give a record: left
+    // out, with a message that names the record and what was left out.
+    [[gnu::cold, gnu::noinline]] void droppedSlot(const char* record, int cap, const char* what, const char* one,
+                                                  int32_t held, sv value) {
+        dropped_ = true;
+        sv name = recordXref_;
+        if (name.size() >= 2 && name.front() == '@' && name.back() == '@') name = name.substr(1, name.size() - 2);
+        const sv pointed = trimBlanks(value);
+        std::string text = std::string(record) + " " + std::string(name) + " has more than " + std::to_string(cap) +
+                           " " + what + "; " + one + " " + std::to_string(int64_t{held} + 1);
+        text += pointed.empty() ? std::string(" is not shown.") : ", " + std::string(pointed) + ", is not shown.";
+        listener.message(LoadMessageKind::Failure, text);
+    }
 
     // A record beyond the kind's limit: false when it is skipped. The first
     // one gives the limit message, and the listener may choose to read the
@@ -649,19 +773,36 @@ private:
         }
     }
 
-    // "@@" stands for one "@": anywhere in a value of a 5.5 file, only at the
-    // start of one in a GEDCOM 7 file.
-    sv unescaped(sv value) {
-        if (!lineHasAt || value.size() < 2) return value;
+    // A value as the store keeps it. "@@" stands for one "@": anywhere in a
+    // value of a 5.5 file, only at the start of one in a GEDCOM 7 file. A tab
+    // becomes a blank: no list cell or page line can show one, and the
+    // headless output joins its fields with tabs.
+    [[gnu::always_inline]] sv stored(sv value) {
+        if (!lineHasAt || value.empty()) return value;
+        return escapedOrTabbed(value);
+    }
+    // Kept out of line: few lines hold an "@" or a tab.
+    [[gnu::noinline]] sv escapedOrTabbed(sv value) {
         // Most values are short: a plain loop costs less than calling the
         // library, which wins on long ones (notes).
+        bool at = false, tab = false;
         if (value.size() < 24) {
-            bool any = false;
-            for (char c : value) any |= c == '@';
-            if (!any) return value;
-        } else if (std::memchr(value.data(), '@', value.size()) == nullptr) {
-            return value;
+            for (char c : value) at |= c == '@', tab |= c == '\t';
+        } else {
+            at = std::memchr(value.data(), '@', value.size()) != nullptr;
+            tab = std::memchr(value.data(), '\t', value.size()) != nullptr;
         }
+        if (at) value = unescaped(value);
+        if (!tab) return value;
+        if (value.data() != unescaped_.data()) unescaped_.assign(value);
+        std::replace(unescaped_.begin(), unescaped_.end(), '\t', ' ');
+        return unescaped_;
+    }
+    // The same, trimmed: a tab at either end is trimmed as the blank it becomes.
+    sv storedTrimmed(sv value) { return trimBlanks(stored(trimBlanks(value))); }
+
+    sv unescaped(sv value) {
+        if (value.size() < 2) return value;
         if (gedcom7) return value.substr(0, 2) == "@@" ? value.substr(1) : value;
         if (value.find("@@") == sv::npos) return value;
         unescaped_.clear();
@@ -731,12 +872,23 @@ private:
         sv value = p2 < len ? line.substr(static_cast<size_t>(p2)) : sv{};
         if (lineLevel) level = *lineLevel;
 
+        if (level >= 1 && level <= kContinuedLevels && word.size() == 4 && word[0] == 'C' &&
+            (sameText(word, "CONC") || sameText(word, "CONT")))
+            continueValue(continued_[static_cast<size_t>(level - 1)], word[3] == 'T', value);
+        // A line ends the values of the lines at its level and deeper: a
+        // continuation belongs to the line right above it.
+        if (level >= 0 && level < kContinuedLevels && (level > 0 || !word.empty())) {
+            continued_[2].text = nullptr;
+            if (level < 2) continued_[1].text = nullptr;
+            if (level < 1) continued_[0].text = nullptr;
+        }
+
         if (level == 0) {
             if (++level0Counter % 80 == 0) listener.progress(offset);
             trailer.level0(word);
             // A blank line, one with no word after its level, opens nothing
             // and leaves the record kind as it was.
-            if (!word.empty()) level0(word, value);
+            if (!word.empty()) level0(word, value, sv(line.data(), static_cast<size_t>(word.data() - line.data())));
         } else if (level == 1) {
             level1Tag.assign(word);
             level1(line, p2, word, value);
@@ -746,19 +898,14 @@ private:
         }
     }
 
-    // A record is what the tag after its cross-reference says.
-    void level0(sv word, sv value) {
-        if (word[0] != '@') {
-            // The header; the trailer, and records without a cross-reference,
-            // are not ours.
-            kind = word.substr(0, 2) == "HE" ? Kind::Head : Kind::Skip;
-            return;
-        }
+    // The tag after a record's cross-reference; value becomes what follows
+    // the cross-reference, and tagEnd the tag's end in it (npos at its end).
+    static sv recordTag(sv& word, sv& value, size_t& tagEnd) {
         // A padded line ("0   @I2@   INDI") has blanks before its tag.
         size_t tagStart = 0;
         while (tagStart < value.size() && blankOrTab(value[tagStart])) ++tagStart;
         value.remove_prefix(tagStart);
-        size_t tagEnd = value.find(' ');
+        tagEnd = value.find(' ');
         sv tag = value.substr(0, tagEnd);
         // "0 @I2@INDI", without the blank: the tag follows the closing "@".
         if (const size_t closing = word.find('@', 1); closing != sv::npos && closing + 1 < word.size()) {
@@ -766,24 +913,66 @@ private:
             word = word.substr(0, closing + 1);
             tagEnd = sv::npos;
         }
+        return tag;
+    }
+    static bool keptRecordTag(sv tag) {
+        return sameText(tag, "INDI") || sameText(tag, "FAM") || sameText(tag, "SOUR") || sameText(tag, "NOTE") ||
+               sameText(tag, "SNOTE");
+    }
+
+    // A record is what the tag after its cross-reference says.
+    void level0(sv word, sv value, sv levelText) {
+        size_t tagEnd = sv::npos;
+        sv tag;
+        if (word[0] != '@') {
+            // A GEDCOM 7 record that nothing points to may have no
+            // cross-reference; it shows the number 0. A cross-reference cut
+            // off by a tab ("0\t@F1@ FAM") does not make one.
+            if ((sameText(word, "INDI") || sameText(word, "FAM") || sameText(word, "SOUR")) &&
+                levelText.find('@') == sv::npos) {
+                tag = word;
+                word = sv{};
+            } else {
+                // The header; the trailer, and records of no kind we keep,
+                // are not ours.
+                kind = word.substr(0, 2) == "HE" ? Kind::Head : Kind::Skip;
+                return;
+            }
+        } else {
+            const bool closed = word.size() > 1 && word.find('@', 1) != sv::npos;
+            tag = recordTag(word, value, tagEnd);
+            // A cross-reference may hold blanks ("@N 1@"): its closing "@"
+            // then stands in the value. Only a tag that is none of ours is
+            // read again so, so that no line read before changes.
+            if (!closed && !keptRecordTag(tag)) {
+                const size_t closing = value.find('@');
+                if (closing != sv::npos) {
+                    word = sv(word.data(), static_cast<size_t>(value.data() + closing + 1 - word.data()));
+                    value.remove_prefix(closing + 1);
+                    tag = recordTag(word, value, tagEnd);
+                }
+            }
+        }
         if (sameText(tag, "INDI")) {
             if (limited() && indCounter >= kMaxIndividuals &&
                 !beyondLimit("individuals", kMaxIndividuals, store.individualLimitWarned))
                 return;
             kind = Kind::Ind;
             ++indCounter;
+            if (limited()) recordXref_.assign(word);
             newRecord();
             store.individuals.append().number = recordNumber(kind, word);
-            indDefs.define(xrefs.id(word), indCounter);
+            if (!word.empty()) indDefs.define(xrefs.id(word), indCounter);
         } else if (sameText(tag, "FAM")) {
             if (limited() && famCounter >= kMaxFamilies &&
                 !beyondLimit("families", kMaxFamilies, store.familyLimitWarned))
                 return;
             kind = Kind::Fam;
             ++famCounter;
+            if (limited()) recordXref_.assign(word);
             newRecord();
             store.families.append().number = recordNumber(kind, word);
-            famDefs.define(xrefs.id(word), famCounter);
+            if (!word.empty()) famDefs.define(xrefs.id(word), famCounter);
         } else if (sameText(tag, "SOUR")) {
             if (limited() && souCounter >= kMaxSources && !beyondLimit("sources", kMaxSources, store.sourceLimitWarned))
                 return;
@@ -798,61 +987,132 @@ private:
             note.number = recordNumber(kind, word);
             note.xref.assign(word);
             // The note's first line, as GEDCOM 5.5.1 and 7 write it.
-            if (tagEnd != sv::npos) note.text.assign(unescaped(value.substr(tagEnd + 1)));
+            if (tagEnd != sv::npos) note.text.assign(stored(value.substr(tagEnd + 1)));
+            continues(0, note.text, true);
         } else {
             // Repositories, objects, submitters and tags of no kind we keep:
-            // their lines must not land in the record before them.
+            // their lines must not land in the record before them. They
+            // still make the file a GEDCOM file with records.
             kind = Kind::Skip;
+            if (!tag.empty()) ++store.OtherRecordCount;
         }
     }
 
-    // The first NAME, and the first birth, death and marriage that give a
-    // date or a place, are the ones kept: later ones are alternatives.
+    // The first NAME is the one kept, and the first birth, death and marriage
+    // that give a date or a place: later ones are alternatives. The event
+    // kept gives both its date and its place, or leaves one empty; a field
+    // is never made up of two events.
     void newRecord() {
         nameTaken = false;
         events = Events{};
     }
     struct EventTrack {
-        int32_t seen = 0;       // events of the kind so far in this record
-        int32_t dateFrom = 0;   // the event whose date is kept, 0 for none yet
-        int32_t placeFrom = 0;  // the same for the place
+        int32_t seen = 0;  // events of the kind so far in this record
+        int32_t kept = 0;  // the event whose date and place are kept, 0 for none yet
     };
-    // Whether the value under the current event may be kept, by which event
-    // (if any) gave it before.
-    static bool takes(int32_t& from, int32_t seen) {
-        if (from != 0 && from != seen) return false;
-        from = seen;
-        return true;
+    // Whether a DATE or PLAC line under the current event is kept.
+    static bool takes(EventTrack& e, sv trimmed) {
+        if (e.kept == 0 && !trimmed.empty()) e.kept = e.seen;
+        return e.kept == e.seen;
+    }
+
+    // The value that CONC and CONT lines at level + 1 continue.
+    struct Continued {
+        std::string* text = nullptr;
+        bool note = false;  // a note keeps its blanks and its line breaks
+        size_t cut = 0;     // blanks trimmed off the end, which a CONC may need
+    };
+    static constexpr int kContinuedLevels = 3;
+    // A note's text is continued as the file writes it.
+    void continues(int32_t lineLevel, std::string& text, bool note) {
+        continued_[static_cast<size_t>(lineLevel)] = {&text, note, 0};
+    }
+    // A one-line value, trimmed, that continuations join with a blank for
+    // a CONT and nothing for a CONC (a program that cuts "Farmer and miller"
+    // after "Farmer " relies on the blank it left at the end).
+    [[gnu::always_inline]] void keepLine(int32_t lineLevel, std::string& field, sv value) {
+        keepTrimmed(lineLevel, field, value, trimBlanks(value));
+    }
+    [[gnu::always_inline]] void keepTrimmed(int32_t lineLevel, std::string& field, sv value, sv trimmed) {
+        // Blanks after the value, and tabs there that became blanks.
+        auto after = [](sv outer, sv inner) {
+            return inner.empty() ? 0 : outer.size() - static_cast<size_t>(inner.data() - outer.data()) - inner.size();
+        };
+        size_t cut = after(value, trimmed);
+        const sv whole = stored(trimmed);
+        if (whole.data() == trimmed.data()) {
+            field.assign(whole);
+        } else {
+            const sv kept = trimBlanks(whole);
+            field.assign(kept);
+            cut += after(whole, kept);
+        }
+        continued_[static_cast<size_t>(lineLevel)] = {&field, false, cut};
+    }
+    void continueValue(Continued& c, bool newLine, sv value) {
+        if (!c.text) return;
+        std::string& text = *c.text;
+        const sv piece = stored(value);
+        if (c.note) {
+            if (newLine) text.append("\r\n");
+            text.append(piece);
+            return;
+        }
+        const bool empty = text.empty();
+        if (!empty) text.append(newLine && c.cut == 0 ? 1 : c.cut, ' ');
+        text.append(empty ? trimBlanks(piece) : piece);
+        const size_t end = text.find_last_not_of(' ');
+        const size_t keep = end == std::string::npos ? 0 : end + 1;
+        c.cut = text.size() - keep;
+        text.resize(keep);
+    }
+
+    // A NAME's surname without the blanks just inside its slashes
+    // ("John / Smith /"), which some programs write and would make a second
+    // surname of the same one.
+    sv tidyName(sv name) {
+        const size_t open = name.find('/');
+        if (open == sv::npos) return name;
+        const size_t close = name.find('/', open + 1);
+        const size_t end = close == sv::npos ? name.size() : close;
+        const sv inside = name.substr(open + 1, end - open - 1);
+        const sv surname = trimBlanks(inside);
+        if (surname.size() == inside.size()) return name;
+        name_.assign(name.substr(0, open + 1));
+        name_.append(surname);
+        name_.append(name.substr(end));
+        return name_;
     }
 
     void level1(sv line, int64_t p2, sv tag, sv value) {
-        sv trimmed = trimBlanks(value);
         switch (kind) {
             case Kind::Head:
                 if (sameText(tag, "DATE"))
-                    store.HeaderDate.assign(unescaped(trimmed));
+                    store.HeaderDate.assign(storedTrimmed(value));
                 else if (sameText(tag, "CHAR"))
-                    store.CharacterSet.assign(unescaped(trimmed));
+                    store.CharacterSet.assign(storedTrimmed(value));
                 break;
             case Kind::Ind: {
                 IndividualRecord& r = store.individuals.at(indCounter);
                 if (sameText(tag, "NAME")) {
-                    if (!nameTaken) r.name.assign(unescaped(trimmed));
-                    nameTaken = nameTaken || !trimmed.empty();
+                    if (!nameTaken) {
+                        keepLine(1, r.name, value);
+                        if (const sv tidy = tidyName(r.name); tidy.data() != r.name.data()) r.name.assign(tidy);
+                    }
+                    nameTaken = nameTaken || !trimBlanks(value).empty();
                 } else if (sameText(tag, "BIRT")) {
                     ++events.birth.seen;
                 } else if (sameText(tag, "DEAT")) {
                     ++events.death.seen;
                     r.deathRecorded = true;
                 } else if (sameText(tag, "SEX"))
-                    r.sex.assign(unescaped(trimmed));
+                    keepLine(1, r.sex, value);
                 else if (sameText(tag, "OCCU"))
-                    r.occupation.assign(unescaped(trimmed));
+                    keepLine(1, r.occupation, value);
                 else if (sameText(tag, "FAMS")) {
-                    if (limited() && r.spouseFamilyCount >= IndividualRecord::kMaxSpouseFamilies) {
-                        dropped_ = true;
-                        return fail(LoadError::SubscriptOutOfRange);
-                    }
+                    if (limited() && r.spouseFamilyCount >= IndividualRecord::kMaxSpouseFamilies)
+                        return droppedSlot("Individual", IndividualRecord::kMaxSpouseFamilies, "families", "family",
+                                           r.spouseFamilyCount, value);
                     int k = ++r.spouseFamilyCount;
                     if (auto v = pointer(line, p2)) {
                         r.spouseFamilyNumbers[static_cast<size_t>(k)] = v->number;
@@ -864,7 +1124,8 @@ private:
                         indPointers.push_back({indCounter, 0, v->xref});
                     }
                 } else if (sameText(tag, "NOTE") || sameText(tag, "SNOTE")) {
-                    r.note.assign(unescaped(value));
+                    r.note.assign(stored(value));
+                    continues(1, r.note, true);
                 }
                 break;
             }
@@ -881,10 +1142,9 @@ private:
                         famPointers.push_back({famCounter, -1, v->xref});
                     }
                 } else if (sameText(tag, "CHIL")) {
-                    if (limited() && f.childCount >= FamilyRecord::kMaxChildren) {
-                        dropped_ = true;
-                        return fail(LoadError::SubscriptOutOfRange);
-                    }
+                    if (limited() && f.childCount >= FamilyRecord::kMaxChildren)
+                        return droppedSlot("Family", FamilyRecord::kMaxChildren, "children", "child", f.childCount,
+                                           value);
                     int k = ++f.childCount;
                     if (auto v = pointer(line, p2)) {
                         f.childNumbers[static_cast<size_t>(k)] = v->number;
@@ -900,22 +1160,14 @@ private:
             case Kind::Sou: {
                 SourceRecord& s = store.sources.at(souCounter);
                 if (sameText(tag, "TITL"))
-                    s.title.assign(unescaped(trimmed));
+                    keepLine(1, s.title, value);
                 else if (sameText(tag, "AUTH"))
-                    s.author.assign(unescaped(trimmed));
+                    keepLine(1, s.author, value);
                 else if (sameText(tag, "PUBL"))
-                    s.publication.assign(unescaped(trimmed));
-                else if (sameText(tag, "NOTE") || sameText(tag, "SNOTE"))
-                    s.note.assign(unescaped(trimmed));
-                break;
-            }
-            case Kind::Not: {
-                NoteRecord& n = store.notes.at(notCounter);
-                if (sameText(tag, "CONC"))
-                    n.text.append(unescaped(value));
-                else if (sameText(tag, "CONT")) {
-                    n.text.append("\r\n");
-                    n.text.append(unescaped(value));
+                    keepLine(1, s.publication, value);
+                else if (sameText(tag, "NOTE") || sameText(tag, "SNOTE")) {
+                    s.note.assign(storedTrimmed(value));
+                    continues(1, s.note, true);
                 }
                 break;
             }
@@ -924,45 +1176,30 @@ private:
     }
 
     void level2(sv tag, sv value) {
-        sv trimmed = trimBlanks(value);
         if (kind == Kind::Head) {
             if (sameText(level1Tag, "GEDC") && sameText(tag, "VERS")) {
-                store.GedcomVersion.assign(unescaped(trimmed));
+                const sv trimmed = trimBlanks(value);
+                store.GedcomVersion.assign(storedTrimmed(value));
                 gedcom7 = !trimmed.empty() && trimmed[0] == '7';
             }
         } else if (kind == Kind::Ind) {
             IndividualRecord& r = store.individuals.at(indCounter);
-            if (sameText(level1Tag, "BIRT")) {
-                EventTrack& e = events.birth;
-                if (sameText(tag, "DATE")) {
-                    if (takes(e.dateFrom, e.seen)) r.birthDate.assign(unescaped(trimmed));
-                } else if (sameText(tag, "PLAC")) {
-                    if (takes(e.placeFrom, e.seen)) r.birthPlace.assign(unescaped(trimmed));
-                }
-            } else if (sameText(level1Tag, "DEAT")) {
-                EventTrack& e = events.death;
-                if (sameText(tag, "DATE")) {
-                    if (takes(e.dateFrom, e.seen)) r.deathDate.assign(unescaped(trimmed));
-                } else if (sameText(tag, "PLAC")) {
-                    if (takes(e.placeFrom, e.seen)) r.deathPlace.assign(unescaped(trimmed));
-                }
-            } else if (sameText(tag, "CONT")) {
-                r.note.append("\r\n");
-                r.note.append(unescaped(value));
-            } else if (sameText(tag, "CONC")) {
-                r.note.append(unescaped(value));
-            }
+            if (sameText(level1Tag, "BIRT"))
+                eventField(events.birth, tag, value, r.birthDate, r.birthPlace);
+            else if (sameText(level1Tag, "DEAT"))
+                eventField(events.death, tag, value, r.deathDate, r.deathPlace);
         } else if (kind == Kind::Fam) {
             if (sameText(level1Tag, "MARR")) {
                 FamilyRecord& f = store.families.at(famCounter);
-                EventTrack& e = events.marriage;
-                if (sameText(tag, "DATE")) {
-                    if (takes(e.dateFrom, e.seen)) f.marriageDate.assign(unescaped(trimmed));
-                } else if (sameText(tag, "PLAC")) {
-                    if (takes(e.placeFrom, e.seen)) f.marriagePlace.assign(unescaped(trimmed));
-                }
+                eventField(events.marriage, tag, value, f.marriageDate, f.marriagePlace);
             }
         }
+    }
+    [[gnu::always_inline]] void eventField(EventTrack& e, sv tag, sv value, std::string& date, std::string& place) {
+        const bool isDate = sameText(tag, "DATE");
+        if (!isDate && !sameText(tag, "PLAC")) return;
+        const sv trimmed = trimBlanks(value);
+        if (takes(e, trimmed)) keepTrimmed(2, isDate ? date : place, value, trimmed);
     }
 
     RecordStore& store;
@@ -974,7 +1211,8 @@ private:
     int64_t level0Counter = 0;
     bool gedcom7 = false;
     bool lineHasAt = true;
-    std::string unescaped_;
+    std::string unescaped_, name_;
+    std::array<Continued, kContinuedLevels> continued_{};
     bool nameTaken = false;
     struct Events {
         EventTrack birth, death, marriage;
@@ -984,6 +1222,7 @@ private:
     Definitions indDefs, famDefs;
     std::vector<PendingPointer> indPointers, famPointers;
     bool dropped_ = false;    // a FAMS or CHIL line beyond its slots was left out
+    std::string recordXref_;  // the cross-reference of the record being read, kept under the limits
     bool restart_ = false;    // read the file again, whole
     bool rereadable_ = true;  // a FIFO is read once
     TrailerCheck trailer;
@@ -991,9 +1230,9 @@ private:
 
 }  // namespace
 
-void readGedcom(RecordStore& store, LoadListener& listener) {
+void readGedcom(const std::string& path, RecordStore& store, LoadListener& listener) {
     // Each pass has a reader of its own, so the second starts afresh.
-    if (Reader(store, listener).run()) Reader(store, listener).run();
+    if (Reader(store, listener).run(path)) Reader(store, listener).run(path);
 }
 
 void readGedcomFrom(RecordStore& store, LoadListener& listener, std::FILE* file, int64_t length) {

@@ -9,9 +9,10 @@
 namespace tovel {
 
 // What a load has to say: a step that failed (one per damaged line, so a
-// window may hold many back), a capacity reached (once per kind), or a file
-// that may have been cut short (once, after the last line).
-enum class LoadMessageKind { Failure, Limit, Incomplete };
+// window may hold many back), a capacity reached (once per kind), a file
+// that may have been cut short (once, after the last line), or a load that
+// stopped because the machine has no more memory for it (once, the last).
+enum class LoadMessageKind { Failure, Limit, Incomplete, OutOfMemory };
 
 // What a load tells the window that shows it. Every notification has a
 // default that does nothing, so a caller listens only to what it shows.
@@ -32,10 +33,10 @@ public:
 // Failure numbers and texts of the "Error no: " reports; fixed here so that
 // every build says the same.
 enum class LoadError : int32_t {
-    InvalidArgument = 5,      // a value or pointer cannot be cut from the line
-    Overflow = 6,             // a number does not fit 32 bits
-    SubscriptOutOfRange = 9,  // an 11th FAMS or 21st CHIL slot
-    OutOfStringSpace = 14,    // a line longer than kMaxLineBytes; the load stops there
+    InvalidArgument = 5,  // a value or pointer cannot be cut from the line
+    Overflow = 6,         // a number does not fit 32 bits
+    SubscriptOutOfRange = 9,
+    OutOfStringSpace = 14,  // a line longer than kMaxLineBytes; the load stops there
     FileNotFound = 53,
     PathFileAccess = 75,
 };
@@ -46,9 +47,10 @@ std::string loadErrorText(LoadError e);
 // ends the load instead of filling memory.
 inline constexpr size_t kMaxLineBytes = size_t{16} << 20;
 
-// Reads the file named by store.CurrentFilePath into the store, within the
-// limits unless store.wholeFile is set.
-void readGedcom(RecordStore& store, LoadListener& listener);
+// Reads the file at path into the store, whole, or within the older limits
+// when store.wholeFile is cleared. The store's CurrentFilePath becomes the
+// path before the listener hears of the load.
+void readGedcom(const std::string& path, RecordStore& store, LoadListener& listener);
 
 // The same load from a file already open for reading (a stream over memory,
 // for the fuzz targets), with `length` as the length it reports.

@@ -6,29 +6,23 @@
 #include <thread>
 #include <vector>
 
+#include "records/Tuning.h"
+
 namespace tovel {
 
 // Parts of a range at most.
 inline constexpr int32_t kMaxParts = 16;
 
-// The least a part takes: a file within the record store's limits is always
-// one part, on the caller's thread. Tests make it small, to hold the parts
-// to one pass on small stores.
-inline int32_t& leastPerPart() {
-    static int32_t least = 50000;
-    return least;
-}
-
-// Runs work(first, last, part) over the range 1 to count cut into parts,
-// each on a thread of its own, and waits for all of them. Parts are numbered
+// Runs work(first, last, part) over the range 1 to count cut into parts of
+// at least tuning.leastPerPart, each on a thread of its own, and waits for all of them. Parts are numbered
 // from 0 in the order of the range, so a caller that joins their results in
 // that order gets what one pass in order gives. Where threads cannot be had,
 // the parts left run on the caller's thread. Returns the number of parts.
 template <typename Work>
-int32_t inParts(int32_t count, Work work) {
+int32_t inParts(const Tuning& tuning, int32_t count, Work work) {
     const int64_t cores = std::max(1u, std::thread::hardware_concurrency());
     const int32_t parts = static_cast<int32_t>(
-        std::clamp<int64_t>(count / std::max(leastPerPart(), 1), 1, std::min<int64_t>(cores, kMaxParts)));
+        std::clamp<int64_t>(count / std::max(tuning.leastPerPart, 1), 1, std::min<int64_t>(cores, kMaxParts)));
     auto first = [&](int32_t p) { return static_cast<int32_t>(1 + int64_t{count} * p / parts); };
     auto last = [&](int32_t p) { return static_cast<int32_t>(int64_t{count} * (p + 1) / parts); };
     std::vector<std::thread> threads;

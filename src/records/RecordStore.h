@@ -9,6 +9,9 @@
 #include <unordered_map>
 #include <vector>
 
+#include "records/OneBasedTable.h"
+#include "records/Tuning.h"
+
 namespace tovel {
 
 // The number a record's cross-reference gives it. Online services write
@@ -145,14 +148,7 @@ struct NameTallyEntry {
     int32_t count = 0;
 };
 // It grows with the names it is given: a name is counted however many there are.
-struct NameTally {
-    std::vector<NameTallyEntry> entries;  // entries[0] unused, like every table
-    int32_t count = 0;
-    void clear() {
-        entries.clear();
-        count = 0;
-    }
-};
+using NameTally = OneBasedList<NameTallyEntry>;
 
 // Memory for the collections of a large file. A million people take some
 // hundreds of megabytes, and touching them page by page costs more than
@@ -228,6 +224,9 @@ public:
     int32_t FamilyCount = 0;
     int32_t SourceCount = 0;
     int32_t NoteCount = 0;
+    // Records of the kinds not kept (submitters, repositories, objects):
+    // a file of only these is a GEDCOM file all the same.
+    int32_t OtherRecordCount = 0;
 
     int32_t CurrentIndividual = 0;
     int32_t CurrentFamily = 0;
@@ -239,9 +238,10 @@ public:
     std::string GedcomVersion;
     std::string CharacterSet;
 
-    // Read the whole file, however large: no record kind and no slot list is
-    // held to its limit. Set before a load; a load leaves it as it was.
-    bool wholeFile = false;
+    // Read the whole file, however large; cleared, every record kind and slot
+    // list is held to the older limits. Set before a load; a load leaves it
+    // as it was, unless the limit box's "Read the whole file" is chosen.
+    bool wholeFile = true;
 
     bool individualLimitWarned = false;
     bool familyLimitWarned = false;
@@ -253,16 +253,21 @@ public:
     // gone through again.
     bool everyCountStored = false;
     bool everyCountTried = false;
+    // How large files are worked through; a new file keeps it (resetStore).
+    Tuning tuning;
 
     NameTally surnameTally;
     NameTally firstNameTally;
     NameTally secondNameTally;
 
-    // The highest position a record of the kind may have under the limits
-    // the store was read with.
-    int32_t limitOf(int32_t byDefault) const { return wholeFile ? INT32_MAX - 1 : byDefault; }
-    int32_t individualLimit() const { return limitOf(kMaxIndividuals); }
-    int32_t familyLimit() const { return limitOf(kMaxFamilies); }
+    // The highest position a record of the kind may have, as a number typed
+    // or given on a command line names it: the older limit, or read whole,
+    // the file's last record where it goes beyond that.
+    int32_t limitOf(int32_t byDefault, int32_t count = INT32_MAX - 1) const {
+        return wholeFile ? std::max(byDefault, count) : byDefault;
+    }
+    int32_t individualLimit() const { return limitOf(kMaxIndividuals, IndividualCount); }
+    int32_t familyLimit() const { return limitOf(kMaxFamilies, FamilyCount); }
 
     const IndividualRecord& ind(int32_t i) const { return individuals[i]; }
     const FamilyRecord& fam(int32_t i) const { return families[i]; }

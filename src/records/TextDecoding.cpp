@@ -1,7 +1,13 @@
 #include "records/TextDecoding.h"
 
+#include <iconv.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <iterator>
+#include <memory>
+#include <mutex>
+#include <unordered_map>
 #include <vector>
 
 namespace tovel {
@@ -174,14 +180,130 @@ void appendUtf8(char32_t c, std::string& out) {
     }
 }
 
+namespace {
+
+std::string_view trimmedName(std::string_view characterSet) {
+    const size_t b = characterSet.find_first_not_of(' ');
+    if (b == std::string_view::npos) return {};
+    return characterSet.substr(b, characterSet.find_last_not_of(' ') - b + 1);
+}
+
+// The names that mean one of the code pages read here. The Unicode names
+// are here too: a text of such a file that is not valid UTF-8 is read as
+// Windows-1252, as it always was.
+struct NamedPage {
+    std::string_view name;
+    CodePage page;
+};
+constexpr NamedPage kNamedPages[] = {
+    {"ANSEL", CodePage::Ansel},
+    {"IBMPC", CodePage::Ibm437},
+    {"IBM-PC", CodePage::Ibm437},
+    {"IBM PC", CodePage::Ibm437},
+    {"CP437", CodePage::Ibm437},
+    {"IBM437", CodePage::Ibm437},
+    {"ANSI", CodePage::Windows1252},
+    {"WINDOWS-1252", CodePage::Windows1252},
+    {"CP1252", CodePage::Windows1252},
+    {"WINDOWS", CodePage::Windows1252},
+    {"IBM WINDOWS", CodePage::Windows1252},
+    {"IBM_WINDOWS", CodePage::Windows1252},
+    {"ASCII", CodePage::Windows1252},
+    {"UTF-8", CodePage::Windows1252},
+    {"UTF8", CodePage::Windows1252},
+    {"UNICODE", CodePage::Windows1252},
+    {"UTF-16", CodePage::Windows1252},
+};
+
+const NamedPage* namedPage(std::string_view name) {
+    for (const NamedPage& n : kNamedPages)
+        if (equalsAsciiIgnoringCase(name, n.name)) return &n;
+    return nullptr;
+}
+
+// The name glibc's iconv knows the character set by: the CHAR value itself
+// for most (ISO-8859-2, CP1250, KOI8-R, CP850, MACINTOSH), the few that
+// programs write otherwise made into the name iconv knows.
+std::string iconvNameOf(std::string_view name) {
+    std::string upper;
+    for (char c : name) upper += c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+    if (upper == "MAC" || upper == "MACROMAN" || upper == "MAC-ROMAN") return "MACINTOSH";
+    if (upper.rfind("WINDOWS-", 0) == 0) return "CP" + upper.substr(8);
+    if (upper.rfind("ISO8859-", 0) == 0) return "ISO-8859-" + upper.substr(8);
+    return upper;
+}
+
+// One converter from a character set to UTF-8, opened once for the process.
+// iconv keeps a state, so each use holds the converter's lock.
+struct Converter {
+    iconv_t cd = reinterpret_cast<iconv_t>(-1);
+    std::mutex lock;
+    ~Converter() {
+        if (cd != reinterpret_cast<iconv_t>(-1)) iconv_close(cd);
+    }
+};
+
+// The converter for a CHAR value, or null when iconv does not know it.
+Converter* converterFor(std::string_view name) {
+    static std::mutex tableLock;
+    static std::unordered_map<std::string, std::unique_ptr<Converter>> table;
+    const std::lock_guard<std::mutex> guard(tableLock);
+    const std::string key = iconvNameOf(name);
+    auto it = table.find(key);
+    if (it == table.end()) {
+        auto c = std::make_unique<Converter>();
+        c->cd = iconv_open("UTF-8", key.c_str());
+        it = table.emplace(key, c->cd == reinterpret_cast<iconv_t>(-1) ? nullptr : std::move(c)).first;
+    }
+    return it->second.get();
+}
+
+// The bytes through iconv; a byte that starts no character of the set, or a
+// character cut off at the end, gives U+FFFD and the conversion goes on.
+std::string decodeThrough(Converter& c, std::string_view bytes) {
+    std::string out;
+    out.reserve(bytes.size() + bytes.size() / 2 + 8);
+    const std::lock_guard<std::mutex> guard(c.lock);
+    iconv(c.cd, nullptr, nullptr, nullptr, nullptr);
+    char* in = const_cast<char*>(bytes.data());
+    size_t inLeft = bytes.size();
+    char buffer[1024];
+    while (inLeft > 0) {
+        char* to = buffer;
+        size_t toLeft = sizeof buffer;
+        const size_t r = iconv(c.cd, &in, &inLeft, &to, &toLeft);
+        out.append(buffer, static_cast<size_t>(to - buffer));
+        if (r != static_cast<size_t>(-1) || errno == E2BIG) continue;
+        // EILSEQ or EINVAL: one byte is given up.
+        appendUtf8(kReplacement, out);
+        ++in;
+        --inLeft;
+        iconv(c.cd, nullptr, nullptr, nullptr, nullptr);
+    }
+    char* to = buffer;
+    size_t toLeft = sizeof buffer;
+    iconv(c.cd, nullptr, nullptr, &to, &toLeft);
+    out.append(buffer, static_cast<size_t>(to - buffer));
+    return out;
+}
+
+}  // namespace
+
 CodePage codePageOf(std::string_view characterSet) {
-    size_t b = characterSet.find_first_not_of(' ');
-    if (b == std::string_view::npos) return CodePage::Windows1252;
-    std::string_view name = characterSet.substr(b, characterSet.find_last_not_of(' ') - b + 1);
-    if (equalsAsciiIgnoringCase(name, "ANSEL")) return CodePage::Ansel;
-    if (equalsAsciiIgnoringCase(name, "IBMPC") || equalsAsciiIgnoringCase(name, "IBM-PC")) return CodePage::Ibm437;
-    // ANSI, WINDOWS-1252, CP1252 and every unknown name.
+    const std::string_view name = trimmedName(characterSet);
+    if (const NamedPage* n = namedPage(name)) return n->page;
+    // Every other name: iconv's, or else read as Windows-1252.
     return CodePage::Windows1252;
+}
+
+bool isKnownCharacterSet(std::string_view characterSet) {
+    const std::string_view name = trimmedName(characterSet);
+    return name.empty() || namedPage(name) != nullptr || converterFor(name) != nullptr;
+}
+
+bool decodesThroughIconv(std::string_view characterSet) {
+    const std::string_view name = trimmedName(characterSet);
+    return !name.empty() && namedPage(name) == nullptr && converterFor(name) != nullptr;
 }
 
 char32_t byteCharacter(unsigned char byte, CodePage page) {
@@ -208,9 +330,16 @@ std::string decodeCodePage(std::string_view bytes, CodePage page) {
     return out;
 }
 
+std::string decodeCharacterSet(std::string_view bytes, std::string_view characterSet) {
+    const std::string_view name = trimmedName(characterSet);
+    if (!name.empty() && namedPage(name) == nullptr)
+        if (Converter* c = converterFor(name)) return decodeThrough(*c, bytes);
+    return decodeCodePage(bytes, codePageOf(characterSet));
+}
+
 std::string displayUtf8(std::string_view bytes, std::string_view characterSet) {
     if (isValidUtf8(bytes)) return std::string(bytes);
-    return decodeCodePage(bytes, codePageOf(characterSet));
+    return decodeCharacterSet(bytes, characterSet);
 }
 
 size_t utf8SequenceLength(std::string_view text, size_t at) {

@@ -14,11 +14,27 @@ namespace tovel {
 // The code pages a text that is not UTF-8 is read in.
 enum class CodePage { Windows1252, Ansel, Ibm437 };
 
-// The code page a CHAR value names: ANSEL; ANSI, WINDOWS-1252 or CP1252;
-// IBMPC or IBM-PC (code page 437); Windows-1252 for every other value, the
-// empty one included. Blanks around the value and the case of its letters do
-// not count.
+// The code page a CHAR value names: ANSEL; ANSI, WINDOWS-1252, CP1252 or
+// IBM WINDOWS; IBMPC, IBM-PC or CP437 (code page 437); Windows-1252 for every
+// other value, the empty one included. Blanks around the value and the case
+// of its letters do not count. Other character sets (ISO-8859-2, CP1250,
+// MACINTOSH, KOI8-R, CP850 and the rest) are read through glibc's iconv: see
+// decodeCharacterSet.
 CodePage codePageOf(std::string_view characterSet);
+
+// Whether the CHAR value names a character set that is read as itself: one
+// of the code pages above, the Unicode ones, or one iconv knows. The empty
+// value counts as known.
+bool isKnownCharacterSet(std::string_view characterSet);
+
+// Whether texts of that character set are read through iconv.
+bool decodesThroughIconv(std::string_view characterSet);
+
+// The bytes read in the character set the CHAR value names, as UTF-8: the
+// code pages above by decodeCodePage, any other set iconv knows through
+// iconv (a byte that is no character of it gives U+FFFD), an unknown one as
+// Windows-1252.
+std::string decodeCharacterSet(std::string_view bytes, std::string_view characterSet);
 
 // The character of one byte in the code page. An ANSEL diacritic gives its
 // combining character; a byte that the code page leaves undefined gives
@@ -34,7 +50,7 @@ inline bool isAnselDiacritic(unsigned char byte) { return byte >= 0xE0 && byte <
 std::string decodeCodePage(std::string_view bytes, CodePage page);
 
 // The display rule: the text itself when it is valid UTF-8, otherwise the text
-// read in the code page of characterSet. The result is always valid UTF-8.
+// read in characterSet (decodeCharacterSet). The result is always valid UTF-8.
 std::string displayUtf8(std::string_view bytes, std::string_view characterSet);
 
 // Appends the UTF-8 form of one code point (U+FFFD for a surrogate or a value

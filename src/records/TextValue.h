@@ -17,7 +17,7 @@ double textValue(std::string_view text);
 std::optional<int32_t> roundToInt32(double value);
 
 // The rounded textValue, or empty when it does not fit 32 bits.
-std::optional<int32_t> wholeTextValue(std::string_view text);
+[[nodiscard]] std::optional<int32_t> wholeTextValue(std::string_view text);
 
 // The rounded textValue in 64 bits, saturating at either end: the number of
 // a cross-reference, which may run to twelve digits and more. Plain digits

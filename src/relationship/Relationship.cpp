@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <limits>
 #include <optional>
 #include <set>
 #include <utility>
@@ -10,7 +9,6 @@
 
 #include "lineage/Partners.h"
 #include "records/Casing.h"
-#include "session/Requests.h"
 #include "session/Tovel1.h"
 
 namespace tovel {
@@ -63,62 +61,6 @@ bool marriedTo(const RecordStore& store, int32_t a, int32_t b) {
 }
 
 }  // namespace
-
-// Links are followed through the indexes the load resolved (lookupInd and
-// lookupFam of each number, done once): a full list then costs a fraction of
-// a millisecond instead of some thirty thousand bisections.
-AncestorList AncestorList::of(const RecordStore& store, int32_t person) {
-    AncestorList list;
-    list.entries_.reserve(64);
-    list.entries_.push_back({person, 1, 0});
-    // A file read whole may hold more lines of ancestry than the capacity:
-    // the list may then grow with the file, a few entries for each person.
-    const int32_t capacity =
-        store.wholeFile ? static_cast<int32_t>(std::clamp<int64_t>(int64_t{4} * store.IndividualCount, kCapacity,
-                                                                   std::numeric_limits<int32_t>::max() / 2))
-                        : kCapacity;
-    int32_t from = 0;
-    auto append = [&list, &from, capacity](int32_t individual, int64_t pedigree) {
-        if (individual == 0 || list.count() >= capacity) return;
-        if (pedigree > std::numeric_limits<int32_t>::max()) return;
-        list.entries_.push_back({individual, static_cast<int32_t>(pedigree), from});
-    };
-    // Entries appended while the list is walked are walked in their turn.
-    for (int32_t p = 1; p <= list.count() && list.count() < capacity; ++p) {
-        const AncestorEntry e = list.entries_[static_cast<size_t>(p)];
-        const FamilyRecord& parents = store.fam(store.ind(e.individual).parentFamilyIndex);
-        const int64_t n = e.pedigree;
-        from = p;
-        append(parents.husbandIndex, 2 * n);
-        append(parents.wifeIndex, 2 * n + 1);
-    }
-    return list;
-}
-
-int32_t generationDistance(int32_t pedigree) {
-    int32_t d = 0;
-    while (pedigree > 1) {
-        pedigree /= 2;
-        ++d;
-    }
-    return d;
-}
-
-CommonAncestor firstCommonAncestor(const AncestorList& a, const AncestorList& b) {
-    // b's entries sorted by individual, then by place, so that each entry of
-    // a is looked up once instead of compared with all of b, and the first
-    // place of an individual standing in b more than once is the one found.
-    std::vector<std::pair<int32_t, int32_t>> inB;
-    inB.reserve(static_cast<size_t>(b.count()));
-    for (int32_t j = 1; j <= b.count(); ++j) inB.emplace_back(b[j].individual, j);
-    std::sort(inB.begin(), inB.end());
-    for (int32_t i = 1; i <= a.count(); ++i) {
-        const int32_t individual = a[i].individual;
-        auto it = std::lower_bound(inB.begin(), inB.end(), std::pair<int32_t, int32_t>{individual, 0});
-        if (it != inB.end() && it->first == individual) return {i, it->second};
-    }
-    return {};
-}
 
 std::vector<CommonAncestor> commonAncestorLines(const AncestorList& a, const AncestorList& b, size_t limit) {
     // Which individuals stand in both lists, and where in b.
@@ -273,8 +215,11 @@ Phrases bloodPhrases(int32_t dA, int32_t dB, bool half, const IndividualRecord& 
     return p;
 }
 
-// Two lines that meet at one parent only: the children on them, below the
-// common ancestor, come from different families, not from one couple.
+// Two lines that meet at one parent only: the children on them, just below
+// the common ancestor, have that ancestor as a parent but not the same other
+// parent (or one not known). Two families of the same couple are one couple
+// whichever of them each family names as husband: a file corrected by hand
+// often holds the second family with the partners the other way round.
 bool halfLine(const RecordStore& store, const AncestorList& la, const AncestorList& lb, const CommonAncestor& c) {
     const int32_t ca = la[la[c.i].child].individual;
     const int32_t cb = lb[lb[c.j].child].individual;
@@ -282,9 +227,10 @@ bool halfLine(const RecordStore& store, const AncestorList& la, const AncestorLi
     const int32_t fa = store.ind(ca).parentFamilyIndex;
     const int32_t fb = store.ind(cb).parentFamilyIndex;
     if (fa == fb) return false;
-    const FamilyRecord& x = store.fam(fa);
-    const FamilyRecord& y = store.fam(fb);
-    return !(x.husbandIndex != 0 && x.wifeIndex != 0 && x.husbandIndex == y.husbandIndex && x.wifeIndex == y.wifeIndex);
+    const int32_t ancestor = la[c.i].individual;
+    const int32_t otherA = otherPartner(store, store.fam(fa), ancestor);
+    const int32_t otherB = otherPartner(store, store.fam(fb), ancestor);
+    return otherA == 0 || otherA != otherB;
 }
 
 Phrases linePhrases(const RecordStore& store, const AncestorList& la, const AncestorList& lb, const CommonAncestor& c) {
@@ -431,21 +377,20 @@ std::string relationshipText(const RecordStore& store, int32_t a, int32_t b, con
     return answer + twoBreaks + note;
 }
 
-void findRelationship(Tovel1& state, int32_t a, int32_t b) {
-    showText(state, kFindRelationshipTitle, relationshipText(state.store, a, b, state.LineBreak));
+std::string findRelationship(const Tovel1& state, int32_t a, int32_t b) {
+    return relationshipText(state.store, a, b, state.LineBreak);
 }
 
-bool FindRelationshipItem::mnuFindRel_Click(Tovel1& state, int32_t person) {
+std::optional<std::string> FindRelationshipItem::mnuFindRel_Click(Tovel1& state, int32_t person) {
     if (!checked_) {
         checked_ = true;
         state.RelationshipMark = person;
         caption_ = std::string(kFindRelationshipTitle) + " (" + std::to_string(state.RelationshipMark) + ")";
-        return false;
+        return std::nullopt;
     }
     checked_ = false;
     caption_ = kFindRelationshipTitle;
-    findRelationship(state, person, state.RelationshipMark);
-    return true;
+    return findRelationship(state, person, state.RelationshipMark);
 }
 
 }  // namespace tovel

@@ -73,7 +73,9 @@ struct LifeDates {
 
 // A table of n of them, each written by the part that reads it before any
 // is read; it is not cleared first (a million people's take tens of
-// megabytes, which a clearing pass would touch in one thread first).
+// megabytes, which a clearing pass would touch in one thread first). That
+// pass is why this is no OneBasedList, which fills as it grows: on a million
+// people it added a tenth to the report's time on the calling thread.
 template <typename T>
 struct UnclearedTable {
     explicit UnclearedTable(size_t n) : items(new T[n]) {}
@@ -100,7 +102,7 @@ std::string gedcomIntegrityReport(const Tovel1& state) {
     UnclearedTable<KnownDate> marriages(static_cast<size_t>(std::max(store.FamilyCount, 0)) + 1);
     // A large file is read in parts side by side, each with its own counts
     // and warnings, joined in order afterwards.
-    inParts(store.FamilyCount, [&](int32_t first, int32_t last, int32_t) {
+    inParts(store.tuning, store.FamilyCount, [&](int32_t first, int32_t last, int32_t) {
         for (int32_t f = first; f <= last; ++f)
             marriages[static_cast<size_t>(f)] = KnownDate::of(readDate(store.fam(f).marriageDate));
     });
@@ -114,65 +116,67 @@ std::string gedcomIntegrityReport(const Tovel1& state) {
         std::string w;
     };
     std::array<Part, kMaxParts> people;
-    const int32_t peopleParts = inParts(store.IndividualCount, [&](int32_t first, int32_t last, int32_t part) {
-        Part& p = people[static_cast<size_t>(part)];
-        int32_t &noName = p.noName, &noSurname = p.noSurname, &noGiven = p.noGiven, &noBirth = p.noBirth,
-                &noDeath = p.noDeath;
-        std::string& w = p.w;
-        for (int32_t i = first; i <= last; ++i) {
-            const IndividualRecord& ind = store.ind(i);
-            if (emptyOrUnknown(trimBlanks(ind.name))) ++noName;
-            if (emptyOrUnknown(bareSurnameView(ind.name))) ++noSurname;
-            // The given names as shown under npFirstGiven | npSecondGiven: "?"
-            // for no name, the first alone when no second follows it.
-            const GivenNameParts given = givenNameParts(ind.name);
-            if (given.unnamed || given.first.empty() || (given.first == "?" && given.second.empty())) ++noGiven;
-            LifeDates& life = lives[static_cast<size_t>(i)];
-            life = {KnownDate::of(readDate(ind.birthDate)), KnownDate::of(readDate(ind.deathDate))};
-            // Years are bare numbers without bounds, so sums of them are taken in 64 bits.
-            const bool hasBirth = life.birth.has_value();
-            const int64_t born = hasBirth ? life.birth.parts().year : 0;
-            if (!hasBirth) ++noBirth;
-            const bool hasDeath = life.death.has_value();
-            const int64_t died = hasDeath ? life.death.parts().year : 0;
-            if (!hasDeath) ++noDeath;
-            const int32_t families = ind.spouseFamiliesInUse();
-            auto marriage = [&](int32_t k) -> const FamilyRecord& {
-                return store.fam(ind.spouseFamilyIndexes[static_cast<size_t>(k)]);
-            };
-            // Most people raise no warning: their line's start is made only when needed.
-            auto who = [&] { return countText(i) + " " + ind.name; };
+    const int32_t peopleParts =
+        inParts(store.tuning, store.IndividualCount, [&](int32_t first, int32_t last, int32_t part) {
+            Part& p = people[static_cast<size_t>(part)];
+            int32_t &noName = p.noName, &noSurname = p.noSurname, &noGiven = p.noGiven, &noBirth = p.noBirth,
+                    &noDeath = p.noDeath;
+            std::string& w = p.w;
+            for (int32_t i = first; i <= last; ++i) {
+                const IndividualRecord& ind = store.ind(i);
+                if (emptyOrUnknown(trimBlanks(ind.name))) ++noName;
+                if (emptyOrUnknown(bareSurnameView(ind.name))) ++noSurname;
+                // The given names as shown under npFirstGiven | npSecondGiven: "?"
+                // for no name, the first alone when no second follows it.
+                const GivenNameParts given = givenNameParts(ind.name);
+                if (given.unnamed || given.first.empty() || (given.first == "?" && given.second.empty())) ++noGiven;
+                LifeDates& life = lives[static_cast<size_t>(i)];
+                life = {KnownDate::of(readDate(ind.birthDate)), KnownDate::of(readDate(ind.deathDate))};
+                // Years are bare numbers without bounds, so sums of them are taken in 64 bits.
+                const bool hasBirth = life.birth.has_value();
+                const int64_t born = hasBirth ? life.birth.parts().year : 0;
+                if (!hasBirth) ++noBirth;
+                const bool hasDeath = life.death.has_value();
+                const int64_t died = hasDeath ? life.death.parts().year : 0;
+                if (!hasDeath) ++noDeath;
+                const int32_t families = ind.spouseFamiliesInUse();
+                auto marriage = [&](int32_t k) -> const FamilyRecord& {
+                    return store.fam(ind.spouseFamilyIndexes[static_cast<size_t>(k)]);
+                };
+                // Most people raise no warning: their line's start is made only when needed.
+                auto who = [&] { return countText(i) + " " + ind.name; };
 
-            if (hasBirth) {
-                auto lifeLine = [&] { return who() + " b." + ind.birthDate + "  d." + ind.deathDate + br; };
-                if (hasDeath && dateCompare(*life.birth, *life.death) == 2) w += lifeLine();
-                if (hasDeath && born + 100 < died) w += lifeLine();
-                for (int32_t k = 1; k <= families; ++k) {
-                    const std::string& date = marriage(k).marriageDate;
-                    const KnownDate& wed = marriageOf(ind.spouseFamilyIndexes[static_cast<size_t>(k)]);
-                    if (!wed) continue;
-                    const int64_t married = wed.parts().year;
-                    const char* mark = married < born + 18 ? "(-18)" : married > born + 50 ? "(+50)" : nullptr;
-                    // The year test misses a marriage some months short of the age.
-                    if (!mark && fullDate(*life.birth) && fullDate(*wed) &&
-                        yearsFrom(life.birth.parts(), wed.parts()) < kYoungestMarriage)
-                        mark = "(-18)";
-                    if (mark) w += who() + " b." + ind.birthDate + "  marr. (" + countText(k) + ") " + date + mark + br;
+                if (hasBirth) {
+                    auto lifeLine = [&] { return who() + " b." + ind.birthDate + "  d." + ind.deathDate + br; };
+                    if (hasDeath && dateCompare(*life.birth, *life.death) == 2) w += lifeLine();
+                    if (hasDeath && born + 100 < died) w += lifeLine();
+                    for (int32_t k = 1; k <= families; ++k) {
+                        const std::string& date = marriage(k).marriageDate;
+                        const KnownDate& wed = marriageOf(ind.spouseFamilyIndexes[static_cast<size_t>(k)]);
+                        if (!wed) continue;
+                        const int64_t married = wed.parts().year;
+                        const char* mark = married < born + 18 ? "(-18)" : married > born + 50 ? "(+50)" : nullptr;
+                        // The year test misses a marriage some months short of the age.
+                        if (!mark && fullDate(*life.birth) && fullDate(*wed) &&
+                            yearsFrom(life.birth.parts(), wed.parts()) < kYoungestMarriage)
+                            mark = "(-18)";
+                        if (mark)
+                            w += who() + " b." + ind.birthDate + "  marr. (" + countText(k) + ") " + date + mark + br;
+                    }
+                    if (!ind.deathRecorded && ind.deathDate.empty() && bornBefore(life.birth.parts(), livingSince))
+                        w += who() + " b." + ind.birthDate + "  (no death, +110)" + br;
                 }
-                if (!ind.deathRecorded && ind.deathDate.empty() && bornBefore(life.birth.parts(), livingSince))
-                    w += who() + " b." + ind.birthDate + "  (no death, +110)" + br;
-            }
-            if (hasDeath) {
-                for (int32_t k = 1; k <= families; ++k) {
-                    const std::string& date = marriage(k).marriageDate;
-                    const KnownDate& wed = marriageOf(ind.spouseFamilyIndexes[static_cast<size_t>(k)]);
-                    if (wed && died < wed.parts().year)
-                        w += who() + " d." + ind.deathDate + "  marr. (" + countText(k) + ") " + date + "(d bef marr)" +
-                             br;
+                if (hasDeath) {
+                    for (int32_t k = 1; k <= families; ++k) {
+                        const std::string& date = marriage(k).marriageDate;
+                        const KnownDate& wed = marriageOf(ind.spouseFamilyIndexes[static_cast<size_t>(k)]);
+                        if (wed && died < wed.parts().year)
+                            w += who() + " d." + ind.deathDate + "  marr. (" + countText(k) + ") " + date +
+                                 "(d bef marr)" + br;
+                    }
                 }
             }
-        }
-    });
+        });
     int32_t noName = 0, noSurname = 0, noGiven = 0, noBirth = 0, noDeath = 0;
     std::string w = br + br + "-------Warnings for individuals-----" + br;
     for (int32_t k = 0; k < peopleParts; ++k) {
@@ -187,51 +191,54 @@ std::string gedcomIntegrityReport(const Tovel1& state) {
 
     w += br + br + "-------Warnings for families-----" + br;
     std::array<std::string, kMaxParts> families;
-    const int32_t familyParts = inParts(store.FamilyCount, [&](int32_t first, int32_t last, int32_t part) {
-        std::string& w = families[static_cast<size_t>(part)];
-        for (int32_t f = first; f <= last; ++f) {
-            const FamilyRecord& fam = store.fam(f);
-            const int32_t children = fam.childrenInUse();
-            auto couple = [&] {
-                return std::to_string(f) + " " + store.ind(fam.husbandIndex).name + " & " +
-                       store.ind(fam.wifeIndex).name;
-            };
-            for (int32_t c = 1; c < children; ++c) {
-                const KnownDate& earlier = lifeOf(fam.childIndexes[static_cast<size_t>(c)]).birth;
-                const KnownDate& later = lifeOf(fam.childIndexes[static_cast<size_t>(c) + 1]).birth;
-                if (earlier && later && dateCompare(*earlier, *later) == 2)
-                    w += couple() + " (child b. dates:" + std::to_string(c) + "&" + std::to_string(c + 1) + ")" + br;
-            }
-            const LifeDates& father = lifeOf(fam.husbandIndex);
-            const LifeDates& mother = lifeOf(fam.wifeIndex);
-            for (int32_t c = 1; c <= children; ++c) {
-                const KnownDate& born = lifeOf(fam.childIndexes[static_cast<size_t>(c)]).birth;
-                if (!born) continue;
-                // Made only for a warning: most children raise none.
-                auto child = [c] { return " (child " + std::to_string(c) + " b. "; };
-                if (mother.death && dateCompare(*born, *mother.death) == 2)
-                    w += couple() + child() + "after mother's death)" + br;
-                if (father.death) {
-                    DateValue yearOn = *father.death;
-                    ++yearOn.parts.year;
-                    if (dateCompare(*born, yearOn) == 2)
-                        w += couple() + child() + "over a year after father's death)" + br;
+    const int32_t familyParts =
+        inParts(store.tuning, store.FamilyCount, [&](int32_t first, int32_t last, int32_t part) {
+            std::string& w = families[static_cast<size_t>(part)];
+            for (int32_t f = first; f <= last; ++f) {
+                const FamilyRecord& fam = store.fam(f);
+                const int32_t children = fam.childrenInUse();
+                auto couple = [&] {
+                    return std::to_string(f) + " " + store.ind(fam.husbandIndex).name + " & " +
+                           store.ind(fam.wifeIndex).name;
+                };
+                for (int32_t c = 1; c < children; ++c) {
+                    const KnownDate& earlier = lifeOf(fam.childIndexes[static_cast<size_t>(c)]).birth;
+                    const KnownDate& later = lifeOf(fam.childIndexes[static_cast<size_t>(c) + 1]).birth;
+                    if (earlier && later && dateCompare(*earlier, *later) == 2)
+                        w +=
+                            couple() + " (child b. dates:" + std::to_string(c) + "&" + std::to_string(c + 1) + ")" + br;
                 }
-                for (const bool isMother : {false, true}) {
-                    const KnownDate& parent = (isMother ? mother : father).birth;
-                    if (!parent) continue;
-                    const char* who = isMother ? "mother" : "father";
-                    if (dateCompare(*born, *parent) == 0) {
-                        w += couple() + child() + "before " + who + ")" + br;
-                        continue;
+                const LifeDates& father = lifeOf(fam.husbandIndex);
+                const LifeDates& mother = lifeOf(fam.wifeIndex);
+                for (int32_t c = 1; c <= children; ++c) {
+                    const KnownDate& born = lifeOf(fam.childIndexes[static_cast<size_t>(c)]).birth;
+                    if (!born) continue;
+                    // Made only for a warning: most children raise none.
+                    auto child = [c] { return " (child " + std::to_string(c) + " b. "; };
+                    if (mother.death && dateCompare(*born, *mother.death) == 2)
+                        w += couple() + child() + "after mother's death)" + br;
+                    if (father.death) {
+                        DateValue yearOn = *father.death;
+                        ++yearOn.parts.year;
+                        if (dateCompare(*born, yearOn) == 2)
+                            w += couple() + child() + "over a year after father's death)" + br;
                     }
-                    const int64_t age = yearsFrom(parent.parts(), born.parts());
-                    if (age >= 0 && age < kYoungestParent) w += couple() + child() + "when " + who + " under 13)" + br;
-                    if (isMother && age > kOldestMother) w += couple() + child() + "when mother over 55)" + br;
+                    for (const bool isMother : {false, true}) {
+                        const KnownDate& parent = (isMother ? mother : father).birth;
+                        if (!parent) continue;
+                        const char* who = isMother ? "mother" : "father";
+                        if (dateCompare(*born, *parent) == 0) {
+                            w += couple() + child() + "before " + who + ")" + br;
+                            continue;
+                        }
+                        const int64_t age = yearsFrom(parent.parts(), born.parts());
+                        if (age >= 0 && age < kYoungestParent)
+                            w += couple() + child() + "when " + who + " under 13)" + br;
+                        if (isMother && age > kOldestMother) w += couple() + child() + "when mother over 55)" + br;
+                    }
                 }
             }
-        }
-    });
+        });
     for (int32_t k = 0; k < familyParts; ++k) w += families[static_cast<size_t>(k)];
 
     const int32_t individuals = store.IndividualCount;

@@ -108,15 +108,15 @@ struct Tally {
 
 std::string givenNamesReport(Tovel1& state, MessageSink& sink) {
     const RecordStore& store = state.store;
-    if (store.firstNameTally.count == 0) namesCount("GivenNames", state, sink);
+    if (store.firstNameTally.empty()) namesCount("GivenNames", state, sink);
     const std::string& br = state.LineBreak;
     const NameTally& first = store.firstNameTally;
     const NameTally& second = store.secondNameTally;
 
     std::string t;
     t += "------First Names------------------------" + br;
-    t += "No. of different first names:" + countText(first.count) + br;
-    t += "No. of different second names:" + countText(second.count) + br;
+    t += "No. of different first names:" + countText(first.count()) + br;
+    t += "No. of different second names:" + countText(second.count()) + br;
     t += br;
     appendNameList(t, first, br);
     t += br;
@@ -199,15 +199,16 @@ People peopleOf(const RecordStore& store) {
     // Each part numbers the texts it meets; the numbers are then made the
     // same across parts by the texts themselves.
     std::array<GivenNameIds, kMaxParts> ids;
-    const int32_t parts = inParts(static_cast<int32_t>(size) - 1, [&](int32_t first, int32_t last, int32_t part) {
-        GivenNameIds& own = ids[static_cast<size_t>(part)];
-        std::string shown;
-        for (int32_t i = first; i <= last; ++i) {
-            const IndividualRecord& ind = store.ind(i);
-            people.names[static_cast<size_t>(i)] = givenNamesOf(ind.name, own, shown);
-            people.male[static_cast<size_t>(i)] = isMale(ind);
-        }
-    });
+    const int32_t parts =
+        inParts(store.tuning, static_cast<int32_t>(size) - 1, [&](int32_t first, int32_t last, int32_t part) {
+            GivenNameIds& own = ids[static_cast<size_t>(part)];
+            std::string shown;
+            for (int32_t i = first; i <= last; ++i) {
+                const IndividualRecord& ind = store.ind(i);
+                people.names[static_cast<size_t>(i)] = givenNamesOf(ind.name, own, shown);
+                people.male[static_cast<size_t>(i)] = isMale(ind);
+            }
+        });
     std::unordered_map<std::string_view, int32_t> common;
     std::array<std::vector<int32_t>, kMaxParts> toCommon;
     for (int32_t k = 0; k < parts; ++k)
@@ -215,7 +216,7 @@ People peopleOf(const RecordStore& store) {
             toCommon[static_cast<size_t>(k)].push_back(
                 common.try_emplace(text, static_cast<int32_t>(common.size())).first->second);
     // The same count is cut into the same parts again.
-    inParts(static_cast<int32_t>(size) - 1, [&](int32_t first, int32_t last, int32_t part) {
+    inParts(store.tuning, static_cast<int32_t>(size) - 1, [&](int32_t first, int32_t last, int32_t part) {
         const std::vector<int32_t>& map = toCommon[static_cast<size_t>(part)];
         for (int32_t i = first; i <= last; ++i) {
             GivenNames& g = people.names[static_cast<size_t>(i)];
@@ -293,7 +294,7 @@ std::string childNamingReport(const Tovel1& state) {
     // side, their sums added after.
     const People people = peopleOf(store);
     std::array<ChildNamingTallies, kMaxParts> partsOf;
-    const int32_t parts = inParts(store.FamilyCount, [&](int32_t first, int32_t last, int32_t part) {
+    const int32_t parts = inParts(store.tuning, store.FamilyCount, [&](int32_t first, int32_t last, int32_t part) {
         partsOf[static_cast<size_t>(part)] = countChildNames(store, people, first, last);
     });
     Tally sons, daughters, grandsons, granddaughters;

@@ -84,14 +84,14 @@ void exchangeSortBy(std::vector<int32_t>& ids, Exchange exchange) {
 
 // Sorts a tally ascending by name, ignoring case, by the exchange sort.
 void sortTally(NameTally& tally) {
-    const int32_t n = tally.count;
+    const int32_t n = tally.count();
     if (n < 2) return;
     std::vector<int32_t> ids(static_cast<size_t>(n));
     for (int32_t k = 1; k <= n; ++k) ids[static_cast<size_t>(k - 1)] = k;
     std::vector<char> utf8(static_cast<size_t>(n) + 1);
     bool allUtf8 = true, noUtf8 = true;
     for (int32_t k = 1; k <= n; ++k) {
-        utf8[static_cast<size_t>(k)] = isValidUtf8(tally.entries[static_cast<size_t>(k)].name);
+        utf8[static_cast<size_t>(k)] = isValidUtf8(tally[k].name);
         (utf8[static_cast<size_t>(k)] ? noUtf8 : allUtf8) = false;
     }
     if (allUtf8 || noUtf8) {
@@ -101,7 +101,7 @@ void sortTally(NameTally& tally) {
         std::vector<std::string> folded(static_cast<size_t>(n) + 1);
         std::vector<int32_t> byName(static_cast<size_t>(n));
         for (int32_t k = 1; k <= n; ++k) {
-            folded[static_cast<size_t>(k)] = foldCase(tally.entries[static_cast<size_t>(k)].name, mode);
+            folded[static_cast<size_t>(k)] = foldCase(tally[k].name, mode);
             byName[static_cast<size_t>(k - 1)] = k;
         }
         std::sort(byName.begin(), byName.end(), [&](int32_t a, int32_t b) {
@@ -121,7 +121,7 @@ void sortTally(NameTally& tally) {
         // order depends on the pair: compare pair by pair.
         std::vector<std::string> asUtf8(static_cast<size_t>(n) + 1), asBytes(static_cast<size_t>(n) + 1);
         for (int32_t k = 1; k <= n; ++k) {
-            const std::string& name = tally.entries[static_cast<size_t>(k)].name;
+            const std::string& name = tally[k].name;
             if (utf8[static_cast<size_t>(k)]) asUtf8[static_cast<size_t>(k)] = foldCase(name, CharMode::Utf8);
             asBytes[static_cast<size_t>(k)] = foldCase(name, CharMode::Bytes);
         }
@@ -130,24 +130,21 @@ void sortTally(NameTally& tally) {
             return utf8[x] && utf8[y] ? asUtf8[x] > asUtf8[y] : asBytes[x] > asBytes[y];
         });
     }
-    std::vector<NameTallyEntry> sorted(static_cast<size_t>(n) + 1);
-    for (int32_t k = 1; k <= n; ++k)
-        sorted[static_cast<size_t>(k)] = std::move(tally.entries[static_cast<size_t>(ids[static_cast<size_t>(k - 1)])]);
-    tally.entries = std::move(sorted);
+    NameTally sorted;
+    sorted.reserve(n);
+    for (int32_t id : ids) sorted.append(std::move(tally.at(id)));
+    tally = std::move(sorted);
 }
 
 // Counts a name in a tally: the entry with exactly this name gets count
 // more, or a new entry is appended. where maps names to their entries.
 template <typename Where, typename Name>
 void tallyName(NameTally& tally, Where& where, const Name& name, int32_t count = 1) {
-    auto [it, added] = where.try_emplace(name, tally.count + 1);
-    if (!added) {
-        tally.entries[static_cast<size_t>(it->second)].count += count;
-        return;
-    }
-    if (tally.entries.empty()) tally.entries.emplace_back();
-    tally.entries.push_back({std::string(name), count});
-    ++tally.count;
+    auto [it, added] = where.try_emplace(name, tally.count() + 1);
+    if (added)
+        tally.append({std::string(name), count});
+    else
+        tally.at(it->second).count += count;
 }
 
 bool startsWithQuestionMark(std::string_view s) { return !s.empty() && s.front() == '?'; }
@@ -164,18 +161,19 @@ void countSurnames(Tovel1& state) {
     // A large file's people are counted in parts side by side; the parts'
     // names, taken in order, come first where one pass meets them first.
     std::array<SurnamePart, kMaxParts> parts;
-    const int32_t partCount = inParts(store.IndividualCount, [&](int32_t first, int32_t last, int32_t part) {
-        SurnamePart& p = parts[static_cast<size_t>(part)];
-        for (int32_t i = first; i <= last; ++i) {
-            const std::string_view s = bareSurnameView(store.ind(i).name);
-            if (s.empty() || startsWithQuestionMark(s)) continue;
-            const auto [it, added] = p.where.try_emplace(s, static_cast<int32_t>(p.met.size()));
-            if (added)
-                p.met.emplace_back(s, 1);
-            else
-                ++p.met[static_cast<size_t>(it->second)].second;
-        }
-    });
+    const int32_t partCount =
+        inParts(store.tuning, store.IndividualCount, [&](int32_t first, int32_t last, int32_t part) {
+            SurnamePart& p = parts[static_cast<size_t>(part)];
+            for (int32_t i = first; i <= last; ++i) {
+                const std::string_view s = bareSurnameView(store.ind(i).name);
+                if (s.empty() || startsWithQuestionMark(s)) continue;
+                const auto [it, added] = p.where.try_emplace(s, static_cast<int32_t>(p.met.size()));
+                if (added)
+                    p.met.emplace_back(s, 1);
+                else
+                    ++p.met[static_cast<size_t>(it->second)].second;
+            }
+        });
     std::unordered_map<std::string_view, int32_t> where;
     for (int32_t k = 0; k < partCount; ++k)
         for (const auto& [name, count] : parts[static_cast<size_t>(k)].met)
@@ -312,24 +310,24 @@ GivenNameParts givenNameParts(std::string_view name) {
 }
 
 std::vector<const NameTallyEntry*> frequencyOrder(const NameTally& tally) {
-    const int32_t n = std::min<int32_t>(tally.count, static_cast<int32_t>(tally.entries.size()) - 1);
+    const int32_t n = tally.count();
     // Descending by count: the larger count is the smaller key (counts are
     // positive, so they negate safely).
     std::vector<int32_t> keys, ids;
     for (int32_t k = 1; k <= n; ++k) {
-        keys.push_back(-std::max(tally.entries[static_cast<size_t>(k)].count, -INT32_MAX));
+        keys.push_back(-std::max(tally[k].count, -INT32_MAX));
         ids.push_back(k);
     }
     exchangeSort(keys, ids);
     std::vector<const NameTallyEntry*> order;
     order.reserve(ids.size());
-    for (int32_t id : ids) order.push_back(&tally.entries[static_cast<size_t>(id)]);
+    for (int32_t id : ids) order.push_back(&tally[id]);
     return order;
 }
 
 void appendNameList(std::string& text, const NameTally& tally, const std::string& lineBreak) {
-    for (int32_t k = 1; k <= tally.count && k < static_cast<int32_t>(tally.entries.size()); ++k) {
-        text += tally.entries[static_cast<size_t>(k)].name;
+    for (const NameTallyEntry& e : tally) {
+        text += e.name;
         text += ", ";
     }
     text += lineBreak;

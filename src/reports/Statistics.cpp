@@ -1,86 +1,8 @@
 #include "reports/Statistics.h"
 
-#include <algorithm>
-#include <cmath>
-
-#include "lineage/Partners.h"
-#include "reports/Integrity.h"
-#include "reports/NameReports.h"
-#include "session/Requests.h"
+#include "reports/ReportRegistry.h"
 
 namespace tovel {
-
-std::string basicReport(Tovel1& state, MessageSink& sink) {
-    const RecordStore& store = state.store;
-    const std::string& br = state.LineBreak;
-    const int32_t individuals = store.IndividualCount;
-    const int32_t families = store.FamilyCount;
-
-    int32_t males = 0, females = 0;
-    for (int32_t i = 1; i <= individuals; ++i) {
-        const Sex sex = sexOf(store.ind(i));
-        if (sex == Sex::Male) ++males;
-        if (sex == Sex::Female) ++females;
-    }
-    const int32_t unknown = individuals - males - females;
-
-    int32_t divorces = 0;
-    int64_t children = 0;
-    // Rows 0 to 9 children, then row 10 for more than 9.
-    std::array<int32_t, 11> rows{};
-    for (int32_t f = 1; f <= families; ++f) {
-        const FamilyRecord& fam = store.fam(f);
-        if (fam.divorced) ++divorces;
-        children += fam.childCount;
-        ++rows[static_cast<size_t>(std::clamp(fam.childCount, 0, 10))];
-    }
-
-    if (store.surnameTally.count == 0) namesCount("Surnames", state, sink);
-    const NameTally& surnames = store.surnameTally;
-
-    std::string t;
-    t += "------Basic Statistics------------------------------------" + br;
-    t += br;
-    t += "No. individuals:" + countText(individuals) + br;
-    t += "  males:" + countText(males) + " (" + percentText(males, individuals, NumberPattern::OneOrNone) + "%)" + br;
-    t += "  females:" + countText(females) + " (" + percentText(females, individuals, NumberPattern::OneOrNone) + "%)" +
-         br;
-    if (unknown > 0)
-        t += "  unknown sex:" + countText(unknown) + " (" +
-             percentText(unknown, individuals, NumberPattern::OneOrNone) + "%)" + br;
-    t += br;
-    t += "No. families:" + countText(families) + br;
-    const double average = families == 0 ? 0 : static_cast<double>(children) / families;
-    t += "  ave. children /fam: " + patternText(average, NumberPattern::UpToTwo) + br;
-    t += "  divorces:" + countText(divorces) + " (" + percentText(divorces, families, NumberPattern::One) + "%)" + br;
-    t += br;
-    t += br;
-    t += "------Children /family Chart------------------------------------" + br;
-    t += br;
-    for (size_t row = 0; row < rows.size(); ++row) {
-        const int32_t n = rows[row];
-        const double p = families == 0 ? 0 : static_cast<double>(static_cast<int64_t>(n) * 100) / families;
-        // The bar's length rounds halves to the even neighbour (the default
-        // rounding mode), the percentage beside it halves up.
-        const auto bar = static_cast<size_t>(std::nearbyint(p));
-        t += row < 10 ? std::string(1, static_cast<char>('0' + row)) : std::string(">");
-        t += std::string(bar, '=');
-        t += countText(n) + " (" +
-             percentText(n, families, row == 0 ? NumberPattern::Whole : NumberPattern::OneOrNone) + "%)" + br;
-    }
-    t += br;
-    t += br;
-    t += "------Names------------------------------------------------------" + br;
-    t += "No. of different surnames:" + countText(surnames.count) + br;
-    t += "------Surnames------------------------" + br;
-    appendNameList(t, surnames, br);
-    t += br;
-    appendFrequencyLines(t, surnames, br);
-    t += br;
-    t += br;
-    t += br;
-    return t;
-}
 
 namespace {
 
@@ -92,32 +14,15 @@ struct Busy {
 
 }  // namespace
 
-std::optional<ReportKind> reportKindNamed(std::string_view name) {
-    if (name == "Basic") return ReportKind::Basic;
-    if (name == "GivenNames") return ReportKind::GivenNames;
-    if (name == "ChildNaming") return ReportKind::ChildNaming;
-    if (name == "GedcomIntegrity") return ReportKind::GedcomIntegrity;
-    return std::nullopt;
-}
-
-void statistics(ReportKind kind, Tovel1& state, MessageSink& sink, ReportWindow& window) {
+void statistics(const Report& report, Tovel1& state, MessageSink& sink, ReportWindow& window) {
     Busy busy(window);
-    switch (kind) {
-        case ReportKind::Basic: showText(state, "Basic Statistics", basicReport(state, sink)); break;
-        case ReportKind::GivenNames:
-            // The text is emptied before the tallies are counted, their
-            // messages shown, and the title changes only with the new text.
-            showText(state, std::string());
-            showText(state, "Given Names", givenNamesReport(state, sink));
-            break;
-        case ReportKind::ChildNaming: showText(state, "Child Naming", childNamingReport(state)); break;
-        case ReportKind::GedcomIntegrity: showText(state, "Gedcom Integrity", gedcomIntegrityReport(state)); break;
-    }
-    window.showText();
+    // The title changes only with the new text.
+    if (report.emptiedFirst) window.emptyText();
+    window.showText(std::string(report.title), report.text(state, sink));
 }
 
 void statistics(std::string_view kind, Tovel1& state, MessageSink& sink, ReportWindow& window) {
-    if (const std::optional<ReportKind> known = reportKindNamed(kind)) return statistics(*known, state, sink, window);
+    if (const Report* known = reportNamed(kind)) return statistics(*known, state, sink, window);
     Busy busy(window);
 }
 

@@ -34,6 +34,6 @@ bool isPageView(BrowserView view);
 // The view's name as the history and tovel-cli spell it ("ALLINDS", "IND"),
 // and the view of a name (none for any other text).
 std::string_view browserViewName(BrowserView view);
-std::optional<BrowserView> browserViewNamed(std::string_view name);
+[[nodiscard]] std::optional<BrowserView> browserViewNamed(std::string_view name);
 
 }  // namespace tovel

@@ -24,4 +24,8 @@ inline constexpr int kDown = 40;
 inline constexpr int kF1 = 112;
 }  // namespace keys
 
+// Mouse buttons as the windows' mouse handlers number them.
+inline constexpr int kLeftButton = 1;
+inline constexpr int kRightButton = 2;
+
 }  // namespace tovel

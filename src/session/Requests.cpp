@@ -1,7 +1,6 @@
 #include "session/Requests.h"
 
 #include <array>
-#include <utility>
 
 namespace tovel {
 
@@ -73,23 +72,5 @@ BrowserRequest BrowserRequest::page(RecordKind kind, int32_t record, std::option
 BrowserRequest BrowserRequest::list(BrowserView view, std::optional<Opener> opener) {
     return {view, std::nullopt, opener};
 }
-
-void openBrowser(Tovel1& state, const BrowserRequest& request) {
-    if (request.record) {
-        if (const auto kind = recordKindOf(request.view)) state.store.*kindInfo(*kind).current = *request.record;
-    }
-    state.BrowserRequest = request.view;
-    if (request.opener) {
-        state.BrowserOpener = *request.opener;
-        state.BrowserLoaded = false;
-    }
-}
-
-void showText(Tovel1& state, std::string title, std::string text) {
-    state.TextWindowText = std::move(text);
-    state.TextWindowTitle = std::move(title);
-}
-
-void showText(Tovel1& state, std::string text) { state.TextWindowText = std::move(text); }
 
 }  // namespace tovel

@@ -13,7 +13,7 @@ const std::vector<SettingDeclaration>& settingsTable() {
         {"General", "SurnameStyle", &SettingsValues::SurnameStyle, int32_t{2}},
         {"General", "SurnamePosn", &SettingsValues::SurnamePosn, int32_t{2}},
         {"General", "dirLast", &SettingsValues::dirLast, std::string()},
-        {"General", "ReadWholeFile", &SettingsValues::ReadWholeFile, false},
+        {"General", "StopAtLimits", &SettingsValues::StopAtLimits, false},
         {"Tree", "ViewDates", &SettingsValues::ViewDates, false},
         {"Tree", "ViewSurnames", &SettingsValues::ViewSurnames, false},
         {"Tree", "ViewDescendentMark", &SettingsValues::ViewDescendentMark, false},
@@ -89,16 +89,19 @@ void loadSettings(SettingsValues& settings, const SettingsBackend& store, const 
 }
 
 void saveSettings(const SettingsValues& s, SettingsBackend& store) {
+    // A value the store refuses (a number beyond 16 bits) is left out, and
+    // the rest are written: whether the settings are kept is the file's
+    // write, which the caller looks at.
     const RecentFiles& rf = s.recentFiles;
     for (int i = 1; i <= RecentFiles::kPlaces; ++i)
-        writeSetting(store, kSettingsHive, kGeneralKey, recentFileValueName(i), "S",
-                     i <= rf.count ? rf.paths[i] : std::string());
+        (void)writeSetting(store, kSettingsHive, kGeneralKey, recentFileValueName(i), "S",
+                           i <= rf.count ? rf.paths[i] : std::string());
     for (const SettingDeclaration& d : settingsTable())
         std::visit(
             [&](auto member) {
                 using T = std::remove_reference_t<decltype(s.*member)>;
-                writeSetting(store, kSettingsHive, keyOfGroup(d.group), d.name, kindOf<std::remove_const_t<T>>(),
-                             s.*member);
+                (void)writeSetting(store, kSettingsHive, keyOfGroup(d.group), d.name, kindOf<std::remove_const_t<T>>(),
+                                   s.*member);
             },
             d.member);
 }

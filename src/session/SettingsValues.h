@@ -29,8 +29,8 @@ struct SettingsValues {
     int32_t SurnameStyle;
     int32_t SurnamePosn;
     std::string dirLast;
-    // Files larger than the record store's limits: read whole, or truncated.
-    bool ReadWholeFile;
+    // Files are read whole unless this asks for the older versions' limits.
+    bool StopAtLimits;
     bool ViewDates;
     bool ViewSurnames;
     bool ViewDescendentMark;

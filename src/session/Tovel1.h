@@ -29,8 +29,8 @@ struct Tovel1 {
     SettingsValues settings;
     std::string LineBreak = "\r\n";
 
-    // Record browser request (what frmList is asked to show next), set by
-    // openBrowser (session/Requests.h) alone.
+    // Record browser request (what frmList is asked to show next), written by
+    // the browser alone as a request reaches it (Browser::receive).
     BrowserView BrowserRequest{BrowserView::None};
     Opener BrowserOpener = Opener::None;
     bool BrowserLoaded = false;
@@ -47,7 +47,7 @@ struct Tovel1 {
     // The find window's keep-on-top switch; it outlives the window.
     bool FindOnTop = false;
 
-    // Text viewer, set by showText (session/Requests.h) alone.
+    // Text viewer, written by the viewer alone as a text reaches it.
     std::string TextWindowText;
     std::string TextWindowTitle;
     // The viewer's keep-on-top switch; it outlives the window.
@@ -62,6 +62,6 @@ struct Tovel1 {
 };
 
 // Reads TOVEL_TODAY (YYYY-MM-DD) from the environment; empty when unset or malformed.
-std::optional<DateParts> todayFromEnvironment();
+[[nodiscard]] std::optional<DateParts> todayFromEnvironment();
 
 }  // namespace tovel

@@ -14,7 +14,7 @@ namespace tovel {
 enum class Hive { CurrentUser, LocalMachine, Users, ClassesRoot, CurrentConfig, DynamicData };
 
 // "HKCU", "HKLM", "HKU", "HKCR", "HKCC", "HKDD" in any letter case.
-std::optional<Hive> hiveFromName(const std::string& name);
+[[nodiscard]] std::optional<Hive> hiveFromName(const std::string& name);
 
 struct StoredValue {
     bool binary = false;  // raw bytes (kind B) rather than text (kinds S and D)
@@ -36,7 +36,8 @@ public:
     virtual int openKey(Hive hive, const std::string& keyPath) const = 0;
     virtual std::optional<StoredValue> value(Hive hive, const std::string& keyPath, const std::string& name) const = 0;
     // Creates the key when needed. kSettingDone or a status code.
-    virtual int setValue(Hive hive, const std::string& keyPath, const std::string& name, const StoredValue& v) = 0;
+    [[nodiscard]] virtual int setValue(Hive hive, const std::string& keyPath, const std::string& name,
+                                       const StoredValue& v) = 0;
 };
 
 // A value of one of the three kinds: text (S), boolean (B), number (D).
@@ -44,12 +45,12 @@ using SettingValue = std::variant<std::string, bool, int32_t>;
 
 // Sets value to defaultValue, then replaces it by the stored value when that
 // can be read in the given kind. The kind letter is S, B or D in any case;
-// any other letter reads nothing.
+// any other letter reads nothing, so value is always one to use.
 int readSetting(const SettingsBackend& store, const std::string& hiveName, const std::string& keyPath,
                 const std::string& valueName, const std::string& kind, const SettingValue& defaultValue,
                 SettingValue& value);
 
-int writeSetting(SettingsBackend& store, const std::string& hiveName, const std::string& keyPath,
-                 const std::string& valueName, const std::string& kind, const SettingValue& value);
+[[nodiscard]] int writeSetting(SettingsBackend& store, const std::string& hiveName, const std::string& keyPath,
+                               const std::string& valueName, const std::string& kind, const SettingValue& value);
 
 }  // namespace tovel

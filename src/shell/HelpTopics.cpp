@@ -1,5 +1,4 @@
 #include "shell/HelpTopics.h"
-#include "session/Requests.h"
 
 #include <filesystem>
 #include <system_error>
@@ -67,9 +66,9 @@ std::string helpFileMissingText(const std::vector<std::string>& directories, con
     return text;
 }
 
-void helpMenuItem(Tovel1& state, const HelpItem& item, const std::vector<std::string>& directories) {
+std::string helpMenuItem(const Tovel1& state, const HelpItem& item, const std::vector<std::string>& directories) {
     const std::optional<std::string> file = readHelpFile(directories);
-    showText(state, item.title, file ? helpTopic(*file, item.key) : helpFileMissingText(directories, state.LineBreak));
+    return file ? helpTopic(*file, item.key) : helpFileMissingText(directories, state.LineBreak);
 }
 
 }  // namespace tovel

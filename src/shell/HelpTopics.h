@@ -57,8 +57,8 @@ std::optional<std::string> readHelpFile(const std::vector<std::string>& director
 // What the text viewer says when no help file was found.
 std::string helpFileMissingText(const std::vector<std::string>& directories, const std::string& lineBreak);
 
-// A Help menu item chosen: TextWindowText and TextWindowTitle for the item's
-// topic, read anew from the help file. The caller shows the text viewer.
-void helpMenuItem(Tovel1& state, const HelpItem& item, const std::vector<std::string>& directories);
+// A Help menu item chosen: the text of the item's topic, read anew from the
+// help file, for the text viewer under the item's title.
+std::string helpMenuItem(const Tovel1& state, const HelpItem& item, const std::vector<std::string>& directories);
 
 }  // namespace tovel

@@ -39,7 +39,7 @@ std::string numberBoxText(int32_t n) {
 
 LoadOutcome loadOutcome(bool opened, const RecordStore& store) {
     if (!opened) return LoadOutcome::NotOpened;
-    if (store.IndividualCount + store.FamilyCount + store.SourceCount + store.NoteCount == 0)
+    if (store.IndividualCount + store.FamilyCount + store.SourceCount + store.NoteCount + store.OtherRecordCount == 0)
         return LoadOutcome::NoRecords;
     return LoadOutcome::Read;
 }

@@ -36,7 +36,7 @@ OptionsForm optionsFormFrom(const SettingsValues& settings) {
     form.surnameStyleIndex = style >= 0 && style < static_cast<int32_t>(kSurnameStyleItems.size()) ? style : -1;
     form.option1 = settings.SurnamePosn == 1;
     form.option2 = settings.SurnamePosn == 2;
-    form.option4 = settings.ReadWholeFile;
+    form.option3 = settings.StopAtLimits;
     for (size_t k = 1; k < kOptionsChecks.size(); ++k) form.checks[k] = settings.*kOptionsChecks[k].setting;
     const int32_t font = 4 - settings.FontSize;
     form.fontSizeIndex = font >= 0 && font < static_cast<int32_t>(kFontSizeItems.size()) ? font : -1;
@@ -53,7 +53,7 @@ OptionsOkResult optionsOk(OptionsForm& form, const std::string& text1, SettingsV
     settings.AutoLoadFile = form.chosenAutoload;
     if (form.surnameStyleIndex >= 0) settings.SurnameStyle = form.surnameStyleIndex + 1;
     settings.SurnamePosn = form.option1 ? 1 : 2;
-    settings.ReadWholeFile = form.option4;
+    settings.StopAtLimits = form.option3;
     for (size_t k = 1; k < kOptionsChecks.size(); ++k) settings.*kOptionsChecks[k].setting = form.checks[k];
     if (form.fontSizeIndex >= 0) settings.FontSize = 4 - form.fontSizeIndex;
     return OptionsOkResult::Stored;

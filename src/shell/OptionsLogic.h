@@ -17,11 +17,11 @@ inline constexpr std::array<const char*, 2> kOptionsTabs = {"General", "Tree"};
 // Combo2: SurnameStyle is the position + 1.
 inline constexpr std::array<const char*, 6> kSurnameStyleItems = {"Normal",  "CAPITALS",  "/Slash/",
                                                                   "/SLASH/", "Lowercase", "/Lowercase/"};
-// Frame3: what a file beyond the record store's limits does; Option3 keeps
-// the limits (ReadWholeFile false), Option4 reads it whole.
-inline constexpr const char* kLargeFilesCaption = "Files larger than 40000 people";
-inline constexpr const char* kTruncateCaption = "truncate";
-inline constexpr const char* kReadWholeCaption = "read whole";
+// Frame3: how much of a file is read; Option3 stops at the limits of older
+// versions (StopAtLimits), Option4, the default, reads every file whole.
+inline constexpr const char* kLargeFilesCaption = "Large files";
+inline constexpr const char* kTruncateCaption = "Stop at the limits of older versions";
+inline constexpr const char* kReadWholeCaption = "Read the whole file";
 // Combo1: FontSize is 4 - the position.
 inline constexpr std::array<const char*, 4> kFontSizeItems = {"Largest", "Large", "Medium", "Small"};
 
@@ -54,7 +54,7 @@ struct OptionsForm {
     int32_t surnameStyleIndex = -1;  // Combo2 position, -1 when nothing is selected
     bool option1 = false;            // "John Smith"
     bool option2 = false;            // "Smith, John"
-    bool option4 = false;            // "read whole"; Option3, "truncate", otherwise
+    bool option3 = false;            // "Stop at the limits of older versions"; Option4, whole, otherwise
     std::array<bool, 7> checks{};    // Check1 to Check6; entry 0 unused
     int32_t fontSizeIndex = -1;      // Combo1 position, -1 when nothing is selected
 };

@@ -5,12 +5,12 @@
 
 namespace tovel {
 
-bool chooseTree(int32_t position, const std::string& text1, Tovel1& state) {
+std::optional<int32_t> chooseTree(int32_t position, const std::string& text1, Tovel1& state) {
     RecordStore& s = state.store;
     switch (position) {
-        case kTreeFromCurrentChoice: s.CurrentIndividual = text1Number(text1, s.wholeFile); return true;
-        case kTreeFromTopChoice: s.CurrentIndividual = personWithMostDescendants(s); return true;
-        default: return false;
+        case kTreeFromCurrentChoice: return text1Number(text1, s.individualLimit());
+        case kTreeFromTopChoice: return personWithMostDescendants(s);
+        default: return std::nullopt;
     }
 }
 

@@ -5,7 +5,6 @@
 #include <system_error>
 
 #include "lineage/DescendentCounts.h"
-#include "session/Requests.h"
 #include "tree/TreeLayout.h"
 #include "tree/TreeReroot.h"
 #include "webpage/DescendantsPage.h"
@@ -153,9 +152,8 @@ void TreeCommands::Form_MouseDown(int button, int shift, double x, double y) {
         const int32_t f = p ? 0 : familyHit(tree_, x, y);
         if (!p && !f) return;
         if (shift == 0) {
-            openBrowser(state_, p ? BrowserRequest::page(RecordKind::Individual, tree_.person(p).individual)
-                                  : BrowserRequest::page(RecordKind::Family, tree_.family(f).family));
-            window_->showBrowser();
+            window_->showBrowser(p ? BrowserRequest::page(RecordKind::Individual, tree_.person(p).individual)
+                                   : BrowserRequest::page(RecordKind::Family, tree_.family(f).family));
         } else if (shift == kCtrlMask) {
             markBox(p, f, false);
         } else if (shift == (kCtrlMask | kShiftMask)) {
@@ -297,9 +295,9 @@ void TreeCommands::mnuTriangle_Click() {
 void TreeCommands::mnuFindRel_Click() {
     const int32_t p = selectedInUse();
     if (!p) return;
-    const bool answered = findRel_.mnuFindRel_Click(state_, tree_.person(p).individual);
+    const std::optional<std::string> answer = findRel_.mnuFindRel_Click(state_, tree_.person(p).individual);
     window_->stateChanged();
-    if (answered) window_->showText();
+    if (answer) window_->showText(kFindRelationshipTitle, *answer);
 }
 
 void TreeCommands::toggleView(bool TreeViewOptions::*option, bool SettingsValues::*setting) {

@@ -9,6 +9,7 @@
 #include "relationship/Relationship.h"
 #include "session/KeyCodes.h"
 #include "session/MessageSink.h"
+#include "session/Requests.h"
 #include "session/Tovel1.h"
 #include "tree/TreeDrawing.h"
 #include "tree/TreeState.h"
@@ -69,11 +70,7 @@ std::vector<ChartLine> descendantChart(const TreeState& t, RecordStore& store, i
 
 // The tree's toolbar buttons, and the button of a key ("Open" ... "DownArrow").
 enum class TreeButton { Open, Save, Fonts, Find, GoBack, UpArrow, DownArrow };
-std::optional<TreeButton> treeButtonNamed(std::string_view key);
-
-// Mouse buttons as the tree's mouse handler numbers them.
-inline constexpr int kLeftButton = 1;
-inline constexpr int kRightButton = 2;
+[[nodiscard]] std::optional<TreeButton> treeButtonNamed(std::string_view key);
 
 // What the tree commands ask of the window that shows them. Every call has a
 // default that does nothing, so tests listen only to what they need.
@@ -86,11 +83,11 @@ public:
     // the "Find relationship" item changed.
     virtual void stateChanged() {}
     virtual void showPopupMenu(const PopUpMenu& /*menu*/) {}
-    // The browser request is set; the record browser is to be shown.
-    virtual void showBrowser() {}
+    // The record browser, loading the request.
+    virtual void showBrowser(const BrowserRequest& /*request*/) {}
     virtual void showFind() {}
-    // The text viewer has its text (showText); it is to be shown.
-    virtual void showText() {}
+    // The text viewer with a text under its title.
+    virtual void showText(const std::string& /*title*/, const std::string& /*text*/) {}
     // The options dialog, returning when it is closed.
     virtual void showOptions() {}
     // The user asked to see a page just written (an absolute path) in the web browser.

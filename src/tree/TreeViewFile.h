@@ -47,10 +47,10 @@ bool treeSaveToFile(const TreeState& t, const Tovel1& s, const std::string& path
 // short, or with a value of the wrong kind or out of the tables' range shows
 // kViewDamaged; in both cases the tables stay as they were. Returns whether
 // the view was read.
-bool treeReadFromFile(TreeState& t, const Tovel1& s, const std::string& path, MessageSink& sink);
+[[nodiscard]] bool treeReadFromFile(TreeState& t, const Tovel1& s, const std::string& path, MessageSink& sink);
 
 // The GEDCOM path a view's text was saved from; nothing when it is no view.
-std::optional<std::string> treeViewSavedFrom(const std::string& text);
+[[nodiscard]] std::optional<std::string> treeViewSavedFrom(const std::string& text);
 // The same file by its path as written, or as the file system finds it.
 bool sameGedcomFile(const std::string& a, const std::string& b);
 // Shown for a view saved from another file than the open one.

@@ -73,9 +73,9 @@ public:
     PageBuilder(const RecordStore& store, const DescendantList& list, const DateParts& today, MessageSink& sink)
         : store_(store), list_(list), today_(today), sink_(sink), w_(store.CharacterSet) {
         int32_t highest = 0;
-        for (int32_t n = 1; n <= list_.count; ++n) highest = std::max(highest, list_.at(n).person);
+        for (const DescendantEntry& e : list_) highest = std::max(highest, e.person);
         numberOf_.assign(static_cast<size_t>(highest) + 1, 0);
-        for (int32_t n = 1; n <= list_.count; ++n) numberOf_[static_cast<size_t>(list_.at(n).person)] = n;
+        for (int32_t n = 1; n <= list_.count(); ++n) numberOf_[static_cast<size_t>(list_[n].person)] = n;
     }
 
     std::string build(int32_t root) {
@@ -89,8 +89,8 @@ public:
         w_.line("</b></font></h1></div>");
 
         int32_t heading = 1;
-        for (int32_t n = 1; n <= list_.count; ++n) {
-            const DescendantEntry& e = list_.at(n);
+        for (int32_t n = 1; n <= list_.count(); ++n) {
+            const DescendantEntry& e = list_[n];
             if (e.generation != heading) {
                 heading = e.generation;
                 w_.markup("<hr><h2><b><div align=center><FONT FACE= ARIAL> ");
@@ -142,13 +142,12 @@ private:
     }
 
     // The child's number on the page: its entry, which lies after the
-    // parent's unless the list met the child first through another line.
-    int32_t childNumber(int32_t n, int32_t child) {
+    // parent's unless the list met the child first through another line of
+    // descent (cousins who married, an uncle and his niece), or 0 when the
+    // list never reached the child (cut at its capacity).
+    int32_t childNumber(int32_t child) const {
         size_t c = static_cast<size_t>(child);
-        int32_t m = c < numberOf_.size() ? numberOf_[c] : 0;
-        if (m > n) return m;
-        sink_.message("Strange. Could not find person in rec(0 array");
-        return list_.count + 1;
+        return c < numberOf_.size() ? numberOf_[c] : 0;
     }
 
     void childrenLine(int32_t n, int32_t person) {
@@ -170,9 +169,16 @@ private:
             for (int32_t c = 1; c <= children; ++c) {
                 ++j;
                 const int32_t child = fam.childIndexes[static_cast<size_t>(c)];
-                const int32_t m = childNumber(n, child);
-                if (list_.at(m).children > 0) w_.markup("+ ");
+                int32_t m = childNumber(child);
+                if (m == 0) {
+                    sink_.message("Strange. Could not find person in rec(0 array");
+                    m = list_.count() + 1;
+                }
+                if (list_[m].children > 0) w_.markup("+ ");
                 w_.markup("&nbsp;&nbsp;&nbsp;");
+                // A second line of descent to a child already listed above
+                // points back to the one entry the child has.
+                if (m <= n) w_.markup("see ");
                 w_.number(m);
                 w_.markup(". ");
                 w_.markup(romanNumeral(j));
@@ -202,12 +208,6 @@ private:
 
 }  // namespace
 
-const DescendantEntry& DescendantList::at(int32_t n) const {
-    static const DescendantEntry empty{};
-    if (n < 1 || n > count || n >= static_cast<int32_t>(entries.size())) return empty;
-    return entries[static_cast<size_t>(n)];
-}
-
 namespace {
 
 // The same list for a file read whole, which may hold any number of
@@ -222,11 +222,11 @@ DescendantList buildWholeDescendantList(const RecordStore& store, int32_t person
         if (who < 0 || static_cast<size_t>(who) >= listed.size()) who = 0;
         if (listed[static_cast<size_t>(who)]) return;
         listed[static_cast<size_t>(who)] = true;
-        list.entries.push_back(DescendantEntry{who, getChildCount(store, who), generation});
+        list.append(DescendantEntry{who, getChildCount(store, who), generation});
     };
     add(person, 1);
-    for (size_t i = 1; i < list.entries.size(); ++i) {
-        const DescendantEntry e = list.entries[i];
+    for (int32_t i = 1; i <= list.count(); ++i) {
+        const DescendantEntry e = list[i];
         if (e.generation > generations) break;
         const IndividualRecord& r = store.ind(e.person);
         for (int32_t k = 1; k <= r.spouseFamiliesInUse(); ++k) {
@@ -235,7 +235,6 @@ DescendantList buildWholeDescendantList(const RecordStore& store, int32_t person
                 add(f.childIndexes[static_cast<size_t>(c)], e.generation + 1);
         }
     }
-    list.count = static_cast<int32_t>(list.entries.size()) - 1;
     return list;
 }
 
@@ -255,7 +254,7 @@ DescendantList buildDescendantList(const RecordStore& store, int32_t person, int
         for (int32_t k = 1; k <= r.spouseFamiliesInUse() && !full; ++k) {
             const FamilyRecord& f = spouseFamily(store, r, k);
             for (int32_t c = 1; c <= f.childrenInUse(); ++c) {
-                if (static_cast<int32_t>(all.size()) - 1 >= DescendantList::kCapacity) {
+                if (static_cast<int32_t>(all.size()) - 1 >= kDescendantListCapacity) {
                     full = true;
                     break;
                 }
@@ -274,9 +273,8 @@ DescendantList buildDescendantList(const RecordStore& store, int32_t person, int
         if (listed[static_cast<size_t>(e.person)]) continue;
         listed[static_cast<size_t>(e.person)] = true;
         e.children = getChildCount(store, e.person);
-        list.entries.push_back(e);
+        list.append(e);
     }
-    list.count = static_cast<int32_t>(list.entries.size()) - 1;
     return list;
 }
 

@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "dates/Dates.h"
+#include "records/OneBasedTable.h"
 #include "records/RecordStore.h"
 #include "session/MessageSink.h"
 
@@ -19,17 +19,14 @@ struct DescendantEntry {
     int32_t generation = 0;  // 1 for the chosen person
 };
 
-// Entries 1 to count; entry 0 and every number outside the list are the
-// empty entry, so a child that is not in the list reads as childless.
-struct DescendantList {
-    // Pedigree collapse repeats whole branches before the duplicates are
-    // dropped, so a modest file can reach this; appending stops there.
-    static constexpr int32_t kCapacity = 40000;
-    std::vector<DescendantEntry> entries{DescendantEntry{}};
-    int32_t count = 0;
+// Entries 1 to count(); entry 0 and every number outside the list read as
+// the empty entry, so a child that is not in the list reads as childless.
+using DescendantList = OneBasedList<DescendantEntry>;
 
-    const DescendantEntry& at(int32_t n) const;
-};
+// Pedigree collapse repeats whole branches before the duplicates are dropped,
+// so a modest file can reach this; the list of a file read under the limits
+// stops growing there.
+inline constexpr int32_t kDescendantListCapacity = 40000;
 
 // More generations below the chosen person than this and no page is made.
 inline constexpr int32_t kMaxPageGenerations = 98;

@@ -19,14 +19,8 @@ struct Session {
         if (family) loadFamily(state);
     }
     void open(const std::string& request, int32_t value = 0, const std::string& opener = "frmTovel") {
-        RecordStore& s = state.store;
-        if (request == "IND") s.CurrentIndividual = value;
-        if (request == "FAM") s.CurrentFamily = value;
-        if (request == "SOU") s.CurrentSource = value;
-        if (request == "NOT") s.CurrentNote = value;
-        state.BrowserRequest = viewNamed(request);
-        state.BrowserOpener = openerNamed(opener);
-        state.BrowserLoaded = false;
+        const BrowserView view = viewNamed(request);
+        b.receive({view, isPageView(view) ? std::optional<int32_t>(value) : std::nullopt, openerNamed(opener)});
         b.Form_Activate();
     }
     int rowOf(const std::string& label) const {
@@ -53,22 +47,22 @@ TEST(BrowserHistory, BackAndForwardOverALink) {
     t.open("IND", 1);
     t.click("Fams 1");
     EXPECT_EQ(t.b.caption(), "Family (1)");
-    EXPECT_EQ(t.b.backList(), "*IND00001");
-    EXPECT_EQ(t.b.currentEntry(), "*FAM00001");
+    EXPECT_EQ(historyText(t.b.backList()), "*IND1");
+    EXPECT_EQ(entryText(t.b.currentEntry()), "*FAM1");
 
     t.b.Toolbar1_ButtonClick("Back");
     EXPECT_EQ(t.b.caption(), "SMITH, J. W. (1)");
     EXPECT_EQ(t.state.BrowserRequest, BrowserView::Individual);
-    EXPECT_EQ(t.b.backList(), "");
-    EXPECT_EQ(t.b.forwardList(), "*FAM00001");
+    EXPECT_EQ(historyText(t.b.backList()), "");
+    EXPECT_EQ(historyText(t.b.forwardList()), "*FAM1");
     EXPECT_FALSE(t.b.arrows().Back);
     EXPECT_TRUE(t.b.arrows().Forward);
 
     t.b.Toolbar1_ButtonClick("Forward");
     EXPECT_EQ(t.b.caption(), "Family (1)");
     EXPECT_EQ(t.state.store.CurrentFamily, 1);
-    EXPECT_EQ(t.b.backList(), "*IND00001");
-    EXPECT_EQ(t.b.forwardList(), "");
+    EXPECT_EQ(historyText(t.b.backList()), "*IND1");
+    EXPECT_EQ(historyText(t.b.forwardList()), "");
     EXPECT_TRUE(t.b.arrows().Back);
     EXPECT_FALSE(t.b.arrows().Forward);
 }
@@ -83,7 +77,7 @@ TEST(BrowserHistory, ANewLinkAfterBackKeepsTheForwardList) {
     EXPECT_TRUE(t.b.arrows().Forward);
     t.b.moveBackForward(BrowserButton::Forward);
     EXPECT_EQ(t.b.caption(), "Family (1)");
-    EXPECT_EQ(t.b.backList(), "*IND00001*FAM00002");
+    EXPECT_EQ(historyText(t.b.backList()), "*IND1*FAM2");
     t.b.moveBackForward(BrowserButton::Back);
     EXPECT_EQ(t.b.caption(), "Family (2)");
 }
@@ -95,7 +89,7 @@ TEST(BrowserHistory, ListViewsComeBack) {
     EXPECT_EQ(t.b.caption(), "All individuals");
     t.b.Toolbar1_ButtonClick("ListAll");
     EXPECT_EQ(t.b.caption(), "All families");
-    EXPECT_EQ(t.b.backList(), "*IND00002*ALLINDS ");
+    EXPECT_EQ(historyText(t.b.backList()), "*IND2*ALLINDS");
 
     t.b.moveBackForward(BrowserButton::Back);
     EXPECT_EQ(t.b.caption(), "All individuals");
@@ -106,7 +100,7 @@ TEST(BrowserHistory, ListViewsComeBack) {
     t.b.moveBackForward(BrowserButton::Forward);
     t.b.moveBackForward(BrowserButton::Forward);
     EXPECT_EQ(t.b.caption(), "All families");
-    EXPECT_EQ(t.b.forwardList(), "");
+    EXPECT_EQ(historyText(t.b.forwardList()), "");
 }
 
 TEST(BrowserHistory, FiveDigitIndexesSurvive) {
@@ -121,13 +115,40 @@ TEST(BrowserHistory, FiveDigitIndexesSurvive) {
     }
 }
 
+// A store read whole numbers its records beyond any fixed width: Back and
+// Forward return to each page as it was, however long its number.
+TEST(BrowserHistory, RecordsBeyondFiveDigitsComeBackInAStoreReadWhole) {
+    constexpr int32_t kPeople = 123456;
+    std::string file = "0 HEAD\r\n";
+    for (int32_t i = 1; i <= kPeople; ++i) file += "0 @I" + std::to_string(i) + "@ INDI\r\n";
+    file += "0 TRLR\r\n";
+    Session t(false);
+    t.state.store.wholeFile = true;
+    loadText(t.state.store, file);
+    ASSERT_EQ(t.state.store.IndividualCount, kPeople);
+    for (int32_t i : {5, kPeople, 7}) t.open("IND", i);
+    EXPECT_EQ(historyText(t.b.backList()), "*IND5*IND123456");
+
+    t.b.moveBackForward(BrowserButton::Back);
+    EXPECT_EQ(t.b.caption(), "? (123456)");
+    t.b.moveBackForward(BrowserButton::Back);
+    EXPECT_EQ(t.b.caption(), "? (5)");
+    EXPECT_EQ(t.state.BrowserRequest, BrowserView::Individual);
+    EXPECT_EQ(t.state.store.CurrentIndividual, 5);
+    EXPECT_EQ(historyText(t.b.forwardList()), "*IND7*IND123456");
+
+    t.b.moveBackForward(BrowserButton::Forward);
+    EXPECT_EQ(t.b.caption(), "? (123456)");
+    EXPECT_EQ(t.state.store.CurrentIndividual, kPeople);
+}
+
 TEST(BrowserHistory, BackWithNothingBehindKeepsTheView) {
     Session t;
     t.open("SOU", 1);
     t.b.moveBackForward(BrowserButton::Back);
     t.b.moveBackForward(BrowserButton::Forward);
     EXPECT_EQ(t.b.caption(), "Source (S7)");
-    EXPECT_EQ(t.b.currentEntry(), "*SOU00001");
+    EXPECT_EQ(entryText(t.b.currentEntry()), "*SOU1");
     EXPECT_EQ(t.window.loads, 1);
 }
 
@@ -145,17 +166,16 @@ TEST(BrowserStepping, MainWindowWalksTheStore) {
     for (const auto& c : cases) {
         Session t;
         t.open(c.kind, c.from);
-        const std::string before = t.b.currentEntry();
+        const std::string before = entryText(t.b.currentEntry());
         t.b.moveBackForward(*browserButtonNamed(c.action));
         if (c.to == 0) {
             EXPECT_EQ(t.window.loads, 1) << c.kind << " " << c.action;
             continue;
         }
         // The end of the store reloads the same page, and so pushes it again.
-        char entry[16];
-        std::snprintf(entry, sizeof entry, "*%s%05d", c.kind, c.to);
-        EXPECT_EQ(t.b.currentEntry(), entry) << c.kind << " " << c.from << " " << c.action;
-        EXPECT_EQ(t.b.backList(), before);
+        EXPECT_EQ(entryText(t.b.currentEntry()), "*" + std::string(c.kind) + std::to_string(c.to))
+            << c.kind << " " << c.from << " " << c.action;
+        EXPECT_EQ(historyText(t.b.backList()), before);
     }
 }
 
@@ -356,7 +376,7 @@ TEST(BrowserLinks, LongValuesGoToTheTextViewer) {
         EXPECT_EQ(t.window.texts, c.viewer ? 1 : 0) << c.label << c.length;
         EXPECT_EQ(t.sink.messages.size(), c.viewer ? 0u : 1u) << c.label << c.length;
         if (c.viewer) {
-            EXPECT_EQ(t.state.TextWindowText, value);
+            EXPECT_EQ(t.window.longText, value);
         }
         EXPECT_EQ(t.state.TextWindowTitle, "earlier title");
     }
@@ -405,17 +425,19 @@ TEST(BrowserToolbar, FamTreeFindAndTop) {
     t.open("FAM", 1);
     t.state.store.CurrentIndividual = 3;
     t.b.Toolbar1_ButtonClick("FamTree");
-    EXPECT_EQ(t.state.store.CurrentIndividual, 1);  // the husband
+    EXPECT_EQ(t.window.treeFrom, 1);  // the husband
     EXPECT_EQ(t.window.trees, 1);
+    // The tree window makes it current as it takes it.
+    EXPECT_EQ(t.state.store.CurrentIndividual, 3);
 
     t.open("FAM", 2);  // no husband
     t.b.Toolbar1_ButtonClick("FamTree");
-    EXPECT_EQ(t.state.store.CurrentIndividual, 0);
+    EXPECT_EQ(t.window.treeFrom, 0);
     EXPECT_EQ(t.window.trees, 2);
 
     t.open("IND", 2);
     t.b.Toolbar1_ButtonClick("FamTree");
-    EXPECT_EQ(t.state.store.CurrentIndividual, 2);
+    EXPECT_EQ(t.window.treeFrom, 2);
     EXPECT_EQ(t.window.trees, 3);
 
     t.open("ALLINDS");

@@ -21,13 +21,33 @@ inline Opener openerNamed(const std::string& name) {
 struct RecordingWindow : BrowserWindow {
     int loads = 0, texts = 0, finds = 0, trees = 0, hides = 0;
     std::vector<bool> topmost;
+    std::string longText;
+    int32_t treeFrom = -1;
     void gridLoaded() override { ++loads; }
-    void showText() override { ++texts; }
+    void showLongText(const std::string& text) override {
+        ++texts;
+        longText = text;
+    }
     void showFind() override { ++finds; }
-    void showTree() override { ++trees; }
+    void showTree(int32_t individual) override {
+        ++trees;
+        treeFrom = individual;
+    }
     void hideWindow() override { ++hides; }
     void setTopmost(bool on) override { topmost.push_back(on); }
 };
+
+// History entries written short, nearest last: "*IND1" for a page with its
+// record, "*ALLINDS" for a list.
+inline std::string entryText(const BrowserRequest& r) {
+    return "*" + std::string(browserViewName(r.view)) + (r.record ? std::to_string(*r.record) : "");
+}
+inline std::string historyText(const Browser::History& h) {
+    std::string s;
+    for (const BrowserRequest& r : h) s += entryText(r);
+    return s;
+}
+inline std::string entryText(const std::optional<BrowserRequest>& r) { return r ? entryText(*r) : ""; }
 
 // The caption and rows as tovel-cli frames them.
 inline std::string render(const Browser& b) {

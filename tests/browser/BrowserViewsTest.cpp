@@ -57,8 +57,8 @@ TEST(BrowserLists, UnknownRequestLeavesTheGrid) {
         b.gridLoad();
     }
     EXPECT_EQ(render(b), "All sources\nNumber\tSource\t\n1\tParish register\t\n");
-    EXPECT_EQ(b.currentEntry(), "*ALLSOUR ");
-    EXPECT_EQ(b.backList(), "");
+    EXPECT_EQ(entryText(b.currentEntry()), "*ALLSOUR");
+    EXPECT_TRUE(b.backList().empty());
     EXPECT_EQ(window.loads, 1);
 }
 

@@ -48,7 +48,11 @@ TEST(ListChoice, RequestsAndCurrentValues) {
         state.BrowserLoaded = true;
         RecordingSink sink;
         // A number within the file opens its record.
-        ASSERT_TRUE(chooseList(c.position, " 1 (bapt.)", state, sink)) << c.position;
+        const auto request = chooseList(c.position, " 1 (bapt.)", state, sink);
+        ASSERT_TRUE(request) << c.position;
+        // The request goes with the call; the browser takes it as it arrives.
+        EXPECT_TRUE(state.BrowserLoaded);
+        Browser(state, sink).receive(*request);
         EXPECT_EQ(browserViewName(state.BrowserRequest), c.request);
         EXPECT_EQ(state.BrowserOpener, Opener::MainWindow);
         EXPECT_FALSE(state.BrowserLoaded);
@@ -91,7 +95,7 @@ TEST(ListChoice, Guards) {
         state.store.CurrentIndividual = state.store.CurrentFamily = 5;
         RecordingSink sink;
         sink.answer = c.answer;
-        EXPECT_EQ(chooseList(c.position, "7", state, sink), c.opens) << c.position;
+        EXPECT_EQ(chooseList(c.position, "7", state, sink).has_value(), c.opens) << c.position;
         EXPECT_EQ(sink.questions,
                   std::string(c.question).empty() ? std::vector<std::string>{} : std::vector<std::string>{c.question});
         EXPECT_EQ(sink.messages,

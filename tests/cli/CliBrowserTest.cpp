@@ -56,7 +56,7 @@ TEST(CliBrowser, ALongListPrintsEveryRowInOrder) {
     lines.push_back("0 TRLR");
     TempGedcom f(TempGedcom::lines(lines));
     for (const char* utf8 : {"", "--utf8"}) {
-        std::vector<std::string> args = {"--whole", "list", f.path(), "ALLINDS"};
+        std::vector<std::string> args = {"list", f.path(), "ALLINDS"};
         if (*utf8) args.push_back(utf8);
         auto r = runCli(args);
         EXPECT_EQ(r.status, 0) << utf8;
@@ -74,9 +74,11 @@ TEST(CliBrowser, AgeUsesTodayFromTheEnvironment) {
 
 TEST(CliBrowser, LoadMessagesGoToStderr) {
     auto r = runCli({"list", "/no/such/file.ged", "ALLNOTS"});
-    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.out, "All notes\nNumber\tNotes\t\n");
-    EXPECT_EQ(r.err, "message: Error no:  53 File not found\n");
+    EXPECT_EQ(r.err,
+              "message: Error no:  53 File not found\n"
+              "message: Cannot open /no/such/file.ged\n\nError no:  53 File not found\n");
 }
 
 TEST(CliBrowser, MalformedCommandLines) {

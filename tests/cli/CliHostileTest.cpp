@@ -156,11 +156,12 @@ INSTANTIATE_TEST_SUITE_P(Files, CliHostile, ::testing::Range<size_t>(0, everyHos
 
 TEST(CliHostileInput, EndlessDeviceIsRefused) {
     auto r = runCli({"info", "/dev/urandom"});
-    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.out,
               "/dev/urandom (0 individuals, 0 families)\n"
               "Version: not available\r\nDate: Unknown\r\nChar set: Unknown\r\n");
-    EXPECT_EQ(r.err, "message: /dev/urandom is not a file (it is a device or the like) and cannot be read.\n");
+    const std::string refused = "/dev/urandom is not a file (it is a device or the like) and cannot be read.";
+    EXPECT_EQ(r.err, "message: " + refused + "\nmessage: Cannot open /dev/urandom\n\n" + refused + "\n");
 }
 
 // 40001 people with long notes, a little over 100 MB: written in blocks, read once.
@@ -180,7 +181,7 @@ TEST(CliHostileInput, HundredMegabyteFile) {
         std::fclose(out);
     }
     EXPECT_GT(std::filesystem::file_size(path), 100u << 20);
-    auto r = runCli({"info", path.string()});
+    auto r = runCli({"--limits", "info", path.string()});
     std::filesystem::remove(path);
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.out, path.string() +

@@ -42,9 +42,8 @@ protected:
     // The page the core makes for the same file, person and day.
     static std::string expectedPage(const std::string& path, int32_t person) {
         tovel::RecordStore store;
-        store.CurrentFilePath = path;
         tovel::LoadListener quiet;
-        tovel::readGedcom(store, quiet);
+        tovel::readGedcom(path, store, quiet);
         tovel::test::RecordingSink sink;
         std::string page = descendantsPage(store, person, tovel::DateParts{1, 6, 2024}, sink).value_or("");
         EXPECT_EQ(sink.messages, std::vector<std::string>{});
@@ -91,15 +90,53 @@ TEST_F(CliHtml, MessagesGoToStderr) {
     EXPECT_EQ(r.err, "message: Too many generations. Cannot generate.\n");
     EXPECT_FALSE(written());
 
-    // A child whose first place comes before its parent's.
-    TempGedcom strange(TempGedcom::lines({"0 @I1@ INDI", "1 FAMS @F1@", "0 @I2@ INDI", "0 @I3@ INDI", "1 FAMS @F2@",
-                                          "0 @F1@ FAM", "1 HUSB @I1@", "1 CHIL @I2@", "1 CHIL @I3@", "0 @F2@ FAM",
-                                          "1 HUSB @I3@", "1 CHIL @I2@", "0 TRLR"}));
-    r = runCli({"html", strange.path(), "1"});
+    // Cousins marrying over twenty generations: the list, read under the
+    // limits, stops at its capacity, and the two children each of the last
+    // couple listed would name are not on the page.
+    lines = {"0 HEAD"};
+    for (int k = 1; k <= 20; ++k) {
+        for (int i : {2 * k - 1, 2 * k}) {
+            lines.push_back("0 @I" + std::to_string(i) + "@ INDI");
+            lines.push_back(std::string("1 SEX ") + (i % 2 ? "M" : "F"));
+            if (k > 1) lines.push_back("1 FAMC @F" + std::to_string(k - 1) + "@");
+            if (k < 20) lines.push_back("1 FAMS @F" + std::to_string(k) + "@");
+        }
+    }
+    for (int k = 1; k < 20; ++k) {
+        lines.push_back("0 @F" + std::to_string(k) + "@ FAM");
+        lines.push_back("1 HUSB @I" + std::to_string(2 * k - 1) + "@");
+        lines.push_back("1 WIFE @I" + std::to_string(2 * k) + "@");
+        lines.push_back("1 CHIL @I" + std::to_string(2 * k + 1) + "@");
+        lines.push_back("1 CHIL @I" + std::to_string(2 * k + 2) + "@");
+    }
+    lines.push_back("0 TRLR");
+    TempGedcom collapsing(TempGedcom::lines(lines));
+    r = runCli({"html", collapsing.path(), "1", "--limits"});
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.out, "");
-    EXPECT_EQ(r.err, "message: Strange. Could not find person in rec(0 array\n");
+    std::string strange;
+    for (int k = 0; k < 4; ++k) strange += "message: Strange. Could not find person in rec(0 array\n";
+    EXPECT_EQ(r.err, strange);
     EXPECT_TRUE(written());
+}
+
+// Where cousins married, a child reached through both parents has one number
+// that exists, and nothing is told.
+TEST_F(CliHtml, CousinsWhoMarry) {
+    const std::string cousins = TOVEL_FIXTURES "/cousin-marriages.ged";
+    for (const char* n : {"1", "4"}) {
+        auto r = runCli({"html", cousins, n}, kToday);
+        EXPECT_EQ(r.status, 0) << n;
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.err, "");
+        EXPECT_EQ(page(), expectedPage(cousins, std::stoi(n))) << n;
+    }
+    // The back reference from Zoe's mother to the number Zoe has.
+    EXPECT_EQ(page().find("see "), std::string::npos);
+    runCli({"html", cousins, "1"}, kToday);
+    EXPECT_NE(page().find("&nbsp;&nbsp;&nbsp;see 5. i  Zoe /Ash/  <font size=2>&nbsp;&nbsp;(b.1890)</font><br>"),
+              std::string::npos);
+    EXPECT_EQ(page().find("8. "), std::string::npos);
 }
 
 TEST_F(CliHtml, WriteFailureIsReported) {

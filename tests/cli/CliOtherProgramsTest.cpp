@@ -73,15 +73,15 @@ TEST(CliOtherPrograms, FirstNameAndFirstEventsAndSuffixes) {
          "All individuals\nNumber\tIndividual\t\n1\tRobert James Smith\t\n2\tJane Doe\t\n"
          "3\tAnthony John Soprano Jr.\t\n4\tWilliam Jefferson Blythe II\t\n",
          ""},
-        // The first birth keeps its date and place; the first death without a
-        // date gives its place, the second its date.
+        // The first birth keeps its date and place; the first death gives its
+        // place and no date: the second death's date is another account.
         {{"page", f, "IND", "1"},
          "SMITH, R. J. (1)\nItem\tDetails\t\nNo.\t 1\t\nName\tSMITH, Robert James\t\nSex\tM\t\nOcc\t\t\n"
-         "Birth date\t2 MAR 1901\t\nBirth place\tLeeds\t\nDeath date\t5 MAY 1970\t\nFams 1\t 1\t\n"
-         "Age \t 69 at death\t\n",
+         "Birth date\t2 MAR 1901\t\nBirth place\tLeeds\t\nDeath date\t\t\nFams 1\t 1\t\n"
+         "Age \tdeceased\t\n",
          ""},
         {{"list", f, "ALLDEAT"},
-         "All deaths and places\nNumber\tDeaths\t\n1\t5 MAY 1970  Hull\t\n2\t  \t\n3\t  \t\n4\t  \t\n",
+         "All deaths and places\nNumber\tDeaths\t\n1\t  Hull\t\n2\t  \t\n3\t  \t\n4\t  \t\n",
          ""},
         {{"list", f, "ALLMARR"},
          "All marriages and places\nNumber\tMarriage and place\t\n1\t1 JUN 1925  Leeds\t\n",
@@ -92,6 +92,96 @@ TEST(CliOtherPrograms, FirstNameAndFirstEventsAndSuffixes) {
          ""},
     };
     for (const auto& c : cases) check(c);
+}
+
+TEST(CliOtherPrograms, ContinuationsFirstEventsCrossReferencesAndNames) {
+    const std::string f = kDir + "continuations.ged";
+    const Case cases[] = {
+        // Mary's surname trimmed inside its slashes, John's tab one blank; Kurt's surname, split by a CONC in the
+        // middle of its U+00DC, is whole; the record without a cross-reference is read.
+        {{"list", f, "ALLINDS"},
+         "All individuals\nNumber\tIndividual\t\n1\tSMITH, Mary\t\n2\tSMITH, John\t\n3\tM\xC3\x9C"
+         "LLER, Kurt\t\n4\tNOBODY, Ann\t\n",
+         ""},
+        // Each occupation whole, with its CONC and CONT.
+        {{"list", f, "ALLOCCU"},
+         "All occupations\nNumber\tOccupation\t\n1\tFarmer and miller\t\n2\tCarpenter and joiner "
+         "(retired)\t\n3\tWeaver\t\n4\t\t\n",
+         ""},
+        // The first birth gives 1880 and no place (Ohio is the later birth's); the census, residence and death place
+        // continuations make no note.
+        {{"page", f, "IND", "1"},
+         "SMITH, M. (1)\nItem\tDetails\t\nNo.\t 1\t\nName\tSMITH, Mary\t\nSex\tF\t\nOcc\tFarmer and miller\t\nBirth "
+         "date\t1880\t\nBirth place\t\t\nDeath date\t\t\nFams 1\t 1\t\nAge \tdeceased\t\nNote \t@NoTe ref@\t\n",
+         ""},
+        // The family whose cross-reference holds a blank has its partners; the first marriage's place, no date.
+        {{"page", f, "FAM", "1"},
+         "Family (1)\nItem\tDetails\t\nNo.\t1\t\nHusband\tSMITH, John\t2\nWife\tSMITH, Mary\t1\nMarr. date\t\t\nMarr. "
+         "place\tLeeds\t\nDivorce?\tNo\t\n",
+         ""},
+        {{"page", f, "SOU", "1"},
+         "Source (S1)\nItem\tDetails\t\nNo.\tS1\t\nTitle\tParish register of Saint "
+         "Mary\t\nAuthor\t\t\nPubl\t\t\nNote\t\t\n",
+         ""},
+        // The note named with a blank is read, numbered 0 as digitless ones are.
+        {{"page", f, "NOT", "1"}, "Note 1\nItem\tDetails\t\nNo.\tN0\t\nNote\tA note\r\nwith two lines\t\n", ""},
+    };
+    for (const auto& c : cases) check(c);
+}
+
+TEST(CliOtherPrograms, DatesAsProgramsWriteThem) {
+    const std::string f = kDir + "dates.ged";
+    const std::string head = "Sex\t\t\nOcc\t\t\n";
+    const Case cases[] = {
+        // A qualifier with a full stop is its word; the dates are shown as written.
+        {{"page", f, "IND", "1"},
+         "PAF, A. (1)\nItem\tDetails\t\nNo.\t 1\t\nName\tPAF, Abel\t\n" + head +
+             "Birth date\tABT. 1850\t\nBirth place\t\t\nDeath date\tbef. 3 MAR 1900\t\nAge \tabout 49 at death\t\n",
+         ""},
+        // Born 12 March 1726 as the year is counted now.
+        {{"page", f, "IND", "2"},
+         "DUAL, D. (2)\nItem\tDetails\t\nNo.\t 2\t\nName\tDUAL, Dora\t\n" + head +
+             "Birth date\t12 MAR 1725/26\t\nBirth place\t\t\nDeath date\t1 APR 1790\t\nAge \t 64 at death\t\n",
+         ""},
+        {{"page", f, "IND", "3"},
+         "ROMA, G. (3)\nItem\tDetails\t\nNo.\t 3\t\nName\tROMA, Gaius\t\n" + head +
+             "Birth date\t15 MAR 200 B.C.\t\nBirth place\t\t\nDeath date\t\t\nAge \tCannot calculate\t\n",
+         ""},
+    };
+    for (const auto& c : cases) check(c);
+}
+
+// Every character set a program names is read as itself; the texts are
+// printed as stored unless --utf8.
+TEST(CliOtherPrograms, CharacterSetsThroughIconv) {
+    struct Set {
+        const char* file;
+        std::string name, place;
+    };
+    const Set sets[] = {
+        {"macintosh.ged", "M\xC3\x9CLLER, Zo\xC3\xA9", "K\xC3\xB6ln"},
+        {"cp1250.ged", "DVO\xC5\x98\xC3\x81K, \xC5\x81ucja", "Plze\xC5\x88"},
+        {"iso8859-2.ged", "DVO\xC5\x98\xC3\x81K, \xC5\x81ucja", "Plze\xC5\x88"},
+        {"koi8r.ged", "\xD0\x9F\xD0\x95\xD0\xA2\xD0\xA0\xD0\x9E\xD0\x92, \xD0\x98\xD0\xB2\xD0\xB0\xD0\xBD",
+         "\xD0\x9C\xD0\xBE\xD1\x81\xD0\xBA\xD0\xB2\xD0\xB0"},
+        // Without CHAR, valid UTF-8 is UTF-8.
+        {"nochar-utf8.ged", "BRONT\xC3\x8B, Zo\xC3\xAB", ""},
+    };
+    for (const Set& set : sets) {
+        const std::string f = kDir + set.file;
+        check({{"list", f, "ALLINDS", "--utf8"}, "All individuals\nNumber\tIndividual\t\n1\t" + set.name + "\t\n", ""});
+        check({{"list", f, "ALLBIRT", "--utf8"},
+               "All births and places\nNumber\tBirth and place\t\n1\t  " + set.place + "\t\n",
+               ""});
+    }
+    // Stored as the file has it: the cased name in the file's own bytes.
+    check({{"list", kDir + "cp1250.ged", "ALLINDS"},
+           "All individuals\nNumber\tIndividual\t\n1\tDVO\xD8\xC1K, \xA3ucja\t\n",
+           ""});
+    // An unknown name is read as Windows-1252, and said once.
+    check({{"list", kDir + "unknowncharset.ged", "ALLINDS", "--utf8"},
+           "All individuals\nNumber\tIndividual\t\n1\tM\xC3\x9CLLER, Zo\xC3\xA9\t\n",
+           "message: The character set MYSTERY-42 is not known: its texts are read as Windows-1252.\n"});
 }
 
 TEST(CliOtherPrograms, NotesEscapesAndVoidPointers) {
@@ -135,15 +225,15 @@ TEST(CliOtherPrograms, Gedcom7AndItsArchives) {
         };
         for (const auto& c : cases) check(c);
     }
-    const Case broken[] = {
-        {{"info", kDir + "damaged.gdz"},
-         kDir + "damaged.gdz (0 individuals, 0 families)\n" + empty,
-         "message: " + kDir + "damaged.gdz is not a readable zip archive.\n"},
-        {{"info", kDir + "nogedcom.gdz"},
-         kDir + "nogedcom.gdz (0 individuals, 0 families)\n" + empty,
-         "message: " + kDir + "nogedcom.gdz holds no gedcom.ged: it is not a GEDZIP file.\n"},
-    };
-    for (const auto& c : broken) check(c);
+    // An archive that cannot be opened is a file the run could not read.
+    for (const std::string& why : {std::string("damaged.gdz is not a readable zip archive."),
+                                   std::string("nogedcom.gdz holds no gedcom.ged: it is not a GEDZIP file.")}) {
+        const std::string path = kDir + why.substr(0, why.find(' '));
+        auto r = runCli({"info", path});
+        EXPECT_EQ(r.status, 1) << path;
+        EXPECT_EQ(r.out, path + " (0 individuals, 0 families)\n" + empty);
+        EXPECT_EQ(r.err, "message: " + kDir + why + "\nmessage: Cannot open " + path + "\n\n" + kDir + why + "\n");
+    }
 }
 
 }  // namespace other_programs

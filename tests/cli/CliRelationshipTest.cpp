@@ -34,11 +34,33 @@ TEST(CliRelationship, AnswerForPositionsInTheFile) {
     };
     for (const auto& c : cases) {
         auto r = runCli(c.args);
-        EXPECT_EQ(r.status, 0) << c.args[2] << " " << c.args[3];
+        EXPECT_EQ(r.status, c.args[1] == f.path() ? 0 : 1) << c.args[2] << " " << c.args[3];
         EXPECT_EQ(r.out, c.out);
         if (c.args[1] == f.path()) {
             EXPECT_EQ(r.err, "");
         }
+    }
+}
+
+TEST(CliRelationship, OneCoupleWrittenBothWaysGivesFullLines) {
+    // Positions: Ada 3, Bo 4, Ek @I18@ 17, Fi @I19@ 18, Kit @I21@ 20.
+    TempGedcom f(tovel::test::swappedCoupleFamily());
+    struct Case {
+        std::string a, b, out;
+    } cases[] = {
+        {"3", "4", "Ada /Lund/ is the sister of Bo /Lund/\r\n\r\nBo /Lund/ is the brother of Ada /Lund/" + kNote},
+        {"17", "18",
+         "Ek /P/ is 1st cousin of Fi /P/\r\n\r\nFi /P/ is 1st cousin of Ek /P/\r\n\r\nEk /P/ is also 1st cousin of "
+         "Fi /P/ (through Pb /Q/ and Mb /Q/)" +
+             kNote},
+        {"20", "4",
+         "Kit /Lund/ is the half brother of Bo /Lund/\r\n\r\nBo /Lund/ is the half brother of Kit /Lund/" + kNote},
+    };
+    for (const auto& c : cases) {
+        auto r = runCli({"relationship", f.path(), c.a, c.b});
+        EXPECT_EQ(r.status, 0) << c.a << " " << c.b;
+        EXPECT_EQ(r.out, c.out);
+        EXPECT_EQ(r.err, "");
     }
 }
 

@@ -156,6 +156,32 @@ INSTANTIATE_TEST_SUITE_P(
                       ReadCase{"@#DJULIAN 1850", false, {}, Q::None, false},
                       ReadCase{" 15 JUN 1850", false, {}, Q::None, false}, ReadCase{"", false, {}, Q::None, false}));
 
+// Dates as programs write them: abbreviations with a full stop, dual years,
+// years before the Common Era.
+INSTANTIATE_TEST_SUITE_P(ProgramForms, ReadDateTest,
+                         ::testing::Values(ReadCase{"ABT. 1850", true, {15, 6, 1850}, Q::About, true},
+                                           ReadCase{"abt.1850", true, {15, 6, 1850}, Q::About, true},
+                                           ReadCase{"Est. 1850", true, {15, 6, 1850}, Q::Estimated, true},
+                                           ReadCase{"cal. 1850", true, {15, 6, 1850}, Q::Calculated, true},
+                                           ReadCase{"BEF. 15 JUN 1850", true, {15, 6, 1850}, Q::Before, false},
+                                           ReadCase{"aft. jun 1850", true, {0, 6, 1850}, Q::After, false},
+                                           ReadCase{"ABT.", false, {}, Q::None, false},
+                                           // Only the five abbreviations take a full stop.
+                                           ReadCase{"BET. 1840 AND 1850", false, {}, Q::None, false},
+                                           ReadCase{"ABTX 1850", false, {}, Q::None, false},
+                                           ReadCase{"1725/26", true, {15, 6, 1726}, Q::None, true},
+                                           ReadCase{"12 MAR 1725/26", true, {12, 3, 1726}, Q::None, false},
+                                           ReadCase{"ABT 1699/00", true, {15, 6, 1700}, Q::About, true},
+                                           ReadCase{"FEB 1729/0", true, {0, 2, 1730}, Q::None, false},
+                                           // Not a year and the next: read as before.
+                                           ReadCase{"12 MAR 1725/30", true, {12, 3, 1725}, Q::None, false},
+                                           ReadCase{"12/03/1850", false, {}, Q::None, false},
+                                           ReadCase{"44 BC", false, {}, Q::None, false},
+                                           ReadCase{"15 MAR 200 B.C.", false, {}, Q::None, false},
+                                           ReadCase{"ABT 100 bce", false, {}, Q::None, false},
+                                           ReadCase{"1725/26 BC", false, {}, Q::None, false},
+                                           ReadCase{"15 MAR 1850 ABC", true, {15, 3, 1850}, Q::None, false}));
+
 TEST(ReadDate, ABareYearIsNeitherBeforeNorAfterADateInThatYear) {
     struct Case {
         const char* a;
@@ -218,11 +244,10 @@ TEST(ReadDate, ShortPathGivesWhatTheGeneralReadingGives) {
             texts.push_back(std::string(q) + rest);
     for (const std::string& text : texts) {
         SCOPED_TRACE(text);
-        dateShortPath() = false;
-        const std::optional<DateValue> general = readDate(text);
+        const Tuning generalOnly{.dateShortPath = false};
+        const std::optional<DateValue> general = readDate(text, generalOnly);
         int32_t gd = -7, gm = -7, gy = -7;
-        const bool gParsed = dateParse(text, gd, gm, gy);
-        dateShortPath() = true;
+        const bool gParsed = dateParse(text, gd, gm, gy, generalOnly);
         const std::optional<DateValue> shortPath = readDate(text);
         int32_t sd = -7, sm = -7, sy = -7;
         const bool sParsed = dateParse(text, sd, sm, sy);

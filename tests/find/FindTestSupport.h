@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "browser/Browser.h"
 #include "find/FindWindowLogic.h"
 #include "session/Tovel1.h"
 
@@ -51,15 +52,20 @@ inline std::vector<int32_t> entries(const FoundList& l) {
 // Label2 and Combo1 as tovel-cli prints them.
 inline std::string render(const FindWindowLogic& f) {
     std::string s = f.Label2Caption() + "\n";
-    for (const auto& l : f.Combo1Lines()) s += l + "\n";
+    for (const auto& l : f.Combo1Lines()) s += l.text + "\n";
     return s;
 }
 
 struct RecordingFindWindow : FindWindow {
     int results = 0, browsers = 0, hides = 0, focus = 0, busy = 0, unbusy = 0;
     std::vector<bool> topmost;
+    // The browser the requests go to, when a test gives one.
+    Browser* browser = nullptr;
     void resultsChanged() override { ++results; }
-    void showBrowser() override { ++browsers; }
+    void showBrowser(const BrowserRequest& request) override {
+        ++browsers;
+        if (browser) browser->receive(request);
+    }
     void hideWindow() override { ++hides; }
     void focusText2() override { ++focus; }
     void setTopmost(bool on) override { topmost.push_back(on); }

@@ -11,12 +11,17 @@ using namespace tovel::test;
 
 namespace {
 
+// The find window's logic, its requests going on to a browser as the window
+// hub's route does.
 struct Window {
     Tovel1 state;
+    RecordingSink sink;
+    Browser browser{state, sink};
     RecordingFindWindow events;
     FindWindowLogic f{state, &events};
     Window() {
         loadFamily(state);
+        events.browser = &browser;
         f.Form_Load();
     }
     void pick(int32_t q) {
@@ -70,8 +75,7 @@ TEST(FindWindow, SearchWithOneResultOpensIt) {
     EXPECT_EQ(t.state.FoundPosition, 1);
 
     // Then the browser's Next walks past it.
-    RecordingSink sink;
-    Browser b(t.state, sink);
+    Browser& b = t.browser;
     b.Form_Activate();
     b.moveBackForward(BrowserButton::Next);
     EXPECT_EQ(t.state.BrowserRequest, BrowserView::Note);

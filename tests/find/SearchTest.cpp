@@ -178,22 +178,22 @@ TEST(Results, CaptionsAndLines) {
     runSearch(state, "", {true, true, true, true}, CompareMode::Text);
     FindResults r = showResults(state);
     EXPECT_EQ(r.caption, "Results (7 items found)");
-    EXPECT_EQ(r.lines, (std::vector<std::string>{"-------INDIVIDUALS-------", "I001. SMITH, John William",
-                                                 "I002. JONES, Mary", "I003. SMITH, Ann Eliza",
-                                                 "-------FAMILIES-------", "F1. SMITH, John William & JONES, Mary",
-                                                 "F2. ? & JONES, Mary", "-------SOURCES-------", "S1. Parish register",
-                                                 "-------NOTES-------", "N1. First\r\nSecond"}));
+    EXPECT_EQ(r.texts(), (std::vector<std::string>{
+                             "-------INDIVIDUALS-------", "I001. SMITH, John William", "I002. JONES, Mary",
+                             "I003. SMITH, Ann Eliza", "-------FAMILIES-------",
+                             "F1. SMITH, John William & JONES, Mary", "F2. ? & JONES, Mary", "-------SOURCES-------",
+                             "S1. Parish register", "-------NOTES-------", "N1. First\r\nSecond"}));
 
     // The names follow the surname settings.
     state.settings.SurnameStyle = 1;
     state.settings.SurnamePosn = 1;
     runSearch(state, "Ann", {true, false, false, false}, CompareMode::Text);
-    EXPECT_EQ(showResults(state).lines[1], "I003. Ann Eliza Smith");
+    EXPECT_EQ(showResults(state).lines[1].text, "I003. Ann Eliza Smith");
 
     runSearch(state, "nobody", {true, true, true, true}, CompareMode::Text);
     r = showResults(state);
     EXPECT_EQ(r.caption, "Results (0 item found)");
-    EXPECT_EQ(r.lines, (std::vector<std::string>{"-------NO RECORDS-------"}));
+    EXPECT_EQ(r.texts(), (std::vector<std::string>{"-------NO RECORDS-------"}));
 }
 
 TEST(Results, IndexesPadToThreeDigitsOnlyForIndividuals) {
@@ -203,10 +203,10 @@ TEST(Results, IndexesPadToThreeDigitsOnlyForIndividuals) {
     for (int32_t n = 1; n <= 12; ++n) b.family(n, 1234, 0);
     runSearch(state, "One", {true, true, false, false}, CompareMode::Text);
     FindResults r = showResults(state);
-    EXPECT_EQ(r.lines[1], "I1234. ONE, Last");
-    EXPECT_EQ(r.lines.back(), "F12. ONE, Last & ?");
+    EXPECT_EQ(r.lines[1].text, "I1234. ONE, Last");
+    EXPECT_EQ(r.lines.back().text, "F12. ONE, Last & ?");
     state.FoundIndividuals.entries[1] = 7;
-    EXPECT_EQ(showResults(state).lines[1], "I007. , x");
+    EXPECT_EQ(showResults(state).lines[1].text, "I007. , x");
 }
 
 TEST(Results, NamesCaseInTheFilesCodePage) {
@@ -226,7 +226,7 @@ TEST(Results, NamesCaseInTheFilesCodePage) {
         b.person(1, c.stored);
         b.family(1, 1, 1);
         runSearch(state, "", {true, true, false, false}, CompareMode::Text);
-        EXPECT_EQ(showResults(state).lines,
+        EXPECT_EQ(showResults(state).texts(),
                   (std::vector<std::string>{"-------INDIVIDUALS-------", "I001. " + c.shown, "-------FAMILIES-------",
                                             "F1. " + c.shown + " & " + c.shown}))
             << c.characterSet;
@@ -242,29 +242,27 @@ TEST(Results, APickedLineOpensItsEntry) {
     state.FoundNotes.entries = {0, 1, 1};
     state.FoundNotes.entries[2] = 5;
     state.FoundTotal = 4;
-    const std::vector<std::string> lines = showResults(state).lines;
+    std::vector<ResultLine> lines = showResults(state).lines;
     ASSERT_EQ(lines.size(), 6u);
+    EXPECT_EQ(lines[5], (ResultLine{"N5. ", RecordKind::Note, 2}));
 
-    // The second note line is entry 2 of the notes.
-    EXPECT_TRUE(openResultLine(state, lines, 5));
-    EXPECT_EQ(state.BrowserRequest, BrowserView::Note);
-    EXPECT_EQ(state.store.CurrentNote, 5);
-    EXPECT_EQ(state.FoundPosition, 2);
-    EXPECT_EQ(state.BrowserOpener, Opener::FindWindow);
-    EXPECT_FALSE(state.BrowserLoaded);
-
+    // The second note line is entry 2 of the notes; the request is the
+    // browser's to take, nothing of it is in the shared state yet.
     state.BrowserLoaded = true;
-    EXPECT_TRUE(openResultLine(state, lines, 1));
-    EXPECT_EQ(state.BrowserRequest, BrowserView::Individual);
-    EXPECT_EQ(state.store.CurrentIndividual, 3);
+    EXPECT_EQ(openResultLine(state, lines, 5), BrowserRequest::page(RecordKind::Note, 5, Opener::FindWindow));
+    EXPECT_EQ(state.FoundPosition, 2);
+    EXPECT_TRUE(state.BrowserLoaded);
+    EXPECT_EQ(openResultLine(state, lines, 1), BrowserRequest::page(RecordKind::Individual, 3, Opener::FindWindow));
     EXPECT_EQ(state.FoundPosition, 1);
-    EXPECT_FALSE(state.BrowserLoaded);
+
+    // The line's record is what it carries, not what its text spells.
+    lines[1].text = "-------";
+    lines[2].text = "N2. ";
+    EXPECT_EQ(openResultLine(state, lines, 2), BrowserRequest::page(RecordKind::Individual, 1, Opener::FindWindow));
 
     // Headers and lines outside the list open nothing.
-    state.BrowserRequest = BrowserView::AllMarriages;  // a request from before
     for (int32_t k : {0, 3, -1, 6}) EXPECT_FALSE(openResultLine(state, lines, k)) << k;
-    EXPECT_FALSE(openResultLine(state, {"-------NO RECORDS-------"}, 0));
-    EXPECT_EQ(state.BrowserRequest, BrowserView::AllMarriages);
+    EXPECT_FALSE(openResultLine(state, {{"-------NO RECORDS-------", std::nullopt, 0}}, 0));
 }
 
 TEST(Results, TheOnlyResultOpensAtOnce) {
@@ -272,11 +270,8 @@ TEST(Results, TheOnlyResultOpensAtOnce) {
     loadFamily(state);
     state.FoundPosition = 9;
     runSearch(state, "register", {true, true, true, true}, CompareMode::Text);
-    ASSERT_TRUE(openOnlyResult(state));
-    EXPECT_EQ(state.BrowserRequest, BrowserView::Source);
-    EXPECT_EQ(state.store.CurrentSource, 1);
+    EXPECT_EQ(openOnlyResult(state), BrowserRequest::page(RecordKind::Source, 1, Opener::FindWindow));
     EXPECT_EQ(state.FoundPosition, 1);
-    EXPECT_EQ(state.BrowserOpener, Opener::FindWindow);
 
     runSearch(state, "York", {true, true, true, true}, CompareMode::Text);
     EXPECT_EQ(state.FoundTotal, 3);
@@ -309,12 +304,8 @@ std::vector<int32_t> found(Tovel1& state, RecordKind kind, const std::string& te
     return entries(state.*kindInfo(kind).found);
 }
 
-// Cuts the stores of these tests into many parts, however the test ends.
-struct ManySearchParts {
-    int32_t saved = leastPerPart();
-    ManySearchParts() { leastPerPart() = 3; }
-    ~ManySearchParts() { leastPerPart() = saved; }
-};
+// Cuts the store into many parts for the rest of the test.
+void inManyParts(Tovel1& state) { state.store.tuning.leastPerPart = 3; }
 
 TEST(Search, FieldJoinsNumbersAndTheWholeTextsDecoding) {
     struct Case {
@@ -434,8 +425,9 @@ TEST(Search, AFamilyByItsMembersNames) {
         {"ash birch", {1, 2}}, {"f3", {3}},
     };
     for (const Case& c : cases) {
+        state.store.tuning = {};
         EXPECT_EQ(found(state, RecordKind::Family, c.text, CompareMode::Text), c.found) << c.text;
-        ManySearchParts parts;
+        inManyParts(state);
         EXPECT_EQ(found(state, RecordKind::Family, c.text, CompareMode::Text), c.found) << c.text << " in parts";
     }
 }
@@ -447,7 +439,7 @@ TEST(Search, TheFirst200InStoreOrderAcrossParts) {
     for (int32_t n = 1; n <= 700; ++n) b.person(n, (n < 300 ? n % 7 == 0 : n % 2 == 0) ? "Hit /Me/" : "Miss");
     const std::vector<int32_t> oneByOne = foundByTheRule(state, RecordKind::Individual, "hit", CompareMode::Text);
     ASSERT_EQ(oneByOne.size(), 200u);
-    ManySearchParts parts;
+    inManyParts(state);
     EXPECT_EQ(found(state, RecordKind::Individual, "hit", CompareMode::Text), oneByOne);
     EXPECT_EQ(state.FoundTotal, 200);
 }
@@ -501,7 +493,7 @@ TEST(Search, AgreesWithTheRuleOnMixedTexts) {
         r.author = piece();
         state.store.addNote(n).text = piece() + piece();
     }
-    ManySearchParts parts;
+    inManyParts(state);
     for (const char* characterSet : {"UTF-8", "ANSI", "IBMPC", "ANSEL"}) {
         state.store.CharacterSet = characterSet;
         for (const std::string& text : texts)

@@ -26,10 +26,10 @@
 #include "browser/ListChoice.h"
 #include "browser/ui/frmList.h"
 #include "find/ui/frmFind.h"
+#include "platform/ui/CanvasWidget.h"
 #include "shell/ui/WindowHub.h"
 #include "shell/ui/frmOptions.h"
 #include "shell/ui/frmTovel.h"
-#include "tree/ui/TreeCanvasWidget.h"
 #include "tree/ui/frmTree.h"
 #include "viewer/ui/frmText.h"
 
@@ -156,11 +156,7 @@ TEST_F(KeyboardTest, Browser) {
     RecordingSink sink;
     loadFamily(state);
     ListWindowHost host{state, sink};
-    state.store.CurrentIndividual = 1;
-    state.BrowserRequest = BrowserView::Individual;
-    state.BrowserOpener = Opener::MainWindow;
-    state.BrowserLoaded = false;
-    frmList* w = host.show();
+    frmList* w = host.show(BrowserRequest::page(RecordKind::Individual, 1));
     // Back and Forward are disabled on the first page, so Tab passes them by.
     expectRound(w, {"grid1", "Find", "ListAll", "FamTree", "Previous", "Next", "Top", "grid1"});
     expectToolbarsDone(w, {"Back", "Forward", "Find", "ListAll", "FamTree", "Previous", "Next", "Top"});
@@ -189,10 +185,8 @@ TEST_F(KeyboardTest, Browser) {
 
 TEST_F(KeyboardTest, TextViewer) {
     Tovel1 state;
-    state.TextWindowText = "Line one\r\nLine two";
-    state.TextWindowTitle = "Report";
     TextWindowHost host{state};
-    frmText* w = host.show();
+    frmText* w = host.show(std::string("Report"), std::string("Line one\r\nLine two"));
     expectRound(w, {"Text1", "Top", "Select", "Copy", "Command3", "Text1"});
     expectToolbarsDone(w, {"Top", "Select", "Copy"});
     host.close();
@@ -269,9 +263,8 @@ TEST_F(KeyboardTest, TreeWindow) {
     Tovel1 state;
     RecordingSink sink;
     loadFamily(state);
-    state.store.CurrentIndividual = 1;
     WindowHub hub{state, sink};
-    frmTree* w = hub.tree().show();
+    frmTree* w = hub.tree().show(1);
     expectToolbarsDone(w, {"Open", "Save", "Fonts", "Find", "GoBack", "UpArrow", "DownArrow"});
     ASSERT_TRUE(QTest::qWaitForWindowActive(w));
     // Tab goes through the people of the picture, then the buttons.

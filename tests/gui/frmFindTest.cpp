@@ -358,10 +358,7 @@ TEST(frmFind, TopOutlivesTheWindow) {
 
 TEST(frmFind, OpenedByTheBrowser) {
     Harness t;
-    t.state.BrowserRequest = BrowserView::Individual;
-    t.state.store.CurrentIndividual = 2;
-    t.state.BrowserOpener = Opener::MainWindow;
-    frmList* list = t.hub.list().show();
+    frmList* list = t.hub.list().show(BrowserRequest::page(RecordKind::Individual, 2));
     QTest::mouseClick(list->Toolbar1()->widgetForAction(list->button("Find")), Qt::LeftButton);
     ASSERT_NE(t.hub.find().window(), nullptr);
     EXPECT_TRUE(t.hub.find().window()->isVisible());

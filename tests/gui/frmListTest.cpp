@@ -38,10 +38,12 @@ struct Harness {
     // when a test gives it.
     struct Router : WindowRouter {
         int texts = 0;
+        std::string text;
         TextWindowHost* viewer = nullptr;
-        void showText() override {
+        void showText(const std::optional<std::string>& title, const std::string& shown) override {
             ++texts;
-            if (viewer) viewer->show();
+            text = shown;
+            if (viewer) viewer->show(title, shown);
         }
     };
     Tovel1 state;
@@ -55,7 +57,7 @@ struct Harness {
 
     // What the main window does for a list choice.
     frmList& choose(int position, const std::string& text1) {
-        if (chooseList(position, text1, state, sink)) w = host.show();
+        if (const auto request = chooseList(position, text1, state, sink)) w = host.show(*request);
         return *w;
     }
     QString cell(int row, int column) const { return w->grid1()->model()->index(row, column).data().toString(); }
@@ -118,7 +120,7 @@ TEST(frmList, PageLinkBackForwardEscapeAndReopen) {
     EXPECT_TRUE(again.isVisible());
     EXPECT_EQ(again.windowTitle(), "Family (2)");
     // The history survived the hiding.
-    EXPECT_EQ(again.browser().backList(), "*IND00001*FAM00001*IND00003");
+    EXPECT_EQ(historyText(again.browser().backList()), "*IND1*FAM1*IND3");
 }
 
 TEST(frmList, ClosingStartsAFreshHistory) {
@@ -220,7 +222,7 @@ TEST(frmList, MessagesAndTheTextViewer) {
     t.clickRow(t.rowOf("Occ"));
     t.clickRow(t.rowOf("Note "));
     EXPECT_EQ(t.texts, 2);
-    EXPECT_EQ(t.state.TextWindowText, "Born at sea");
+    EXPECT_EQ(t.router.text, "Born at sea");
 }
 
 // A note of three lines, one of them longer than the column is wide: its
@@ -237,8 +239,7 @@ TEST(frmList, NotesShowTheirFirstLineInTheListAndWholeOnTheirPage) {
     QHeaderView* rows = t.w->grid1()->verticalHeader();
     const int plain = rows->sectionSize(1);
 
-    openBrowser(t.state, BrowserRequest::page(RecordKind::Note, 1));
-    t.w = t.host.show();
+    t.w = t.host.show(BrowserRequest::page(RecordKind::Note, 1));
     const int note = t.rowOf("Note");
     ASSERT_GT(note, 0);
     EXPECT_TRUE(t.cell(note, 1).endsWith("It stands still."));
@@ -302,11 +303,9 @@ TEST(frmList, TextsOfTheFileShowDecodedByItsCharacterSet) {
     EXPECT_EQ(t.w->windowTitle(), QString::fromUtf8("M\xC3\x9CLLER, J. (1)"));
     EXPECT_EQ(t.cell(t.rowOf("Name"), 1), QString::fromUtf8("M\xC3\x9CLLER, Jos\xC3\xA9"));
     EXPECT_EQ(t.cell(t.rowOf("Birth place"), 1), QString::fromUtf8("Z\xC3\xBCrich"));
-    t.state.TextWindowText = "Z\xE8urich";
-    t.state.TextWindowTitle =
-        "\xE2"
-        "Etude";
-    viewer.show();
+    viewer.show(std::optional<std::string>("\xE2"
+                                           "Etude"),
+                std::string("Z\xE8urich"));
     QApplication::processEvents();
     EXPECT_EQ(viewer.window()->findChild<QPlainTextEdit*>("Text1")->toPlainText(), QString::fromUtf8("Z\xC3\xBCrich"));
     EXPECT_EQ(viewer.window()->windowTitle(), QString::fromUtf8("\xC3\x89tude"));

@@ -32,7 +32,7 @@ namespace {
 auto optionValues(const SettingsValues& s) {
     return std::make_tuple(s.AutoLoadFile, s.SurnameStyle, s.SurnamePosn, s.ViewDates, s.ViewSurnames,
                            s.ViewDescendentMark, s.ViewMainLine, s.ViewNoSpouse, s.BackColour, s.FontSize,
-                           s.ReadWholeFile);
+                           s.StopAtLimits);
 }
 
 // Each test has its own settings home, so that OK's save can be read back.
@@ -96,16 +96,25 @@ TEST_F(frmOptionsTest, ControlsCaptionsAndLists) {
         const char* caption;
         const char* page;
     } captions[] = {
-        {"Label1", "Autoload:", "Frame1_0"},      {"Command3", "Browse", "Frame1_0"},
-        {"Label4", "appearance", "Frame1_0"},     {"Label5", "position", "Frame1_0"},
-        {"Option1", "John Smith", "Frame1_0"},    {"Option2", "Smith, John", "Frame1_0"},
-        {"Label2", "View", "Frame1_1"},           {"Check1", "Dates", "Frame1_1"},
-        {"Check2", "Family surname", "Frame1_1"}, {"Check3", "Descendent mark (+)", "Frame1_1"},
-        {"Check4", "Main line", "Frame1_1"},      {"Check5", "No spouse", "Frame1_1"},
-        {"Label3", "Fonts:", "Frame1_1"},         {"Label6", "Background colour", "Frame1_1"},
-        {"Check6", "Grey", "Frame1_1"},           {"Command1", "OK", nullptr},
-        {"Command2", "Cancel", nullptr},          {"Option3", "truncate", "Frame1_0"},
-        {"Option4", "read whole", "Frame1_0"},
+        {"Label1", "Autoload:", "Frame1_0"},
+        {"Command3", "Browse", "Frame1_0"},
+        {"Label4", "appearance", "Frame1_0"},
+        {"Label5", "position", "Frame1_0"},
+        {"Option1", "John Smith", "Frame1_0"},
+        {"Option2", "Smith, John", "Frame1_0"},
+        {"Label2", "View", "Frame1_1"},
+        {"Check1", "Dates", "Frame1_1"},
+        {"Check2", "Family surname", "Frame1_1"},
+        {"Check3", "Descendent mark (+)", "Frame1_1"},
+        {"Check4", "Main line", "Frame1_1"},
+        {"Check5", "No spouse", "Frame1_1"},
+        {"Label3", "Fonts:", "Frame1_1"},
+        {"Label6", "Background colour", "Frame1_1"},
+        {"Check6", "Grey", "Frame1_1"},
+        {"Command1", "OK", nullptr},
+        {"Command2", "Cancel", nullptr},
+        {"Option3", "Stop at the limits of older versions", "Frame1_0"},
+        {"Option4", "Read the whole file", "Frame1_0"},
     };
     for (const auto& c : captions) {
         QWidget* w = control(c.name);
@@ -121,9 +130,9 @@ TEST_F(frmOptionsTest, ControlsCaptionsAndLists) {
     EXPECT_EQ(control<QGroupBox>("Frame2")->title(), "Surname");
     for (const char* n : {"Label4", "Combo2", "Label5", "Option1", "Option2"})
         EXPECT_TRUE(control("Frame2")->isAncestorOf(control(n))) << n;
-    EXPECT_EQ(control<QGroupBox>("Frame3")->title(), "Files larger than 40000 people");
-    EXPECT_TRUE(control<QRadioButton>("Option3")->isChecked());
-    EXPECT_FALSE(control<QRadioButton>("Option4")->isChecked());
+    EXPECT_EQ(control<QGroupBox>("Frame3")->title(), "Large files");
+    EXPECT_FALSE(control<QRadioButton>("Option3")->isChecked());
+    EXPECT_TRUE(control<QRadioButton>("Option4")->isChecked());
 
     auto items = [this](const char* name) {
         QStringList l;
@@ -149,10 +158,10 @@ TEST_F(frmOptionsTest, OpensOnTheStoredSettings) {
     state_.settings.FontSize = 4;
     state_.settings.ViewSurnames = true;
     state_.settings.BackColour = true;
-    state_.settings.ReadWholeFile = true;
+    state_.settings.StopAtLimits = true;
     open();
-    EXPECT_FALSE(control<QRadioButton>("Option3")->isChecked());
-    EXPECT_TRUE(control<QRadioButton>("Option4")->isChecked());
+    EXPECT_TRUE(control<QRadioButton>("Option3")->isChecked());
+    EXPECT_FALSE(control<QRadioButton>("Option4")->isChecked());
     EXPECT_EQ(control<QComboBox>("Combo2")->currentText(), "/Lowercase/");
     EXPECT_TRUE(control<QRadioButton>("Option1")->isChecked());
     EXPECT_FALSE(control<QRadioButton>("Option2")->isChecked());
@@ -180,7 +189,7 @@ TEST_F(frmOptionsTest, OkStoresEveryChoiceAndSaves) {
     control<QRadioButton>("Option1")->click();
     control<QRadioButton>("Option2")->click();         // "Smith, John"
     control<QComboBox>("Combo2")->setCurrentIndex(3);  // "/SLASH/"
-    control<QRadioButton>("Option4")->click();         // "read whole"
+    control<QRadioButton>("Option3")->click();         // "Stop at the limits of older versions"
     clickTab(1);
     control<QComboBox>("Combo1")->setCurrentIndex(3);  // "Small"
     for (int k : {1, 3, 6}) {
@@ -198,21 +207,21 @@ TEST_F(frmOptionsTest, OkStoresEveryChoiceAndSaves) {
     EXPECT_EQ(s.SurnamePosn, 2);
     EXPECT_EQ(s.SurnameStyle, 4);
     EXPECT_EQ(s.FontSize, 1);
-    EXPECT_TRUE(s.ReadWholeFile);
+    EXPECT_TRUE(s.StopAtLimits);
     EXPECT_EQ((std::vector<bool>{s.ViewDates, s.ViewSurnames, s.ViewDescendentMark, s.ViewMainLine, s.ViewNoSpouse,
                                  s.BackColour}),
               (std::vector<bool>{true, false, true, false, false, true}));
     EXPECT_EQ(optionValues(savedSettings()), optionValues(s));
 
-    // Another round: "John Smith", "truncate" and "Largest".
+    // Another round: "John Smith", "Read the whole file" and "Largest".
     open();
     control<QRadioButton>("Option1")->click();
-    control<QRadioButton>("Option3")->click();
+    control<QRadioButton>("Option4")->click();
     control<QComboBox>("Combo1")->setCurrentIndex(0);
     click("Command1");
     EXPECT_EQ(state_.settings.SurnamePosn, 1);
     EXPECT_EQ(state_.settings.FontSize, 4);
-    EXPECT_FALSE(state_.settings.ReadWholeFile);
+    EXPECT_FALSE(state_.settings.StopAtLimits);
     EXPECT_EQ(savedSettings().SurnamePosn, 1);
 }
 

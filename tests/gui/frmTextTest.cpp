@@ -30,9 +30,7 @@ protected:
     static void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
     frmText* showText(const std::string& text, const std::string& title) {
-        state.TextWindowText = text;
-        state.TextWindowTitle = title;
-        frmText* w = host.show();
+        frmText* w = host.show(std::optional<std::string>(title), text);
         EXPECT_TRUE(QTest::qWaitForWindowActive(w));
         return w;
     }
@@ -88,13 +86,12 @@ TEST_F(FrmTextTest, EveryShowingReloadsTextAndTitleAndUndoesTyping) {
     EXPECT_EQ(box(w)->toPlainText(), "second report");
     EXPECT_EQ(w->windowTitle(), "Second");
 
-    // A caller that sets only the text keeps the last title.
-    state.TextWindowText = "third";
+    // A caller that gives only the text keeps the last title.
     QWidget other;
     other.show();
     other.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
-    host.show();
+    host.show(std::optional<std::string>(), std::string("third"));
     ASSERT_TRUE(QTest::qWaitForWindowActive(w));
     EXPECT_EQ(box(w)->toPlainText(), "third");
     EXPECT_EQ(w->windowTitle(), "Second");
@@ -189,8 +186,7 @@ TEST_F(FrmTextTest, KeepsEveryLineWholeAndOpensWideEnoughForTheLongest) {
     EXPECT_EQ(w->frameGeometry().right(), w->screen()->geometry().right());
 
     const std::string wide(2000, 'x');
-    state.TextWindowText = wide;
-    host.show();
+    host.show(std::optional<std::string>(), wide);
     QCoreApplication::processEvents();
     EXPECT_LE(w->frameGeometry().width(), w->screen()->geometry().width());
     EXPECT_GE(w->frameGeometry().left(), w->screen()->geometry().left());
@@ -207,7 +203,7 @@ TEST_F(FrmTextTest, ShowsATwoMegabyteReport) {
     // Activating it again with the same text keeps the loaded document.
     const QTextDocument* doc = box(w)->document();
     int revision = doc->revision();
-    host.show();
+    host.show(std::optional<std::string>("Report"), report);
     QCoreApplication::processEvents();
     EXPECT_EQ(box(w)->document()->revision(), revision);
 }
@@ -219,9 +215,7 @@ namespace {
 // Callers go on at once after showing the viewer; what it shows must not wait
 // for the window system to report the activation.
 TEST_F(FrmTextTest, ShowingFillsTheWindowAtOnce) {
-    state.TextWindowText = "a report";
-    state.TextWindowTitle = "Report";
-    frmText* w = host.show();
+    frmText* w = host.show(std::optional<std::string>("Report"), std::string("a report"));
     EXPECT_EQ(box(w)->toPlainText(), "a report");
     EXPECT_EQ(w->windowTitle(), "Report");
 
@@ -230,9 +224,7 @@ TEST_F(FrmTextTest, ShowingFillsTheWindowAtOnce) {
     other.show();
     other.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
-    state.TextWindowText = "the next report";
-    state.TextWindowTitle = "Next";
-    EXPECT_EQ(host.show(), w);
+    EXPECT_EQ(host.show(std::optional<std::string>("Next"), std::string("the next report")), w);
     EXPECT_EQ(box(w)->toPlainText(), "the next report");
     EXPECT_EQ(w->windowTitle(), "Next");
 }

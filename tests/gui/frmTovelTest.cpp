@@ -260,34 +260,34 @@ TEST_F(frmTovelTest, ManyFailingLinesAreCappedAndCounted) {
     const std::string& d = sink_.details[0];
     EXPECT_EQ(std::count(d.begin(), d.end(), '\n'), 2499);
     EXPECT_EQ(d.rfind("Error no:  5 Invalid procedure call or argument\n", 0), 0u);
-    EXPECT_NE(d.find("Error no:  9 Subscript out of range\n"), std::string::npos);
+    EXPECT_EQ(d.find("Error no:  9"), std::string::npos);  // read whole, no slot is left out
     EXPECT_EQ(caption(), file.path() + " (1 individuals, 0 families)");
 
     // The count starts again with every load.
     sink_.messages.clear();
-    window_->readGedcom();
+    window_->readGedcom(file.path());
     EXPECT_EQ(sink_.messages.size(), 2u);
 }
 
-TEST_F(frmTovelTest, FilesBeyondTheLimitTruncatedOrReadWhole) {
+TEST_F(frmTovelTest, FilesReadWholeUnlessTheOptionKeepsTheLimits) {
     std::string text;
     for (int i = 1; i <= kMaxIndividuals + 1; ++i) text += "0 @I" + std::to_string(i) + "@ INDI\r\n";
     TempGedcom file(text);
     const std::string limit = "Maximum no. of individuals (40000) has been exceeded. Truncating...";
     struct Case {
         const char* name;
-        bool setting, answer;
+        bool stopAtLimits, answer;
         std::vector<std::string> messages;
         int32_t individuals;
     };
     const Case cases[] = {
-        {"OK in the box", false, false, {limit}, kMaxIndividuals},
-        {"Read the whole file in the box", false, true, {limit}, kMaxIndividuals + 1},
-        {"the option read whole", true, false, {}, kMaxIndividuals + 1},
+        {"read whole by default", false, false, {}, kMaxIndividuals + 1},
+        {"the limits, OK in the box", true, false, {limit}, kMaxIndividuals},
+        {"the limits, Read the whole file in the box", true, true, {limit}, kMaxIndividuals + 1},
     };
     for (const Case& c : cases) {
         SettingsValues stored;
-        stored.ReadWholeFile = c.setting;
+        stored.StopAtLimits = c.stopAtLimits;
         ASSERT_TRUE(saveSettingsFile(stored));
         sink_.readWhole = c.answer;
         sink_.messages.clear();
@@ -297,12 +297,14 @@ TEST_F(frmTovelTest, FilesBeyondTheLimitTruncatedOrReadWhole) {
             << c.name;
         window_.reset();
     }
-    // The box's choice holds for that file only: the next load is truncated again.
-    ASSERT_TRUE(saveSettingsFile(SettingsValues{}));
+    // The box's choice holds for that file only: the next load keeps the limits again.
+    SettingsValues limits;
+    limits.StopAtLimits = true;
+    ASSERT_TRUE(saveSettingsFile(limits));
     sink_.readWhole = true;
     start(file.path());
     sink_.readWhole = false;
-    window_->readGedcom();
+    window_->readGedcom(file.path());
     EXPECT_EQ(state_.store.IndividualCount, kMaxIndividuals);
 }
 
@@ -538,6 +540,22 @@ TEST_F(frmTovelTest, ClosingAndExitSaveTheSettings) {
         EXPECT_EQ(back.recentFiles.paths[1], file.path()) << how;
         EXPECT_TRUE(back.ViewMainLine) << how;
     }
+}
+
+// A file where the settings folder should be: the save cannot make the folder.
+TEST_F(frmTovelTest, AFailedSaveIsSaidOnce) {
+    const std::filesystem::path folder = std::filesystem::path(settingsFilePath()).parent_path();
+    std::filesystem::create_directories(folder.parent_path());
+    std::ofstream(folder) << "not a folder";
+    start("");
+    EXPECT_TRUE(sink_.messages.empty());
+    for (int k = 0; k < 2; ++k) {
+        window_->show();
+        window_->close();
+        EXPECT_FALSE(window_->isVisible());
+    }
+    EXPECT_EQ(sink_.messages, std::vector<std::string>{settingsNotSavedText(settingsFilePath())});
+    EXPECT_TRUE(std::filesystem::is_regular_file(folder));
 }
 
 TEST_F(frmTovelTest, DamagedSettingsDoNotStopStartUp) {

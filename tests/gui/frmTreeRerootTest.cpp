@@ -14,8 +14,8 @@
 
 #include "RecordingSink.h"
 #include "TempGedcom.h"
+#include "platform/ui/CanvasWidget.h"
 #include "tree/TreeViewFile.h"
-#include "tree/ui/TreeCanvasWidget.h"
 #include "tree/ui/frmTree.h"
 
 using namespace tovel;

@@ -20,9 +20,9 @@
 
 #include "TempGedcom.h"
 #include "browser/ui/frmList.h"
+#include "platform/ui/CanvasWidget.h"
 #include "shell/ui/WindowHub.h"
 #include "shell/ui/frmTovel.h"
-#include "tree/ui/TreeCanvasWidget.h"
 
 using namespace tovel;
 using tovel::test::RecordingSink;
@@ -302,9 +302,8 @@ TEST_F(frmTreeTest, CtrlClickMarksAndEscapeCloses) {
     QTest::keyClick(tree()->Picture(), Qt::Key_Escape);
     settle();
     EXPECT_EQ(tree(), nullptr);
-    // The next showing builds a new tree from CurrentIndividual.
-    state_.store.CurrentIndividual = 4;
-    window_->windows().tree().show();
+    // The next showing builds a new tree from the individual it is given.
+    window_->windows().showTree(4);
     ASSERT_NE(tree(), nullptr);
     EXPECT_EQ(tree()->windowTitle(), "ROOT, Seth");
     EXPECT_TRUE(tree()->commands().view().marks.empty());

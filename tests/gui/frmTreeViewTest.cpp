@@ -14,7 +14,7 @@
 #include <QWheelEvent>
 
 #include "../browser/BrowserTestSupport.h"
-#include "tree/ui/TreeCanvasWidget.h"
+#include "platform/ui/CanvasWidget.h"
 #include "tree/ui/frmTree.h"
 
 using namespace tovel;
@@ -99,7 +99,7 @@ protected:
 TEST_F(frmTreeView, ScrollsOverTheWholeTreeAsTheExportDrawsIt) {
     ASSERT_EQ(tables().treeFamilyCount, 16);
     QScrollArea* view = window_->PictureView();
-    TreeCanvasWidget* picture = window_->Picture();
+    CanvasWidget* picture = window_->Picture();
     // Larger than the window both ways: the view scrolls.
     EXPECT_GT(view->horizontalScrollBar()->maximum(), 0);
     EXPECT_GT(view->verticalScrollBar()->maximum(), 0);
@@ -179,7 +179,7 @@ TEST_F(frmTreeView, DraggingTheBackgroundPans) {
     // A point between the generations, on no one.
     const PersonNode& n = tables().person(tables().treePersonCount);
     const QPoint from = window_->pixelOf(n.left + n.width + 40, n.top - 25) + QPoint(0, 0);
-    TreeCanvasWidget* picture = window_->Picture();
+    CanvasWidget* picture = window_->Picture();
     QTest::mousePress(picture, Qt::LeftButton, {}, from);
     QMouseEvent move(QEvent::MouseMove, QPointF(from + QPoint(-30, -20)),
                      QPointF(picture->mapToGlobal(from + QPoint(-30, -20))), Qt::NoButton, Qt::LeftButton, {});

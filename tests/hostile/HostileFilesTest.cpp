@@ -47,13 +47,15 @@ void runEveryCommand(Tovel1& state, RecordingSink& sink) {
     RecordStore& s = state.store;
     const int32_t last = s.IndividualCount;
     for (const char* kind : {"ALLINDS", "ALLFAMS", "ALLSOUR", "ALLNOTS", "ALLOCCU", "ALLBIRT", "ALLDEAT", "ALLMARR"}) {
-        openBrowser(state, BrowserRequest::list(*browserViewNamed(kind)));
-        Browser(state, sink).gridLoad();
+        Browser browser(state, sink);
+        browser.receive(BrowserRequest::list(*browserViewNamed(kind)));
+        browser.gridLoad();
     }
     for (RecordKind kind : kRecordKinds) {
         for (int32_t n : {0, 1, 2, last}) {
-            openBrowser(state, BrowserRequest::page(kind, pageRecord(kind, n)));
-            Browser(state, sink).gridLoad();
+            Browser browser(state, sink);
+            browser.receive(BrowserRequest::page(kind, pageRecord(kind, n)));
+            browser.gridLoad();
         }
     }
     ReportWindow window;
@@ -216,6 +218,7 @@ TEST(HostileFiles, WhatTheLoadKeeps) {
     }
     {
         RecordStore s;
+        s.wholeFile = false;  // the older limits: ten families a person, twenty children a family
         loadText(s, repeatsFile().bytes);
         EXPECT_EQ(s.ind(1).spouseFamilyCount, 10);
         for (int k = 1; k <= 10; ++k) EXPECT_EQ(s.ind(1).spouseFamilyIndexes[k], 1);
@@ -261,7 +264,8 @@ TEST(HostileFiles, WhatTheLoadKeeps) {
     {
         RecordStore s;
         loadText(s, hugeNameFile().bytes);
-        EXPECT_EQ(s.ind(1).name.size(), (size_t{1} << 20) + 1003);
+        // The blank that ends the surname, just inside its slash, is trimmed.
+        EXPECT_EQ(s.ind(1).name.size(), (size_t{1} << 20) + 1002);
         EXPECT_EQ(s.ind(1).note.size(), size_t{2} << 20);
         EXPECT_EQ(s.fam(1).childIndexes[1], 2);
     }

@@ -21,19 +21,12 @@ using tovel::test::TempGedcom;
 
 namespace {
 
-// Restores the part size however the test ends.
-struct SmallParts {
-    int32_t saved = leastPerPart();
-    explicit SmallParts(int32_t least) { leastPerPart() = least; }
-    ~SmallParts() { leastPerPart() = saved; }
-};
-
 TEST(InParts, EveryRecordOnceInOrderOfParts) {
     for (int32_t count : {0, 1, 7, 100, 1001}) {
-        SmallParts small(3);
+        const Tuning small{.leastPerPart = 3};
         std::vector<std::vector<int32_t>> seen(kMaxParts);
         std::atomic<int32_t> visits{0};
-        const int32_t parts = inParts(count, [&](int32_t first, int32_t last, int32_t part) {
+        const int32_t parts = inParts(small, count, [&](int32_t first, int32_t last, int32_t part) {
             for (int32_t i = first; i <= last; ++i) seen[static_cast<size_t>(part)].push_back(i), ++visits;
         });
         std::vector<int32_t> joined;
@@ -46,7 +39,7 @@ TEST(InParts, EveryRecordOnceInOrderOfParts) {
         EXPECT_LE(parts, kMaxParts);
     }
     // Without the test's part size, a file within the limits is one part.
-    EXPECT_EQ(inParts(40000, [](int32_t, int32_t, int32_t) {}), 1);
+    EXPECT_EQ(inParts(Tuning{}, 40000, [](int32_t, int32_t, int32_t) {}), 1);
 }
 
 // People with names and dates that give warnings here and there, families
@@ -89,19 +82,19 @@ TEST(InParts, ReportsAndSearchInPartsAreOnePass) {
         for (const char* words : {"kent", "john 18", "", "zzz"}) {
             runSearch(state, words, {true, true, true, true}, CompareMode::Text);
             out.push_back(resultsCaption(state.FoundTotal));
-            for (const std::string& line : showResults(state).lines) out.push_back(line);
+            for (const ResultLine& line : showResults(state).lines) out.push_back(line.text);
         }
         for (int32_t q : {0, 1, 2, 3, 9, 10, 11, 12, 13, 14}) {
             state.store.CurrentIndividual = state.store.CurrentFamily = 1;
             runQuestion(state, q);
             out.push_back(resultsCaption(state.FoundTotal));
-            for (const std::string& line : showResults(state).lines) out.push_back(line);
+            for (const ResultLine& line : showResults(state).lines) out.push_back(line.text);
         }
         return out;
     };
     const std::vector<std::string> onePass = everything();
     for (int32_t least : {1, 13, 101}) {
-        SmallParts small(least);
+        state.store.tuning.leastPerPart = least;
         EXPECT_EQ(everything(), onePass) << least;
     }
 }

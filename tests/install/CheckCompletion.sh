@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # The bash completion of tovel-cli offers what the program takes: its
 # commands and kinds as tovel-cli --help names them, option values, and
-# GEDCOM files and archives where a FILE belongs.
+# GEDCOM files and archives where a FILE belongs. The completion asks the
+# tovel-cli found on the PATH, here the one built.
 #   CheckCompletion.sh COMPLETION-FILE TOVEL-CLI
 set -uo pipefail
 completion=$(realpath "$1")
 cli=$(realpath "$2")
 source /usr/share/bash-completion/bash_completion || { echo "bash-completion is not installed"; exit 1; }
 source "$completion"
+PATH=$(dirname "$cli"):$PATH
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -65,13 +67,17 @@ expect 'tovel-cli query a.ged ' "$(printf '%s\n' {0..14} | LC_ALL=C sort | paste
 expect 'tovel-cli --surname-style ' '1 2 3 4 5 6'
 expect 'tovel-cli --surname-posn ' '1 2'
 expect 'tovel-cli find a.ged --in ' 'F I IF IFSN N S'
-expect 'tovel-cli find a.ged --' '--case --in --surname-posn --surname-style --utf8 --whole'
+expect 'tovel-cli find a.ged --' '--case --help --in --limits --surname-posn --surname-style --utf8 --whole'
 expect 'tovel-cli query a.ged 4 --current-' '--current-family --current-individual'
-expect 'tovel-cli tree a.ged 11 --' '--eldest --png --surname-posn --surname-style --svg --utf8 --whole'
+expect 'tovel-cli tree a.ged 11 --' '--eldest --help --limits --png --surname-posn --surname-style --svg --utf8 --whole'
 expect 'tovel-cli tree a.ged 11 --svg ' 'sub tree.svg'
 expect 'tovel-cli tree a.ged 11 --png ' 'sub tree.png'
-expect 'tovel-cli --' '--help --surname-posn --surname-style --utf8 --version --whole'
-expect 'tovel-cli info --' '--surname-posn --surname-style --utf8 --whole'
+expect 'tovel-cli --' '--help --limits --surname-posn --surname-style --utf8 --version --whole'
+expect 'tovel-cli info --' '--help --limits --surname-posn --surname-style --utf8 --whole'
+expect 'tovel-cli --eldest tree ' "$files"
+expect 'tovel-cli find a.ged -- ' ''
+expect 'tovel-cli tree a.ged --png x.png 11 --svg ' 'sub tree.svg'
+expect 'tovel-cli bogus ' ''
 
 [[ $failures -eq 0 ]] || exit 1
 echo "completion offers what tovel-cli takes"

@@ -308,9 +308,8 @@ TEST(DescendentCounts, EveryonesCountsAtOnceAreEachOnesOwn) {
 // where that cannot be done, each count is its own walk, and the pass is not
 // tried again.
 TEST(DescendentCounts, LargeFileStoresEverybodyAtFirstAsking) {
-    const int32_t before = everyoneAtOnceFrom();
-    everyoneAtOnceFrom() = 3;
     StoreBuilder tree, loop, small;
+    for (StoreBuilder* b : {&tree, &loop, &small}) b->store.tuning.everyoneAtOnceFrom = 3;
     for (int i = 1; i <= 5; ++i) tree.person(i);
     tree.family(1, 1, 0, {2, 3});
     tree.family(2, 3, 0, {4, 5});
@@ -339,7 +338,6 @@ TEST(DescendentCounts, LargeFileStoresEverybodyAtFirstAsking) {
     RecordStore& m = small.done();
     EXPECT_EQ(getDescendentCount(m, 1), 1);
     EXPECT_FALSE(m.everyCountTried);
-    everyoneAtOnceFrom() = before;
 }
 
 TEST(DescendentCounts, CountMessage) {

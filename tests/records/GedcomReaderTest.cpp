@@ -132,12 +132,13 @@ const ReaderCase kReaderCases[] = {
      [](const RecordStore& s, auto&) {
          EXPECT_EQ(s.ind(1).name, "Robert /Smith/");
          EXPECT_EQ(s.ind(1).birthDate, "1901");
-         // A place only the later event gives is kept.
-         EXPECT_EQ(s.ind(1).birthPlace, "York");
+         // The first birth has no place: York is the later birth's, and is
+         // not made the first one's.
+         EXPECT_EQ(s.ind(1).birthPlace, "");
          // Within one event the last line stands, as before.
          EXPECT_EQ(s.ind(1).deathDate, "1971");
          EXPECT_EQ(s.fam(1).marriagePlace, "Leeds");
-         EXPECT_EQ(s.fam(1).marriageDate, "1925");
+         EXPECT_EQ(s.fam(1).marriageDate, "");
      }},
     {"SNOTE under an individual and a source is its note",
      {"0 @I1@ INDI", "1 SNOTE @N1@", "0 @S1@ SOUR", "1 SNOTE  @N1@ ", "0 @N1@ SNOTE Shared", "1 CONT text"},
@@ -196,9 +197,105 @@ const ReaderCase kReaderCases[] = {
          EXPECT_EQ(s.ind(1).sex, "M");
          EXPECT_EQ(s.ind(1).occupation, "Weaver");
      }},
-    {"individual note with continuations, also under NAME",
+    {"individual note with continuations; a NAME's continue the name",
      {"0 @I1@ INDI", "1 NOTE Born at sea", "2 CONT on the voyage", "2 CONC  home", "1 NAME A", "2 CONT x"},
-     [](const RecordStore& s, auto&) { EXPECT_EQ(s.ind(1).note, "Born at sea\r\non the voyage home\r\nx"); }},
+     [](const RecordStore& s, auto&) {
+         EXPECT_EQ(s.ind(1).note, "Born at sea\r\non the voyage home");
+         EXPECT_EQ(s.ind(1).name, "A x");
+     }},
+    {"a continuation continues the line above it, at any level; only a note's make the note",
+     {"0 @I1@ INDI",
+      "1 OCCU Farmer ",
+      "2 CONC and",
+      "2 CONC  miller",
+      "1 CENS",
+      "2 CONC ationDistrict: 193",
+      "1 RESI",
+      "2 NOTE At home",
+      "3 CONT again",
+      "1 BIRT",
+      "2 PLAC Spring",
+      "3 CONC field",
+      "2 SOUR @S1@",
+      "3 CONC  Ohio",
+      "1 DEAT",
+      "2 DATE 1900",
+      "3 CONT (buried 1901)",
+      "1 SEX M",
+      "1 NOTE Kept",
+      "2 SOUR @S1@",
+      "2 CONT next",
+      "0 @S1@ SOUR",
+      "1 TITL Register",
+      "2 CONT of births",
+      "1 NOTE A",
+      "2 CONT B"},
+     [](const RecordStore& s, auto& m) {
+         EXPECT_TRUE(m.empty());
+         const IndividualRecord& r = s.ind(1);
+         // The blank that "Farmer " leaves before its CONC joins the parts.
+         EXPECT_EQ(r.occupation, "Farmer and miller");
+         EXPECT_EQ(r.birthPlace, "Springfield");
+         // A one-line value takes a CONT as a blank.
+         EXPECT_EQ(r.deathDate, "1900 (buried 1901)");
+         EXPECT_EQ(r.note, "Kept\r\nnext");
+         EXPECT_EQ(s.sou(1).title, "Register of births");
+         EXPECT_EQ(s.sou(1).note, "A\r\nB");
+     }},
+    {"a continuation with nothing to continue, or of a value not kept, is dropped",
+     {"0 @I1@ INDI", "1 CONC lost", "1 BIRT", "2 CONT lost", "2 DATE 1901", "1 BIRT", "2 DATE 1902", "3 CONC lost",
+      "0 @X1@ REPO", "1 NAME Repo", "2 CONC lost", "0 @N1@ NOTE", "1 SOUR @S1@", "2 CONC lost", "1 CONC kept"},
+     [](const RecordStore& s, auto&) {
+         EXPECT_EQ(s.ind(1).note, "");
+         EXPECT_EQ(s.ind(1).birthDate, "1901");
+         EXPECT_EQ(s.note(1).text, "kept");
+     }},
+    {"the first event gives its own date and place; an empty one stays empty",
+     {"0 @I1@ INDI", "1 BIRT Y", "1 BIRT", "2 DATE 1880", "1 BIRT", "2 DATE 1882", "2 PLAC Ohio", "1 DEAT", "2 DATE",
+      "2 PLAC Hull", "1 DEAT", "2 DATE 1950", "0 @F1@ FAM", "1 MARR", "2 PLAC Leeds", "1 MARR", "2 DATE 1905"},
+     [](const RecordStore& s, auto&) {
+         // A birth that gives nothing is not the one kept: the next one is.
+         EXPECT_EQ(s.ind(1).birthDate, "1880");
+         EXPECT_EQ(s.ind(1).birthPlace, "");
+         EXPECT_EQ(s.ind(1).deathDate, "");
+         EXPECT_EQ(s.ind(1).deathPlace, "Hull");
+         EXPECT_EQ(s.fam(1).marriagePlace, "Leeds");
+         EXPECT_EQ(s.fam(1).marriageDate, "");
+     }},
+    {"cross-references with blanks, and records with none",
+     {"0 @I 1@ INDI", "1 NAME Ann", "1 NOTE @NoTe ref@", "1 FAMS @F 1@", "0 INDI", "1 NAME Bo", "0 @F 1@ FAM",
+      "1 HUSB @I 1@", "0 FAM", "1 HUSB @I 1@", "0 SOUR", "1 TITL Free", "0 @NoTe ref@ NOTE Text", "1 CONT more",
+      "0 @N2 NOTE no closing @ here"},
+     [](const RecordStore& s, auto& m) {
+         EXPECT_TRUE(m.empty());
+         ASSERT_EQ(s.IndividualCount, 2);
+         EXPECT_EQ(s.ind(1).number, 1);
+         EXPECT_EQ(s.ind(2).number, 0);
+         EXPECT_EQ(s.ind(2).name, "Bo");
+         ASSERT_EQ(s.FamilyCount, 2);
+         EXPECT_EQ(s.fam(1).husbandIndex, 1);
+         EXPECT_EQ(s.ind(1).spouseFamilyIndexes[1], 1);
+         EXPECT_EQ(s.fam(2).number, 0);
+         ASSERT_EQ(s.SourceCount, 1);
+         EXPECT_EQ(s.sou(1).title, "Free");
+         ASSERT_EQ(s.NoteCount, 2);
+         EXPECT_EQ(s.note(1).xref, "@NoTe ref@");
+         EXPECT_EQ(s.note(1).number, 0);
+         EXPECT_EQ(s.note(1).text, "Text\r\nmore");
+         // A NOTE tag read as it always was keeps its line.
+         EXPECT_EQ(s.note(2).xref, "@N2");
+         EXPECT_EQ(s.lookupNoteXref(s.ind(1).note), 1);
+     }},
+    {"blanks inside the slashes are trimmed; a tab is a blank",
+     {"0 @I1@ INDI", "1 NAME Mary / Smith /", "0 @I2@ INDI", "1 NAME John /Smith\t/ Jr.", "1 OCCU a\tb\t",
+      "0 @I3@ INDI", "1 NAME /  /", "0 @I4@ INDI", "1 NAME Al /Lee"},
+     [](const RecordStore& s, auto&) {
+         EXPECT_EQ(s.ind(1).name, "Mary /Smith/");
+         EXPECT_EQ(s.ind(2).name, "John /Smith/ Jr.");
+         EXPECT_EQ(s.ind(2).occupation, "a b");
+         EXPECT_EQ(s.ind(3).name, "//");
+         EXPECT_EQ(s.ind(4).name, "Al /Lee");
+     }},
     {"note record: level-0 text is the first line, CONC keeps blanks",
      {"0 @N1@ NOTE First", "1 CONT Second", "1 CONC  half"},
      [](const RecordStore& s, auto&) {
@@ -481,13 +578,28 @@ TEST(GedcomReader, SlotLimits) {
     for (int i = 1; i <= 12; ++i) ls.push_back("1 FAMS @F" + std::to_string(i) + "@");
     ls.push_back("0 @F1@ FAM");
     for (int i = 1; i <= 21; ++i) ls.push_back("1 CHIL @I" + std::to_string(i) + "@");
+    ls.push_back("1 CHIL");
     RecordStore store;
+    store.wholeFile = false;
     auto l = loadText(store, TempGedcom::lines(ls));
     EXPECT_EQ(store.ind(1).spouseFamilyCount, 10);
     EXPECT_EQ(store.ind(1).spouseFamilyNumbers[10], 10);
     EXPECT_EQ(store.fam(1).childCount, 20);
-    ASSERT_EQ(l.messages.size(), 3u);
-    for (const auto& m : l.messages) EXPECT_EQ(m, "Error no:  9 Subscript out of range");
+    // Each line left out names its record and what it pointed at.
+    EXPECT_EQ(l.messages, (std::vector<std::string>{
+                              "Individual I1 has more than 10 families; family 11, @F11@, is not shown.",
+                              "Individual I1 has more than 10 families; family 11, @F12@, is not shown.",
+                              "Family F1 has more than 20 children; child 21, @I21@, is not shown.",
+                              "Family F1 has more than 20 children; child 21 is not shown.",
+                          }));
+
+    // Read whole, the default, nothing is left out.
+    store.wholeFile = true;
+    auto whole = loadText(store, TempGedcom::lines(ls));
+    EXPECT_EQ(whole.messages, (std::vector<std::string>{"Error no:  5 Invalid procedure call or argument"}));
+    EXPECT_EQ(store.ind(1).spouseFamilyCount, 12);
+    EXPECT_EQ(store.fam(1).childCount, 22);
+    EXPECT_EQ(store.fam(1).childNumbers[21], 21);
 }
 
 TEST(GedcomReader, FileThatCannotBeOpened) {
@@ -540,6 +652,7 @@ TEST(GedcomReader, IndividualLimit) {
     for (int i = 1; i <= kMaxIndividuals + 1; ++i)
         s += "0 @I" + std::to_string(i) + "@ INDI\r\n1 NAME N" + std::to_string(i) + "\r\n";
     RecordStore store;
+    store.wholeFile = false;
     auto l = loadText(store, s);
     ASSERT_EQ(l.messages.size(), 1u);
     EXPECT_EQ(l.messages[0], "Maximum no. of individuals (40000) has been exceeded. Truncating...");
@@ -552,6 +665,7 @@ TEST(GedcomReader, SourceLimitMessageOnce) {
     std::string s;
     for (int i = 1; i <= kMaxSources + 3; ++i) s += "0 @S" + std::to_string(i) + "@ SOUR\r\n";
     RecordStore store;
+    store.wholeFile = false;
     auto l = loadText(store, s);
     ASSERT_EQ(l.messages.size(), 1u);
     EXPECT_EQ(l.messages[0], "Maximum no. of sources (4000) has been exceeded. Truncating...");
@@ -641,7 +755,7 @@ TEST(GedcomReader, LimitBoxChoosesTheWholeFile) {
         {"a FAMS line left out before: read again",
          elevenFams + many,
          {true},
-         {"Error no:  9 Subscript out of range", indLimit},
+         {"Individual I0 has more than 10 families; family 11, @F11@, is not shown.", indLimit},
          2,
          kMaxIndividuals + 2,
          0,
@@ -649,11 +763,11 @@ TEST(GedcomReader, LimitBoxChoosesTheWholeFile) {
     };
     for (const Case& c : cases) {
         RecordStore store;
+        store.wholeFile = false;
         ChoosingListener l;
         l.answers = c.answers;
         TempGedcom f(c.text);
-        store.CurrentFilePath = f.path();
-        readGedcom(store, l);
+        readGedcom(f.path(), store, l);
         EXPECT_EQ(l.messages, c.messages) << c.name;
         EXPECT_EQ(l.begins, c.begins) << c.name;
         EXPECT_EQ(l.ends, 1) << c.name;

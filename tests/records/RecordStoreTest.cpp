@@ -82,12 +82,12 @@ TEST(RecordStore, EmptyRecordsEverywhereOutsideTheFile) {
 TEST(RecordStore, ResetEmptiesRecordsHeaderTalliesButNotCounts) {
     RecordStore s = storeNumbered({1, 2});
     s.HeaderDate = "x";
-    s.surnameTally.count = 3;
+    s.surnameTally.append({"Finch", 3});
     s.CurrentFamily = 2;
     s.resetStore();
     EXPECT_EQ(s.ind(1).number, 0);
     EXPECT_EQ(s.HeaderDate, "");
-    EXPECT_EQ(s.surnameTally.count, 0);
+    EXPECT_TRUE(s.surnameTally.empty());
     EXPECT_EQ(s.CurrentFamily, 2);
 }
 

@@ -112,3 +112,41 @@ TEST(TextDecoding, EveryByteOfEveryCodePageGivesValidUtf8) {
 }
 
 }  // namespace
+
+// Every other character set a program writes goes through iconv; ours stay
+// as they were.
+TEST(TextDecoding, CharacterSetsThroughIconv) {
+    struct Case {
+        const char* characterSet;
+        std::string bytes, utf8;
+        bool known;
+    };
+    const Case cases[] = {
+        {"MACINTOSH", "M\x9Fller", "M\xC3\xBCller", true},
+        {" macintosh ", "Zo\x8E", "Zo\xC3\xA9", true},
+        {"WINDOWS-1250", "\xA3ucja", "\xC5\x81ucja", true},
+        {"CP1250", "Dvo\xF8\xE1k", "Dvo\xC5\x99\xC3\xA1k", true},
+        {"ISO-8859-2", "\xA3", "\xC5\x81", true},
+        {"ISO8859-2", "\xA3", "\xC5\x81", true},
+        {"KOI8-R", "\xF0", "\xD0\x9F", true},
+        {"CP850", "\x9B", "\xC3\xB8", true},
+        // Ours, as before: ANSI is Windows-1252, CP437 is IBMPC.
+        {"ANSI", "\x80", "\xE2\x82\xAC", true},
+        {"IBM WINDOWS", "\x80", "\xE2\x82\xAC", true},
+        {"CP437", "\x9B", "\xC2\xA2", true},
+        {"", "\xE9", "\xC3\xA9", true},
+        // A byte the set leaves undefined, and a character cut off at the end.
+        {"CP1250",
+         "a\x81"
+         "b",
+         "a\xEF\xBF\xBD"
+         "b",
+         true},
+        {"SHIFT_JIS", "a\x82", "a\xEF\xBF\xBD", true},
+        {"MYSTERY-42", "Zo\xE9", "Zo\xC3\xA9", false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(displayUtf8(c.bytes, c.characterSet), c.utf8) << c.characterSet;
+        EXPECT_EQ(isKnownCharacterSet(c.characterSet), c.known) << c.characterSet;
+    }
+}

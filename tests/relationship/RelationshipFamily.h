@@ -1,8 +1,12 @@
 #pragma once
 
+#include <initializer_list>
 #include <map>
 #include <string>
+#include <tuple>
 #include <vector>
+
+#include "TempGedcom.h"
 
 namespace tovel::test {
 
@@ -97,6 +101,49 @@ inline std::string relationshipFamily() {
     g.family(4, 12, 31, {9});
     g.family(5, 50, 51, {});
     g.family(6, 53, 52, {});
+    return g.text();
+}
+
+// Each his own father (1), her own mother (2), and a couple (3 and 4) who
+// are their own parents: pedigrees that loop without end.
+inline std::string loopingPedigrees() {
+    return TempGedcom::lines({
+        "0 @I1@ INDI", "1 NAME Ouro /Boros/", "1 SEX M",     "1 FAMC @F1@", "0 @I2@ INDI", "1 NAME Mira /Boros/",
+        "1 SEX F",     "1 FAMC @F2@",         "0 @I3@ INDI", "1 SEX M",     "1 FAMC @F3@", "0 @I4@ INDI",
+        "1 SEX F",     "1 FAMC @F3@",         "0 @F1@ FAM",  "1 HUSB @I1@", "1 CHIL @I1@", "0 @F2@ FAM",
+        "1 WIFE @I2@", "1 CHIL @I2@",         "0 @F3@ FAM",  "1 HUSB @I3@", "1 WIFE @I4@", "1 CHIL @I3@",
+        "1 CHIL @I4@",
+    });
+}
+
+// A couple whose second family names the partners the other way round (HUSB
+// the wife, WIFE the husband), as a file corrected by hand often holds it,
+// people known by their numbers:
+//  Ivo (1) and Pia (2) have Ada (3) in the family naming Ivo as husband and
+//  Bo (4) in the one naming Pia as husband; Ivo and Una (20) have Kit (21).
+//  Ada and Cyr (5) have Eve (7); Bo and Dot (6) have Fin (8).
+//  Two brothers Al (12) and Jon (13), of Pa (10) and Ma (11), married two
+//  sisters Cy (16) and Di (17), of Pb (14) and Mb (15) written both ways:
+//  their children Ek (18) and Fi (19) are cousins twice over.
+inline std::string swappedCoupleFamily() {
+    GedcomBuilder g;
+    for (auto [id, name, sex] : std::initializer_list<std::tuple<int, const char*, const char*>>{
+             {1, "Ivo /Lund/", "M"}, {2, "Pia /Lund/", "F"}, {3, "Ada /Lund/", "F"}, {4, "Bo /Lund/", "M"},
+             {5, "Cyr /Moss/", "M"}, {6, "Dot /Roe/", "F"},  {7, "Eve /Moss/", "F"}, {8, "Fin /Lund/", "M"},
+             {10, "Pa /P/", "M"},    {11, "Ma /P/", "F"},    {12, "Al /P/", "M"},    {13, "Jon /P/", "M"},
+             {14, "Pb /Q/", "M"},    {15, "Mb /Q/", "F"},    {16, "Cy /Q/", "F"},    {17, "Di /Q/", "F"},
+             {18, "Ek /P/", "M"},    {19, "Fi /P/", "F"},    {20, "Una /Vik/", "F"}, {21, "Kit /Lund/", "M"}})
+        g.person(id, name, sex);
+    g.family(1, 1, 2, {3});
+    g.family(2, 2, 1, {4});
+    g.family(3, 5, 3, {7});
+    g.family(4, 4, 6, {8});
+    g.family(5, 10, 11, {12, 13});
+    g.family(6, 14, 15, {16});
+    g.family(7, 15, 14, {17});
+    g.family(8, 12, 16, {18});
+    g.family(9, 13, 17, {19});
+    g.family(10, 1, 20, {21});
     return g.text();
 }
 

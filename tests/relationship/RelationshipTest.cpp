@@ -12,7 +12,6 @@
 
 using namespace tovel;
 using tovel::test::loadText;
-using tovel::test::TempGedcom;
 
 namespace {
 
@@ -239,82 +238,42 @@ TEST(RelationshipBeyondTheBloodLine, HalfLinesMarriagesAndFurtherLines) {
     for (const Case& c : cases) EXPECT_EQ(answer(c.a, c.b), c.text) << c.a << " and " << c.b;
 }
 
-TEST_F(RelationshipTest, AncestorListsInPedigreeOrder) {
-    // Zed: father Tom 12, mother Ann 31, then Tom 12's father, then Ann's parents,
-    // then Tom 11's parents: Adam and Eve a second time.
-    const AncestorList list = AncestorList::of(state_->store, at(9));
-    std::vector<std::pair<int32_t, int32_t>> got;
-    for (int32_t i = 1; i <= list.count(); ++i)
-        got.emplace_back(state_->store.ind(list[i].individual).number, list[i].pedigree);
-    EXPECT_EQ(got, (std::vector<std::pair<int32_t, int32_t>>{
-                       {9, 1}, {12, 2}, {31, 3}, {11, 4}, {1, 6}, {2, 7}, {1, 8}, {2, 9}}));
-    EXPECT_EQ(list[0].individual, 0);
-    EXPECT_EQ(list[list.count() + 1].pedigree, 0);
-}
-
-TEST_F(RelationshipTest, IndexedSearchFindsTheNestedScansPair) {
-    const RecordStore& store = state_->store;
-    std::vector<AncestorList> lists;
-    for (int32_t p = 0; p <= store.IndividualCount; ++p) lists.push_back(AncestorList::of(store, p));
-    for (const AncestorList& a : lists)
-        for (const AncestorList& b : lists) {
-            CommonAncestor want;
-            for (int32_t i = 1; i <= a.count() && want.i == 0; ++i)
-                for (int32_t j = 1; j <= b.count(); ++j)
-                    if (a[i].individual == b[j].individual) {
-                        want = {i, j};
-                        break;
-                    }
-            const CommonAncestor got = firstCommonAncestor(a, b);
-            EXPECT_EQ(got.i, want.i) << a[1].individual << " " << b[1].individual;
-            EXPECT_EQ(got.j, want.j) << a[1].individual << " " << b[1].individual;
-        }
-}
-
-TEST(AncestorListLimits, PedigreesThatLoopEndWithinTheirLimits) {
+// Half only where the lines meet at one parent whom the other parent does
+// not share: a couple written one way in one family and the other way in the
+// next is still one couple (see RelationshipFamily.h for the people).
+TEST(RelationshipHalfLines, OneCoupleWhicheverWayTheFamilyNamesIt) {
     Tovel1 state;
-    // Each his own father, her own mother; and a couple who are their own parents.
-    loadText(
-        state.store,
-        TempGedcom::lines({
-            "0 @I1@ INDI", "1 NAME Ouro /Boros/", "1 SEX M",     "1 FAMC @F1@", "0 @I2@ INDI", "1 NAME Mira /Boros/",
-            "1 SEX F",     "1 FAMC @F2@",         "0 @I3@ INDI", "1 SEX M",     "1 FAMC @F3@", "0 @I4@ INDI",
-            "1 SEX F",     "1 FAMC @F3@",         "0 @F1@ FAM",  "1 HUSB @I1@", "1 CHIL @I1@", "0 @F2@ FAM",
-            "1 WIFE @I2@", "1 CHIL @I2@",         "0 @F3@ FAM",  "1 HUSB @I3@", "1 WIFE @I4@", "1 CHIL @I3@",
-            "1 CHIL @I4@",
-        }));
-    // 2^30 is the last father's number that doubles no more.
-    const AncestorList fathers = AncestorList::of(state.store, 1);
-    ASSERT_EQ(fathers.count(), 31);
-    EXPECT_EQ(fathers[31].pedigree, 1 << 30);
-    // The mothers' side ends on 2^31 - 1, which still fits.
-    const AncestorList mothers = AncestorList::of(state.store, 2);
-    ASSERT_EQ(mothers.count(), 31);
-    EXPECT_EQ(mothers[31].pedigree, INT32_MAX);
-    // Both parents of every entry: entry k is numbered k, up to the capacity.
-    const AncestorList couple = AncestorList::of(state.store, 3);
-    ASSERT_EQ(couple.count(), AncestorList::kCapacity);
-    EXPECT_EQ(couple[AncestorList::kCapacity].pedigree, AncestorList::kCapacity);
-    EXPECT_EQ(couple[AncestorList::kCapacity].individual, 3);  // an even number: a father
-    // Read whole, the list grows with the file: four entries for each person.
-    state.store.wholeFile = true;
-    const AncestorList wider = AncestorList::of(state.store, 3);
-    EXPECT_EQ(wider.count(), std::max(AncestorList::kCapacity, 4 * state.store.IndividualCount));
-    state.store.IndividualCount = 5000;  // as many as a larger file would hold
-    EXPECT_EQ(AncestorList::of(state.store, 3).count(), 20000);
-    state.store.IndividualCount = 4;
-    state.store.wholeFile = false;
+    loadText(state.store, test::swappedCoupleFamily());
+    auto answer = [&](int a, int b) {
+        return relationshipText(state.store, state.store.lookupInd(a), state.store.lookupInd(b), "\r\n");
+    };
+    struct Case {
+        int a, b;
+        std::string text;
+    } cases[] = {
+        {3, 4, both("Ada /Lund/ is the sister of Bo /Lund/", "Bo /Lund/ is the brother of Ada /Lund/")},
+        {4, 3, both("Bo /Lund/ is the brother of Ada /Lund/", "Ada /Lund/ is the sister of Bo /Lund/")},
+        {7, 8, both("Eve /Moss/ is 1st cousin of Fin /Lund/", "Fin /Lund/ is 1st cousin of Eve /Moss/")},
+        {8, 3, both("Fin /Lund/ is nephew of Ada /Lund/", "Ada /Lund/ is aunt of Fin /Lund/")},
+        // The further line through the couple written both ways names both of them.
+        {18, 19,
+         further("Ek /P/ is 1st cousin of Fi /P/", "Fi /P/ is 1st cousin of Ek /P/",
+                 {"Ek /P/ is also 1st cousin of Fi /P/ (through Pb /Q/ and Mb /Q/)"})},
+        // Another mother is another parent, whichever way either family is written.
+        {3, 21, both("Ada /Lund/ is the half sister of Kit /Lund/", "Kit /Lund/ is the half brother of Ada /Lund/")},
+        {21, 4, both("Kit /Lund/ is the half brother of Bo /Lund/", "Bo /Lund/ is the half brother of Kit /Lund/")},
+        {8, 21, both("Fin /Lund/ is half nephew of Kit /Lund/", "Kit /Lund/ is half uncle of Fin /Lund/")},
+    };
+    for (const Case& c : cases) EXPECT_EQ(answer(c.a, c.b), c.text) << c.a << " and " << c.b;
+}
 
+TEST(LoopingPedigrees, AnswerWithinTheListsLimits) {
+    Tovel1 state;
+    loadText(state.store, test::loopingPedigrees());
     EXPECT_EQ(relationshipText(state.store, 1, 1, "\r\n"), "Ouro /Boros/ is Ouro /Boros/" + kNote);
     EXPECT_EQ(relationshipText(state.store, 1, 2, "\r\n"), "No relationship found" + kNote);
     // Each is a parent of the other: the first place in A's list decides.
     EXPECT_EQ(relationshipText(state.store, 3, 4, "\r\n"), both(" is father of ", " is daughter of "));
-}
-
-TEST(AncestorListLimits, GenerationDistance) {
-    for (auto [pedigree, d] : std::vector<std::pair<int32_t, int32_t>>{
-             {1, 0}, {2, 1}, {3, 1}, {4, 2}, {7, 2}, {8, 3}, {1 << 30, 30}, {INT32_MAX, 30}})
-        EXPECT_EQ(generationDistance(pedigree), d) << pedigree;
 }
 
 TEST(NumberWord, OrdinalsAndMultiplicatives) {
@@ -366,22 +325,20 @@ TEST(FindRelationshipItem, MarksThenAnswersWithTheSharedMark) {
     EXPECT_FALSE(main.checked());
     EXPECT_EQ(main.caption(), "Find relationship");
 
-    EXPECT_FALSE(main.mnuFindRel_Click(state, tom));
+    EXPECT_EQ(main.mnuFindRel_Click(state, tom), std::nullopt);
     EXPECT_TRUE(main.checked());
     EXPECT_EQ(main.caption(), "Find relationship (" + std::to_string(tom) + ")");
     EXPECT_EQ(state.RelationshipMark, tom);
-    EXPECT_EQ(state.TextWindowText, "");
 
     // A mark in the other window replaces it; the first keeps its caption.
-    EXPECT_FALSE(tree.mnuFindRel_Click(state, hal));
+    EXPECT_EQ(tree.mnuFindRel_Click(state, hal), std::nullopt);
     EXPECT_EQ(state.RelationshipMark, hal);
     EXPECT_EQ(main.caption(), "Find relationship (" + std::to_string(tom) + ")");
 
-    EXPECT_TRUE(main.mnuFindRel_Click(state, ann));
+    const std::optional<std::string> answer = main.mnuFindRel_Click(state, ann);
     EXPECT_FALSE(main.checked());
     EXPECT_EQ(main.caption(), "Find relationship");
-    EXPECT_EQ(state.TextWindowTitle, "Find relationship");
-    EXPECT_EQ(state.TextWindowText,
+    EXPECT_EQ(answer,
               both("Ann /Hale/ is the half sister of Hal /Stone/", "Hal /Stone/ is the half brother of Ann /Hale/"));
     EXPECT_TRUE(tree.checked());
     EXPECT_EQ(state.RelationshipMark, hal);
@@ -391,8 +348,7 @@ TEST(FindRelationshipItem, MarksThenAnswersWithTheSharedMark) {
     FindRelationshipItem item;
     item.mnuFindRel_Click(empty, 0);
     EXPECT_EQ(item.caption(), "Find relationship (0)");
-    EXPECT_TRUE(item.mnuFindRel_Click(empty, 0));
-    EXPECT_EQ(empty.TextWindowText, " is " + kNote);
+    EXPECT_EQ(item.mnuFindRel_Click(empty, 0), " is " + kNote);
 }
 
 }  // namespace

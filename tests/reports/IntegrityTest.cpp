@@ -22,8 +22,8 @@ std::string integrity(Tovel1& state) {
     ReportRecorder window;
     statistics("GedcomIntegrity", state, sink, window);
     EXPECT_EQ(window.calls, (std::vector<std::string>{"busy", "show", "arrow"}));
-    EXPECT_EQ(state.TextWindowTitle, "Gedcom Integrity");
-    return state.TextWindowText;
+    EXPECT_EQ(window.title, "Gedcom Integrity");
+    return window.text;
 }
 
 TEST(IntegrityReport, WholeText) {

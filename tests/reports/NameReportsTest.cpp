@@ -12,7 +12,6 @@ using tovel::test::crlfLines;
 using tovel::test::loadText;
 using tovel::test::RecordingSink;
 using tovel::test::ReportRecorder;
-using tovel::test::SmallParts;
 using tovel::test::TempGedcom;
 
 namespace {
@@ -20,7 +19,7 @@ namespace {
 std::string report(Tovel1& state, const char* kind, RecordingSink& sink) {
     ReportRecorder window;
     statistics(kind, state, sink, window);
-    return state.TextWindowText;
+    return window.text;
 }
 
 TEST(GivenNamesReport, WholeText) {
@@ -54,7 +53,6 @@ TEST(GivenNamesReport, WholeText) {
                                                      "",
                                                      "",
                                                  }));
-    EXPECT_EQ(state.TextWindowTitle, "Given Names");
     EXPECT_TRUE(sink.messages.empty());
 }
 
@@ -135,9 +133,9 @@ const std::string kChildNaming = TempGedcom::lines({
 
 TEST(ChildNamingReport, WholeText) {
     // One pass, then people and families in parts of one and of two.
-    for (int32_t least : {leastPerPart(), 1, 2}) {
-        SmallParts parts(least);
+    for (int32_t least : {Tuning{}.leastPerPart, 1, 2}) {
         Tovel1 state;
+        state.store.tuning.leastPerPart = least;
         loadText(state.store, kChildNaming);
         RecordingSink sink;
         EXPECT_EQ(report(state, "ChildNaming", sink), crlfLines({
@@ -156,7 +154,6 @@ TEST(ChildNamingReport, WholeText) {
                                                           "  (first and second names only)",
                                                       }))
             << least;
-        EXPECT_EQ(state.TextWindowTitle, "Child Naming");
     }
 }
 
@@ -213,9 +210,9 @@ TEST(ChildNamingReport, WhichNamesMatch) {
         {"", "\xC3\xA9lise /B\xE9/", "\xC3\x89lise /A/", "F", false},
     };
     for (const auto& c : cases)
-        for (int32_t least : {leastPerPart(), 1}) {
-            SmallParts parts(least);
+        for (int32_t least : {Tuning{}.leastPerPart, 1}) {
             Tovel1 state;
+            state.store.tuning.leastPerPart = least;
             std::vector<std::string> lines = {"0 @I1@ INDI",
                                               std::string("1 NAME ") + c.father,
                                               "0 @I2@ INDI",

@@ -10,19 +10,21 @@
 
 namespace tovel::test {
 
-// Records what a report asks of its window, in order: "busy", "arrow", "show".
+// Records what a report asks of its window, in order: "busy", "arrow",
+// "empty", "show"; and the text the viewer was last given, as it keeps it.
 struct ReportRecorder : ReportWindow {
     std::vector<std::string> calls;
+    std::string title, text;
     void setBusyPointer(bool busy) override { calls.push_back(busy ? "busy" : "arrow"); }
-    void showText() override { calls.push_back("show"); }
-};
-
-// Cuts the reports' runs of people and families into parts of at most
-// `least` for the test's life, so that a small file takes the many-part path.
-struct SmallParts {
-    int32_t saved = leastPerPart();
-    explicit SmallParts(int32_t least) { leastPerPart() = least; }
-    ~SmallParts() { leastPerPart() = saved; }
+    void showText(const std::string& t, const std::string& shown) override {
+        calls.push_back("show");
+        title = t;
+        text = shown;
+    }
+    void emptyText() override {
+        calls.push_back("empty");
+        text.clear();
+    }
 };
 
 // Every line followed by CR LF, as the reports end each line.

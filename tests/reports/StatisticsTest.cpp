@@ -51,50 +51,50 @@ TEST(BasicReport, WholeText) {
     RecordingSink sink;
     ReportRecorder window;
     statistics("Basic", state, sink, window);
-    EXPECT_EQ(state.TextWindowTitle, "Basic Statistics");
+    EXPECT_EQ(window.title, "Basic Statistics");
     EXPECT_EQ(window.calls, (std::vector<std::string>{"busy", "show", "arrow"}));
     EXPECT_TRUE(sink.messages.empty());
-    EXPECT_EQ(state.TextWindowText, crlfLines({
-                                        "------Basic Statistics------------------------------------",
-                                        "",
-                                        "No. individuals: 9",
-                                        "  males: 4 (44.4%)",
-                                        "  females: 4 (44.4%)",
-                                        "  unknown sex: 1 (11.1%)",
-                                        "",
-                                        "No. families: 8",
-                                        "  ave. children /fam: 3.13",
-                                        "  divorces: 2 (25.0%)",
-                                        "",
-                                        "",
-                                        "------Children /family Chart------------------------------------",
-                                        "",
-                                        "0" + bar(12) + " 1 (13%)",
-                                        "1" + bar(12) + " 1 (12.5%)",
-                                        "2" + bar(38) + " 3 (37.5%)",
-                                        "3" + bar(25) + " 2 (25.%)",
-                                        "4 0 (.%)",
-                                        "5 0 (.%)",
-                                        "6 0 (.%)",
-                                        "7 0 (.%)",
-                                        "8 0 (.%)",
-                                        "9 0 (.%)",
-                                        ">" + bar(12) + " 1 (12.5%)",
-                                        "",
-                                        "",
-                                        "------Names------------------------------------------------------",
-                                        "No. of different surnames: 4",
-                                        "------Surnames------------------------",
-                                        "Adams, Brown, Smith, SMITH, ",
-                                        "",
-                                        "Smith (2)",
-                                        "Brown (1)",
-                                        "Adams (1)",
-                                        "SMITH (1)",
-                                        "",
-                                        "",
-                                        "",
-                                    }));
+    EXPECT_EQ(window.text, crlfLines({
+                               "------Basic Statistics------------------------------------",
+                               "",
+                               "No. individuals: 9",
+                               "  males: 4 (44.4%)",
+                               "  females: 4 (44.4%)",
+                               "  unknown sex: 1 (11.1%)",
+                               "",
+                               "No. families: 8",
+                               "  ave. children /fam: 3.13",
+                               "  divorces: 2 (25.0%)",
+                               "",
+                               "",
+                               "------Children /family Chart------------------------------------",
+                               "",
+                               "0" + bar(12) + " 1 (13%)",
+                               "1" + bar(12) + " 1 (12.5%)",
+                               "2" + bar(38) + " 3 (37.5%)",
+                               "3" + bar(25) + " 2 (25.%)",
+                               "4 0 (.%)",
+                               "5 0 (.%)",
+                               "6 0 (.%)",
+                               "7 0 (.%)",
+                               "8 0 (.%)",
+                               "9 0 (.%)",
+                               ">" + bar(12) + " 1 (12.5%)",
+                               "",
+                               "",
+                               "------Names------------------------------------------------------",
+                               "No. of different surnames: 4",
+                               "------Surnames------------------------",
+                               "Adams, Brown, Smith, SMITH, ",
+                               "",
+                               "Smith (2)",
+                               "Brown (1)",
+                               "Adams (1)",
+                               "SMITH (1)",
+                               "",
+                               "",
+                               "",
+                           }));
 }
 
 TEST(BasicReport, EmptyFileWritesZeroForEveryDivision) {
@@ -123,7 +123,7 @@ TEST(BasicReport, EmptyFileWritesZeroForEveryDivision) {
     for (const char* l : {"", "", "------Names------------------------------------------------------",
                           "No. of different surnames: 0", "------Surnames------------------------", "", "", "", "", ""})
         lines.push_back(l);
-    EXPECT_EQ(state.TextWindowText, crlfLines(lines));
+    EXPECT_EQ(window.text, crlfLines(lines));
 }
 
 TEST(BasicReport, AllInOneRowIsAFullBar) {
@@ -133,21 +133,17 @@ TEST(BasicReport, AllInOneRowIsAFullBar) {
     RecordingSink sink;
     ReportRecorder window;
     statistics("Basic", state, sink, window);
-    EXPECT_NE(state.TextWindowText.find("\r\n  ave. children /fam: 15.\r\n"), std::string::npos);
-    EXPECT_NE(state.TextWindowText.find("\r\n9 0 (.%)\r\n>" + bar(100) + " 2 (100.%)\r\n"), std::string::npos);
+    EXPECT_NE(window.text.find("\r\n  ave. children /fam: 15.\r\n"), std::string::npos);
+    EXPECT_NE(window.text.find("\r\n9 0 (.%)\r\n>" + bar(100) + " 2 (100.%)\r\n"), std::string::npos);
 }
 
 TEST(Statistics, OtherKindsOnlyTurnThePointer) {
     Tovel1 state;
-    state.TextWindowText = "before";
-    state.TextWindowTitle = "title";
     RecordingSink sink;
     ReportRecorder window;
     for (const char* kind : {"basic", "", "Surnames", "GedcomIntegrity "}) statistics(kind, state, sink, window);
     EXPECT_EQ(window.calls,
               (std::vector<std::string>{"busy", "arrow", "busy", "arrow", "busy", "arrow", "busy", "arrow"}));
-    EXPECT_EQ(state.TextWindowText, "before");
-    EXPECT_EQ(state.TextWindowTitle, "title");
 }
 
 TEST(Statistics, TitlesOfTheFourKinds) {
@@ -159,8 +155,11 @@ TEST(Statistics, TitlesOfTheFourKinds) {
                                                                     {"GivenNames", "Given Names"},
                                                                     {"ChildNaming", "Child Naming"},
                                                                     {"GedcomIntegrity", "Gedcom Integrity"}}) {
+        window.calls.clear();
         statistics(kind, state, sink, window);
-        EXPECT_EQ(state.TextWindowTitle, title);
+        EXPECT_EQ(window.title, title);
+        // Given names empties the viewer's text before it counts.
+        EXPECT_EQ(window.calls.size(), std::string(kind) == "GivenNames" ? 4u : 3u) << kind;
     }
 }
 
@@ -182,7 +181,7 @@ TEST(BasicReport, SexLines) {
         RecordingSink sink;
         ReportRecorder window;
         statistics("Basic", state, sink, window);
-        const std::string& t = state.TextWindowText;
+        const std::string& t = window.text;
         const size_t from = t.find("  males:");
         EXPECT_EQ(t.substr(from, t.find("No. families:") - from), crlfLines(c.lines)) << c.sexes.size();
     }
@@ -199,18 +198,18 @@ TEST(NamesCount, SurnamesBeyondTenThousandPeople) {
     ReportRecorder window;
     statistics("Basic", state, sink, window);
     EXPECT_TRUE(sink.messages.empty());
-    const std::string names = namesSection(state.TextWindowText);
+    const std::string names = namesSection(window.text);
     EXPECT_EQ(names.substr(0, names.find("\r\n")), "No. of different surnames: 5002");
     EXPECT_NE(names.find("\r\n\r\nRook (5000)\r\n"), std::string::npos);
-    EXPECT_NE(state.TextWindowText.find("No. individuals: 10001\r\n"), std::string::npos);
+    EXPECT_NE(window.text.find("No. individuals: 10001\r\n"), std::string::npos);
     statistics("GivenNames", state, sink, window);
     EXPECT_EQ(sink.messages, (std::vector<std::string>{"Too many individuals"}));
 
     // The refusal leaves whatever the tallies held.
-    state.store.surnameTally.entries = {{}, {"Finch", 3}};
-    state.store.surnameTally.count = 1;
+    state.store.surnameTally.clear();
+    state.store.surnameTally.append({"Finch", 3});
     namesCount("GivenNames", state, sink);
-    EXPECT_EQ(state.store.surnameTally.count, 1);
+    EXPECT_EQ(state.store.surnameTally.count(), 1);
 }
 
 TEST(NamesCount, TenThousandAreCounted) {
@@ -219,10 +218,10 @@ TEST(NamesCount, TenThousandAreCounted) {
     RecordingSink sink;
     namesCount("Surnames", state, sink);
     EXPECT_TRUE(sink.messages.empty());
-    ASSERT_EQ(state.store.surnameTally.count, 2);
-    EXPECT_EQ(state.store.surnameTally.entries[1].name, "Finch");
-    EXPECT_EQ(state.store.surnameTally.entries[1].count, 5000);
-    EXPECT_EQ(state.store.surnameTally.entries[2].name, "Rook");
+    ASSERT_EQ(state.store.surnameTally.count(), 2);
+    EXPECT_EQ(state.store.surnameTally[1].name, "Finch");
+    EXPECT_EQ(state.store.surnameTally[1].count, 5000);
+    EXPECT_EQ(state.store.surnameTally[2].name, "Rook");
 }
 
 TEST(NamesCount, OneKindOfTallyAtATime) {
@@ -230,14 +229,14 @@ TEST(NamesCount, OneKindOfTallyAtATime) {
     addPerson(state, "John William /Smith/", "M");
     RecordingSink sink;
     namesCount("Surnames", state, sink);
-    EXPECT_EQ(state.store.surnameTally.count, 1);
+    EXPECT_EQ(state.store.surnameTally.count(), 1);
     namesCount("GivenNames", state, sink);
-    EXPECT_EQ(state.store.surnameTally.count, 0);
-    EXPECT_EQ(state.store.firstNameTally.count, 1);
-    EXPECT_EQ(state.store.secondNameTally.count, 1);
+    EXPECT_EQ(state.store.surnameTally.count(), 0);
+    EXPECT_EQ(state.store.firstNameTally.count(), 1);
+    EXPECT_EQ(state.store.secondNameTally.count(), 1);
     namesCount("Other", state, sink);
-    EXPECT_EQ(state.store.firstNameTally.count, 0);
-    EXPECT_EQ(state.store.secondNameTally.count, 0);
+    EXPECT_EQ(state.store.firstNameTally.count(), 0);
+    EXPECT_EQ(state.store.secondNameTally.count(), 0);
 }
 
 TEST(BasicReport, ReusesTheSurnameTallyUntilAnotherKindIsCounted) {
@@ -248,10 +247,10 @@ TEST(BasicReport, ReusesTheSurnameTallyUntilAnotherKindIsCounted) {
     statistics("Basic", state, sink, window);
     state.store.individuals.at(1).name = "Ann /Finch/";
     statistics("Basic", state, sink, window);
-    EXPECT_NE(state.TextWindowText.find("\r\nRook, \r\n"), std::string::npos);
+    EXPECT_NE(window.text.find("\r\nRook, \r\n"), std::string::npos);
     statistics("GivenNames", state, sink, window);
     statistics("Basic", state, sink, window);
-    EXPECT_NE(state.TextWindowText.find("\r\nFinch, \r\n"), std::string::npos);
+    EXPECT_NE(window.text.find("\r\nFinch, \r\n"), std::string::npos);
 }
 
 TEST(NamesCount, ReadingAFileEmptiesTheTallies) {
@@ -259,12 +258,12 @@ TEST(NamesCount, ReadingAFileEmptiesTheTallies) {
     tovel::test::loadText(state.store, tovel::test::TempGedcom::lines({"0 @I1@ INDI", "1 NAME Ann /Rook/"}));
     RecordingSink sink;
     namesCount("Surnames", state, sink);
-    EXPECT_EQ(state.store.surnameTally.count, 1);
+    EXPECT_EQ(state.store.surnameTally.count(), 1);
     tovel::test::loadText(state.store, tovel::test::TempGedcom::lines({"0 @I1@ INDI", "1 NAME Bo /Finch/"}));
-    EXPECT_EQ(state.store.surnameTally.count, 0);
+    EXPECT_EQ(state.store.surnameTally.count(), 0);
     ReportRecorder window;
     statistics("Basic", state, sink, window);
-    EXPECT_NE(state.TextWindowText.find("\r\nFinch, \r\n"), std::string::npos);
+    EXPECT_NE(window.text.find("\r\nFinch, \r\n"), std::string::npos);
 }
 
 TEST(SurnameTally, CaseDistinctNamesSideBySideInCaseInsensitiveOrder) {
@@ -285,8 +284,7 @@ TEST(SurnameTally, CaseDistinctNamesSideBySideInCaseInsensitiveOrder) {
         RecordingSink sink;
         namesCount("Surnames", state, sink);
         std::string list;
-        for (int32_t k = 1; k <= state.store.surnameTally.count; ++k)
-            list += state.store.surnameTally.entries[k].name + ", ";
+        for (int32_t k = 1; k <= state.store.surnameTally.count(); ++k) list += state.store.surnameTally[k].name + ", ";
         EXPECT_EQ(list, c.list) << c.names[0];
     }
 }
@@ -296,10 +294,10 @@ TEST(SurnameTally, CaseDistinctNamesSideBySideInCaseInsensitiveOrder) {
 TEST(SurnameTally, LargeTalliesInTheExchangeSortsOrder) {
     // The sort keeps equal names in the order they were first met, so the
     // tally counted in parts must meet them as one pass does.
-    for (int32_t least : {leastPerPart(), 1, 7, 1000})
+    for (int32_t least : {Tuning{}.leastPerPart, 1, 7, 1000})
         for (unsigned seed : {1u, 2u, 3u}) {
-            tovel::test::SmallParts parts(least);
             Tovel1 state;
+            state.store.tuning.leastPerPart = least;
             std::vector<NameTallyEntry> expected;
             unsigned r = seed;
             for (int i = 0; i < 3000; ++i) {
@@ -324,8 +322,8 @@ TEST(SurnameTally, LargeTalliesInTheExchangeSortsOrder) {
             RecordingSink sink;
             namesCount("Surnames", state, sink);
             const NameTally& tally = state.store.surnameTally;
-            ASSERT_EQ(tally.count, static_cast<int32_t>(expected.size()));
-            for (size_t k = 0; k < expected.size(); ++k) EXPECT_EQ(tally.entries[k + 1].name, expected[k].name) << k;
+            ASSERT_EQ(tally.count(), static_cast<int32_t>(expected.size()));
+            for (size_t k = 0; k < expected.size(); ++k) EXPECT_EQ(tally[k + 1].name, expected[k].name) << k;
 
             exchange(expected, [](const auto& a, const auto& b) { return a.count < b.count; });
             const auto order = frequencyOrder(tally);

@@ -20,14 +20,14 @@ TEST(loadSettings, EmptyStoreGivesTheDefaults) {
     s.SurnameStyle = 5;
     s.ViewDates = true;
     s.FontSize = 4;
-    s.ReadWholeFile = true;
+    s.StopAtLimits = true;
     loadSettings(s, store, "ALL");
     EXPECT_EQ(s.recentFiles.count, 0);
     EXPECT_EQ(s.AutoLoadFile, "");
     EXPECT_EQ(s.SurnameStyle, 2);
     EXPECT_EQ(s.SurnamePosn, 2);
     EXPECT_EQ(s.dirLast, "");
-    EXPECT_FALSE(s.ReadWholeFile);
+    EXPECT_FALSE(s.StopAtLimits);
     EXPECT_FALSE(s.ViewDates || s.ViewSurnames || s.ViewDescendentMark || s.ViewMainLine || s.ViewNoSpouse ||
                  s.BackColour);
     EXPECT_EQ(s.FontSize, 2);
@@ -94,7 +94,7 @@ TEST(saveSettings, WritesEveryValueAndReadsBack) {
     s.SurnameStyle = 6;
     s.SurnamePosn = 1;
     s.dirLast = "/last";
-    s.ReadWholeFile = true;
+    s.StopAtLimits = true;
     s.ViewDates = s.ViewSurnames = s.ViewDescendentMark = s.ViewMainLine = s.ViewNoSpouse = s.BackColour = true;
     s.FontSize = 4;
     saveSettings(s, store);
@@ -104,7 +104,7 @@ TEST(saveSettings, WritesEveryValueAndReadsBack) {
     for (int i = 3; i <= 10; ++i)
         EXPECT_EQ(store.value(Hive::CurrentUser, kGeneralKey, recentFileValueName(i)), (StoredValue{false, ""})) << i;
     EXPECT_EQ(store.value(Hive::CurrentUser, kTreeKey, "BackColour"), (StoredValue{true, "\xff\xff"}));
-    EXPECT_EQ(store.value(Hive::CurrentUser, kGeneralKey, "ReadWholeFile"), (StoredValue{true, "\xff\xff"}));
+    EXPECT_EQ(store.value(Hive::CurrentUser, kGeneralKey, "StopAtLimits"), (StoredValue{true, "\xff\xff"}));
     EXPECT_EQ(store.value(Hive::CurrentUser, kGeneralKey, "fPrev 1"), (StoredValue{false, "/b.ged"}));
 
     SettingsValues back;
@@ -116,7 +116,7 @@ TEST(saveSettings, WritesEveryValueAndReadsBack) {
     EXPECT_EQ(back.SurnameStyle, 6);
     EXPECT_EQ(back.SurnamePosn, 1);
     EXPECT_EQ(back.dirLast, "/last");
-    EXPECT_TRUE(back.ReadWholeFile);
+    EXPECT_TRUE(back.StopAtLimits);
     EXPECT_TRUE(back.ViewDates && back.ViewSurnames && back.ViewDescendentMark && back.ViewMainLine &&
                 back.ViewNoSpouse && back.BackColour);
     EXPECT_EQ(back.FontSize, 4);

@@ -39,7 +39,7 @@ TEST(modRegistry, ValuesComeBackInTheirKind) {
 
 TEST(modRegistry, NumbersOutside16BitsAreNotStored) {
     MemorySettings store;
-    writeSetting(store, "HKCU", kKey, "N", "D", int32_t{5});
+    ASSERT_EQ(writeSetting(store, "HKCU", kKey, "N", "D", int32_t{5}), kSettingDone);
     for (int32_t n : {32768, -32769, 40000}) EXPECT_EQ(writeSetting(store, "HKCU", kKey, "N", "D", n), 6) << n;
     SettingValue v;
     readSetting(store, "HKCU", kKey, "N", "D", int32_t{2}, v);

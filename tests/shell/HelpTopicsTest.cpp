@@ -70,23 +70,19 @@ TEST_F(HelpFileLookup, CurrentDirectoryFirstThenTheExecutables) {
     ASSERT_EQ(places, (std::vector<std::string>{current_.string(), exe_.string()}));
 
     write(exe_, "***!!!Tree\r\nshipped\r\n***!!!End");
-    helpMenuItem(state, tree, places);
-    EXPECT_EQ(state.TextWindowText, "\r\nshipped");
-    EXPECT_EQ(state.TextWindowTitle, "Showing the family tree");
+    EXPECT_EQ(helpMenuItem(state, tree, places), "\r\nshipped");
+    EXPECT_EQ(std::string(tree.title), "Showing the family tree");
 
     write(current_, "***!!!Tree\r\nlocal\r\n***!!!End");
-    helpMenuItem(state, tree, places);
-    EXPECT_EQ(state.TextWindowText, "\r\nlocal");
+    EXPECT_EQ(helpMenuItem(state, tree, places), "\r\nlocal");
 
     // A key missing from the file: an empty viewer under the topic's title.
-    helpMenuItem(state, kHelpItems[4], places);
-    EXPECT_EQ(state.TextWindowText, "");
-    EXPECT_EQ(state.TextWindowTitle, "Setting options");
+    EXPECT_EQ(helpMenuItem(state, kHelpItems[4], places), "");
+    EXPECT_EQ(std::string(kHelpItems[4].title), "Setting options");
 
     // The file is read anew each time.
     write(current_, "***!!!Tree\r\nchanged\r\n***!!!End");
-    helpMenuItem(state, tree, places);
-    EXPECT_EQ(state.TextWindowText, "\r\nchanged");
+    EXPECT_EQ(helpMenuItem(state, tree, places), "\r\nchanged");
 }
 
 TEST_F(HelpFileLookup, NowhereToBeFound) {
@@ -95,10 +91,10 @@ TEST_F(HelpFileLookup, NowhereToBeFound) {
     std::filesystem::create_directories(current_ / "help.txt");
     const auto places = helpFilePlaces(current_.string(), exe_.string());
     EXPECT_EQ(readHelpFile(places), std::nullopt);
-    helpMenuItem(state, kHelpItems[0], places);
-    EXPECT_EQ(state.TextWindowTitle, "Quick Start");
-    EXPECT_EQ(state.TextWindowText, "The help file help.txt was not found. It was looked for as:\r\n" +
-                                        (current_ / "help.txt").string() + "\r\n" + (exe_ / "help.txt").string());
+    EXPECT_EQ(std::string(kHelpItems[0].title), "Quick Start");
+    EXPECT_EQ(helpMenuItem(state, kHelpItems[0], places),
+              "The help file help.txt was not found. It was looked for as:\r\n" + (current_ / "help.txt").string() +
+                  "\r\n" + (exe_ / "help.txt").string());
 }
 
 // A FIFO (which would hang the open), a link to an endless device or a file
@@ -125,12 +121,10 @@ TEST_F(HelpFileLookup, AnInstalledProgramReadsItsDataDirectory) {
     write(data, "***!!!Tree\r\ninstalled\r\n***!!!End");
     const auto places = helpFilePlaces(current_.string(), exe_.string(), data.string());
     ASSERT_EQ(places, (std::vector<std::string>{current_.string(), exe_.string(), data.string()}));
-    helpMenuItem(state, kHelpItems[1], places);
-    EXPECT_EQ(state.TextWindowText, "\r\ninstalled");
+    EXPECT_EQ(helpMenuItem(state, kHelpItems[1], places), "\r\ninstalled");
     // One beside the executable still comes first.
     write(exe_, "***!!!Tree\r\nbuilt\r\n***!!!End");
-    helpMenuItem(state, kHelpItems[1], places);
-    EXPECT_EQ(state.TextWindowText, "\r\nbuilt");
+    EXPECT_EQ(helpMenuItem(state, kHelpItems[1], places), "\r\nbuilt");
 }
 
 TEST_F(HelpFileLookup, OneDirectoryIsLookedInOnce) {

@@ -19,14 +19,12 @@ TEST(TreeChoice, FromCurrentOrFromTop) {
     b.done();
     Tovel1& s = b.state;
 
-    EXPECT_TRUE(chooseTree(kTreeFromCurrentChoice, " 7", s));
-    EXPECT_EQ(s.store.CurrentIndividual, 7);
-    EXPECT_TRUE(chooseTree(kTreeFromCurrentChoice, "x", s));
-    EXPECT_EQ(s.store.CurrentIndividual, 0);
-    EXPECT_TRUE(chooseTree(kTreeFromTopChoice, "7", s));
-    EXPECT_EQ(s.store.CurrentIndividual, 2);
+    // The individual goes with the call; the tree window makes it current.
     s.store.CurrentIndividual = 5;
-    EXPECT_FALSE(chooseTree(-1, "7", s));
+    EXPECT_EQ(chooseTree(kTreeFromCurrentChoice, " 7", s), 7);
+    EXPECT_EQ(chooseTree(kTreeFromCurrentChoice, "x", s), 0);
+    EXPECT_EQ(chooseTree(kTreeFromTopChoice, "7", s), 2);
+    EXPECT_EQ(chooseTree(-1, "7", s), std::nullopt);
     EXPECT_EQ(s.store.CurrentIndividual, 5);
 }
 

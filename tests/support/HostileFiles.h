@@ -98,7 +98,8 @@ inline HostileFile repeatsFile() {
         for (int k = 0; k < times; ++k) l.push_back("1 CHIL @I" + hostileNumber(i + 1) + "@");
     }
     l.push_back("0 TRLR");
-    return {"repeats", hostileLines(l), {"Error no:  9 Subscript out of range", "Error no:  9 Subscript out of range"}};
+    // Read whole, the first family's 21st child is kept.
+    return {"repeats", hostileLines(l), {}};
 }
 
 // Records in no order, numbers with gaps and leading zeros, pointers to

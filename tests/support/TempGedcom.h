@@ -58,8 +58,7 @@ struct RecordingListener : LoadListener {
 
 inline RecordingListener loadInto(RecordStore& store, const std::string& path) {
     RecordingListener l;
-    store.CurrentFilePath = path;
-    readGedcom(store, l);
+    readGedcom(path, store, l);
     return l;
 }
 

@@ -27,9 +27,18 @@ struct RecordingWindow : TreeWindow {
         menu = m;
         calls.push_back("popup");
     }
-    void showBrowser() override { calls.push_back("browser"); }
+    std::vector<BrowserRequest> requests;
+    std::string title, text;
+    void showBrowser(const BrowserRequest& request) override {
+        calls.push_back("browser");
+        requests.push_back(request);
+    }
     void showFind() override { calls.push_back("find"); }
-    void showText() override { calls.push_back("text"); }
+    void showText(const std::string& t, const std::string& shown) override {
+        calls.push_back("text");
+        title = t;
+        text = shown;
+    }
     void showOptions() override { calls.push_back("options"); }
     void closeWindow() override { calls.push_back("close"); }
     void openPage(const std::string& path) override { calls.push_back("open " + path); }
@@ -168,26 +177,19 @@ TEST(TreeCommands, PopUpMenuStates) {
 TEST(TreeCommands, LeftClickOpensTheBrowser) {
     Tree tr;
     Tovel1& s = tr.s();
+    // The request goes with the call; nothing is left in the shared state.
+    s.BrowserLoaded = true;
     tr.c->Form_MouseDown(kLeftButton, 0, -10, 85);
     EXPECT_EQ(tr.window.calls, std::vector<std::string>{"browser"});
-    EXPECT_EQ(s.store.CurrentIndividual, 4);
-    EXPECT_EQ(s.BrowserRequest, BrowserView::Individual);
-    EXPECT_EQ(s.BrowserOpener, Opener::MainWindow);
-    EXPECT_FALSE(s.BrowserLoaded);
-
-    s.BrowserLoaded = true;
     tr.c->Form_MouseDown(kLeftButton, 0, -20, 60);
-    EXPECT_EQ(s.store.CurrentFamily, 1);
-    EXPECT_EQ(s.BrowserRequest, BrowserView::Family);
-    EXPECT_FALSE(s.BrowserLoaded);
+    EXPECT_EQ(tr.window.requests, (std::vector<BrowserRequest>{BrowserRequest::page(RecordKind::Individual, 4),
+                                                               BrowserRequest::page(RecordKind::Family, 1)}));
+    EXPECT_EQ(s.BrowserRequest, BrowserView::None);
+    EXPECT_TRUE(s.BrowserLoaded);
 
-    s.BrowserRequest = BrowserView::AllIndividuals;
-    s.BrowserLoaded = true;
     tr.window.calls.clear();
     tr.c->Form_MouseDown(kLeftButton, 0, 200, 500);
     EXPECT_TRUE(tr.window.calls.empty());
-    EXPECT_EQ(s.BrowserRequest, BrowserView::AllIndividuals);
-    EXPECT_TRUE(s.BrowserLoaded);
 }
 
 TEST(TreeCommands, CtrlClickMarksBoxes) {
@@ -397,8 +399,8 @@ TEST(TreeCommands, FindRelationshipMarksThenAnswers) {
     tr.c->mnuFindRel_Click();
     EXPECT_FALSE(tr.c->findRelItem().checked());
     EXPECT_EQ(tr.window.calls.back(), "text");
-    EXPECT_EQ(tr.s().TextWindowTitle, "Find relationship");
-    EXPECT_NE(tr.s().TextWindowText.find("grand father"), std::string::npos) << tr.s().TextWindowText;
+    EXPECT_EQ(tr.window.title, "Find relationship");
+    EXPECT_NE(tr.window.text.find("grand father"), std::string::npos) << tr.window.text;
 }
 
 TEST(TreeCommands, ViewItemsStoreTheirSettingAndRedraw) {

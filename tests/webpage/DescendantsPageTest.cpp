@@ -116,15 +116,15 @@ TEST(DescendantsPage, WholePageOfTheFixture) {
 
     // Ida is listed once, under the first parent the list reaches.
     DescendantList list = buildDescendantList(store, 1, getMaxGeneration(store, 1));
-    ASSERT_EQ(list.count, 8);
+    ASSERT_EQ(list.count(), 8);
     struct Row {
         int32_t person, children, generation;
     } rows[] = {{1, 3, 1}, {4, 2, 2}, {5, 2, 2}, {6, 0, 2}, {9, 0, 3}, {10, 1, 3}, {13, 0, 3}, {15, 0, 4}};
     for (int32_t n = 1; n <= 8; ++n) {
         const Row& r = rows[n - 1];
-        EXPECT_EQ(list.at(n).person, r.person) << n;
-        EXPECT_EQ(list.at(n).children, r.children) << n;
-        EXPECT_EQ(list.at(n).generation, r.generation) << n;
+        EXPECT_EQ(list[n].person, r.person) << n;
+        EXPECT_EQ(list[n].children, r.children) << n;
+        EXPECT_EQ(list[n].generation, r.generation) << n;
     }
 }
 
@@ -304,8 +304,52 @@ TEST(DescendantsPage, TextsBeyondAsciiMakeAUtf8Page) {
     EXPECT_EQ(lines[2], "</head>");
 }
 
-// A child whose first place in the list comes before its parent's (reached
-// through another line) cannot be numbered: one message per such child.
+// An uncle who married his niece, and she her cousin after him: each person
+// has one entry, and the niece's line to the daughter the list met first
+// through her uncle points back to that entry instead of past the end.
+TEST(DescendantsPage, CousinsWhoMarry) {
+    RecordStore store;
+    test::loadInto(store, TOVEL_FIXTURES "/cousin-marriages.ged");
+    RecordingSink sink;
+    std::vector<std::string> expected(std::begin(kHead), std::end(kHead));
+    std::vector<std::string> rest = {
+        "<div align=center><h1><font face=arial><b>Descendants of Abe /Ash/</b></font></h1></div>",
+        "1. <b>Abe /Ash/</b>&nbsp;&nbsp;marr. Bea /Ash/&nbsp;&nbsp;<font size=2></font><p>",
+        "<ul><i>Children:</i><br>+ &nbsp;&nbsp;&nbsp;2. i  Carl /Ash/  <font size=2></font><br>"
+        "+ &nbsp;&nbsp;&nbsp;3. ii  Dina /Ash/  <font size=2></font><br></ul><p>",
+        heading("2nd"),
+        "2. <b>Carl /Ash/</b>&nbsp;&nbsp;marr. (1) Cleo /Cole/&nbsp;&nbsp;<font size=2></font>"
+        "&nbsp;&nbsp;(2) Gwen /Fox/&nbsp;&nbsp;<font size=2></font><p>",
+        "<ul><i>Children (1):</i><br>+ &nbsp;&nbsp;&nbsp;4. i  Eli /Ash/  <font size=2></font><br>"
+        "<i>Children (2):</i><br>&nbsp;&nbsp;&nbsp;5. ii  Zoe /Ash/  <font size=2>&nbsp;&nbsp;(b.1890)</font><br>"
+        "</ul><p>",
+        "3. <b>Dina /Ash/</b>&nbsp;&nbsp;marr. Finn /Fox/&nbsp;&nbsp;<font size=2></font><p>",
+        "<ul><i>Children:</i><br>+ &nbsp;&nbsp;&nbsp;6. i  Gwen /Fox/  <font size=2></font><br></ul><p>",
+        heading("3rd"),
+        "4. <b>Eli /Ash/</b>&nbsp;&nbsp;marr. Gwen /Fox/&nbsp;&nbsp;<font size=2></font><p>",
+        "<ul><i>Children:</i><br>&nbsp;&nbsp;&nbsp;7. i  Hugo /Ash/  <font size=2></font><br></ul><p>",
+        "6. <b>Gwen /Fox/</b>&nbsp;&nbsp;marr. (1) Carl /Ash/&nbsp;&nbsp;<font size=2></font>"
+        "&nbsp;&nbsp;(2) Eli /Ash/&nbsp;&nbsp;<font size=2></font><p>",
+        "<ul><i>Children (1):</i><br>&nbsp;&nbsp;&nbsp;see 5. i  Zoe /Ash/  <font "
+        "size=2>&nbsp;&nbsp;(b.1890)</font><br>"
+        "<i>Children (2):</i><br>&nbsp;&nbsp;&nbsp;7. ii  Hugo /Ash/  <font size=2></font><br></ul><p>",
+        heading("4th"),
+        "</font></body>",
+        "</html>",
+    };
+    expected.insert(expected.end(), rest.begin(), rest.end());
+    for (bool whole : {false, true}) {
+        SCOPED_TRACE(whole);
+        store.wholeFile = whole;
+        std::vector<std::string> got = pageLines(store, 1, sink);
+        ASSERT_EQ(got.size(), expected.size());
+        for (size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(got[i], expected[i]) << "line " << i + 1;
+        EXPECT_TRUE(sink.messages.empty());
+    }
+}
+
+// Children reached first through another line, one of them with children of
+// its own: the back references keep the "+ " mark, and nothing is told.
 TEST(DescendantsPage, ChildListedBeforeItsParent) {
     StoreBuilder b;
     b.person(1, "R", "M");
@@ -319,18 +363,14 @@ TEST(DescendantsPage, ChildListedBeforeItsParent) {
     RecordStore& s = b.done();
     RecordingSink sink;
     std::vector<std::string> lines = pageLines(s, 1, sink);
-    EXPECT_EQ(sink.messages, std::vector<std::string>(2, "Strange. Could not find person in rec(0 array"));
-    // Entries R, X, W, Y, Z: the two lost children take the number after the last.
-    bool found = false;
-    for (const std::string& l : lines)
-        if (l.rfind("<ul><i>Children:</i><br>&nbsp;&nbsp;&nbsp;6. i  X", 0) == 0) {
-            found = true;
-            EXPECT_EQ(l,
-                      "<ul><i>Children:</i><br>&nbsp;&nbsp;&nbsp;6. i  X  <font size=2></font><br>"
-                      "&nbsp;&nbsp;&nbsp;6. ii  W  <font size=2></font><br>"
-                      "&nbsp;&nbsp;&nbsp;5. iii  Z  <font size=2></font><br></ul><p>");
-        }
-    EXPECT_TRUE(found);
+    EXPECT_TRUE(sink.messages.empty());
+    // Entries R, X, W, Y, Z.
+    ASSERT_EQ(lines.size(), 16u);
+    EXPECT_EQ(lines[11], "4. <b>Y</b>&nbsp;&nbsp;marr. &nbsp;&nbsp;<font size=2></font><p>");
+    EXPECT_EQ(lines[12],
+              "<ul><i>Children:</i><br>+ &nbsp;&nbsp;&nbsp;see 2. i  X  <font size=2></font><br>"
+              "&nbsp;&nbsp;&nbsp;see 3. ii  W  <font size=2></font><br>"
+              "&nbsp;&nbsp;&nbsp;5. iii  Z  <font size=2></font><br></ul><p>");
 }
 
 // Cousins marrying over twenty generations: every generation holds the same
@@ -346,12 +386,13 @@ TEST(DescendantsPage, PedigreeCollapseStopsAtTheCapacity) {
     }
     for (int32_t k = 1; k < generations; ++k) b.family(k, 2 * k - 1, 2 * k, {2 * k + 1, 2 * k + 2});
     RecordStore& s = b.done();
+    s.wholeFile = false;
     ASSERT_EQ(getMaxGeneration(s, 1), generations - 1);
 
     DescendantList list = buildDescendantList(s, 1, generations - 1);
-    ASSERT_EQ(list.count, 31);
-    EXPECT_EQ(list.at(31).generation, 16);
-    EXPECT_EQ(list.at(32).person, 0);
+    ASSERT_EQ(list.count(), 31);
+    EXPECT_EQ(list[31].generation, 16);
+    EXPECT_EQ(list[32].person, 0);
 
     RecordingSink sink;
     std::optional<std::string> page = descendantsPage(s, 1, kToday, sink);
@@ -376,7 +417,7 @@ TEST(DescendantsPage, WholeFileListsEveryDescendantOnce) {
     };
     auto rows = [](const DescendantList& l) {
         std::vector<std::tuple<int32_t, int32_t, int32_t>> r;
-        for (int32_t n = 1; n <= l.count; ++n) r.emplace_back(l.at(n).person, l.at(n).children, l.at(n).generation);
+        for (int32_t n = 1; n <= l.count(); ++n) r.emplace_back(l[n].person, l[n].children, l[n].generation);
         return r;
     };
     for (int32_t generations : {8, 20}) {
@@ -386,8 +427,8 @@ TEST(DescendantsPage, WholeFileListsEveryDescendantOnce) {
         RecordStore& w = *collapsing(whole, generations);
         w.wholeFile = true;
         const DescendantList got = buildDescendantList(w, 1, generations - 1);
-        ASSERT_EQ(got.count, 2 * generations - 1);  // everybody but B1
-        EXPECT_EQ(got.at(got.count).generation, generations);
+        ASSERT_EQ(got.count(), 2 * generations - 1);  // everybody but B1
+        EXPECT_EQ(got[got.count()].generation, generations);
         if (generations == 8) {
             EXPECT_EQ(rows(got), rows(buildDescendantList(a, 1, generations - 1)));
         }
@@ -396,7 +437,7 @@ TEST(DescendantsPage, WholeFileListsEveryDescendantOnce) {
         EXPECT_TRUE(sink.messages.empty());
     }
 
-    const int32_t n = DescendantList::kCapacity + 500;
+    const int32_t n = kDescendantListCapacity + 500;
     StoreBuilder b;
     for (int32_t i = 1; i <= n; ++i) b.person(i, numbered("P", i), "M");
     for (int32_t i = 1; 20 * (i - 1) + 2 <= n; ++i) {
@@ -407,14 +448,14 @@ TEST(DescendantsPage, WholeFileListsEveryDescendantOnce) {
     RecordStore& s = b.done();
     s.wholeFile = true;
     const DescendantList big = buildDescendantList(s, 1, getMaxGeneration(s, 1));
-    ASSERT_EQ(big.count, n);
-    EXPECT_EQ(big.at(n).person, n);
+    ASSERT_EQ(big.count(), n);
+    EXPECT_EQ(big[n].person, n);
 }
 
 // A complete 20-ary tree numbered generation by generation fills the list
 // exactly; one person listed twice pushes the last one out.
 TEST(DescendantsPage, CapacityBoundary) {
-    const int32_t n = DescendantList::kCapacity;
+    const int32_t n = kDescendantListCapacity;
     for (bool twice : {false, true}) {
         StoreBuilder b;
         for (int32_t i = 1; i <= n; ++i) b.person(i, numbered("P", i), "M");
@@ -428,17 +469,18 @@ TEST(DescendantsPage, CapacityBoundary) {
             extra.childNumbers[++extra.childCount] = n - 1;
         }
         RecordStore& s = b.done();
+        s.wholeFile = false;
         SCOPED_TRACE(twice);
         ASSERT_EQ(getMaxGeneration(s, 1), 4);
         DescendantList list = buildDescendantList(s, 1, 4);
-        ASSERT_EQ(list.count, twice ? n - 1 : n);
-        EXPECT_EQ(list.at(list.count).person, twice ? n - 2 : n);
+        ASSERT_EQ(list.count(), twice ? n - 1 : n);
+        EXPECT_EQ(list[list.count()].person, twice ? n - 2 : n);
 
         RecordingSink sink;
         ASSERT_TRUE(descendantsPage(s, 1, kToday, sink).has_value());
-        // Twice: the first copy of P39999 stands far above its parent, and the
-        // last person is not in the list at all.
-        EXPECT_EQ(sink.messages.size(), twice ? 2u : 0u);
+        // Twice: the last person is not in the list at all; P39999, met
+        // first far above its parent, is pointed back to without a message.
+        EXPECT_EQ(sink.messages.size(), twice ? 1u : 0u);
     }
 }
 

@@ -229,7 +229,8 @@ void frmList::Form_Load(MessageSink& sink) {
     showGrid();
 }
 
-void frmList::present() {
+void frmList::present(const BrowserRequest& request) {
+    browser_->receive(request);
     show();
     raise();
     activateWindow();
@@ -373,11 +374,11 @@ void frmList::arrowsChanged() {
     buttons_.value("Next")->setEnabled(a.Next);
 }
 
-void frmList::showText() { router_.showText(); }
+void frmList::showLongText(const std::string& text) { router_.showText(std::nullopt, text); }
 
 void frmList::showFind() { router_.showFind(); }
 
-void frmList::showTree() { router_.showTree(); }
+void frmList::showTree(int32_t individual) { router_.showTree(individual); }
 
 void frmList::hideWindow() { hide(); }
 

@@ -21,6 +21,8 @@ class BrowserGridModel;
 // The record browser window: a toolbar and a grid over the rows of its
 // Browser. Closing it destroys it, so the next opening starts a fresh
 // history; Escape only hides it.
+// Its numbered controls: Toolbar1 is the toolbar (Back, Top ...), grid1 the
+// grid of rows.
 class frmList : public QWidget, private BrowserWindow {
     Q_OBJECT
 public:
@@ -28,9 +30,9 @@ public:
     frmList(Tovel1& state, MessageSink& sink, WindowRouter* router = nullptr, QWidget* parent = nullptr);
     ~frmList() override;
 
-    // How openers show the browser once they have set the request: shown
+    // How openers show the browser: the request taken, the window shown
     // without waiting, brought to the front, and loaded if not yet loaded.
-    void present();
+    void present(const BrowserRequest& request);
 
     Browser& browser() { return *browser_; }
     QTableView* grid1() const { return grid1_; }
@@ -54,9 +56,9 @@ private:
     void gridAboutToLoad() override;
     void gridLoaded() override;
     void arrowsChanged() override;
-    void showText() override;
+    void showLongText(const std::string& text) override;
     void showFind() override;
-    void showTree() override;
+    void showTree(int32_t individual) override;
     void hideWindow() override;
     void setTopmost(bool on) override;
 
@@ -79,7 +81,7 @@ private:
     int gridHeightTwips_ = 0;
 };
 
-// The browser's host: openers call openBrowser, then show().
+// The browser's host: openers call show(request).
 class ListWindowHost : public WindowHost<frmList> {
 public:
     ListWindowHost(Tovel1& state, MessageSink& sink, WindowRouter* router = nullptr)

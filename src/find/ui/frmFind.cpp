@@ -233,7 +233,8 @@ void frmFind::resultsChanged() {
     Label2->setText(storedText(logic_.Label2Caption()));
     Combo1->clear();
     // The names in the lines are texts of the file.
-    for (const std::string& line : logic_.Combo1Lines()) Combo1->addItem(storedText(line, state_.store.CharacterSet));
+    for (const ResultLine& line : logic_.Combo1Lines())
+        Combo1->addItem(storedText(line.text, state_.store.CharacterSet));
     Combo1->setCurrentIndex(0);
 }
 
@@ -276,7 +277,7 @@ void frmFind::resizeEvent(QResizeEvent* e) {
         w->setVisible(logic_.windowHeight != FindWindowLogic::kLessHeight || w->geometry().bottom() < height());
 }
 
-void frmFind::showBrowser() { router_.showBrowser(); }
+void frmFind::showBrowser(const BrowserRequest& request) { router_.showBrowser(request); }
 
 void frmFind::hideWindow() { hide(); }
 

@@ -23,6 +23,12 @@ namespace tovel {
 // over a FindWindowLogic. Cancel and Escape hide it with everything in it;
 // its close box destroys it, and the next opening starts with the defaults
 // and the last results.
+// Its numbered controls: Text1 is the "Find what" text (Label1 its caption),
+// Frame1 "Find in" with the kinds Check2 "Individual", Check3 "Family",
+// Check4 "Sources" and Check5 "Note", Frame3 "Options" with Check1 "Match
+// case"; Command1 is "Find", Command2 "Cancel"; Combo1 the results under
+// their heading Label2; Command4 "More >>>" / "<<< Less", which shows or hides
+// the questions: Combo2 the question, Text2 its N and Command5 its "Go >>".
 class frmFind : public QWidget, private FindWindow {
     Q_OBJECT
 public:
@@ -51,7 +57,7 @@ private:
 
     void resultsChanged() override;
     void controlsChanged() override;
-    void showBrowser() override;
+    void showBrowser(const BrowserRequest& request) override;
     void hideWindow() override;
     void focusText2() override;
     void setTopmost(bool on) override;

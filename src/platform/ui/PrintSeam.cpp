@@ -12,6 +12,7 @@
 #include <QPrinterInfo>
 
 #include "files/FileWrite.h"
+#include "platform/BusyPointer.h"
 
 namespace tovel {
 
@@ -82,6 +83,19 @@ PrintOutcome PrintSeam::print(QWidget* parent, QSizeF area, const PaintPicture& 
     outcome.done = outcome.reason.empty();
     if (!outcome.done) outcome.failedFile = path;
     return outcome;
+}
+
+PrintOutcome PrintSeam::print(QWidget* parent, const CanvasPicture& picture) {
+    QtCanvas onPage = picture.screen;
+    return print(
+        parent, picture.screen.area(),
+        [&picture, &onPage](QPainter& p) {
+            BusyPointer busy;
+            onPage.begin(&p);
+            picture.paint(onPage);
+            onPage.end();
+        },
+        picture.title);
 }
 
 }  // namespace tovel

@@ -5,6 +5,8 @@
 #include <functional>
 #include <string>
 
+#include "platform/PictureExport.h"
+
 class QPagedPaintDevice;
 class QPainter;
 class QWidget;
@@ -18,13 +20,13 @@ using PaintPicture = std::function<void(QPainter&)>;
 // Paints the picture on one page of the device (a printer, a PDF writer),
 // as large as the printable area takes it with its proportions kept,
 // centred. False when the device cannot be painted on.
-bool paintOnPage(QPagedPaintDevice& device, QSizeF area, const PaintPicture& paint);
+[[nodiscard]] bool paintOnPage(QPagedPaintDevice& device, QSizeF area, const PaintPicture& paint);
 
 // Writes the picture as a one-page PDF file on the printer's page, drawn as
 // vectors, replacing an earlier file only once the new one is whole. Empty
 // when written, otherwise the reason it was not.
-std::string printToPdf(const std::string& path, QSizeF area, const PaintPicture& paint,
-                       const QString& title = QString());
+[[nodiscard]] std::string printToPdf(const std::string& path, QSizeF area, const PaintPicture& paint,
+                                     const QString& title = QString());
 
 // What became of a picture sent to print.
 struct PrintOutcome {
@@ -46,6 +48,10 @@ public:
     std::function<QString(QWidget* parent)> choosePdfFile;
 
     PrintOutcome print(QWidget* parent, QSizeF area, const PaintPicture& paint, const QString& title);
+    // A canvas picture's area as the window shows it, under the picture's
+    // title, drawn by a copy of the screen's canvas (with the busy pointer:
+    // a page may take long to paint).
+    PrintOutcome print(QWidget* parent, const CanvasPicture& picture);
 };
 
 }  // namespace tovel

@@ -7,9 +7,9 @@
 namespace tovel {
 
 // The "at most one" rule of a window kind for the windows that open it:
-// show() creates the window when none is open, then presents it (the
-// window's present(): shown without waiting, brought to the front and
-// activated); close() closes the open one. A window that has been closed and
+// show() creates the window when none is open, then presents it with what
+// the window is to show (the window's present(...): the request taken, shown
+// without waiting, brought to the front and activated); close() closes the open one. A window that has been closed and
 // waits to be destroyed (isClosing(), where the window has it) counts as none.
 template <class Window>
 class WindowHost {
@@ -22,9 +22,10 @@ public:
     WindowHost(const WindowHost&) = delete;
     WindowHost& operator=(const WindowHost&) = delete;
 
-    Window* show() {
+    template <class... Request>
+    Window* show(const Request&... request) {
         if (!window()) window_ = make_();
-        window_->present();
+        window_->present(request...);
         return window_;
     }
 

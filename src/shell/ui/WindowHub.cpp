@@ -14,13 +14,13 @@ WindowHub::WindowHub(Tovel1& state, MessageSink& sink)
 
 WindowHub::~WindowHub() { closeAll(); }
 
-void WindowHub::showBrowser() { list_.show(); }
+void WindowHub::showBrowser(const BrowserRequest& request) { list_.show(request); }
 
-void WindowHub::showText() { text_.show(); }
+void WindowHub::showText(const std::optional<std::string>& title, const std::string& text) { text_.show(title, text); }
 
 void WindowHub::showFind() { find_.show(); }
 
-void WindowHub::showTree() { tree_.show(); }
+void WindowHub::showTree(int32_t individual) { tree_.show(individual); }
 
 void WindowHub::showOptions() { frmOptions::run(state_, sink_, tree_.window()); }
 

@@ -28,10 +28,10 @@ public:
     FindWindowHost& find() { return find_; }
     TreeWindowHost& tree() { return tree_; }
 
-    void showBrowser() override;
-    void showText() override;
+    void showBrowser(const BrowserRequest& request) override;
+    void showText(const std::optional<std::string>& title, const std::string& text) override;
     void showFind() override;
-    void showTree() override;
+    void showTree(int32_t individual) override;
     // Only the tree window asks for the options; the dialog is modal over it.
     void showOptions() override;
 

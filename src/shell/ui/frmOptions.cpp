@@ -171,8 +171,8 @@ void frmOptions::Form_Load() {
     Combo2->setCurrentIndex(form_.surnameStyleIndex);
     Option1->setChecked(form_.option1);
     Option2->setChecked(form_.option2);
-    Option3->setChecked(!form_.option4);
-    Option4->setChecked(form_.option4);
+    Option3->setChecked(form_.option3);
+    Option4->setChecked(!form_.option3);
     for (size_t k = 1; k < Check.size(); ++k) Check[k]->setChecked(form_.checks[k]);
     Combo1->setCurrentIndex(form_.fontSizeIndex);
 }
@@ -196,14 +196,16 @@ void frmOptions::Command1_Click() {
     form_.surnameStyleIndex = Combo2->currentIndex();
     form_.option1 = Option1->isChecked();
     form_.option2 = Option2->isChecked();
-    form_.option4 = Option4->isChecked();
+    form_.option3 = Option3->isChecked();
     for (size_t k = 1; k < Check.size(); ++k) form_.checks[k] = Check[k]->isChecked();
     form_.fontSizeIndex = Combo1->currentIndex();
     if (optionsOk(form_, Text1->text().toStdString(), state_.settings) == OptionsOkResult::AutoloadMissing) {
         sink_.message(kCannotFindAutoload);
         return;
     }
-    saveSettingsFile(state_.settings);
+    // The main window saves the same settings again when it closes, and says
+    // so there when that fails too: one box, not one for each save.
+    (void)saveSettingsFile(state_.settings);
     stored_ = true;
     accept();
 }

@@ -26,6 +26,13 @@ namespace tovel {
 // settings, stored and saved only by OK. Made anew for every opening.
 // The two pages are the frames "Frame1_0" (General) and "Frame1_1" (Tree)
 // under the tab strip "TabStrip1".
+// Its numbered controls: on General, Text1 is the autoload file (Label1 its
+// caption) and Command3 its "Browse"; Frame2 "Surname" with Combo2 the
+// appearance (Label4) and Option1 "John Smith" / Option2 "Smith, John" the
+// position (Label5); Frame3 the large files with Option3 "truncate" and
+// Option4 "read whole". On Tree, Check1 to Check5 the View items (Label2)
+// "Dates" to "No spouse", Combo1 the font size (Label3), Check6 "Grey" the
+// background colour (Label6). Command1 is "OK", Command2 "Cancel".
 class frmOptions : public QDialog {
     Q_OBJECT
 public:

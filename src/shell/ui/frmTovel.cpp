@@ -3,6 +3,7 @@
 #include "shell/ui/WindowHub.h"
 
 #include <memory>
+#include <span>
 
 #include <unistd.h>
 #include <QAction>
@@ -42,6 +43,7 @@
 #include "platform/ui/NamedMenus.h"
 #include "platform/ui/Toolbars.h"
 #include "records/TextValue.h"
+#include "reports/ReportRegistry.h"
 #include "reports/Statistics.h"
 #include "session/HeaderInfo.h"
 #include "session/Settings.h"
@@ -135,16 +137,18 @@ void frmTovel::buildMenus() {
     connect(mnuFileExit, &QAction::triggered, this, &frmTovel::mnuFileExit_Click);
 
     QMenu* view = namedMenu(bar, "mnuView", "&View");
-    mnuViewStatistics = namedAction(view, "mnuViewStatistics", "Statistics");
-    mnuViewMoreStatistics = namedSubmenu(view, "mnuViewMoreStatistics", "More Statistics");
-    QAction* mnuGiveNames = namedAction(mnuViewMoreStatistics, "mnuGiveNames", "Given Names");
-    QAction* mnuViewChildNaming = namedAction(mnuViewMoreStatistics, "mnuViewChildNaming", "Child Naming");
-    QAction* mnuGedcomIntegrity = namedAction(mnuViewMoreStatistics, "mnuGedcomIntegrity", "Gedcom Integrity");
-    for (auto [item, kind] :
-         {std::pair{mnuViewStatistics, ReportKind::Basic}, std::pair{mnuGiveNames, ReportKind::GivenNames},
-          std::pair{mnuViewChildNaming, ReportKind::ChildNaming},
-          std::pair{mnuGedcomIntegrity, ReportKind::GedcomIntegrity}})
-        connect(item, &QAction::triggered, this, [this, kind = kind] { statistics(kind); });
+    // The first report stands in View itself, the others in its submenu.
+    const std::span<const Report> all = reports();
+    for (const Report& report : all) {
+        const bool first = &report == all.data();
+        QAction* item = namedAction(first ? view : mnuViewMoreStatistics, std::string(report.menuName).c_str(),
+                                    std::string(report.menuText).c_str());
+        connect(item, &QAction::triggered, this, [this, &report] { statistics(report); });
+        if (first) {
+            mnuViewStatistics = item;
+            mnuViewMoreStatistics = namedSubmenu(view, "mnuViewMoreStatistics", "More Statistics");
+        }
+    }
     mnuViewGedcomVersion = namedAction(view, "mnuViewGedcomVersion", "Gedcom version");
     mnuFindRel = namedAction(view, "mnuFindRel", "Find relationship");
     mnuFindRel->setCheckable(true);
@@ -317,8 +321,7 @@ void frmTovel::Form_Load() {
     if (!commandLine_.empty()) {
         const std::string dir = splitPath(path).directory;
         if (!dir.empty()) changeDirectory(dir);
-        state_.store.CurrentFilePath = path;
-        readGedcom();
+        readGedcom(path);
     } else if (!state_.settings.AutoLoadFile.empty()) {
         openFile(state_.settings.AutoLoadFile);
     } else {
@@ -334,14 +337,15 @@ void frmTovel::setMenus(bool flag) {
         a->setEnabled(flag);
 }
 
-void frmTovel::readGedcom() {
+void frmTovel::readGedcom(const std::string& path) {
     struct EndGuard {
         frmTovel& w;
         ~EndGuard() { w.busy_.reset(); }
     } guard{*this};
-    state_.store.wholeFile = state_.settings.ReadWholeFile;
+    state_.store.wholeFile = !state_.settings.StopAtLimits;
     wholeChosen_ = false;
-    tovel::readGedcom(state_.store, *this);
+    loadingPath_ = path;
+    tovel::readGedcom(path, state_.store, *this);
 }
 
 void frmTovel::loadBegins() {
@@ -351,7 +355,7 @@ void frmTovel::loadBegins() {
     cap_.begin();
     opened_ = false;
     busy_.emplace();
-    setWindowTitle(storedText(state_.store.CurrentFilePath));
+    setWindowTitle(storedText(loadingPath_));
 }
 
 // The load holds the event loop until it ends, so what it changes on screen
@@ -388,7 +392,7 @@ void frmTovel::message(LoadMessageKind kind, const std::string& text) {
     if (kind == LoadMessageKind::Limit)
         wholeChosen_ = sink_.limitMessage(text);
     else if (cap_.admit(kind, text))
-        sink_.message(opened_ ? text : openFailureMessage(state_.store.CurrentFilePath, text));
+        sink_.message(opened_ ? text : openFailureMessage(loadingPath_, text));
 }
 
 bool frmTovel::readWholeFile() { return std::exchange(wholeChosen_, false); }
@@ -401,9 +405,9 @@ void frmTovel::loadEnded() {
     setWindowTitle(storedText(outcome == LoadOutcome::NotOpened ? kFileNotOpenCaption : loadedCaption(store)));
     setMenus(outcome != LoadOutcome::NotOpened);
     // Only a file that is GEDCOM is worth opening again.
-    if (outcome == LoadOutcome::Read) addRecentFile(state_.settings.recentFiles, store.CurrentFilePath);
+    if (outcome == LoadOutcome::Read) addRecentFile(state_.settings.recentFiles, loadingPath_);
     showRecentFiles(true);
-    if (outcome == LoadOutcome::NoRecords) sink_.message(noRecordsMessage(store.CurrentFilePath));
+    if (outcome == LoadOutcome::NoRecords) sink_.message(noRecordsMessage(loadingPath_));
     ProgressBar1->hide();
     busy_.reset();
     if (const std::string more = cap_.summary(); !more.empty()) sink_.detailedMessage(more, cap_.details());
@@ -415,13 +419,12 @@ void frmTovel::mnuFileOpen_Click() {
 }
 
 void frmTovel::openFile(const std::string& path) {
-    state_.store.CurrentFilePath = path;
     setWindowTitle(storedText(path));
     // The next dialog starts there too.
     std::error_code ec;
     const std::filesystem::path absolute = std::filesystem::absolute(path, ec);
     if (!ec) changeDirectory(absolute.parent_path().string());
-    readGedcom();
+    readGedcom(path);
 }
 
 void frmTovel::mnufPrev_Click(int place) {
@@ -446,7 +449,7 @@ void frmTovel::mnuFileExit_Click() { close(); }
 
 void frmTovel::Image1_Click() { close(); }
 
-void frmTovel::mnuViewFind_Click() { windows_->find().show(); }
+void frmTovel::mnuViewFind_Click() { windows_->showFind(); }
 
 void frmTovel::mnuViewGedcomVersion_Click() {
     sink_.titledMessage(kHeaderInfoTitle, headerInformationText(state_.store));
@@ -459,18 +462,18 @@ void frmTovel::mnuViewAbout_Click() { sink_.titledMessage(kAboutTitle, aboutText
 void frmTovel::mnuHelp_Click(const HelpItem& item) {
     const std::string exe = executableDirectory();
     const std::string data = (std::filesystem::path(exe) / TOVEL_DATA_FROM_BIN).lexically_normal().string();
-    helpMenuItem(state_, item, helpFilePlaces(currentDirectory(), exe, data));
-    windows_->text().show();
+    windows_->showText(std::string(item.title),
+                       helpMenuItem(state_, item, helpFilePlaces(currentDirectory(), exe, data)));
 }
 
 void frmTovel::mnuFindRel_Click() {
-    const bool answered = findRel_.mnuFindRel_Click(state_, state_.store.CurrentIndividual);
+    const std::optional<std::string> answer = findRel_.mnuFindRel_Click(state_, state_.store.CurrentIndividual);
     mnuFindRel->setChecked(findRel_.checked());
     mnuFindRel->setText(QString::fromStdString(findRel_.caption()));
-    if (answered) windows_->text().show();
+    if (answer) windows_->showText(std::string(kFindRelationshipTitle), *answer);
 }
 
-void frmTovel::statistics(ReportKind kind) {
+void frmTovel::statistics(const Report& report) {
     struct Window : ReportWindow {
         frmTovel& w;
         std::optional<BusyPointer> busy;
@@ -481,14 +484,16 @@ void frmTovel::statistics(ReportKind kind) {
             else
                 busy.reset();
         }
-        void showText() override { w.windows_->text().show(); }
+        void showText(const std::string& title, const std::string& text) override { w.windows_->showText(title, text); }
+        void emptyText() override { w.windows_->text().emptyText(); }
     } window(*this);
-    tovel::statistics(kind, state_, sink_, window);
+    tovel::statistics(report, state_, sink_, window);
 }
 
 void frmTovel::Combo2_Click() {
     if (comboSuppression_) return;
-    if (chooseList(Combo2->currentIndex(), Text1->text().toStdString(), state_, sink_)) windows_->list().show();
+    if (const auto request = chooseList(Combo2->currentIndex(), Text1->text().toStdString(), state_, sink_))
+        windows_->showBrowser(*request);
 }
 
 void frmTovel::Text1_KeyPress(int keyAscii) {
@@ -502,18 +507,22 @@ void frmTovel::Text1_KeyPress(int keyAscii) {
 
 void frmTovel::Combo3_Click() {
     if (comboSuppression_) return;
-    bool show = false;
+    std::optional<int32_t> individual;
     {
         // "from top" counts everybody's descendants first.
         std::optional<BusyPointer> busy;
         if (Combo3->currentIndex() == kTreeFromTopChoice) busy.emplace();
-        show = chooseTree(Combo3->currentIndex(), Text1->text().toStdString(), state_);
+        individual = chooseTree(Combo3->currentIndex(), Text1->text().toStdString(), state_);
     }
-    if (show) windows_->tree().show();
+    if (individual) windows_->showTree(*individual);
 }
 
 void frmTovel::closeEvent(QCloseEvent* event) {
-    saveSettingsFile(state_.settings);
+    // An unreadable file was told of at the start and is kept on purpose.
+    if (!saveSettingsFile(state_.settings) && !state_.settings.settingsFileUnreadable && !saveFailureTold_) {
+        saveFailureTold_ = true;
+        sink_.message(settingsNotSavedText(settingsFilePath()));
+    }
     // The other windows close first.
     windows_->closeAll();
     event->accept();

@@ -34,6 +34,11 @@ struct HelpItem;
 
 // The main window: the first window of a run and the last to close. It
 // starts every load and shows its progress (it is the reader's listener).
+// Its numbered controls: Label1 is the "Family Tree" heading beside the
+// picture Image1; Combo3 the tree choice ("Show", Label2) and Command10 its
+// "Go"; Combo2 the list choice ("List", Label3) and Command11 its "Go";
+// Text1 the current individual's number ("Current", Label4); Toolbar1 the
+// Open and Find buttons; ProgressBar1 the reading of a file.
 class frmTovel : public QMainWindow, private LoadListener {
     Q_OBJECT
 public:
@@ -50,8 +55,8 @@ public:
     // line or the autoload file.
     void Form_Load();
     void setMenus(bool flag);
-    // The load frame around one load of state.store.CurrentFilePath.
-    void readGedcom();
+    // The load frame around one load of the file at path.
+    void readGedcom(const std::string& path);
 
     // Every other window, one of each kind, for every window that shows them.
     WindowHub& windows() { return *windows_; }
@@ -62,7 +67,7 @@ public:
 
     // Builds the report of the kind under the busy pointer and shows it in the
     // text viewer.
-    void statistics(ReportKind kind);
+    void statistics(const Report& report);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -109,8 +114,10 @@ private:
     bool comboSuppression_ = false;
     std::optional<BusyPointer> busy_;
     LoadMessageCap cap_;
+    std::string loadingPath_;   // the file of the load under way, as it was asked for
     bool opened_ = false;       // this load's file was opened (its length told)
     bool wholeChosen_ = false;  // the limit box's "Read the whole file"
+    bool saveFailureTold_ = false;
     int progressShift_ = 0;
     QElapsedTimer sincePainted_;  // QProgressBar counts in int; very long files are scaled down
     std::unique_ptr<WindowHub> windows_;

@@ -21,13 +21,13 @@
 
 #include "platform/BusyPointer.h"
 #include "platform/KeyEvents.h"
+#include "platform/PictureExport.h"
 #include "platform/StoredText.h"
-#include "platform/TreePicture.h"
+#include "platform/ui/CanvasWidget.h"
 #include "platform/ui/MenuKey.h"
 #include "platform/ui/NamedMenus.h"
 #include "platform/ui/Toolbars.h"
 #include "platform/ui/WindowMetrics.h"
-#include "tree/ui/TreeCanvasWidget.h"
 
 namespace tovel {
 
@@ -36,6 +36,15 @@ namespace {
 QColor qColour(Rgb c) { return QColor(c.r, c.g, c.b); }
 
 // The old file, if any, is still there: only the reason is news.
+// The kinds of file "Export picture..." writes: the whole tree as a drawing.
+bool isTreeExportFormat(PictureFormat f) { return f == PictureFormat::Svg || f == PictureFormat::Pdf; }
+
+// The window's picture as printed and exported.
+CanvasPicture treePicture(const QtCanvas& screen, TreeCommands& commands, const QString& title) {
+    return {screen, commands.view().background(), [&commands](Canvas& c) { commands.paint(c); }, title,
+            QStringLiteral("Family tree")};
+}
+
 std::string pictureNotSaved(const std::string& path, const std::string& reason) {
     return "The picture could not be saved in " + path + ": " + reason + ".";
 }
@@ -46,6 +55,7 @@ frmTree::frmTree(Tovel1& state, MessageSink& sink, WindowRouter* router, QWidget
     : QMainWindow(parent, Qt::Window),
       characterSet_(state.store.CharacterSet),
       sink_(sink),
+      store_(state.store),
       router_(router ? *router : noRouter_) {
     setObjectName("frmTree");
     setAttribute(Qt::WA_DeleteOnClose);
@@ -55,7 +65,7 @@ frmTree::frmTree(Tovel1& state, MessageSink& sink, WindowRouter* router, QWidget
                                                  QStringLiteral("SVG drawing (*.svg);;PDF document (*.pdf)"), &filter);
         if (f.isEmpty()) return {};
         // A name without a known ending takes the chosen kind's.
-        if (pictureFormat(QFile::encodeName(f).toStdString()) == PictureFormat::Unknown)
+        if (!isTreeExportFormat(pictureFormat(QFile::encodeName(f).toStdString())))
             f += filter.contains(QLatin1String("pdf")) ? QStringLiteral(".pdf") : QStringLiteral(".svg");
         return QFile::encodeName(f).toStdString();
     };
@@ -70,7 +80,7 @@ frmTree::frmTree(Tovel1& state, MessageSink& sink, WindowRouter* router, QWidget
     PictureView_->setWidgetResizable(true);
     // The focus belongs to the picture, whose keys are the window's.
     PictureView_->setFocusPolicy(Qt::NoFocus);
-    Picture_ = new TreeCanvasWidget;
+    Picture_ = new CanvasWidget;
     PictureView_->setWidget(Picture_);
     setCentralWidget(PictureView_);
     const QSizeF area(twipsToPixelsX(*this, kDesignWidth), twipsToPixelsY(*this, kDesignHeight));
@@ -249,7 +259,7 @@ QPointF frmTree::toArea(QPointF widgetPixels) const { return widgetPixels / zoom
 
 void frmTree::updateScene() {
     QRectF scene(QPointF(0, 0), canvas_->area());
-    const QRectF units = treePictureUnits(*canvas_, [this](Canvas& c) { commands_->paint(c); });
+    const QRectF units = pictureUnits(*canvas_, [this](Canvas& c) { commands_->paint(c); });
     if (!units.isEmpty())
         scene |= QRectF(canvas_->toPixels(units.left(), units.top()), canvas_->toPixels(units.right(), units.bottom()))
                      .normalized();
@@ -435,16 +445,7 @@ void frmTree::paintPicture(QPainter& p) {
 }
 
 void frmTree::mnuPrint_Click() {
-    QtCanvas onPage = *canvas_;
-    const PrintOutcome outcome = printSeam_.print(
-        this, canvas_->area(),
-        [this, &onPage](QPainter& p) {
-            BusyPointer busy;
-            onPage.begin(&p);
-            commands_->paint(onPage);
-            onPage.end();
-        },
-        windowTitle());
+    const PrintOutcome outcome = printSeam_.print(this, treePicture(*canvas_, *commands_, windowTitle()));
     if (!outcome.failedFile.empty()) sink_.message(pictureNotSaved(outcome.failedFile, outcome.reason));
 }
 
@@ -452,14 +453,12 @@ void frmTree::mnuFileExport_Click() {
     const std::string path = exportChooser_();
     if (path.empty()) return;
     const PictureFormat format = pictureFormat(path);
-    if (format == PictureFormat::Unknown) {
+    if (!isTreeExportFormat(format)) {
         sink_.message("Pictures are exported as .svg or .pdf files.");
         return;
     }
     BusyPointer busy;
-    const std::string failed = exportTreePicture(
-        path, format, *canvas_, commands_->view().background(), [this](Canvas& c) { commands_->paint(c); },
-        windowTitle());
+    const std::string failed = exportPicture(path, format, treePicture(*canvas_, *commands_, windowTitle()));
     if (!failed.empty()) sink_.message(pictureNotSaved(path, failed));
 }
 
@@ -499,11 +498,11 @@ void frmTree::showPopupMenu(const PopUpMenu& menu) {
     mnuPopup_->popup(popupAt_);
 }
 
-void frmTree::showBrowser() { router_.showBrowser(); }
+void frmTree::showBrowser(const BrowserRequest& request) { router_.showBrowser(request); }
 
 void frmTree::showFind() { router_.showFind(); }
 
-void frmTree::showText() { router_.showText(); }
+void frmTree::showText(const std::string& title, const std::string& text) { router_.showText(title, text); }
 
 void frmTree::showOptions() { router_.showOptions(); }
 
@@ -511,7 +510,8 @@ void frmTree::openPage(const std::string& path) { pageOpener_(path); }
 
 void frmTree::closeWindow() { close(); }
 
-void frmTree::present() {
+void frmTree::present(int32_t individual) {
+    store_.CurrentIndividual = individual;
     show();
     raise();
     activateWindow();

@@ -24,11 +24,12 @@ class QWheelEvent;
 
 namespace tovel {
 
-class TreeCanvasWidget;
+class CanvasWidget;
 
 // The family tree window: menus, a toolbar over the top of its drawing area,
 // and the picture of its TreeCommands, which does all the work. The tree is
 // built when the window is first shown; closing destroys it.
+// Its numbered control: Toolbar1 is the toolbar floating on the picture.
 class frmTree : public QMainWindow, private TreeWindow {
     Q_OBJECT
 public:
@@ -38,7 +39,7 @@ public:
 
     TreeCommands& commands() { return *commands_; }
     QtCanvas& canvas() { return *canvas_; }
-    TreeCanvasWidget* Picture() const { return Picture_; }
+    CanvasWidget* Picture() const { return Picture_; }
     QToolBar* Toolbar1() const { return Toolbar1_; }
     // A toolbar button by its key ("GoBack", "Fonts" ...), or nullptr.
     QAction* button(const QString& key) const { return buttons_.value(key); }
@@ -66,9 +67,10 @@ public:
     // Enter is a click on it, the menu key or Shift+F10 a right click); 0 for none.
     int32_t keyPerson() const { return keyPerson_; }
 
-    // Shown without waiting, brought to the front and activated; a window
-    // already open keeps its tree.
-    void present();
+    // The individual made current (the tree's first picture starts there),
+    // then shown without waiting, brought to the front and activated; a
+    // window already open keeps its tree.
+    void present(int32_t individual);
 
     // Where "Print" sends the picture; tests answer for the user.
     PrintSeam& printSeam() { return printSeam_; }
@@ -99,9 +101,9 @@ private:
     void pictureChanged() override;
     void stateChanged() override;
     void showPopupMenu(const PopUpMenu& menu) override;
-    void showBrowser() override;
+    void showBrowser(const BrowserRequest& request) override;
     void showFind() override;
-    void showText() override;
+    void showText(const std::string& title, const std::string& text) override;
     void showOptions() override;
     void openPage(const std::string& path) override;
     void closeWindow() override;
@@ -125,12 +127,13 @@ private:
     // The store's: the names drawn and the caption are texts of the file.
     const std::string& characterSet_;
     MessageSink& sink_;
+    RecordStore& store_;
     WindowRouter noRouter_;
     WindowRouter& router_;
     ExportChooser exportChooser_;
     PageOpener pageOpener_;
     QScrollArea* PictureView_ = nullptr;
-    TreeCanvasWidget* Picture_ = nullptr;
+    CanvasWidget* Picture_ = nullptr;
     QRectF scene_;
     double zoom_ = 1;
     bool placing_ = false;
@@ -161,7 +164,7 @@ private:
     QAction* mnuTriangle = nullptr;
 };
 
-// The tree window's host: openers set CurrentIndividual, then show().
+// The tree window's host: openers call show(individual).
 class TreeWindowHost : public WindowHost<frmTree> {
 public:
     TreeWindowHost(Tovel1& state, MessageSink& sink, WindowRouter* router = nullptr)

@@ -259,6 +259,12 @@ void frmText::closeEvent(QCloseEvent* e) {
     if (e->isAccepted()) closing_ = true;
 }
 
+void frmText::present(const std::optional<std::string>& title, const std::string& text) {
+    state_.TextWindowText = text;
+    if (title) state_.TextWindowTitle = *title;
+    present();
+}
+
 void frmText::present() {
     show();
     raise();
@@ -269,5 +275,7 @@ void frmText::present() {
     // same text and leaves the box alone.
     Form_Activate();
 }
+
+void TextWindowHost::emptyText() { state_.TextWindowText.clear(); }
 
 }  // namespace tovel

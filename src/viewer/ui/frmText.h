@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <optional>
 #include <string>
 
 #include "platform/ui/WindowHost.h"
@@ -15,8 +16,11 @@ namespace tovel {
 
 struct Tovel1;
 
-// The text viewer: shows TextWindowText under the caption TextWindowTitle,
-// both read again whenever the window becomes active. Destroyed when closed.
+// The text viewer: takes the texts it is given into TextWindowText and
+// TextWindowTitle, and shows them under that caption, both read again
+// whenever the window becomes active. Destroyed when closed.
+// Its numbered controls: Toolbar1 is the Top, Select and Copy buttons,
+// Text1 the text shown, Command3 the "Close" button.
 class frmText : public QMainWindow {
     Q_OBJECT
 public:
@@ -25,8 +29,9 @@ public:
     // True once the window has been closed and is waiting to be destroyed.
     bool isClosing() const { return closing_; }
 
-    // Shown without waiting, brought to the front, and filled at once.
-    void present();
+    // The text taken (without a title the caption stays), then shown without
+    // waiting, brought to the front, and filled at once.
+    void present(const std::optional<std::string>& title, const std::string& text);
     void Form_Activate();
     void Command3_Click();
     void mnuEditCopy_Click();
@@ -41,6 +46,7 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
+    void present();
     void Form_Load();
     void Form_Resize();
     void placeOnScreen();
@@ -66,10 +72,17 @@ private:
     bool placed_ = false;
 };
 
-// The text viewer's host: the windows that show texts call showText, then show().
+// The text viewer's host: the windows that show texts call show(title, text).
 class TextWindowHost : public WindowHost<frmText> {
 public:
-    explicit TextWindowHost(Tovel1& state) : WindowHost([&state] { return new frmText(state); }) {}
+    explicit TextWindowHost(Tovel1& state) : WindowHost([&state] { return new frmText(state); }), state_(state) {}
+
+    // A report that counts for a while empties the text first: the viewer, if
+    // it activates meanwhile, shows nothing of the last one.
+    void emptyText();
+
+private:
+    Tovel1& state_;
 };
 
 }  // namespace tovel

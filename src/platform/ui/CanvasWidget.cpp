@@ -1,4 +1,4 @@
-#include "tree/ui/TreeCanvasWidget.h"
+#include "platform/ui/CanvasWidget.h"
 
 #include <QFocusEvent>
 #include <QMouseEvent>
@@ -6,23 +6,23 @@
 #include <QWheelEvent>
 
 #include "platform/KeyEvents.h"
-#include "tree/TreeCommands.h"
+#include "session/KeyCodes.h"
 
 namespace tovel {
 
-TreeCanvasWidget::TreeCanvasWidget(QWidget* parent) : QWidget(parent) {
+CanvasWidget::CanvasWidget(QWidget* parent) : QWidget(parent) {
     setObjectName("Picture");
     setFocusPolicy(Qt::StrongFocus);
     // Everything is painted from the tables; nothing of the widget's own shows.
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void TreeCanvasWidget::paintEvent(QPaintEvent*) {
+void CanvasWidget::paintEvent(QPaintEvent*) {
     QPainter p(this);
     if (paintPicture) paintPicture(p);
 }
 
-void TreeCanvasWidget::mousePressEvent(QMouseEvent* e) {
+void CanvasWidget::mousePressEvent(QMouseEvent* e) {
     int button = 0;
     if (e->button() == Qt::LeftButton) button = kLeftButton;
     if (e->button() == Qt::RightButton) button = kRightButton;
@@ -30,36 +30,36 @@ void TreeCanvasWidget::mousePressEvent(QMouseEvent* e) {
     e->accept();
 }
 
-void TreeCanvasWidget::mouseMoveEvent(QMouseEvent* e) {
+void CanvasWidget::mouseMoveEvent(QMouseEvent* e) {
     if (mouseMoved) mouseMoved(e->globalPosition().toPoint());
     e->accept();
 }
 
-void TreeCanvasWidget::mouseReleaseEvent(QMouseEvent* e) {
+void CanvasWidget::mouseReleaseEvent(QMouseEvent* e) {
     if (mouseUp) mouseUp();
     e->accept();
 }
 
-void TreeCanvasWidget::wheelEvent(QWheelEvent* e) {
+void CanvasWidget::wheelEvent(QWheelEvent* e) {
     if (wheel && wheel(*e))
         e->accept();
     else
         e->ignore();
 }
 
-bool TreeCanvasWidget::focusNextPrevChild(bool next) {
+bool CanvasWidget::focusNextPrevChild(bool next) {
     // Also asked for the toolbar's buttons, which lie on the picture.
     if (hasFocus() && stepFocus && stepFocus(next)) return true;
     return QWidget::focusNextPrevChild(next);
 }
 
-void TreeCanvasWidget::focusInEvent(QFocusEvent* e) {
+void CanvasWidget::focusInEvent(QFocusEvent* e) {
     QWidget::focusInEvent(e);
     if (focusEntered) focusEntered(e->reason());
     update();
 }
 
-void TreeCanvasWidget::focusOutEvent(QFocusEvent* e) {
+void CanvasWidget::focusOutEvent(QFocusEvent* e) {
     QWidget::focusOutEvent(e);
     update();
 }

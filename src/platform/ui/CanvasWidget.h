@@ -8,13 +8,14 @@ class QWheelEvent;
 
 namespace tovel {
 
-// The tree window's drawing area: it paints through the window's canvas and
-// hands mouse presses on, in its own pixels, with the classic button number
-// and Shift/Ctrl/Alt bits.
-class TreeCanvasWidget : public QWidget {
+// A window's drawing area (the tree's, a chart's): it paints through the
+// window's canvas and hands mouse presses on, in its own pixels, with the
+// classic button number and Shift/Ctrl/Alt bits. Its object name is
+// "Picture", the name the windows' tests find it by.
+class CanvasWidget : public QWidget {
     Q_OBJECT
 public:
-    explicit TreeCanvasWidget(QWidget* parent = nullptr);
+    explicit CanvasWidget(QWidget* parent = nullptr);
 
     std::function<void(QPainter&)> paintPicture;
     std::function<void(int button, int shift, QPointF pixels, QPoint global)> mouseDown;

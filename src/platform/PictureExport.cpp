@@ -1,6 +1,7 @@
-#include "platform/TreePicture.h"
+#include "platform/PictureExport.h"
 
 #include <QBuffer>
+#include <QImage>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QRectF>
@@ -74,12 +75,13 @@ bool endsWith(const std::string& s, const std::string& tail) {
 
 PictureFormat pictureFormat(const std::string& path) {
     const std::string p = lower(path);
+    if (endsWith(p, ".png")) return PictureFormat::Png;
     if (endsWith(p, ".svg")) return PictureFormat::Svg;
     if (endsWith(p, ".pdf")) return PictureFormat::Pdf;
     return PictureFormat::Unknown;
 }
 
-QRectF treePictureUnits(const QtCanvas& screen, const std::function<void(Canvas&)>& paint) {
+QRectF pictureUnits(const QtCanvas& screen, const std::function<void(Canvas&)>& paint) {
     ExtentCanvas extent(screen);
     paint(extent);
     // The picture and a margin round it, in units; the screen's pixels per unit.
@@ -92,63 +94,73 @@ QRectF treePictureUnits(const QtCanvas& screen, const std::function<void(Canvas&
     return units;
 }
 
-std::optional<QByteArray> treePictureBytes(PictureFormat format, const QtCanvas& screen, Rgb background,
-                                           const std::function<void(Canvas&)>& paint, const QString& title) {
+std::optional<QByteArray> pictureBytes(PictureFormat format, const CanvasPicture& picture, PictureExtent extent) {
     if (format == PictureFormat::Unknown) return std::nullopt;
-    const QRectF units = treePictureUnits(screen, paint);
-    if (units.isEmpty()) return std::nullopt;
-    const QPointF perUnit = screen.toPixels(1, 1) - screen.toPixels(0, 0);
-    const QSize pixels(qCeil(units.width() * perUnit.x()), qCeil(units.height() * perUnit.y()));
-
+    const QtCanvas& screen = picture.screen;
     QtCanvas page = screen;
-    page.setArea(QSizeF(pixels));
-    page.setScale(units.left(), units.top(), units.left() + pixels.width() / perUnit.x(),
-                  units.top() + pixels.height() / perUnit.y());
+    QSize pixels = screen.area().toSize();
+    if (extent == PictureExtent::Whole) {
+        const QRectF units = pictureUnits(screen, picture.paint);
+        if (units.isEmpty()) return std::nullopt;
+        const QPointF perUnit = screen.toPixels(1, 1) - screen.toPixels(0, 0);
+        pixels = QSize(qCeil(units.width() * perUnit.x()), qCeil(units.height() * perUnit.y()));
+        page.setArea(QSizeF(pixels));
+        page.setScale(units.left(), units.top(), units.left() + pixels.width() / perUnit.x(),
+                      units.top() + pixels.height() / perUnit.y());
+    }
+    if (pixels.isEmpty()) return std::nullopt;
 
     // Drawn into memory first: the file is written only once the picture
     // is whole, and every write of it is checked.
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    // The page counts in the screen's logical pixels, at 96 to the inch.
+    // A page counts in the screen's logical pixels, at 96 to the inch.
     constexpr int kDpi = 96;
     std::unique_ptr<QPaintDevice> device;
-    if (format == PictureFormat::Svg) {
+    if (format == PictureFormat::Png) {
+        device = std::make_unique<QImage>(pixels, QImage::Format_RGB32);
+    } else if (format == PictureFormat::Svg) {
         auto svg = std::make_unique<QSvgGenerator>();
         svg->setOutputDevice(&buffer);
         svg->setSize(pixels);
         svg->setViewBox(QRect(QPoint(0, 0), pixels));
         svg->setResolution(kDpi);
-        svg->setTitle(title);
-        svg->setDescription(QStringLiteral("Family tree"));
+        svg->setTitle(picture.title);
+        svg->setDescription(picture.description);
         device = std::move(svg);
     } else {
         auto pdf = std::make_unique<QPdfWriter>(&buffer);
         pdf->setResolution(kDpi);
         pdf->setPageSize(QPageSize(QSizeF(pixels) * 72.0 / kDpi, QPageSize::Point));
         pdf->setPageMargins(QMarginsF(0, 0, 0, 0));
-        pdf->setTitle(title);
+        pdf->setTitle(picture.title);
         device = std::move(pdf);
     }
     QPainter painter;
     if (!painter.begin(device.get())) return std::nullopt;
-    painter.fillRect(QRect(QPoint(0, 0), pixels), QColor(background.r, background.g, background.b));
+    const Rgb bg = picture.background;
+    painter.fillRect(QRect(QPoint(0, 0), pixels), QColor(bg.r, bg.g, bg.b));
     // The screen draws a one-pixel line on the pixel right of (and below)
     // its coordinate; a drawing strokes it centred on it, so half a pixel
-    // over keeps it on one pixel row when shown at its size.
-    painter.translate(0.5, 0.5);
+    // over keeps it on one pixel row when shown at its size. An image has
+    // the screen's pixels and draws as the screen does.
+    if (format != PictureFormat::Png) painter.translate(0.5, 0.5);
     page.begin(&painter);
-    paint(page);
+    picture.paint(page);
     page.end();
     if (!painter.end()) return std::nullopt;
+    if (format == PictureFormat::Png) {
+        if (!static_cast<QImage*>(device.get())->save(&buffer, "PNG")) return std::nullopt;
+    }
     // The PDF writer finishes its file only when it goes.
     device.reset();
     return bytes;
 }
 
-std::string exportTreePicture(const std::string& path, PictureFormat format, const QtCanvas& screen, Rgb background,
-                              const std::function<void(Canvas&)>& paint, const QString& title) {
-    const std::optional<QByteArray> bytes = treePictureBytes(format, screen, background, paint, title);
+std::string exportPicture(const std::string& path, PictureFormat format, const CanvasPicture& picture,
+                          PictureExtent extent) {
+    const std::optional<QByteArray> bytes = pictureBytes(format, picture, extent);
     if (!bytes) return "the picture cannot be drawn";
     return writeFileAtomically(path, std::string_view(bytes->constData(), static_cast<size_t>(bytes->size())));
 }

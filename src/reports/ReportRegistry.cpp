@@ -1,0 +1,33 @@
+#include "reports/ReportRegistry.h"
+
+#include <array>
+
+#include "reports/BasicReport.h"
+#include "reports/Integrity.h"
+#include "reports/NameReports.h"
+
+namespace tovel {
+
+std::span<const Report> reports() {
+    static const std::array table = {
+        Report{"Basic", "mnuViewStatistics", "Statistics", "Basic Statistics", "counts, family sizes and surnames",
+               basicReport},
+        Report{"GivenNames", "mnuGiveNames", "Given Names", "Given Names",
+               "the given names most used, of men and of women", givenNamesReport, true},
+        Report{"ChildNaming", "mnuViewChildNaming", "Child Naming", "Child Naming",
+               "children given a name of the parent or grandparent of their sex",
+               [](Tovel1& state, MessageSink&) { return childNamingReport(state); }},
+        Report{"GedcomIntegrity", "mnuGedcomIntegrity", "Gedcom Integrity", "Gedcom Integrity",
+               "the integrity check of names, links and dates",
+               [](Tovel1& state, MessageSink&) { return gedcomIntegrityReport(state); }},
+    };
+    return table;
+}
+
+const Report* reportNamed(std::string_view kind) {
+    for (const Report& r : reports())
+        if (r.kind == kind) return &r;
+    return nullptr;
+}
+
+}  // namespace tovel
