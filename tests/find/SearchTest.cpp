@@ -206,7 +206,7 @@ TEST(Results, IndexesPadToThreeDigitsOnlyForIndividuals) {
     EXPECT_EQ(r.lines[1].text, "I1234. ONE, Last");
     EXPECT_EQ(r.lines.back().text, "F12. ONE, Last & ?");
     state.FoundIndividuals.entries[1] = 7;
-    EXPECT_EQ(showResults(state).lines[1].text, "I007. , x");
+    EXPECT_EQ(showResults(state).lines[1].text, "I007. x");
 }
 
 TEST(Results, NamesCaseInTheFilesCodePage) {
