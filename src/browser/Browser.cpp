@@ -124,11 +124,7 @@ RecordNumber notePointerNumber(const std::string& note) {
     return digitsToNumber(note.substr(p + 1, q - p - 1));
 }
 
-int32_t frmMinimizeSize(int32_t gridTop, int32_t gridHeight, int32_t rowHeight, int32_t rowCount) {
-    int64_t h = int64_t{gridTop} + 430 + int64_t{rowHeight} * rowCount;
-    if (h < 6000) return static_cast<int32_t>(h);
-    return gridTop + 380 + gridHeight;
-}
+int32_t browserHeight(int32_t gridTop, int32_t gridHeight) { return gridTop + 380 + gridHeight; }
 
 Browser::Browser(Tovel1& state, MessageSink& sink, BrowserWindow* window)
     : state_(state), sink_(sink), window_(window ? window : &noWindow_) {
@@ -222,9 +218,11 @@ void Browser::gridLoadInd() {
     rows_.push_back({"Birth place", ind.birthPlace, ""});
     rows_.push_back({"Death date", ind.deathDate, ""});
     const int32_t families = ind.spouseFamiliesInUse();
-    for (int32_t k = 1; k <= families; ++k)
-        rows_.push_back(
-            {"Fams " + plainNumber(k), signPlaceNumber(ind.spouseFamilyIndexes[static_cast<size_t>(k)]), ""});
+    for (int32_t k = 1; k <= families; ++k) {
+        // FAMS @VOID@ (or a family not in the file) holds the slot but leads nowhere.
+        const int32_t f = ind.spouseFamilyIndexes[static_cast<size_t>(k)];
+        rows_.push_back({"Fams " + plainNumber(k), f == 0 ? std::string() : signPlaceNumber(f), ""});
+    }
     if (ind.hasParentFamily()) rows_.push_back({"Famc", signPlaceNumber(ind.parentFamilyIndex), ""});
     const PersonAge age = personAge(ind, state_.today());
     std::string ageText;

@@ -102,10 +102,10 @@ TEST(BrowserPages, IndividualFamilySourceNote) {
         int32_t value;
         const char* expected;
     } cases[] = {
-        // Every row kind: an unresolved FAMS shows 0, the FAMC the parent family.
+        // Every row kind: an unresolved FAMS shows nothing, the FAMC the parent family.
         {"IND", 1,
          "SMITH, J. W. (1)\nItem\tDetails\t\nNo.\t 1\t\nName\tSMITH, John William\t\nSex\tM\t\nOcc\tFarmer\t\n"
-         "Birth date\t10 MAR 1850\t\nBirth place\tYork\t\nDeath date\t9 MAR 1890\t\nFams 1\t 1\t\nFams 2\t 0\t\n"
+         "Birth date\t10 MAR 1850\t\nBirth place\tYork\t\nDeath date\t9 MAR 1890\t\nFams 1\t 1\t\nFams 2\t\t\n"
          "Famc\t 2\t\nAge \t 39 at death\t\nNote \tBorn at sea\t\n"},
         {"IND", 2,
          "JONES, M. (2)\nItem\tDetails\t\nNo.\t 2\t\nName\tJONES, Mary\t\nSex\tF\t\nOcc\t\t\nBirth date\tABT 1850\t\n"
@@ -205,12 +205,9 @@ TEST(BrowserPages, AgeRow) {
     }
 }
 
-TEST(BrowserSize, MinimizeFitsShortViewsAndStopsAtTheGrid) {
-    // gridTop 340, grid height 6000, rows 240 twips high.
-    EXPECT_EQ(frmMinimizeSize(340, 6000, 240, 1), 340 + 430 + 240);
-    EXPECT_EQ(frmMinimizeSize(340, 6000, 240, 21), 340 + 430 + 240 * 21);  // 5810
-    EXPECT_EQ(frmMinimizeSize(340, 6000, 240, 22), 340 + 380 + 6000);      // 6050 would not fit
-    EXPECT_EQ(frmMinimizeSize(340, 6000, 240, 40001), 340 + 380 + 6000);
+TEST(BrowserSize, OneHeightShowsTheWholeGrid) {
+    // gridTop 340, grid height 6000.
+    EXPECT_EQ(browserHeight(340, 6000), 340 + 380 + 6000);
 }
 
 TEST(BrowserNotes, PointerRule) {
