@@ -226,11 +226,21 @@ void Browser::gridLoadInd() {
     if (ind.hasParentFamily()) rows_.push_back({"Famc", signPlaceNumber(ind.parentFamilyIndex), ""});
     const PersonAge age = personAge(ind, state_.today());
     std::string ageText;
-    if (age.years != -1) {
+    // A word before a number: a negative one has no blank of its own.
+    const auto after = [](const char* word, int32_t n) {
+        return word + std::string(n < 0 ? " " : "") + signPlaceNumber(n);
+    };
+    if (age.bound == AgeBound::Exact && age.years == -1) {
+        ageText = age.basis == kDeceasedBasis ? kDeceasedBasis : "Cannot calculate";
+    } else if (age.bound == AgeBound::Over) {
+        ageText = after("over", age.years) + " " + age.basis;
+    } else if (age.bound == AgeBound::Under) {
+        ageText = after("under", age.years) + " " + age.basis;
+    } else if (age.bound == AgeBound::Between) {
+        ageText = after("between", age.years) + after(" and", age.upTo) + " " + age.basis;
+    } else {
         ageText = signPlaceNumber(age.years) + " " + age.basis;
         if (age.approximate) ageText = (age.years < 0 ? "about " : "about") + ageText;
-    } else {
-        ageText = age.basis == kDeceasedBasis ? kDeceasedBasis : "Cannot calculate";
     }
     rows_.push_back({"Age ", ageText, ""});
     if (!ind.note.empty()) rows_.push_back({"Note ", ind.note, ""});

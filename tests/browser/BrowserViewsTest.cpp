@@ -182,9 +182,23 @@ TEST(BrowserPages, AgeRow) {
         // Qualified dates give their year, and the age says it is approximate.
         {"ABT 1850", "", "about 174 if alive"},
         {"1 JAN 1850", "ABT 1900", "about 50 at death"},
-        {"BET 1840 AND 1850", "15 JUNE 1900", "about 60 at death"},
         {"@#DJULIAN@ 24 APR 1827", "INT 1900 (the census)", "about 73 at death"},
-        {"1 JAN 1900", "BEF 1850", "about -50 at death"},
+        // Before or after a day bounds the age on one side, a range on both.
+        {"AFT 1850", "1925", "under 75 at death"},
+        {"BEF 1850", "1925", "over 74 at death"},
+        {"10 MAR 1850", "BEF 1925", "under 75 at death"},
+        {"10 MAR 1850", "AFT 9 MAR 1925", "over 74 at death"},
+        {"BEF 15 JUN 1850", "1 JAN 1925", "over 73 at death"},
+        {"AFT JUN 1850", "1 JAN 1925", "under 75 at death"},
+        {"AFT 1990", "", "under 34 now"},
+        {"BEF 1850", "", "over 173 if alive"},
+        {"BET 1840 AND 1850", "15 JUNE 1900", "between 49 and 60 at death"},
+        {"BET 10 MAR 1850 AND 12 MAR 1850", "1 JUN 1925", " 75 at death"},
+        {"BET 1850 AND 1855", "BET 1900 AND 1901", "between 44 and 51 at death"},
+        {"1 JAN 1900", "BEF 1850", "under -50 at death"},
+        // Bounded on neither side: about the years written.
+        {"BEF 1850", "BEF 1925", "about 75 at death"},
+        {"AFT 1850", "FROM 1920 TO 1925", "under 70 at death"},
         // A death recorded without a date: no age to today.
         {"1 JAN 1990", "", "deceased", true},
         {"", "", "Cannot calculate", true},
