@@ -298,7 +298,8 @@ void runSearch(Tovel1& state, std::string_view findText, const SearchKinds& kind
 }
 
 std::string resultsCaption(int32_t total) {
-    return "Results (" + std::to_string(total) + (total < 2 ? " item" : " items") + " found)";
+    if (total == 0) return "Results (no items found)";
+    return "Results (" + std::to_string(total) + (total == 1 ? " item" : " items") + " found)";
 }
 
 FindResults showResults(const Tovel1& state) {

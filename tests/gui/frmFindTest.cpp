@@ -236,7 +236,7 @@ TEST(frmFind, KeyTable) {
     QTest::mouseClick(t.control<QCheckBox>("Check4"), Qt::LeftButton);
     t.type("Text1", "york");
     t.key(Qt::Key_F, Qt::ControlModifier);
-    EXPECT_EQ(t.text("Label2"), "Results (0 item found)");
+    EXPECT_EQ(t.text("Label2"), "Results (no items found)");
     t.key(Qt::Key_C, Qt::AltModifier);
     EXPECT_TRUE(waitUntil([&] { return !t.checked("Check1"); }));
     t.control("Text1")->setFocus();
