@@ -101,6 +101,7 @@ TEST_F(frmTovelAnotherFileTest, CommandsWaitForTheLoadAndCancelKeepsTheOpenFile)
     startShown(first.path());
     const std::string firstCaption = first.path() + " (3 individuals, 1 families)";
     ASSERT_EQ(caption(), firstCaption);
+    ASSERT_NE(control("Command12"), nullptr);
     control<QLineEdit>("Text1")->setText("2");
 
     std::vector<std::pair<std::string, bool>> during;
@@ -133,9 +134,12 @@ TEST_F(frmTovelAnotherFileTest, CommandsWaitForTheLoadAndCancelKeepsTheOpenFile)
     EXPECT_FALSE(control("Combo3")->isEnabled());
     EXPECT_TRUE(action("mnuFileOpen")->isEnabled());
 
-    // Not cancelled, the file read takes the place of the open one.
+    // Not cancelled, the file read takes the place of the open one once it
+    // has been read; until then the windows read the open one, whole.
     startShown(first.path());
-    readWhile(second.path(), [] {});
+    int32_t shownDuring = -1;
+    readWhile(second.path(), [&] { shownDuring = state_.store.IndividualCount; });
+    EXPECT_EQ(shownDuring, 3);
     EXPECT_EQ(caption(), second.path() + " (400 individuals, 0 families)");
     EXPECT_EQ(commands(), all(commands(), true));
 }
@@ -170,6 +174,17 @@ TEST_F(frmTovelAnotherFileTest, AFileThatCannotBeOpenedKeepsTheOpenOne) {
         EXPECT_NE(tree(), nullptr) << c.name;
     }
     EXPECT_EQ(state_.settings.recentFiles.count, 1);
+}
+
+// The load's boxes quote the file being read, in its character set, not in
+// the one of the file still open.
+TEST_F(frmTovelAnotherFileTest, TheLoadSpeaksInTheCharacterSetOfTheFileRead) {
+    TempGedcom first(TempGedcom::lines({"0 HEAD", "1 CHAR UTF-8", "0 @I1@ INDI", "0 TRLR"}));
+    TempGedcom second(TempGedcom::lines({"0 HEAD", "1 CHAR \xC9T", "0 @I1@ INDI", "0 TRLR"}));
+    start(first.path());
+    window_->readGedcom(second.path());
+    EXPECT_EQ(sink_.messages, std::vector<std::string>{"The character set \xC3\x89T is not known: its texts are read "
+                                                       "as Windows-1252."});
 }
 
 // Found records, the relationship mark and the reports belong to the file

@@ -42,6 +42,7 @@
 #include "platform/ui/MenuKey.h"
 #include "platform/ui/NamedMenus.h"
 #include "platform/ui/Toolbars.h"
+#include "records/TextDecoding.h"
 #include "records/TextValue.h"
 #include "reports/ReportRegistry.h"
 #include "reports/Statistics.h"
@@ -418,10 +419,13 @@ void frmTovel::progress(int64_t bytePosition) {
 }
 
 void frmTovel::message(LoadMessageKind kind, const std::string& text) {
+    // The boxes read their texts in the open file's character set; what the
+    // load says quotes the file being read, so it is read in that file's.
+    const std::string shown = displayUtf8(text, incoming_ ? incoming_->CharacterSet : std::string());
     if (kind == LoadMessageKind::Limit)
-        wholeChosen_ = sink_.limitMessage(text);
-    else if (cap_.admit(kind, text))
-        sink_.message(opened_ ? text : openFailureMessage(loadingPath_, text));
+        wholeChosen_ = sink_.limitMessage(shown);
+    else if (cap_.admit(kind, shown))
+        sink_.message(opened_ ? shown : openFailureMessage(loadingPath_, shown));
 }
 
 bool frmTovel::readWholeFile() { return std::exchange(wholeChosen_, false); }
