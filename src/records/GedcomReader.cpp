@@ -515,7 +515,7 @@ public:
             if (!zip.file) listener.message(LoadMessageKind::Failure, zip.error);
         }
         if (file) readFile(file.get(), length);
-        if (restart_) return true;
+        if (restart_ && !cancelled_) return true;
         end();
         return false;
     }
@@ -523,7 +523,7 @@ public:
     bool runOn(std::FILE* file, int64_t length) {
         begin();
         readFile(file, length);
-        if (restart_ && std::fseek(file, 0, SEEK_SET) == 0) return true;
+        if (restart_ && !cancelled_ && std::fseek(file, 0, SEEK_SET) == 0) return true;
         end();
         return false;
     }
@@ -544,7 +544,7 @@ private:
         int64_t nextCheck = kMemoryCheckBytes;
         bool outOfMemory = false;
         try {
-            while (!restart_ && lines.next(line)) {
+            while (!restart_ && !cancelled_ && lines.next(line)) {
                 lineHasAt = lines.lineHasAt();
                 readLine(line, lines.offset());
                 if (lines.offset() >= nextCheck) [[unlikely]] {
@@ -556,7 +556,8 @@ private:
             outOfMemory = true;
         }
         // Stopped to be read again: the pass that follows reports the end.
-        if (restart_) return;
+        // Stopped by the listener: what it asked to stop has nothing to say.
+        if (restart_ || cancelled_) return;
         if (outOfMemory) {
             // What is held for the pointers still to be resolved is what the
             // records read need; the rest of the file is not read.
@@ -884,7 +885,10 @@ private:
         }
 
         if (level == 0) {
-            if (++level0Counter % 80 == 0) listener.progress(offset);
+            if (++level0Counter % 80 == 0) {
+                listener.progress(offset);
+                cancelled_ = listener.cancelled();
+            }
             trailer.level0(word);
             // A blank line, one with no word after its level, opens nothing
             // and leaves the record kind as it was.
@@ -1224,6 +1228,7 @@ private:
     bool dropped_ = false;    // a FAMS or CHIL line beyond its slots was left out
     std::string recordXref_;  // the cross-reference of the record being read, kept under the limits
     bool restart_ = false;    // read the file again, whole
+    bool cancelled_ = false;  // the listener stopped the load
     bool rereadable_ = true;  // a FIFO is read once
     TrailerCheck trailer;
 };

@@ -42,6 +42,7 @@
 #include "platform/ui/MenuKey.h"
 #include "platform/ui/NamedMenus.h"
 #include "platform/ui/Toolbars.h"
+#include "records/TextDecoding.h"
 #include "records/TextValue.h"
 #include "reports/ReportRegistry.h"
 #include "reports/Statistics.h"
@@ -247,10 +248,17 @@ void frmTovel::buildControls() {
     outer->addLayout(grid);
     outer->addStretch();
 
+    auto* load = new QHBoxLayout;
     ProgressBar1 = new QProgressBar(central);
     ProgressBar1->setObjectName("ProgressBar1");
     ProgressBar1->hide();
-    outer->addWidget(ProgressBar1);
+    Command12 = new QPushButton("Cancel", central);
+    Command12->setObjectName("Command12");
+    Command12->setToolTip("Stop reading this file and keep the one that is open");
+    Command12->hide();
+    load->addWidget(ProgressBar1, 1);
+    load->addWidget(Command12);
+    outer->addLayout(load);
     setCentralWidget(central);
 
     for (QWidget* w : std::initializer_list<QWidget*>{Combo2, Combo3, Command10, Command11})
@@ -280,6 +288,9 @@ void frmTovel::buildControls() {
     connect(Command10, &QPushButton::clicked, this, &frmTovel::Combo3_Click);
     connect(Command11, &QPushButton::clicked, this, &frmTovel::Combo2_Click);
     connect(Text1, &QLineEdit::returnPressed, this, [this] { Text1_KeyPress(13); });
+    // The load paints and takes the window system's events as it goes, so
+    // the click reaches the button while the reader runs.
+    connect(Command12, &QPushButton::clicked, this, [this] { cancelRequested_ = true; });
 }
 
 void frmTovel::showRecentFiles(bool numbered) {
@@ -338,24 +349,42 @@ void frmTovel::setMenus(bool flag) {
 }
 
 void frmTovel::readGedcom(const std::string& path) {
+    // A file dropped while another is read: the commands that open one are
+    // off until the load ends, and so is this way in.
+    if (incoming_) return;
     struct EndGuard {
         frmTovel& w;
-        ~EndGuard() { w.busy_.reset(); }
+        ~EndGuard() {
+            w.busy_.reset();
+            w.incoming_.reset();
+        }
     } guard{*this};
-    state_.store.wholeFile = !state_.settings.StopAtLimits;
+    incoming_ = std::make_unique<RecordStore>();
+    incoming_->wholeFile = !state_.settings.StopAtLimits;
+    incoming_->tuning = state_.store.tuning;
     wholeChosen_ = false;
+    cancelRequested_ = false;
     loadingPath_ = path;
-    tovel::readGedcom(path, state_.store, *this);
+    tovel::readGedcom(path, *incoming_, *this);
+}
+
+void frmTovel::setLoading(bool on) {
+    // A control turned off hands the focus on; it comes back after the load.
+    if (on && !focusBeforeLoad_) focusBeforeLoad_ = focusWidget();
+    setMenus(!on && fileOpen_);
+    for (QAction* a : {mnuFileOpen, toolbarOpen, mnuFindRel}) a->setEnabled(!on);
+    for (int k = 1; k <= RecentFiles::kPlaces; ++k) mnufPrev[k]->setEnabled(!on);
+    if (on) return;
+    if (focusBeforeLoad_ && focusBeforeLoad_->isEnabled()) focusBeforeLoad_->setFocus();
+    focusBeforeLoad_ = nullptr;
 }
 
 void frmTovel::loadBegins() {
-    // The other windows show records of the file that goes: its lists, pages,
-    // tree and reports have no meaning in the next one.
-    windows_->closeAll();
     cap_.begin();
     opened_ = false;
     busy_.emplace();
     setWindowTitle(storedText(loadingPath_));
+    setLoading(true);
 }
 
 // The load holds the event loop until it ends, so what it changes on screen
@@ -374,6 +403,7 @@ void frmTovel::fileLength(int64_t bytes) {
     ProgressBar1->setRange(0, static_cast<int>(maximum >> progressShift_));
     ProgressBar1->show();
     ProgressBar1->setValue(0);
+    Command12->show();
     paintNow();
     sincePainted_.start();
 }
@@ -389,28 +419,50 @@ void frmTovel::progress(int64_t bytePosition) {
 }
 
 void frmTovel::message(LoadMessageKind kind, const std::string& text) {
+    // The boxes read their texts in the open file's character set; what the
+    // load says quotes the file being read, so it is read in that file's.
+    const std::string shown = displayUtf8(text, incoming_ ? incoming_->CharacterSet : std::string());
     if (kind == LoadMessageKind::Limit)
-        wholeChosen_ = sink_.limitMessage(text);
-    else if (cap_.admit(kind, text))
-        sink_.message(opened_ ? text : openFailureMessage(loadingPath_, text));
+        wholeChosen_ = sink_.limitMessage(shown);
+    else if (cap_.admit(kind, shown))
+        sink_.message(opened_ ? shown : openFailureMessage(loadingPath_, shown));
 }
 
 bool frmTovel::readWholeFile() { return std::exchange(wholeChosen_, false); }
 
 void frmTovel::loadEnded() {
-    const RecordStore& store = state_.store;
-    const LoadOutcome outcome = loadOutcome(opened_, store);
-    Text1->setText(storedText(numberBoxText(store.CurrentIndividual)));
+    const bool cancelled = cancelRequested_;
+    const LoadOutcome outcome = loadOutcome(opened_, *incoming_);
+    const bool replaced = !cancelled && outcome != LoadOutcome::NotOpened;
+    if (replaced) replaceOpenFile();
     // The path is not a text of the file: it reads as it did while loading.
-    setWindowTitle(storedText(outcome == LoadOutcome::NotOpened ? kFileNotOpenCaption : loadedCaption(store)));
-    setMenus(outcome != LoadOutcome::NotOpened);
+    setWindowTitle(storedText(fileOpen_ ? loadedCaption(state_.store) : kFileNotOpenCaption));
+    setLoading(false);
     // Only a file that is GEDCOM is worth opening again.
-    if (outcome == LoadOutcome::Read) addRecentFile(state_.settings.recentFiles, loadingPath_);
+    if (replaced && outcome == LoadOutcome::Read) addRecentFile(state_.settings.recentFiles, loadingPath_);
     showRecentFiles(true);
-    if (outcome == LoadOutcome::NoRecords) sink_.message(noRecordsMessage(loadingPath_));
+    if (replaced && outcome == LoadOutcome::NoRecords) sink_.message(noRecordsMessage(loadingPath_));
     ProgressBar1->hide();
+    Command12->hide();
     busy_.reset();
+    // The errors of a file given up on are no longer worth a box.
+    if (cancelled) return;
     if (const std::string more = cap_.summary(); !more.empty()) sink_.detailedMessage(more, cap_.details());
+}
+
+void frmTovel::replaceOpenFile() {
+    // The other windows show records of the file that goes: its lists, pages,
+    // tree, reports and found records have no meaning in the next one. They
+    // close before the store changes under them.
+    windows_->closeAll();
+    forgetFileResults(state_);
+    findRel_ = FindRelationshipItem{};
+    mnuFindRel->setChecked(findRel_.checked());
+    mnuFindRel->setText(QString::fromStdString(findRel_.caption()));
+    // The old file's memory goes here, so two files are held only while one is read.
+    state_.store = std::move(*incoming_);
+    fileOpen_ = true;
+    Text1->setText(storedText(numberBoxText(state_.store.CurrentIndividual)));
 }
 
 void frmTovel::mnuFileOpen_Click() {
@@ -518,6 +570,8 @@ void frmTovel::Combo3_Click() {
 }
 
 void frmTovel::closeEvent(QCloseEvent* event) {
+    // Closed while a file is read: the load stops at its next report.
+    cancelRequested_ = true;
     // An unreadable file was told of at the start and is kept on purpose.
     if (!saveSettingsFile(state_.settings) && !state_.settings.settingsFileUnreadable && !saveFailureTold_) {
         saveFailureTold_ = true;
@@ -576,7 +630,8 @@ bool frmTovel::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_F && (key->modifiers() & Qt::ControlModifier)) {
-            mnuViewFind_Click();
+            // The find window would search the file being replaced.
+            if (!incoming_) mnuViewFind_Click();
             return true;
         }
     }
