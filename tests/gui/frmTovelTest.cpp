@@ -221,6 +221,16 @@ TEST_F(frmTovelTest, FilesThatGiveNothingSaySoAndAreNotRemembered) {
     action("Open")->trigger();
     EXPECT_EQ(state_.settings.recentFiles.count, 1);
     EXPECT_EQ(state_.settings.recentFiles.paths[1], good.path());
+    // Nor did a letter take the place of the good file: it says so and the good one stays open.
+    TempGedcom letter("Dear Ann,\n", ".txt");
+    const std::string before = caption();
+    sink_.messages.clear();
+    chosen_ = letter.path();
+    action("Open")->trigger();
+    EXPECT_EQ(sink_.messages,
+              std::vector<std::string>{letter.path() + " holds no GEDCOM records: it is empty, or not a GEDCOM file."});
+    EXPECT_EQ(caption(), before);
+    EXPECT_TRUE(allFileDependent(true));
 }
 
 TEST_F(frmTovelTest, ADroppedFileOpens) {

@@ -433,7 +433,12 @@ bool frmTovel::readWholeFile() { return std::exchange(wholeChosen_, false); }
 void frmTovel::loadEnded() {
     const bool cancelled = cancelRequested_;
     const LoadOutcome outcome = loadOutcome(opened_, *incoming_);
-    const bool replaced = !cancelled && outcome != LoadOutcome::NotOpened;
+    // A file without records is shown only where none with records is open:
+    // an open file stays until another one has loaded.
+    const bool openHasRecords = fileOpen_ && loadOutcome(true, state_.store) == LoadOutcome::Read;
+    const bool replaced =
+        !cancelled && (outcome == LoadOutcome::Read || (outcome == LoadOutcome::NoRecords && !openHasRecords));
+    lastLoadReplaced_ = replaced;
     if (replaced) replaceOpenFile();
     // The path is not a text of the file: it reads as it did while loading.
     setWindowTitle(storedText(fileOpen_ ? loadedCaption(state_.store) : kFileNotOpenCaption));
@@ -441,7 +446,7 @@ void frmTovel::loadEnded() {
     // Only a file that is GEDCOM is worth opening again.
     if (replaced && outcome == LoadOutcome::Read) addRecentFile(state_.settings.recentFiles, loadingPath_);
     showRecentFiles(true);
-    if (replaced && outcome == LoadOutcome::NoRecords) sink_.message(noRecordsMessage(loadingPath_));
+    if (!cancelled && outcome == LoadOutcome::NoRecords) sink_.message(noRecordsMessage(loadingPath_));
     ProgressBar1->hide();
     Command12->hide();
     busy_.reset();
@@ -472,11 +477,12 @@ void frmTovel::mnuFileOpen_Click() {
 
 void frmTovel::openFile(const std::string& path) {
     setWindowTitle(storedText(path));
-    // The next dialog starts there too.
     std::error_code ec;
     const std::filesystem::path absolute = std::filesystem::absolute(path, ec);
-    if (!ec) changeDirectory(absolute.parent_path().string());
     readGedcom(path);
+    // The folder of the file that is open is the current one, and the next
+    // dialog starts there; a file that did not open leaves the folder too.
+    if (!ec && lastLoadReplaced_) changeDirectory(absolute.parent_path().string());
 }
 
 void frmTovel::mnufPrev_Click(int place) {

@@ -128,8 +128,9 @@ private:
     LoadMessageCap cap_;
     // The store the load under way reads into; it exists only during the load.
     std::unique_ptr<RecordStore> incoming_;
-    bool fileOpen_ = false;         // a file has been read into the shared store
-    bool cancelRequested_ = false;  // Command12 was clicked during this load
+    bool fileOpen_ = false;          // a file has been read into the shared store
+    bool cancelRequested_ = false;   // Command12 was clicked during this load
+    bool lastLoadReplaced_ = false;  // the last load took the place of the open file
     QPointer<QWidget> focusBeforeLoad_;
     std::string loadingPath_;   // the file of the load under way, as it was asked for
     bool opened_ = false;       // this load's file was opened (its length told)
