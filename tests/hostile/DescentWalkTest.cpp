@@ -14,6 +14,7 @@
 #include <optional>
 #include <random>
 
+#include "../../bench/GraphShapes.h"
 #include "HostileFiles.h"
 #include "TempGedcom.h"
 #include "lineage/DescendentCounts.h"
@@ -456,6 +457,28 @@ TEST(DescentWalk, EverybodyTheChildOfEverybody) {
     EXPECT_GT(countDescendents(s, 1).descendants, 0);
     const int32_t most = personWithMostDescendants(s);
     EXPECT_TRUE(most >= 1 && most <= 20) << most;
+}
+
+// The benchmark's shapes, small: one circle of two hundred people, each
+// family's twenty children drawn from them; one man listing the same family
+// three hundred times.
+TEST(DescentWalk, BenchmarkShapesSmall) {
+    RecordStore circle;
+    test::loadText(circle, shapes::circleOfDescent(200));
+    ASSERT_EQ(circle.IndividualCount, 200);
+    EXPECT_EQ(checkCircleRule(circle), 200);
+    // Everyone of the one circle: 20 slots each, one spouse family each.
+    EXPECT_EQ(countDescendents(circle, 7).descendants, INT32_MAX);
+    EXPECT_EQ(personWithMostDescendants(circle), 1);
+
+    RecordStore often;
+    test::loadText(often, shapes::oneFamilyListedOften(300));
+    // Each listing counts the child and the grandchild, as the walk does.
+    expectSame(countDescendents(often, 1), {600, 600, 2});
+    RecordStore all = often;
+    ASSERT_TRUE(storeEveryonesCounts(all));
+    EXPECT_EQ(all.ind(1).descendentCount, 600);
+    EXPECT_EQ(getDescendentCount(often, 2), 1);
 }
 
 }  // namespace descent_walk_test
