@@ -9,18 +9,14 @@
 namespace tovel {
 
 // Walks the line of descent below `person` (a RecordIndex) without recursion
-// and stores nothing. A child already on the line being walked (a damaged file
-// in which someone is his or her own descendant) is counted as a child but not
-// expanded again, and so is a child that would stand below the last level row,
-// unless its counts are stored already. A person reached along several lines
-// is counted once per line; the walk adds up again what it found below a
-// person before wherever that is sure to be the same: everywhere for a person
-// outside every circle of such damage (or met from outside his circle), so
-// that the cost grows with the people and links, not with the lines, and
-// repeated children, pedigree collapse and ladders of diamonds end in time
-// with the same numbers. Only lines inside one circle depend on the line
-// above them; a walk takes a bounded number of steps inside circles, and past
-// them counts a child of the same circle without expanding it.
+// and stores nothing. A child that would stand below the last level row is
+// counted as a child but not expanded, unless its counts are stored already.
+// A person reached along several lines is counted once per line; the walk
+// adds up again what it found below a person before wherever that is sure to
+// be the same, so that the cost grows with the people and links, not with
+// the lines. A person whose line meets a circle (a damaged file in which
+// someone is his or her own descendant) gets the circle rule's counts
+// instead (lineage/CircleCounts.h), found in one linear search.
 DescendentCounts countDescendents(const RecordStore& store, int32_t person);
 
 // The three getters answer from the person's stored counts, or walk once and
@@ -48,7 +44,10 @@ int32_t getMostDescendedFamily(RecordStore& store, int32_t person);
 // one is his or her own descendant and no line is deep enough to meet the
 // walk's last level row, so every walk sees its whole part of the family. On
 // any other file it stores nothing and the counts are found as they are asked;
-// it is tried once a file. Returns whether the counts were stored.
+// there the graph of lineage/CircleCounts.h stores the counts of everyone
+// whose line meets a circle, and everybody's where no line is too deep for
+// the rows (a person listing one family a million times, say). It is tried
+// once a file. Returns whether everybody's counts were stored.
 bool storeEveryonesCounts(RecordStore& store);
 
 // The individual with the most descendants, for "family tree from top": the
