@@ -43,7 +43,7 @@ int32_t getMostDescendedFamily(RecordStore& store, int32_t person);
 // below each ancestor. Done only where the order cannot change a number: no
 // one is his or her own descendant and no line is deep enough to meet the
 // walk's last level row, so every walk sees its whole part of the family. On
-// any other file it stores nothing and the counts are found as they are asked;
+// any other file that pass stores nothing, and
 // there the graph of lineage/CircleCounts.h stores the counts of everyone
 // whose line meets a circle, and everybody's where no line is too deep for
 // the rows (a person listing one family a million times, say). It is tried
