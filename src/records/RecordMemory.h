@@ -99,7 +99,8 @@ public:
     std::string_view view() const {
         if (bits_ & kShort)
             return {reinterpret_cast<const char*>(&bits_) + 1, static_cast<size_t>((bits_ & 0xff) >> 1)};
-        if (bits_ == 0) return {};
+        // Never a null pointer, as a std::string's data never is.
+        if (bits_ == 0) return {"", 0};
         const char* block = reinterpret_cast<const char*>(bits_ & ~kOwned);
         uint32_t n;
         std::memcpy(&n, block, sizeof n);
