@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -59,6 +60,10 @@ TEST_F(frmTovelHelpTest, EveryHelpItemShowsItsTopicUnderItsTitle) {
         EXPECT_EQ(viewer()->windowTitle().toStdString(), item.title) << item.menu;
         EXPECT_EQ(state_.TextWindowText, helpTopic(help, item.key)) << item.menu;
         EXPECT_EQ(viewerText(), asShown(state_.TextWindowText)) << item.menu;
+        // Prose, wrapped at the window's width: nothing to scroll sideways.
+        auto* box = viewer()->findChild<QPlainTextEdit*>("Text1");
+        EXPECT_EQ(box->lineWrapMode(), QPlainTextEdit::WidgetWidth) << item.menu;
+        EXPECT_EQ(box->horizontalScrollBar()->maximum(), 0) << item.menu;
     }
     EXPECT_TRUE(sink_.boxes.empty());
 }
