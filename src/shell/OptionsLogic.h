@@ -11,6 +11,9 @@ namespace tovel {
 
 inline constexpr const char* kOptionsCaption = "Options";
 inline constexpr const char* kCannotFindAutoload = "Cannot find autoload file!";
+// The file dialogs' choice of files, GEDCOM files first: a plain file, a
+// GEDZIP archive, or the long ending some programs write.
+inline constexpr const char* kGedcomFileFilter = "GEDCOM files (*.ged *.gdz *.gedcom);;All files (*)";
 
 // The two pages of the tab strip, tab 1 first.
 inline constexpr std::array<const char*, 2> kOptionsTabs = {"General", "Tree"};
