@@ -68,6 +68,30 @@ TEST_F(frmTovelHelpTest, EveryHelpItemShowsItsTopicUnderItsTitle) {
     EXPECT_TRUE(sink_.boxes.empty());
 }
 
+// The help covers what the program does now: each topic names the features
+// of its window that a user would look for.
+TEST_F(frmTovelHelpTest, TheTopicsCoverTheProgram) {
+    start("");
+    const struct {
+        const char* menu;
+        std::vector<const char*> phrases;
+    } topics[] = {
+        {"mnuHelpQuickStart",
+         {".gdz", "GEDZIP", "drop it on the main window", "Open a GEDCOM file (Ctrl+O) or drop one here", "read whole",
+          "Stop at the limits of older versions", "Read the whole file", "Quit Tovel?", "scrolls sideways", "wrapped"}},
+        {"mnuHelpTree", {"Ctrl+0", "zoom", "Drag the background", "Export picture", "Tab steps through the people"}},
+        {"mnuHelpFind", {"arrow keys", "Enter answers the one reached"}},
+        {"mnuHelpOptions", {"Type its path", "Browse", "Stop at the limits of older versions"}},
+    };
+    for (const auto& t : topics) {
+        action(t.menu)->trigger();
+        ASSERT_NE(viewer(), nullptr) << t.menu;
+        const std::string shown = viewerText();
+        for (const char* phrase : t.phrases)
+            EXPECT_NE(shown.find(phrase), std::string::npos) << t.menu << ": " << phrase;
+    }
+}
+
 TEST_F(frmTovelHelpTest, F1IsQuickStart) {
     start("");
     window_->show();
