@@ -28,6 +28,9 @@ using PaintPicture = std::function<void(QPainter&)>;
 [[nodiscard]] std::string printToPdf(const std::string& path, QSizeF area, const PaintPicture& paint,
                                      const QString& title = QString());
 
+// The caption of the dialog that saves the picture when there is no printer.
+inline constexpr const char* kNoPrinterCaption = "No printer: Print saves a PDF file instead";
+
 // What became of a picture sent to print.
 struct PrintOutcome {
     bool done = false;       // printed or saved
