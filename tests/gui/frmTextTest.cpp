@@ -161,14 +161,20 @@ TEST_F(FrmTextTest, OpensAtTheSizeOfItsTextWithinTheScreen) {
     std::string longReport;
     for (int i = 0; i < 500; ++i) longReport += "Smith, John  1850  1910\r\n";
     const std::string wideRow = "Name" + std::string(90, '.') + "Born";
+    // A report of short lines with every surname on one of them.
+    std::string surnames = "------Names------\r\n";
+    for (int i = 0; i < 30; ++i) surnames += "Harrowgate (" + std::to_string(i) + ")\r\n";
+    for (int i = 0; i < 60; ++i) surnames += "Thistlewood, ";
     const struct {
         const char* name;
         std::string text;
         bool higherThanTheScreen;
+        bool scrollsSideways;
     } cases[] = {
-        {"a three-line answer", "John Smith is the\r\ngrandfather of\r\nMary Smith", false},
-        {"a wide report", "Heading\r\n" + wideRow + "\r\nshort", false},
-        {"a long report", longReport, true},
+        {"a three-line answer", "John Smith is the\r\ngrandfather of\r\nMary Smith", false, false},
+        {"a wide report", "Heading\r\n" + wideRow + "\r\nshort", false, false},
+        {"a long report", longReport, true, false},
+        {"one line far longer than the others", surnames, false, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -181,8 +187,11 @@ TEST_F(FrmTextTest, OpensAtTheSizeOfItsTextWithinTheScreen) {
         EXPECT_EQ(frame.top(), area.top());
         EXPECT_EQ(frame.right(), area.right());
         QPlainTextEdit* b = box(w);
-        EXPECT_EQ(b->horizontalScrollBar()->maximum(), 0);
+        EXPECT_EQ(b->horizontalScrollBar()->maximum() > 0, c.scrollsSideways);
         EXPECT_EQ(b->verticalScrollBar()->maximum() > 0, c.higherThanTheScreen);
+        if (c.scrollsSideways) {  // no wider than the other lines need
+            EXPECT_LT(b->viewport()->width(), b->fontMetrics().horizontalAdvance(QString(60, 'M')));
+        }
         if (c.higherThanTheScreen)
             EXPECT_EQ(frame.height(), area.height());
         else  // no more than a few lines' room below the text

@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <vector>
 
 #include "platform/StoredText.h"
 #include "platform/ui/MenuKey.h"
@@ -36,6 +37,8 @@ constexpr int kToolbarHeight = 360;
 // many characters wide.
 constexpr int kMinLines = 3;
 constexpr int kReadingWidth = 80;
+// One line in this many may be longer than the window is wide.
+constexpr qsizetype kLongLinesLeftOut = 20;
 constexpr int kResizeWidthMargin = 80;
 constexpr int kResizeHeightMargin = 1300;
 
@@ -133,6 +136,7 @@ void frmText::placeOnScreen() {
     // known only once the window is shown, when this runs again.
     const QRect area = freeArea();
     const QSize frameExtra = frameGeometry().size() - geometry().size();
+    placedFrame_ = frameExtra;
     const QSize outer = desiredOuter_.isValid() ? desiredOuter_ : size() + frameExtra;
     const QSize inner(std::max(1, std::min(outer.width(), area.width()) - frameExtra.width()),
                       std::max(1, std::min(outer.height(), area.height()) - frameExtra.height()));
@@ -166,26 +170,34 @@ void frmText::fitToText(const QString& text) {
         const QRect wrapped = metrics.boundingRect(QRect(0, 0, textWidth, INT_MAX / 2), Qt::TextWordWrap, text);
         height = wrapped.height() + metrics.lineSpacing() + edge + marginY;
     } else {
-        // The face is fixed-width: the longest line by characters is the widest.
-        qsizetype longest = 0, longestStart = 0, lines = 0;
+        // The face is fixed-width, so a line's width is its length. The window
+        // takes the longest line but for a few (one in twenty) much longer
+        // than the rest, such as a list of every surname on one line: those
+        // scroll sideways rather than widen the window for all the others.
+        std::vector<qsizetype> lengths;
+        qsizetype lines = 0;
         for (qsizetype start = 0; start <= text.size();) {
             qsizetype end = text.indexOf(QLatin1Char('\n'), start);
             if (end < 0) end = text.size();
-            if (end - start > longest) {
-                longest = end - start;
-                longestStart = start;
-            }
+            if (end > start) lengths.push_back(end - start);
             ++lines;
             start = end + 1;
         }
-        const int textWidth = metrics.horizontalAdvance(text.mid(longestStart, longest));
+        qsizetype shown = 0, longest = 0;
+        if (!lengths.empty()) {
+            longest = *std::max_element(lengths.begin(), lengths.end());
+            const auto kth = lengths.end() - 1 - static_cast<qsizetype>(lengths.size()) / kLongLinesLeftOut;
+            std::nth_element(lengths.begin(), kth, lengths.end());
+            shown = *kth;
+        }
+        const int textWidth = metrics.horizontalAdvance(QString(shown, QLatin1Char('M')));
         const int64_t textHeight = static_cast<int64_t>(lines) * metrics.lineSpacing();
         width = textWidth + edge + marginX;
         const int64_t fullHeight = textHeight + edge + marginY;
         // A text higher than the screen scrolls, and its bar takes room beside it.
         if (fullHeight > maxHeight) width += barWidth;
         height = static_cast<int>(std::min<int64_t>(fullHeight, maxHeight));
-        if (width > maxWidth) height += barHeight;
+        if (width > maxWidth || shown < longest) height += barHeight;
         width = std::clamp(width, minWidth, maxWidth);
     }
     desiredOuter_ = QSize(width, std::clamp(height, minHeight, maxHeight));
@@ -252,9 +264,17 @@ void frmText::toggleKeepOnTop() {
 bool frmText::event(QEvent* e) {
     if (e->type() == QEvent::WindowActivate) Form_Activate();
     bool handled = QMainWindow::event(e);
-    if (e->type() == QEvent::Show && !placed_) {
-        placed_ = true;
-        placeOnScreen();
+    // The window manager puts its frame round the window some time after
+    // the window shows: once it is known, or whenever it changes, the
+    // window is placed again so that its title bar stays on the screen.
+    switch (e->type()) {
+        case QEvent::Show:
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::WindowActivate:
+            if (frameGeometry().size() - geometry().size() != placedFrame_) placeOnScreen();
+            break;
+        default: break;
     }
     return handled;
 }

@@ -83,7 +83,7 @@ private:
     QSize desiredOuter_;  // the size the text asks for, frame included
     bool loaded_ = false;
     bool closing_ = false;
-    bool placed_ = false;
+    QSize placedFrame_{-1, -1};  // the frame round the window when it was placed
 };
 
 // The text viewer's host: the windows that show texts call show(title, text).
