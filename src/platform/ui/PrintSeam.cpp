@@ -136,7 +136,8 @@ std::string printToPdf(const std::string& path, QSizeF area, const PaintPicture&
 PrintSeam::PrintSeam() {
     hasPrinter = [] { return !QPrinterInfo::defaultPrinter().isNull(); };
     choosePdfFile = [](QWidget* parent) {
-        return QFileDialog::getSaveFileName(parent, "Print", "tree.pdf", "(*.pdf)");
+        // The dialog says why a save dialog comes where a print dialog was expected.
+        return QFileDialog::getSaveFileName(parent, kNoPrinterCaption, "tree.pdf", "PDF files (*.pdf)");
     };
     choosePageFit = askPageFit;
 }

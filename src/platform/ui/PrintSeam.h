@@ -47,6 +47,9 @@ QSizeF printableArea(const QPagedPaintDevice& device);
 [[nodiscard]] std::string printToPdf(const std::string& path, QSizeF area, const PaintPicture& paint, PageFit fit,
                                      const QString& title = QString());
 
+// The caption of the dialog that saves the picture when there is no printer.
+inline constexpr const char* kNoPrinterCaption = "No printer: Print saves a PDF file instead";
+
 // What became of a picture sent to print.
 struct PrintOutcome {
     bool done = false;       // printed or saved

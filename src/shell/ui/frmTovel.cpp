@@ -63,6 +63,11 @@ namespace {
 
 constexpr int kImage1Size = 56;
 
+// The picture is no button for leaving: a click on it only asks.
+constexpr const char* kQuitQuestion = "Quit Tovel?";
+// What the window says while no file is open.
+constexpr const char* kStartLine = "Open a GEDCOM file (Ctrl+O) or drop one here";
+
 // Paths are the bytes the system was given (the command line, the settings),
 // which need not be UTF-8; so they go to the file system as they are.
 void changeDirectory(const std::string& dir) {
@@ -106,7 +111,8 @@ frmTovel::frmTovel(Tovel1& state, MessageSink& sink, std::string commandLine, QW
       windows_(std::make_unique<WindowHub>(state, sink)) {
     setObjectName("frmTovel");
     chooser_ = [this](const std::string& startDirectory) -> std::optional<std::string> {
-        const QString f = QFileDialog::getOpenFileName(this, QString(), storedText(startDirectory), "(*.ged *.gdz)");
+        const QString f =
+            QFileDialog::getOpenFileName(this, QString(), storedText(startDirectory), QString(kGedcomFileFilter));
         if (f.isEmpty()) return std::nullopt;
         return f.toStdString();
     };
@@ -212,27 +218,51 @@ void frmTovel::buildControls() {
     top->addStretch();
     outer->addLayout(top);
 
-    auto* grid = new QGridLayout;
-    auto label = [central](const char* name, const char* caption) {
-        auto* l = new QLabel(caption, central);
+    // The start: one line that says what to do, and the files opened last.
+    startScreen_ = new QWidget(central);
+    startScreen_->setObjectName("startScreen");
+    auto* start = new QVBoxLayout(startScreen_);
+    start->setContentsMargins(0, 0, 0, 0);
+    Label5 = new QLabel(kStartLine, startScreen_);
+    Label5->setObjectName("Label5");
+    start->addWidget(Label5);
+    for (int k = 1; k <= RecentFiles::kPlaces; ++k) {
+        auto* b = new QPushButton(startScreen_);
+        b->setObjectName(QString("Recent%1").arg(k));
+        b->setFlat(true);
+        b->setStyleSheet("text-align: left");
+        b->hide();
+        connect(b, &QPushButton::clicked, this, [this, k] { mnufPrev_Click(k); });
+        start->addWidget(b, 0, Qt::AlignLeft);
+        recentButtons_[k] = b;
+    }
+    startScreen_->hide();
+    outer->addWidget(startScreen_);
+
+    choices_ = new QWidget(central);
+    choices_->setObjectName("choices");
+    auto* grid = new QGridLayout(choices_);
+    grid->setContentsMargins(0, 0, 0, 0);
+    auto label = [this](const char* name, const char* caption) {
+        auto* l = new QLabel(caption, choices_);
         l->setObjectName(name);
         return l;
     };
-    auto button = [central](const char* name) {
-        auto* b = new QPushButton("Go", central);
+    auto button = [this](const char* name) {
+        auto* b = new QPushButton("Go", choices_);
         b->setObjectName(name);
         return b;
     };
     Label2 = label("Label2", "Show");
-    Combo3 = new QComboBox(central);
+    Combo3 = new QComboBox(choices_);
     Combo3->setObjectName("Combo3");
     Command10 = button("Command10");
     Label3 = label("Label3", "List");
-    Combo2 = new QComboBox(central);
+    Combo2 = new QComboBox(choices_);
     Combo2->setObjectName("Combo2");
     Command11 = button("Command11");
     Label4 = label("Label4", "Current");
-    Text1 = new QLineEdit("1", central);
+    Text1 = new QLineEdit("1", choices_);
     Text1->setObjectName("Text1");
     Text1->installEventFilter(this);
     Text1->setMaximumWidth(120);
@@ -245,7 +275,7 @@ void frmTovel::buildControls() {
     grid->addWidget(Label4, 2, 0);
     grid->addWidget(Text1, 2, 1, Qt::AlignLeft);
     grid->setColumnStretch(1, 1);
-    outer->addLayout(grid);
+    outer->addWidget(choices_);
     outer->addStretch();
 
     auto* load = new QHBoxLayout;
@@ -305,6 +335,21 @@ void frmTovel::showRecentFiles(bool numbered) {
         mnufPrev[k]->setToolTip(storedText(rf.paths[k]));
     }
     mnuFileLine2->setVisible(rf.count > 0);
+    // The start screen lists the same files, without the menu's numbers.
+    const std::vector<std::string> plain = recentFileMenuTexts(rf, false);
+    for (int k = 1; k <= RecentFiles::kPlaces; ++k) {
+        const bool used = k <= static_cast<int>(plain.size());
+        recentButtons_[k]->setVisible(used);
+        if (!used) continue;
+        recentButtons_[k]->setText(storedText(plain[static_cast<size_t>(k - 1)]));
+        recentButtons_[k]->setToolTip(storedText(rf.paths[k]));
+    }
+}
+
+void frmTovel::showStartScreen(bool on) {
+    startScreen_->setVisible(on);
+    choices_->setVisible(!on);
+    if (on && recentButtons_[1]->isVisibleTo(this)) recentButtons_[1]->setFocus();
 }
 
 void frmTovel::Form_Load() {
@@ -346,6 +391,7 @@ void frmTovel::setMenus(bool flag) {
     for (QAction* a :
          {mnuViewStatistics, mnuViewMoreStatistics->menuAction(), mnuViewGedcomVersion, mnuViewFind, toolbarFind})
         a->setEnabled(flag);
+    showStartScreen(!flag);
 }
 
 void frmTovel::readGedcom(const std::string& path) {
@@ -505,7 +551,9 @@ void frmTovel::mnufPrev_Click(int place) {
 
 void frmTovel::mnuFileExit_Click() { close(); }
 
-void frmTovel::Image1_Click() { close(); }
+void frmTovel::Image1_Click() {
+    if (sink_.question(kQuitQuestion)) close();
+}
 
 void frmTovel::mnuViewFind_Click() { windows_->showFind(); }
 
@@ -520,8 +568,9 @@ void frmTovel::mnuViewAbout_Click() { sink_.titledMessage(kAboutTitle, aboutText
 void frmTovel::mnuHelp_Click(const HelpItem& item) {
     const std::string exe = executableDirectory();
     const std::string data = (std::filesystem::path(exe) / TOVEL_DATA_FROM_BIN).lexically_normal().string();
-    windows_->showText(std::string(item.title),
-                       helpMenuItem(state_, item, helpFilePlaces(currentDirectory(), exe, data)));
+    windows_->text().show(std::optional<std::string>(item.title),
+                          helpMenuItem(state_, item, helpFilePlaces(currentDirectory(), exe, data)),
+                          TextLayout::Wrapped);
 }
 
 void frmTovel::mnuFindRel_Click() {

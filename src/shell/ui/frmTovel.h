@@ -104,6 +104,9 @@ private:
     void buildMenus();
     void buildControls();
     void showRecentFiles(bool numbered);
+    // With no file open the window says how to open one and lists the files
+    // opened last, in place of the choices that need records.
+    void showStartScreen(bool on);
     void paintNow();
 
     void loadBegins() override;
@@ -141,6 +144,10 @@ private:
     std::unique_ptr<WindowHub> windows_;
     FindRelationshipItem findRel_;
 
+    QWidget* startScreen_ = nullptr;
+    QLabel* Label5 = nullptr;
+    OneBasedTable<QPushButton*, RecentFiles::kPlaces> recentButtons_;
+    QWidget* choices_ = nullptr;
     QLabel* Label1 = nullptr;
     QLabel* Image1 = nullptr;
     QLabel* Label2 = nullptr;
