@@ -390,7 +390,7 @@ TEST(frmFind, TheKeyboardMovesThroughTheQuestionsAndEnterRunsOne) {
     t.control<QLineEdit>("Text2")->setText("5");
     questions->setFocus();
     QTest::keyClick(questions, Qt::Key_Return);
-    EXPECT_EQ(t.text("Label2"), "Results (0 item found)");
+    EXPECT_EQ(t.text("Label2"), "Results (no items found)");
 }
 
 TEST(frmFind, TopOutlivesTheWindow) {
