@@ -8,6 +8,6 @@ scripts/install-deps.sh
 jobs=$(nproc 2>/dev/null || echo 2)
 scripts/build.sh build -DCMAKE_BUILD_TYPE=Release -DTOVEL_BUILD_BENCH=OFF -DTOVEL_WERROR=ON
 (cd build && ctest --output-on-failure --timeout 300 -j "$jobs")
-scripts/build.sh build-asan -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" -DTOVEL_SANITIZE=ON -DTOVEL_WERROR=ON
+scripts/build.sh build-asan -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" -DTOVEL_SANITIZE=ON -DTOVEL_WERROR=ON -DTOVEL_BUILD_BENCH=ON
 (cd build-asan && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure --timeout 300 -j "$jobs")
 FUZZ_JOBS=$(( jobs < 4 ? jobs : 4 )) fuzz/run.sh "${TOVEL_FUZZ_SMOKE_SECONDS:-5}"
