@@ -12,7 +12,7 @@ cd "$(dirname "$0")/.."
 secs=${1:-60}
 shift || true
 # clang and its fuzzer runtime come with the other packages.
-scripts/install-deps.sh
+scripts/install-deps.sh --test
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
   for t in fuzz/*.cpp; do targets+=("$(basename "$t" .cpp)"); done

@@ -9,7 +9,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 n=${1:-40000}
-scripts/install-deps.sh
+scripts/install-deps.sh --test
 scripts/build.sh build -DCMAKE_BUILD_TYPE=Release -DTOVEL_BUILD_BENCH=ON >/dev/null
 
 root=$PWD

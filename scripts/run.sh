@@ -5,7 +5,8 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 start=$(pwd)
 "$here/scripts/install-deps.sh"
-"$here/scripts/build.sh" build -DCMAKE_BUILD_TYPE=Release
+# Only the program: the tests and their tools are scripts/test.sh's.
+"$here/scripts/build.sh" build -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
 if [ $# -eq 0 ]; then
   set -- "$here/data/sample.ged"
 else

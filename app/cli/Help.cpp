@@ -86,7 +86,7 @@ std::string manualEntries() {
     return text;
 }
 
-std::string versionText() { return "tovel-cli " TOVEL_VERSION "\n"; }
+std::string versionText() { return "tovel-cli " TOVEL_VERSION "\n" TOVEL_LICENCE_NOTICE; }
 
 std::string manualReports() {
     std::string text;

@@ -82,13 +82,15 @@ std::string currentDirectory() {
     return std::filesystem::current_path(ec).string();
 }
 
-// The local .ged or .gdz file among dropped URLs; empty when there is none.
+// The local GEDCOM file (.ged, .gedcom, .gdz) among dropped URLs; empty when
+// there is none.
 std::string droppedGedcomFile(const QMimeData* data) {
     if (!data || !data->hasUrls()) return std::string();
     for (const QUrl& url : data->urls()) {
         if (!url.isLocalFile()) continue;
         const QString file = url.toLocalFile();
-        if (file.endsWith(".ged", Qt::CaseInsensitive) || file.endsWith(".gdz", Qt::CaseInsensitive))
+        if (file.endsWith(".ged", Qt::CaseInsensitive) || file.endsWith(".gedcom", Qt::CaseInsensitive) ||
+            file.endsWith(".gdz", Qt::CaseInsensitive))
             return QFile::encodeName(file).toStdString();
     }
     return std::string();
