@@ -4,12 +4,13 @@
 #   scripts/install-deps.sh --test   that and what the tests, the sanitizer and fuzz builds,
 #                                    the screenshots and the Debian packages and their checkers need
 set -euo pipefail
-# Building and running: the compiler and build tools, Qt, minizip, scdoc for the manual
-# pages, Qt's window-system plugins and the text viewer's font.
+# Building and running: the compiler and build tools, Qt, minizip, the Unicode data and
+# python3 for the casing tables, scdoc for the manual pages, Qt's window-system plugins
+# and the text viewer's font.
 pkgs=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev qt6-qpa-plugins libminizip-dev
-      scdoc fonts-liberation2)
+      unicode-data python3 scdoc fonts-liberation2)
 if [ "${1:-}" = "--test" ]; then
-  pkgs+=(libgtest-dev libgmock-dev libbenchmark-dev unicode-data python3 ccache
+  pkgs+=(libgtest-dev libgmock-dev libbenchmark-dev ccache
          clang clang-format libclang-rt-14-dev
          xvfb xauth xfonts-base xdotool imagemagick twm poppler-utils
          groff-base file lintian desktop-file-utils appstream bash-completion shared-mime-info
