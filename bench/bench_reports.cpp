@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The four reports of the main window, each built whole as the menu command
 // builds it: Basic and Given Names with their name tallies counted afresh on
 // a 10000-person file (the most namesCount takes), Child Naming on it too,

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the benchmarks, generates a 40000-person and a 1000000-person file and
 # measures the load: Google Benchmark in-process, then the whole
 # `tovel-cli info` process on one core against a plain line splitter, with

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target: the tovel-cli layer itself, its commands' option parsing
 // and their output, plain and converted to UTF-8, on a fuzzed file. Input: the
 // GEDCOM file, the separator, then the command line, one word a line (the

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the fuzz targets (CMake option TOVEL_FUZZ, clang's libFuzzer with
 # ASan + UBSan) and runs each for a bounded time on a corpus seeded from the
 # test fixtures:

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What a Debian system looks for besides the programs: manual pages, the
 # software centre's listing, bash completion and the package's own files in
 # /usr/share/doc; `cpack -G DEB` in the build tree then makes the package

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian source and binary packages from debian/ and checks them:
-#   scripts/deb.sh [--install] [OUTDIR]        (OUTDIR: build-debian by default)
+#   [JOBS=N] scripts/deb.sh [--install] [OUTDIR]        (OUTDIR: build-debian by default)
 # The working tree (what git tracks, with its changes, and new files it does not
 # ignore) is the upstream tarball without debian/; dpkg-buildpackage -us -uc builds
 # it, its tests run by dh_auto_test, and lintian must report no error and no warning
@@ -23,7 +24,7 @@ git ls-files -z --cached --others --exclude-standard | while IFS= read -r -d '' 
 done | tar --null -T - -cf - | tar -C "$src" -xf -
 tar -C "$out" --exclude="tovel-$upstream/debian" --sort=name --owner=0 --group=0 \
   -cJf "$out/tovel_$upstream.orig.tar.xz" "tovel-$upstream"
-jobs=$(nproc 2>/dev/null || echo 2)
+jobs=${JOBS:-$(nproc 2>/dev/null || echo 2)}
 (cd "$src" && DEB_BUILD_OPTIONS="parallel=$jobs ${DEB_BUILD_OPTIONS:-}" dpkg-buildpackage -us -uc)
 changes=$(ls "$out"/tovel_"$version"_*.changes)
 lintian --pedantic --display-info --fail-on error,warning --no-tag-display-limit "$changes"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages that are missing, and only those:
 #   scripts/install-deps.sh          what building and running the program need
 #   scripts/install-deps.sh --test   that and what the tests, the sanitizer and fuzz builds,

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The large-file run: every command of tovel-cli on a generated file of
 # 40000 individuals (data/make_large.py), each as its own process, then the
 # windows driven offscreen over the same file; prints one table row per step

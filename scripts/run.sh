@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds, and starts tovel on the file given
 # (the bundled sample when none is given).
 set -euo pipefail

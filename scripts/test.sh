@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds the programs and tests, runs every test, then the core
 # tests and the CLI tests again under AddressSanitizer and UBSan, then each fuzz target
 # for a few seconds (a smoke run; fuzz/run.sh runs them longer).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command line as the command table declares it: one parser for every
 // command, its errors, --help anywhere, "--" and --name=value; and the
 // manual page's entries, which must say what the table does.

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Fails when a source file does not name its licence in an SPDX line at its
 head (the first line, or the second after a #! line):
 

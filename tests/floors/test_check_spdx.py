@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The SPDX checker over a small tree of its own: it names the code files
 without the line (and no data file), and --add puts the line where the
 check looks for it, after a #! line, leaving the rest of the file as it was."""

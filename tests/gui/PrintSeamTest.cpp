@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Print on a system without a printer: the real dialog, not a test's stand-in.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The find window driven through its real widgets on the offscreen platform,
 // with the browser it opens.
 #include "WindowTestFixture.h"

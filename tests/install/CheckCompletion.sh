@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The bash completion of tovel-cli offers what the program takes: its
 # commands and kinds as tovel-cli --help names them, option values, and
 # GEDCOM files and archives where a FILE belongs. The completion asks the

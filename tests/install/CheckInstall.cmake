@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # cmake --install into a fresh prefix puts every file where the program and
 # the desktop look for it:
 #   cmake -DBUILD=dir -DPREFIX=dir -DSAMPLE=file.ged -DVERSION=x.y -P CheckInstall.cmake

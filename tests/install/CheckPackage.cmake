@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # cpack makes the Debian package from the build tree; it holds exactly the
 # installed files, depends on what its binaries link, and Debian's checkers
 # find nothing wrong with it or with what it ships:

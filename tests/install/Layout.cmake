@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Every file that cmake --install and the Debian package put in place,
 # relative to the prefix (/usr for the package).
 set(TOVEL_INSTALLED_FILES
