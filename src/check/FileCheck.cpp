@@ -145,6 +145,42 @@ bool beforeCommonEra(std::string_view s) {
     return false;
 }
 
+// A date of the first centuries ("11 MAR 1", "MAY 0005"), which the
+// program's reading leaves out as no year of a genealogy.
+std::optional<DateValue> earlyDate(std::string_view text) {
+    static constexpr std::array<std::string_view, 12> kMonths = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN",
+                                                                 "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
+    std::vector<std::string_view> words;
+    for (size_t at = 0; at < text.size();) {
+        const size_t end = std::min(text.find(' ', at), text.size());
+        if (end > at) words.push_back(text.substr(at, end - at));
+        at = end + 1;
+    }
+    auto number = [](std::string_view w, int32_t most) -> int32_t {
+        if (w.empty() || w.size() > 4) return -1;
+        int32_t n = 0;
+        for (char c : w) {
+            if (c < '0' || c > '9') return -1;
+            n = n * 10 + (c - '0');
+        }
+        return n <= most ? n : -1;
+    };
+    if (words.empty() || words.size() > 3) return std::nullopt;
+    DateValue v;
+    v.parts.year = number(words.back(), 9999);
+    if (v.parts.year <= 0) return std::nullopt;
+    v.yearOnly = words.size() == 1;
+    if (words.size() >= 2) {
+        std::string month(words[words.size() - 2]);
+        for (char& c : month) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        const auto it = std::find(kMonths.begin(), kMonths.end(), month);
+        if (it == kMonths.end()) return std::nullopt;
+        v.parts.month = static_cast<int32_t>(it - kMonths.begin()) + 1;
+    }
+    if (words.size() == 3 && (v.parts.day = number(words[0], 31)) <= 0) return std::nullopt;
+    return v;
+}
+
 // A date without a range word: its days, or nothing when it is no date.
 // `valid` tells a date that the grammar takes (a BC date among them) from one it rejects.
 Span simpleDate(std::string_view text, bool& valid) {
@@ -167,7 +203,16 @@ Span simpleDate(std::string_view text, bool& valid) {
     if (startsWithWord(text, "HEBREW") || startsWithWord(text, "FRENCH_R")) return valid = true, s;
     if (text.empty()) return valid = false, s;
     if (beforeCommonEra(text)) return valid = true, s;
-    const std::optional<DateValue> v = readDate(text);
+    std::optional<DateValue> v = readDate(text);
+    if (!v) {
+        // A year written with leading zeros (0005) is of the grammar; the
+        // program's reading takes it without them.
+        const size_t last = text.rfind(' ') == std::string_view::npos ? 0 : text.rfind(' ') + 1;
+        size_t zeros = last;
+        while (zeros + 1 < text.size() && text[zeros] == '0') ++zeros;
+        if (zeros > last) v = readDate(std::string(text.substr(0, last)) + std::string(text.substr(zeros)));
+    }
+    if (!v) v = earlyDate(text);
     if (!v || v->qualifier != DateQualifier::None || v->parts.year <= 0) return valid = false, s;
     const DateParts& p = v->parts;
     valid = true;
@@ -257,6 +302,41 @@ const std::unordered_map<std::string_view, uint8_t>& standardTags() {
         for (const char* tag : {"CREA", "CROP", "EXID", "HEIGHT", "INIL", "LEFT", "MIME", "NO", "PHRASE", "SCHMA",
                                 "SDATE", "SNOTE", "SOUR", "TAG", "TOP", "TRAN", "UID", "WIDTH", "HEIGHT"})
             t[tag] |= k7;
+        return t;
+    }();
+    return table;
+}
+
+// A tag of at most eight bytes as one number, so that a line's tag is found
+// by one integer lookup; a longer tag is no standard one.
+uint64_t packedTag(std::string_view tag) {
+    if (tag.size() > 8) return 0;
+    uint64_t v = 0;
+    std::memcpy(&v, tag.data(), tag.size());
+    return v;
+}
+
+struct IdentityHash {
+    size_t operator()(uint64_t v) const { return static_cast<size_t>(v * 0x9E3779B97F4A7C15ull >> 7); }
+};
+
+const std::unordered_set<std::string_view>& eventTags();
+const std::unordered_set<std::string_view>& individualTags();
+const std::unordered_set<std::string_view>& familyTags();
+
+// What a standard tag is: its versions, and whether it is an event, or may
+// stand among a person's or a family's own lines.
+constexpr uint8_t kEvent = 4, kInIndividual = 8, kInFamily = 16;
+const std::unordered_map<uint64_t, uint8_t, IdentityHash>& tagFlags() {
+    static const std::unordered_map<uint64_t, uint8_t, IdentityHash> table = [] {
+        std::unordered_map<uint64_t, uint8_t, IdentityHash> t;
+        for (const auto& [tag, versions] : standardTags()) {
+            uint8_t f = versions;
+            if (eventTags().count(tag)) f |= kEvent;
+            if (individualTags().count(tag)) f |= kInIndividual;
+            if (familyTags().count(tag)) f |= kInFamily;
+            t.emplace(packedTag(tag), f);
+        }
         return t;
     }();
     return table;
@@ -459,8 +539,9 @@ std::string quoted(std::string_view s) { return "\"" + std::string(s) + "\""; }
 
 void Checker::structureLine(const Line& line, const Line* parent, const Line* next, int32_t rec) {
     const std::string_view tag = line.tag;
-    const auto& tags = standardTags();
-    const auto known = tags.find(tag);
+    const auto& tags = tagFlags();
+    const auto known = tags.find(packedTag(tag));
+    const uint8_t flags = known == tags.end() ? 0 : known->second;
     if (!tag.empty() && tag[0] == '_') {
         ExtensionTag& e = extensions_[tag];
         if (e.count++ == 0) {
@@ -477,9 +558,8 @@ void Checker::structureLine(const Line& line, const Line* parent, const Line* ne
             line.text);
     } else if (line.level == 1 && parent && (parent->tag == "INDI" || parent->tag == "FAM")) {
         const bool individual = parent->tag == "INDI";
-        const auto& allowed = individual ? individualTags() : familyTags();
-        if (!allowed.count(tag))
-            add(Part::Structure, Severity::Error, "tag-place",
+        if ((flags & (individual ? kInIndividual : kInFamily)) == 0)
+            add(Part::Structure, Severity::Warning, "tag-place",
                 "the tag " + std::string(tag) + " has no place in " + (individual ? "an individual" : "a family"), rec,
                 line.number, line.text);
     }
@@ -517,9 +597,9 @@ void Checker::structureLine(const Line& line, const Line* parent, const Line* ne
         }
         if (!v.empty() && (digits || !unit)) valid = false;
         if (!valid)
-            add(Part::Structure, Severity::Error, "age-form", "not an age: " + quoted(value), rec, line.number,
+            add(Part::Structure, Severity::Warning, "age-form", "not an age: " + quoted(value), rec, line.number,
                 line.text);
-    } else if (eventTags().count(tag) && line.level == 1 && value.empty() && !(next && next->level > line.level)) {
+    } else if ((flags & kEvent) && line.level == 1 && value.empty() && !(next && next->level > line.level)) {
         add(Part::Structure, Severity::Warning, "empty-event",
             "the event " + std::string(tag) + " says nothing: no date, place or other line", rec, line.number,
             line.text);
@@ -691,6 +771,7 @@ CheckResult Checker::run(std::string_view bytes) {
         bytes.remove_prefix(3);
         utf8_ = true;
     }
+    byXref_.reserve(bytes.size() / 128);
     std::vector<Line> lines;
     Line line;
     int previousLevel = -1;
