@@ -111,6 +111,11 @@ const std::vector<Command>& commands() {
          {{"FILE", Positional::File}, {"N", Positional::Record}},
          {},
          runHtml},
+        {"check",
+         "the file check: the file's structure, links and chronology, one finding a line; status 1 with errors",
+         {{"FILE", Positional::File}},
+         {{"--json", "one JSON object a finding"}},
+         runCheck},
     };
     return table;
 }

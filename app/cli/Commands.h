@@ -16,5 +16,6 @@ int runQuery(Cli& cli);
 int runCounts(Cli& cli);
 int runTree(Cli& cli);
 int runHtml(Cli& cli);
+int runCheck(Cli& cli);
 
 }  // namespace tovel::cli

@@ -159,6 +159,8 @@ void frmTovel::buildMenus() {
             mnuViewMoreStatistics = namedSubmenu(view, "mnuViewMoreStatistics", "More Statistics");
         }
     }
+    mnuViewFileCheck = namedAction(view, "mnuViewFileCheck", "File check");
+    connect(mnuViewFileCheck, &QAction::triggered, this, &frmTovel::mnuViewFileCheck_Click);
     mnuViewGedcomVersion = namedAction(view, "mnuViewGedcomVersion", "Gedcom version");
     mnuFindRel = namedAction(view, "mnuFindRel", "Find relationship");
     mnuFindRel->setCheckable(true);
@@ -391,8 +393,8 @@ void frmTovel::Form_Load() {
 
 void frmTovel::setMenus(bool flag) {
     for (QWidget* w : std::initializer_list<QWidget*>{Combo3, Combo2, Command10, Command11, Text1}) w->setEnabled(flag);
-    for (QAction* a :
-         {mnuViewStatistics, mnuViewMoreStatistics->menuAction(), mnuViewGedcomVersion, mnuViewFind, toolbarFind})
+    for (QAction* a : {mnuViewStatistics, mnuViewMoreStatistics->menuAction(), mnuViewFileCheck, mnuViewGedcomVersion,
+                       mnuViewFind, toolbarFind})
         a->setEnabled(flag);
     showStartScreen(!flag);
 }
@@ -559,6 +561,19 @@ void frmTovel::Image1_Click() {
 }
 
 void frmTovel::mnuViewFind_Click() { windows_->showFind(); }
+
+void frmTovel::mnuViewFileCheck_Click() {
+    if (!check_) {
+        const std::string settings = settingsFilePath();
+        const std::string folder = settings.substr(0, settings.rfind('/') + 1);
+        check_ = new frmCheck(*windows_, folder + "Tovel-checked.txt", this);
+        check_->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    const BusyPointer busy;
+    check_->showFile(state_.store.CurrentFilePath, state_.today());
+    check_->show();
+    check_->raise();
+}
 
 void frmTovel::mnuViewGedcomVersion_Click() {
     sink_.titledMessage(kHeaderInfoTitle, headerInformationText(state_.store));
