@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // check: the file check's findings, as text or one JSON object a line.
 #include "check/FileCheck.h"
 #include "cli/Commands.h"
