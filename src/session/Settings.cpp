@@ -81,6 +81,13 @@ void loadGroup(SettingsValues& s, const SettingsBackend& store, const std::strin
 
 }  // namespace
 
+bool isBooleanSetting(const std::string& keyPath, const std::string& name) {
+    for (const SettingDeclaration& d : settingsTable())
+        if (keyPath == keyOfGroup(d.group) && name == d.name)
+            return std::holds_alternative<bool SettingsValues::*>(d.member);
+    return false;
+}
+
 std::string recentFileValueName(int place) { return "fPrev " + std::to_string(place); }
 
 void loadSettings(SettingsValues& settings, const SettingsBackend& store, const std::string& group) {
