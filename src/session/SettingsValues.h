@@ -29,6 +29,8 @@ struct SettingsValues {
     int32_t SurnameStyle;
     int32_t SurnamePosn;
     std::string dirLast;
+    // The folder the last web page of the tree went to, offered for the next.
+    std::string dirPage;
     // Files are read whole unless this asks for the older versions' limits.
     bool StopAtLimits;
     bool ViewDates;

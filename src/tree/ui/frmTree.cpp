@@ -70,6 +70,14 @@ frmTree::frmTree(Tovel1& state, MessageSink& sink, WindowRouter* router, QWidget
         return QFile::encodeName(f).toStdString();
     };
 
+    pageChooser_ = [this](const std::string& suggested) -> std::optional<std::string> {
+        const QString f =
+            QFileDialog::getSaveFileName(this, QStringLiteral("Create HTML"), QFile::decodeName(suggested.c_str()),
+                                         QStringLiteral("Web page (*.htm *.html)"));
+        if (f.isEmpty()) return std::nullopt;
+        return QFile::encodeName(f).toStdString();
+    };
+
     pageOpener_ = [](const std::string& path) {
         QDesktopServices::openUrl(QUrl::fromLocalFile(QFile::decodeName(path.c_str())));
     };
@@ -526,6 +534,8 @@ void frmTree::showFind() { router_.showFind(); }
 void frmTree::showText(const std::string& title, const std::string& text) { router_.showText(title, text); }
 
 void frmTree::showOptions() { router_.showOptions(); }
+
+std::optional<std::string> frmTree::choosePagePath(const std::string& suggested) { return pageChooser_(suggested); }
 
 void frmTree::openPage(const std::string& path) { pageOpener_(path); }
 
