@@ -22,6 +22,7 @@ const std::vector<SettingDeclaration>& settingsTable() {
         {"Tree", "ViewNoSpouse", &SettingsValues::ViewNoSpouse, false},
         {"Tree", "BackColour", &SettingsValues::BackColour, false},
         {"Tree", "FontSize", &SettingsValues::FontSize, int32_t{2}},
+        {"Tree", "WhitePaper", &SettingsValues::WhitePaper, false},
     };
     return table;
 }

@@ -40,6 +40,8 @@ struct SettingsValues {
     bool ViewNoSpouse;
     bool BackColour;
     int32_t FontSize;
+    // The tree on screen keeps the white paper of print under a dark theme.
+    bool WhitePaper;
 
     // Not a setting: the settings file was there but could not be read, so
     // these values are defaults, and saving them would lose the user's.

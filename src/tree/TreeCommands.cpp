@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "dates/Ages.h"
 #include "lineage/DescendentCounts.h"
 #include "tree/TreeLayout.h"
 #include "tree/TreeReroot.h"
@@ -273,6 +274,11 @@ void TreeCommands::mnuCountDes_Click() {
     RecordStore& s = state_.store;
     s.CurrentIndividual = tree_.person(p).individual;
     sink_.message(countDescendentsMessage(s, s.CurrentIndividual));
+}
+
+std::string TreeCommands::lifeYears(int32_t p) const {
+    if (p < 1 || p > tree_.treePersonCount) return std::string();
+    return lifeSpanText(state_.store, tree_.person(p).individual, state_.today());
 }
 
 void TreeCommands::mnuCreateHTML_Click() {

@@ -175,6 +175,10 @@ public:
 
     TreeState& tree() { return tree_; }
     const TreeState& tree() const { return tree_; }
+    const Tovel1& state() const { return state_; }
+    // The life years of the person entry p (1-based), as written after a
+    // name, e.g. "(b.1850  d.1910)"; empty when the file gives none.
+    std::string lifeYears(int32_t p) const;
     TreeView& view() { return view_; }
     const TreeView& view() const { return view_; }
 
