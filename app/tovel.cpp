@@ -23,6 +23,10 @@ int main(int argc, char** argv) {
     QApplication::setWindowIcon(tovel::applicationIcon());
     // Lets the desktop match the windows to the installed tovel.desktop.
     QGuiApplication::setDesktopFileName(QStringLiteral("tovel"));
+    // The window system's titles end in " — Tovel" (the platform adds the
+    // display name with its own dash), while each window's own title stays
+    // the caption it shows, which the picture export and the tests read.
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("Tovel"));
     tovel::Tovel1 state;
     state.todayOverride = tovel::todayFromEnvironment();
 

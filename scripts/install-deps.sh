@@ -15,7 +15,7 @@ if [ "${1:-}" = "--test" ]; then
          clang clang-format libclang-rt-14-dev
          xvfb xauth xfonts-base xdotool imagemagick twm poppler-utils
          groff-base file lintian desktop-file-utils appstream bash-completion shared-mime-info
-         debhelper autopkgtest)
+         debhelper autopkgtest at-spi2-core python3-pyatspi dbus)
 fi
 missing=()
 for p in "${pkgs[@]}"; do

@@ -23,15 +23,42 @@ namespace {
 // A settings file is a few kilobytes; anything much larger is not one.
 constexpr size_t kMaxSettingsFileBytes = 1 << 20;
 
+// The settings file holds the two groups plainly, [General] and [Tree]. QSettings
+// writes its keys without a group as [General] (a group of that name would
+// become [%General]), so General's values are its top-level keys.
+constexpr const char* kTreeGroup = "Tree/";
+// Older versions kept both groups under the registry's key path, as
+// [Software] with keys Pellandor\Tovel\General\... ; such a file is read
+// once and written anew in the plain form.
+constexpr const char* kOldGeneral = "Software/Pellandor/Tovel/General/";
+constexpr const char* kOldTree = "Software/Pellandor/Tovel/Tree/";
+
+constexpr const char* kTrueBytes = "\xff\xff";
+const std::string kFalseBytes(2, '\0');
+
 // QSettings reads "\" as its own separator, so the key path uses "/".
 std::string iniGroup(const std::string& keyPath) {
+    if (keyPath == kGeneralKey) return std::string();
+    if (keyPath == kTreeKey) return kTreeGroup;
     std::string g = keyPath;
     for (char& c : g)
         if (c == '\\') c = '/';
-    return g;
+    return g + "/";
 }
 
-std::string iniKey(const std::string& keyPath, const std::string& name) { return iniGroup(keyPath) + "/" + name; }
+std::string iniKey(const std::string& keyPath, const std::string& name) { return iniGroup(keyPath) + name; }
+
+bool startsWith(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
+
+// The key path and value name a key of the file stands for; the old form's
+// keys are given the key path of the plain form.
+std::pair<std::string, std::string> settingOfIniKey(const std::string& key) {
+    if (key.find('/') == std::string::npos) return {kGeneralKey, key};
+    if (startsWith(key, kTreeGroup)) return {kTreeKey, key.substr(std::string(kTreeGroup).size())};
+    if (startsWith(key, kOldGeneral)) return {kGeneralKey, key.substr(std::string(kOldGeneral).size())};
+    if (startsWith(key, kOldTree)) return {kTreeKey, key.substr(std::string(kOldTree).size())};
+    return {std::string(), key};
+}
 
 }  // namespace
 
@@ -64,9 +91,12 @@ IniSettingsBackend::IniSettingsBackend(std::string path) : path_(std::move(path)
                                    [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; });
     if (!blank && ini.allKeys().isEmpty()) return;
     state_ = SettingsFileState::Read;
-    for (const QString& key : ini.allKeys()) {
-        if (key.isEmpty()) continue;
-        const QVariant v = ini.value(key);
+    // The old form's values count only where the plain form has none.
+    std::map<std::string, StoredValue> old;
+    for (const QString& qkey : ini.allKeys()) {
+        if (qkey.isEmpty()) continue;
+        const std::string key = qkey.toStdString();
+        const QVariant v = ini.value(qkey);
         StoredValue stored;
         if (v.typeId() == QMetaType::QString) {
             stored.bytes = v.toString().toStdString();
@@ -78,13 +108,31 @@ IniSettingsBackend::IniSettingsBackend(std::string path) : path_(std::move(path)
             // bytes that no kind accepts, so reading it gives the default.
             stored = StoredValue{true, std::string()};
         }
-        values_[key.toStdString()] = stored;
+        const auto [keyPath, name] = settingOfIniKey(key);
+        const bool oldForm = startsWith(key, kOldGeneral) || startsWith(key, kOldTree);
+        if (!oldForm && isBooleanSetting(keyPath, name) && !stored.binary) {
+            // Any other text is no boolean, and reads as the default.
+            const QString text = QString::fromStdString(stored.bytes).trimmed().toLower();
+            stored = StoredValue{true, text == "true"    ? std::string(kTrueBytes)
+                                       : text == "false" ? kFalseBytes
+                                                         : std::string()};
+        }
+        if (keyPath.empty())
+            values_[key] = stored;
+        else
+            (oldForm ? old : values_)[iniKey(keyPath, name)] = stored;
     }
+    values_.merge(old);
 }
 
 int IniSettingsBackend::openKey(Hive hive, const std::string& keyPath) const {
     if (hive != Hive::CurrentUser) return kSettingMissing;
-    const std::string prefix = iniGroup(keyPath) + "/";
+    const std::string prefix = iniGroup(keyPath);
+    if (prefix.empty()) {
+        for (const auto& entry : values_)
+            if (entry.first.find('/') == std::string::npos) return kSettingDone;
+        return kSettingMissing;
+    }
     auto it = values_.lower_bound(prefix);
     return it != values_.end() && it->first.compare(0, prefix.size(), prefix) == 0 ? kSettingDone : kSettingMissing;
 }
@@ -119,7 +167,10 @@ bool IniSettingsBackend::commit() {
         QSettings out(temp, QSettings::IniFormat);
         for (const auto& [key, v] : values_) {
             const QString k = QString::fromStdString(key);
-            if (v.binary)
+            const auto [keyPath, name] = settingOfIniKey(key);
+            if (isBooleanSetting(keyPath, name) && v.binary && (v.bytes == kTrueBytes || v.bytes == kFalseBytes))
+                out.setValue(k, QString(v.bytes == kTrueBytes ? "true" : "false"));
+            else if (v.binary)
                 out.setValue(k, QByteArray(v.bytes.data(), static_cast<qsizetype>(v.bytes.size())));
             else
                 out.setValue(k, QString::fromStdString(v.bytes));

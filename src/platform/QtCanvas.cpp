@@ -79,7 +79,7 @@ void QtCanvas::setScale(double x1, double y1, double x2, double y2) {
 }
 
 void QtCanvas::setPen(Rgb colour) {
-    QPen pen(qColour(colour));
+    QPen pen(mapped(colour));
     pen.setWidthF(lineWidth_);
     if (lineStyle_ == LineStyle::Dotted) pen.setStyle(Qt::DotLine);
     pen.setCapStyle(Qt::FlatCap);
@@ -87,9 +87,11 @@ void QtCanvas::setPen(Rgb colour) {
     painter_->setBrush(Qt::NoBrush);
 }
 
+QColor QtCanvas::mapped(Rgb colour) const { return colourMap ? colourMap(qColour(colour)) : qColour(colour); }
+
 void QtCanvas::fillRect(double x1, double y1, double x2, double y2, Rgb colour) {
     if (!painter_) return;
-    painter_->fillRect(QRectF(toPixels(x1, y1), toPixels(x2, y2)).normalized(), qColour(colour));
+    painter_->fillRect(QRectF(toPixels(x1, y1), toPixels(x2, y2)).normalized(), mapped(colour));
 }
 
 void QtCanvas::outlineRect(double x1, double y1, double x2, double y2, Rgb colour) {
@@ -107,7 +109,7 @@ void QtCanvas::line(double x1, double y1, double x2, double y2, Rgb colour) {
 void QtCanvas::drawText(double x, double y, const std::string& text) {
     if (!painter_ || text.empty()) return;
     painter_->setFont(drawingFont_);
-    painter_->setPen(qColour(textColour_));
+    painter_->setPen(mapped(textColour_));
     const QFontMetricsF fm(drawingFont_, painter_->device());
     const QPointF at = toPixels(x, y);
     painter_->drawText(QPointF(at.x(), at.y() + fm.ascent()), shown(text));

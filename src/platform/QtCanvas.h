@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QPointF>
 #include <QSizeF>
+#include <functional>
 #include <string>
 
 #include "drawing/Canvas.h"
@@ -31,6 +32,9 @@ public:
     // Draws with the painter until end(); its device may differ from the
     // measuring device. The painter's own transform is kept.
     void begin(QPainter* painter);
+    // How the drawing's colours are painted (the screen follows the
+    // system's palette); unset, as drawn, which printing and export keep.
+    std::function<QColor(const QColor& drawn)> colourMap;
     void end();
 
     QSizeF area() const { return area_; }
@@ -69,6 +73,7 @@ private:
     QFont fontFor(const QPaintDevice* device) const;
     QString shown(const std::string& text) const;
     void setPen(Rgb colour);
+    QColor mapped(Rgb colour) const;
 
     QPaintDevice* measuringDevice_;
     QSizeF area_;

@@ -14,6 +14,7 @@ const std::vector<SettingDeclaration>& settingsTable() {
         {"General", "SurnameStyle", &SettingsValues::SurnameStyle, int32_t{2}},
         {"General", "SurnamePosn", &SettingsValues::SurnamePosn, int32_t{2}},
         {"General", "dirLast", &SettingsValues::dirLast, std::string()},
+        {"General", "dirPage", &SettingsValues::dirPage, std::string()},
         {"General", "StopAtLimits", &SettingsValues::StopAtLimits, false},
         {"Tree", "ViewDates", &SettingsValues::ViewDates, false},
         {"Tree", "ViewSurnames", &SettingsValues::ViewSurnames, false},
@@ -22,6 +23,7 @@ const std::vector<SettingDeclaration>& settingsTable() {
         {"Tree", "ViewNoSpouse", &SettingsValues::ViewNoSpouse, false},
         {"Tree", "BackColour", &SettingsValues::BackColour, false},
         {"Tree", "FontSize", &SettingsValues::FontSize, int32_t{2}},
+        {"Tree", "WhitePaper", &SettingsValues::WhitePaper, false},
     };
     return table;
 }
@@ -81,6 +83,13 @@ void loadGroup(SettingsValues& s, const SettingsBackend& store, const std::strin
 }
 
 }  // namespace
+
+bool isBooleanSetting(const std::string& keyPath, const std::string& name) {
+    for (const SettingDeclaration& d : settingsTable())
+        if (keyPath == keyOfGroup(d.group) && name == d.name)
+            return std::holds_alternative<bool SettingsValues::*>(d.member);
+    return false;
+}
 
 std::string recentFileValueName(int place) { return "fPrev " + std::to_string(place); }
 

@@ -16,6 +16,10 @@ inline constexpr const char* kTreeKey = "Software\\Pellandor\\Tovel\\Tree";
 // nothing. Every value that cannot be read takes its default.
 void loadSettings(SettingsValues& settings, const SettingsBackend& store, const std::string& group);
 
+// Whether the value `name` under keyPath is one of the boolean settings,
+// which the settings file holds as true or false.
+bool isBooleanSetting(const std::string& keyPath, const std::string& name);
+
 // Writes every setting of both groups.
 void saveSettings(const SettingsValues& settings, SettingsBackend& store);
 

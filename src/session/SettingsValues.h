@@ -30,6 +30,8 @@ struct SettingsValues {
     int32_t SurnameStyle;
     int32_t SurnamePosn;
     std::string dirLast;
+    // The folder the last web page of the tree went to, offered for the next.
+    std::string dirPage;
     // Files are read whole unless this asks for the older versions' limits.
     bool StopAtLimits;
     bool ViewDates;
@@ -39,6 +41,8 @@ struct SettingsValues {
     bool ViewNoSpouse;
     bool BackColour;
     int32_t FontSize;
+    // The tree on screen keeps the white paper of print under a dark theme.
+    bool WhitePaper;
 
     // Not a setting: the settings file was there but could not be read, so
     // these values are defaults, and saving them would lose the user's.

@@ -35,19 +35,11 @@ std::string helpTopic(const std::string& helpText, const std::string& key) {
     return helpText.substr(static_cast<size_t>(start), static_cast<size_t>(length));
 }
 
-std::vector<std::string> helpFilePlaces(const std::string& currentDirectory, const std::string& executableDirectory,
-                                        const std::string& dataDirectory) {
-    std::vector<std::string> places;
-    for (const std::string& d : {currentDirectory, executableDirectory, dataDirectory}) {
-        if (d.empty()) continue;
-        bool seen = false;
-        for (const std::string& p : places) {
-            std::error_code ec;
-            if (p == d || std::filesystem::equivalent(p, d, ec)) seen = true;
-        }
-        if (!seen) places.push_back(d);
-    }
-    return places;
+std::vector<std::string> helpFilePlaces(const std::string& executableDirectory, const std::string& dataDirectory) {
+    std::error_code ec;
+    if (!dataDirectory.empty() && std::filesystem::is_directory(dataDirectory, ec)) return {dataDirectory};
+    if (executableDirectory.empty()) return {};
+    return {executableDirectory};
 }
 
 std::optional<std::string> readHelpFile(const std::vector<std::string>& directories) {

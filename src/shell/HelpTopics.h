@@ -41,12 +41,11 @@ std::string aboutText(const std::string& lineBreak);
 // text). Empty when the key has no marker.
 std::string helpTopic(const std::string& helpText, const std::string& key);
 
-// Where help.txt is looked for, in this order: the current directory, which
-// opening a file moves to that file's folder, then the executable's
-// directory, where the build puts it, then the installed program's data
-// directory (share/tovel beside bin/). Each directory once; empty ones left out.
-std::vector<std::string> helpFilePlaces(const std::string& currentDirectory, const std::string& executableDirectory,
-                                        const std::string& dataDirectory = {});
+// Where help.txt is looked for: the program's data folder only, never the
+// folder of a GEDCOM file, whose help.txt may be anyone's. That is the
+// installed program's data directory (share/tovel beside bin/) when there is
+// one, else the executable's directory, where the build puts the file.
+std::vector<std::string> helpFilePlaces(const std::string& executableDirectory, const std::string& dataDirectory);
 
 // The help text is some tens of kilobytes; a larger file is not the help.
 inline constexpr size_t kMaxHelpFileBytes = size_t{16} << 20;

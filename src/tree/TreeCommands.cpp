@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "dates/Ages.h"
 #include "lineage/DescendentCounts.h"
 #include "tree/TreeLayout.h"
 #include "tree/TreeReroot.h"
@@ -276,14 +277,31 @@ void TreeCommands::mnuCountDes_Click() {
     sink_.message(countDescendentsMessage(s, s.CurrentIndividual));
 }
 
+std::string TreeCommands::lifeYears(int32_t p) const {
+    if (p < 1 || p > tree_.treePersonCount) return std::string();
+    return lifeSpanText(state_.store, tree_.person(p).individual, state_.today());
+}
+
 void TreeCommands::mnuCreateHTML_Click() {
     const int32_t p = selectedInUse();
     if (!p) return;
-    if (createDescendantsPage(state_.store, tree_.person(p).individual, state_.today(), sink_) != PageOutcome::Written)
-        return;
+    namespace fs = std::filesystem;
     std::error_code ec;
-    std::string path = std::filesystem::absolute(kDescendantsPageFile, ec).string();
-    if (ec) path = kDescendantsPageFile;
+    fs::path folder = state_.settings.dirPage;
+    if (folder.empty() || !fs::is_directory(folder, ec)) {
+        folder = fs::path(state_.store.CurrentFilePath).parent_path();
+        if (!folder.empty()) folder = fs::absolute(folder, ec);
+        if (folder.empty() || !fs::is_directory(folder, ec)) folder = fs::current_path(ec);
+    }
+    const std::string suggested = (folder / kDescendantsPageFile).string();
+    const std::optional<std::string> chosen = window_ ? window_->choosePagePath(suggested) : suggested;
+    if (!chosen || chosen->empty()) return;
+    std::string path = fs::absolute(*chosen, ec).string();
+    if (ec) path = *chosen;
+    if (createDescendantsPage(state_.store, tree_.person(p).individual, state_.today(), sink_, path) !=
+        PageOutcome::Written)
+        return;
+    state_.settings.dirPage = fs::path(path).parent_path().string();
     if (sink_.question(pageWrittenQuestion(path)) && window_) window_->openPage(path);
 }
 

@@ -92,6 +92,9 @@ public:
     virtual void showText(const std::string& /*title*/, const std::string& /*text*/) {}
     // The options dialog, returning when it is closed.
     virtual void showOptions() {}
+    // Where "Create HTML" writes its page: the user's choice, starting from
+    // `suggested` (an absolute path); nothing when the user cancelled.
+    virtual std::optional<std::string> choosePagePath(const std::string& suggested) { return suggested; }
     // The user asked to see a page just written (an absolute path) in the web browser.
     virtual void openPage(const std::string& /*path*/) {}
     virtual void closeWindow() {}
@@ -134,11 +137,12 @@ public:
     void mnuCountDes_Click();
     void mnuTriangle_Click();
     void mnuFindRel_Click();
-    // Writes the descendants page of the selected person to tovel.htm in the
-    // current directory, says where, and offers to open it.
+    // Writes the descendants page of the selected person where the window
+    // chooses, offering tovel.htm in the folder the last page went to, or
+    // else in the GEDCOM file's; says where, and offers to open it.
     void mnuCreateHTML_Click();
-    // Re-rooting and the saved view (TreeRerootCommands.cpp). The view is
-    // temp.gds in the current directory.
+    // Re-rooting and the saved view (TreeRerootCommands.cpp). The view of
+    // the open file is in treeViewFolder(); saving says where.
     void mnuShowParents_Click();
     void mnuSetTop_Click();
     void mnuFileOpen_Click();
@@ -172,6 +176,10 @@ public:
 
     TreeState& tree() { return tree_; }
     const TreeState& tree() const { return tree_; }
+    const Tovel1& state() const { return state_; }
+    // The life years of the person entry p (1-based), as written after a
+    // name, e.g. "(b.1850  d.1910)"; empty when the file gives none.
+    std::string lifeYears(int32_t p) const;
     TreeView& view() { return view_; }
     const TreeView& view() const { return view_; }
 

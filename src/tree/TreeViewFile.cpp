@@ -7,6 +7,9 @@
 #include <algorithm>
 #include <charconv>
 #include <climits>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <initializer_list>
 #include <optional>
@@ -184,7 +187,7 @@ std::string treeViewText(const TreeState& t, const std::string& gedcomPath) {
 
 bool treeSaveToFile(const TreeState& t, const Tovel1& s, const std::string& path, MessageSink& sink) {
     if (writeFileAtomically(path, treeViewText(t, s.store.CurrentFilePath)).empty()) return true;
-    sink.message(kViewNotSaved);
+    sink.message(viewNotSaved(path));
     return false;
 }
 
@@ -257,8 +260,48 @@ bool sameGedcomFile(const std::string& a, const std::string& b) {
     return std::filesystem::equivalent(a, b, ec) && !ec;
 }
 
-std::string viewOfAnotherFile(const std::string& savedFrom) {
-    return "The saved view in temp.gds was saved from " + savedFrom + ", not from the open file, and is not shown.";
+std::string viewOfAnotherFile(const std::string& path, const std::string& savedFrom) {
+    return "The saved view in " + path + " was saved from " + savedFrom + ", not from the open file, and is not shown.";
+}
+
+std::string treeViewFolder() {
+    const char* state = std::getenv("XDG_STATE_HOME");
+    std::filesystem::path base;
+    if (state && std::filesystem::path(state).is_absolute()) {
+        base = state;
+    } else {
+        const char* home = std::getenv("HOME");
+        base = std::filesystem::path(home ? home : "") / ".local" / "state";
+    }
+    return (base / "tovel" / "views").string();
+}
+
+std::string treeViewPlace(const std::string& gedcomPath, const std::string& folder) {
+    std::error_code ec;
+    std::filesystem::path whole = std::filesystem::weakly_canonical(gedcomPath, ec);
+    if (ec) whole = std::filesystem::absolute(gedcomPath, ec).lexically_normal();
+    // FNV-1a: the same name on every build and every run, which the
+    // standard library's hash does not promise.
+    uint64_t hash = 14695981039346656037ull;
+    for (const char c : whole.string()) {
+        hash ^= static_cast<unsigned char>(c);
+        hash *= 1099511628211ull;
+    }
+    char hex[17];
+    std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(hash));
+    // A file name is at most 255 bytes; the name part is only a reminder.
+    std::string name = whole.filename().string().substr(0, 100);
+    if (name.empty() || name == "." || name == "..") name = "view";
+    return (std::filesystem::path(folder) / (name + "-" + hex + ".gds")).string();
+}
+
+std::string viewSaved(const std::string& path) { return "The view is saved in " + path + "."; }
+std::string viewNotSaved(const std::string& path) { return "The view could not be saved in " + path + "."; }
+std::string viewNotFound(const std::string& path) {
+    return "There is no saved view of this file (" + path + " could not be opened).";
+}
+std::string viewDamaged(const std::string& path) {
+    return "The saved view in " + path + " is damaged and cannot be shown.";
 }
 
 bool treeReadFromFile(TreeState& t, const Tovel1& s, const std::string& path, MessageSink& sink) {
@@ -266,18 +309,18 @@ bool treeReadFromFile(TreeState& t, const Tovel1& s, const std::string& path, Me
     // never begin: anything but a regular file is no view.
     const FileContents file = readRegularFile(path, kMaxViewFileSize);
     if (file.status == OpenStatus::Missing || file.status == OpenStatus::Failed) {
-        sink.message(kViewNotFound);
+        sink.message(viewNotFound(path));
         return false;
     }
     if (file.status == OpenStatus::Opened && !file.tooLarge && !file.readFailed) {
         if (const std::optional<std::string> from = treeViewSavedFrom(file.bytes);
             from && !sameGedcomFile(*from, s.store.CurrentFilePath)) {
-            sink.message(viewOfAnotherFile(*from));
+            sink.message(viewOfAnotherFile(path, *from));
             return false;
         }
     }
     if (file.status != OpenStatus::Opened || file.tooLarge || file.readFailed || !treeViewFromText(t, s, file.bytes)) {
-        sink.message(kViewDamaged);
+        sink.message(viewDamaged(path));
         return false;
     }
     return true;

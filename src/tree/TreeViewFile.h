@@ -10,8 +10,8 @@
 
 namespace tovel {
 
-// The one saved view: the tree tables with their positions, in the current
-// directory. Lines end in CR LF; each is comma-separated values, texts in
+// A saved view: the tree tables with their positions, one file for each
+// GEDCOM file. Lines end in CR LF; each is comma-separated values, texts in
 // double quotes (a quote inside a text doubled), numbers in plain decimal:
 //   "TREEVIEW"
 //   "<CurrentFilePath>"
@@ -19,21 +19,32 @@ namespace tovel {
 //   per person: individual,"label",childOrdinal,spouseFamilyOrdinal,left,width,top,height
 //   per family: family,head,indStart,continuingChild,rowLeft,rowWidth,lineTop,continuingChild
 //   "ENDTREEVIEW"
-inline constexpr const char* kTreeViewFileName = "temp.gds";
-
 // A label in the file longer than this makes it damaged.
 inline constexpr size_t kMaxViewLabelBytes = 4096;
 
-inline constexpr const char* kViewNotSaved = "The view could not be saved in temp.gds.";
-inline constexpr const char* kViewNotFound = "There is no saved view (temp.gds could not be opened).";
-inline constexpr const char* kViewDamaged = "The saved view in temp.gds is damaged and cannot be shown.";
+// The folder of the saved views: $XDG_STATE_HOME/tovel/views, or
+// ~/.local/state/tovel/views when that is not set to an absolute path (as the
+// XDG base directory rules say), read anew at every call.
+std::string treeViewFolder();
+// The view file of a GEDCOM file in `folder`: the file's name followed by a
+// hash of its whole path, so that each GEDCOM file has a view of its own and
+// the user can still tell which is which. The path is made absolute (links
+// resolved where it exists) first, so that one file has one view however it
+// was named.
+std::string treeViewPlace(const std::string& gedcomPath, const std::string& folder);
+
+// What saving and reading say, naming the view file they used.
+std::string viewSaved(const std::string& path);
+std::string viewNotSaved(const std::string& path);
+std::string viewNotFound(const std::string& path);
+std::string viewDamaged(const std::string& path);
 
 // The file's text for the tables in use.
 std::string treeViewText(const TreeState& t, const std::string& gedcomPath);
 
 // Writes the view to `path`, replacing the file in one step (a temporary
 // file beside it, then a rename), so a failed write leaves the old view.
-// The tables are not changed. On failure shows kViewNotSaved; returns
+// The tables are not changed. On failure shows viewNotSaved; returns
 // whether the view was written.
 bool treeSaveToFile(const TreeState& t, const Tovel1& s, const std::string& path, MessageSink& sink);
 
@@ -44,9 +55,9 @@ bool treeSaveToFile(const TreeState& t, const Tovel1& s, const std::string& path
 // childCount of each family entry read comes from its family record and
 // bandHeight from the current generation gap, as they are not in the file.
 // Entries beyond the counts read, the previous view and the selection are
-// kept. A missing file shows kViewNotFound; a file without the marker, cut
+// kept. A missing file shows viewNotFound; a file without the marker, cut
 // short, or with a value of the wrong kind or out of the tables' range shows
-// kViewDamaged; in both cases the tables stay as they were. Returns whether
+// viewDamaged; in both cases the tables stay as they were. Returns whether
 // the view was read.
 [[nodiscard]] bool treeReadFromFile(TreeState& t, const Tovel1& s, const std::string& path, MessageSink& sink);
 
@@ -54,8 +65,8 @@ bool treeSaveToFile(const TreeState& t, const Tovel1& s, const std::string& path
 [[nodiscard]] std::optional<std::string> treeViewSavedFrom(const std::string& text);
 // The same file by its path as written, or as the file system finds it.
 bool sameGedcomFile(const std::string& a, const std::string& b);
-// Shown for a view saved from another file than the open one.
-std::string viewOfAnotherFile(const std::string& savedFrom);
+// Shown for a view in `path` saved from another file than the open one.
+std::string viewOfAnotherFile(const std::string& path, const std::string& savedFrom);
 
 // The same reading from the file's text; false (tables unchanged) when the
 // text is no view.

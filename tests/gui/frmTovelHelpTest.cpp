@@ -104,8 +104,8 @@ TEST_F(frmTovelHelpTest, F1IsQuickStart) {
 }
 
 // Opening a file moves the current directory to its folder; a help.txt
-// there is read first, and without one the program's own still answers.
-TEST_F(frmTovelHelpTest, HelpFromTheFilesFolderThenTheProgramsOwn) {
+// there is not the program's, and is never read.
+TEST_F(frmTovelHelpTest, HelpIsTheProgramsOwnWhateverTheFilesFolderHolds) {
     QTemporaryDir folder;
     const std::string ged = folder.filePath("family.ged").toStdString();
     { std::ofstream(ged, std::ios::binary) << kSmallFile; }
@@ -117,8 +117,7 @@ TEST_F(frmTovelHelpTest, HelpFromTheFilesFolderThenTheProgramsOwn) {
 
     { std::ofstream(folder.filePath("help.txt").toStdString(), std::ios::binary) << "***!!!Find\r\nlocal\r\n***!!!X"; }
     action("mnuHelpFind")->trigger();
-    EXPECT_EQ(state_.TextWindowText, "\r\nlocal");
-    EXPECT_EQ(viewerText(), "\nlocal");
+    EXPECT_EQ(state_.TextWindowText, helpTopic(shippedHelp(), "Find"));
 }
 
 TEST_F(frmTovelHelpTest, AboutBox) {

@@ -199,10 +199,17 @@ TEST_F(frmTreeRerootTest, PopupShowParentsAndSetTop) {
 }
 
 TEST_F(frmTreeRerootTest, SaveViewThenOpenViewGivesTheSamePicture) {
+    // The views go to the state folder, which saving makes.
+    const QString stateHome = QDir(dir_.path()).filePath("state");
+    qputenv("XDG_STATE_HOME", stateHome.toLocal8Bit());
+    const std::string view = treeViewPlace(state_.store.CurrentFilePath, treeViewFolder());
+    ASSERT_EQ(view.rfind((stateHome + "/tovel/views/").toStdString(), 0), 0u) << view;
     const std::string saved = tables();
     const QImage before = picture();
     menuItem("mnuFileSave")->trigger();
-    ASSERT_TRUE(QFile::exists(QDir(dir_.path()).filePath(kTreeViewFileName)));
+    ASSERT_TRUE(QFile::exists(QString::fromStdString(view)));
+    EXPECT_EQ(sink_.messages, std::vector<std::string>{"The view is saved in " + view + "."});
+    sink_.messages.clear();
     QTest::keyClick(window_, Qt::Key_Down);
     ASSERT_NE(tables(), saved);
     ASSERT_NE(picture(), before);
@@ -221,14 +228,16 @@ TEST_F(frmTreeRerootTest, SaveViewThenOpenViewGivesTheSamePicture) {
     menuItem("mnuFileOpen")->trigger();
     EXPECT_EQ(tables(), parents);
     EXPECT_EQ(picture(), parentsPicture);
-    EXPECT_TRUE(sink_.messages.empty());
+    EXPECT_EQ(sink_.messages, std::vector<std::string>{viewSaved(view)});
+    sink_.messages.clear();
 
     // Without the file the picture stays and the user is told.
-    ASSERT_TRUE(QFile::remove(QDir(dir_.path()).filePath(kTreeViewFileName)));
+    ASSERT_TRUE(QFile::remove(QString::fromStdString(view)));
     press("Open");
-    EXPECT_EQ(sink_.messages, std::vector<std::string>{kViewNotFound});
+    EXPECT_EQ(sink_.messages, std::vector<std::string>{viewNotFound(view)});
     EXPECT_EQ(tables(), parents);
     EXPECT_EQ(picture(), parentsPicture);
+    qunsetenv("XDG_STATE_HOME");
 }
 
 }  // namespace

@@ -205,6 +205,11 @@ TEST_F(frmTreeTest, CreateHtmlFromThePopupWritesThePage) {
     QDir::setCurrent(out.path());
     std::vector<std::string> opened;
     tree()->setPageOpener([&](const std::string& path) { opened.push_back(path); });
+    std::vector<std::string> offered;
+    tree()->setPageChooser([&](const std::string& suggested) -> std::optional<std::string> {
+        offered.push_back(suggested);
+        return QDir(out.path()).filePath("tovel.htm").toStdString();
+    });
     click(Qt::RightButton, 4);
     EXPECT_TRUE(popupItem("mnuCreateHTML")->isEnabled());
     popupItem("mnuCreateHTML")->trigger();
@@ -218,6 +223,9 @@ TEST_F(frmTreeTest, CreateHtmlFromThePopupWritesThePage) {
     EXPECT_EQ(sink_.questions,
               std::vector<std::string>{"The page is written to " + written + ".\n\nOpen it in your web browser?"});
     EXPECT_EQ(opened, std::vector<std::string>{written});
+    // The Save dialog started in the GEDCOM file's folder.
+    const std::string gedFolder = std::filesystem::path(state_.store.CurrentFilePath).parent_path().string();
+    EXPECT_EQ(offered, std::vector<std::string>{gedFolder + "/tovel.htm"});
 }
 
 TEST_F(frmTreeTest, MenusAndTheirChecks) {

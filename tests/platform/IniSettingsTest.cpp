@@ -82,24 +82,81 @@ TEST_F(IniSettingsTest, SaveAndLoadRoundTrip) {
     EXPECT_EQ(back.FontSize, 3);
 }
 
-TEST_F(IniSettingsTest, StoredFormKeepsNamesAndKinds) {
+TEST_F(IniSettingsTest, StoredFormIsTwoPlainGroups) {
     SettingsValues s;
     s.BackColour = true;
+    s.AutoLoadFile = "true";
     ASSERT_TRUE(saveSettingsFile(s));
     const std::string ini = readFile(file_);
-    // Value names keep their blank; booleans are the two bytes FF FF or 00 00.
-    EXPECT_NE(ini.find("fPrev%201="), std::string::npos) << ini;
-    EXPECT_NE(ini.find("fPrev%2010="), std::string::npos) << ini;
-    EXPECT_NE(ini.find("BackColour=@ByteArray(\\xff\\xff)"), std::string::npos) << ini;
-    EXPECT_NE(ini.find("ViewDates=@ByteArray(\\0\\0)"), std::string::npos) << ini;
-    EXPECT_NE(ini.find("FontSize=2"), std::string::npos) << ini;
+    const size_t general = ini.find("[General]\n"), tree = ini.find("[Tree]\n");
+    ASSERT_NE(general, std::string::npos) << ini;
+    ASSERT_NE(tree, std::string::npos) << ini;
+    EXPECT_EQ(ini.find("Software"), std::string::npos) << ini;
+    EXPECT_EQ(ini.find("ByteArray"), std::string::npos) << ini;
+    // Each value in its own group; value names keep their blank.
+    const auto inGroup = [&](const std::string& line, size_t group) {
+        const size_t at = ini.find("\n" + line + "\n");
+        const size_t next = ini.find("\n[", group + 1);
+        return at != std::string::npos && at > group && (next == std::string::npos || at < next);
+    };
+    for (const char* line : {"fPrev%201=", "fPrev%2010=", "AutoLoadFile=true", "SurnameStyle=2", "StopAtLimits=false"})
+        EXPECT_TRUE(inGroup(line, general)) << line << "\n" << ini;
+    for (const char* line : {"BackColour=true", "ViewDates=false", "FontSize=2"})
+        EXPECT_TRUE(inGroup(line, tree)) << line << "\n" << ini;
 
     IniSettingsBackend store(file_);
     SettingValue v;
     EXPECT_EQ(readSetting(store, "HKCU", kTreeKey, "BackColour", "B", false, v), 0);
     EXPECT_EQ(store.value(Hive::CurrentUser, kTreeKey, "BackColour"), (StoredValue{true, "\xff\xff"}));
+    EXPECT_EQ(store.value(Hive::CurrentUser, kGeneralKey, "AutoLoadFile"), (StoredValue{false, "true"}));
     EXPECT_EQ(readSetting(store, "HKCU", "Software\\Pellandor\\Nothing", "FontSize", "D", int32_t{2}, v), 2);
     EXPECT_EQ(readSetting(store, "HKLM", kTreeKey, "FontSize", "D", int32_t{2}, v), 2);
+}
+
+// A hand-written file: the words in any case and with blanks; anything else
+// is no boolean and gives the default.
+TEST_F(IniSettingsTest, BooleansAreTrueOrFalse) {
+    writeRaw("[General]\nStopAtLimits= TRUE \n[Tree]\nViewDates=False\nViewSurnames=1\nViewNoSpouse=true\n");
+    SettingsValues s;
+    s.ViewDates = true;
+    s.ViewSurnames = true;
+    loadSettingsFile(s, "ALL");
+    EXPECT_TRUE(s.StopAtLimits);
+    EXPECT_FALSE(s.ViewDates);
+    EXPECT_FALSE(s.ViewSurnames);
+    EXPECT_TRUE(s.ViewNoSpouse);
+}
+
+// The older versions' file: read once, written anew in the plain form, and
+// where a file has both forms the plain one wins.
+TEST_F(IniSettingsTest, TheOldFormIsReadOnceAndWrittenAnew) {
+    writeRaw(
+        "[Software]\nPellandor\\Tovel\\General\\SurnameStyle=5\n"
+        "Pellandor\\Tovel\\General\\fPrev%201=/data/a.ged\n"
+        "Pellandor\\Tovel\\General\\AutoLoadFile=/data/old.ged\n"
+        "Pellandor\\Tovel\\Tree\\ViewDates=@ByteArray(\\xff\\xff)\n"
+        "Pellandor\\Tovel\\Tree\\FontSize=3\n"
+        "[General]\nAutoLoadFile=/data/new.ged\n");
+    SettingsValues s;
+    loadSettingsFile(s, "ALL");
+    EXPECT_EQ(s.SurnameStyle, 5);
+    EXPECT_EQ(s.recentFiles.count, 1);
+    EXPECT_EQ(s.recentFiles.paths[1], "/data/a.ged");
+    EXPECT_EQ(s.AutoLoadFile, "/data/new.ged");
+    EXPECT_TRUE(s.ViewDates);
+    EXPECT_EQ(s.FontSize, 3);
+
+    ASSERT_TRUE(saveSettingsFile(s));
+    const std::string ini = readFile(file_);
+    EXPECT_EQ(ini.find("Software"), std::string::npos) << ini;
+    EXPECT_NE(ini.find("ViewDates=true"), std::string::npos) << ini;
+    SettingsValues back;
+    loadSettingsFile(back, "ALL");
+    EXPECT_EQ(back.SurnameStyle, 5);
+    EXPECT_EQ(back.recentFiles.paths[1], "/data/a.ged");
+    EXPECT_EQ(back.AutoLoadFile, "/data/new.ged");
+    EXPECT_TRUE(back.ViewDates);
+    EXPECT_EQ(back.FontSize, 3);
 }
 
 TEST_F(IniSettingsTest, DamagedFilesGiveDefaults) {

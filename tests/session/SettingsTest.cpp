@@ -95,13 +95,14 @@ TEST(saveSettings, WritesEveryValueAndReadsBack) {
     s.SurnameStyle = 6;
     s.SurnamePosn = 1;
     s.dirLast = "/last";
+    s.dirPage = "/pages";
     s.StopAtLimits = true;
     s.ViewDates = s.ViewSurnames = s.ViewDescendentMark = s.ViewMainLine = s.ViewNoSpouse = s.BackColour = true;
     s.FontSize = 4;
     saveSettings(s, store);
 
-    EXPECT_EQ(store.valueCount(Hive::CurrentUser, kGeneralKey), 15u);
-    EXPECT_EQ(store.valueCount(Hive::CurrentUser, kTreeKey), 7u);
+    EXPECT_EQ(store.valueCount(Hive::CurrentUser, kGeneralKey), 16u);
+    EXPECT_EQ(store.valueCount(Hive::CurrentUser, kTreeKey), 8u);
     for (int i = 3; i <= 10; ++i)
         EXPECT_EQ(store.value(Hive::CurrentUser, kGeneralKey, recentFileValueName(i)), (StoredValue{false, ""})) << i;
     EXPECT_EQ(store.value(Hive::CurrentUser, kTreeKey, "BackColour"), (StoredValue{true, "\xff\xff"}));
@@ -117,6 +118,7 @@ TEST(saveSettings, WritesEveryValueAndReadsBack) {
     EXPECT_EQ(back.SurnameStyle, 6);
     EXPECT_EQ(back.SurnamePosn, 1);
     EXPECT_EQ(back.dirLast, "/last");
+    EXPECT_EQ(back.dirPage, "/pages");
     EXPECT_TRUE(back.StopAtLimits);
     EXPECT_TRUE(back.ViewDates && back.ViewSurnames && back.ViewDescendentMark && back.ViewMainLine &&
                 back.ViewNoSpouse && back.BackColour);

@@ -64,74 +64,68 @@ protected:
     std::filesystem::path exe_;
 };
 
-TEST_F(HelpFileLookup, CurrentDirectoryFirstThenTheExecutables) {
+// The program's own help only: a help.txt in the folder of the file being
+// read (the current directory) is anyone's, and is never read.
+TEST_F(HelpFileLookup, TheProgramsFolderOnly) {
     Tovel1 state;
     const HelpItem& tree = kHelpItems[1];
-    const auto places = helpFilePlaces(current_.string(), exe_.string());
-    ASSERT_EQ(places, (std::vector<std::string>{current_.string(), exe_.string()}));
+    const auto places = helpFilePlaces(exe_.string(), (root_ / "share" / "tovel").string());
+    ASSERT_EQ(places, (std::vector<std::string>{exe_.string()}));
 
+    write(current_, "***!!!Tree\r\nlocal\r\n***!!!End");
     write(exe_, "***!!!Tree\r\nshipped\r\n***!!!End");
     EXPECT_EQ(helpMenuItem(state, tree, places), "\r\nshipped");
     EXPECT_EQ(std::string(tree.title), "Showing the family tree");
-
-    write(current_, "***!!!Tree\r\nlocal\r\n***!!!End");
-    EXPECT_EQ(helpMenuItem(state, tree, places), "\r\nlocal");
 
     // A key missing from the file: an empty viewer under the topic's title.
     EXPECT_EQ(helpMenuItem(state, kHelpItems[4], places), "");
     EXPECT_EQ(std::string(kHelpItems[4].title), "Setting options");
 
     // The file is read anew each time.
-    write(current_, "***!!!Tree\r\nchanged\r\n***!!!End");
+    write(exe_, "***!!!Tree\r\nchanged\r\n***!!!End");
     EXPECT_EQ(helpMenuItem(state, tree, places), "\r\nchanged");
 }
 
 TEST_F(HelpFileLookup, NowhereToBeFound) {
     Tovel1 state;
     // A directory by the name of the file does not count.
-    std::filesystem::create_directories(current_ / "help.txt");
-    const auto places = helpFilePlaces(current_.string(), exe_.string());
+    std::filesystem::create_directories(exe_ / "help.txt");
+    const auto places = helpFilePlaces(exe_.string(), "");
     EXPECT_EQ(readHelpFile(places), std::nullopt);
     EXPECT_EQ(std::string(kHelpItems[0].title), "Quick Start");
     EXPECT_EQ(helpMenuItem(state, kHelpItems[0], places),
-              "The help file help.txt was not found. It was looked for as:\r\n" + (current_ / "help.txt").string() +
-                  "\r\n" + (exe_ / "help.txt").string());
+              "The help file help.txt was not found. It was looked for as:\r\n" + (exe_ / "help.txt").string());
 }
 
 // A FIFO (which would hang the open), a link to an endless device or a file
-// far larger than any help in the first place is passed over for the next
-// place's file.
+// far larger than any help is not read.
 TEST_F(HelpFileLookup, NeitherAFifoNorADeviceNorAHugeFileIsRead) {
-    write(exe_, "***!!!Tree\r\nshipped\r\n***!!!End");
-    const auto places = helpFilePlaces(current_.string(), exe_.string());
-    ASSERT_EQ(::mkfifo((current_ / "help.txt").c_str(), 0600), 0);
-    EXPECT_EQ(readHelpFile(places), "***!!!Tree\r\nshipped\r\n***!!!End");
-    std::filesystem::remove(current_ / "help.txt");
-    std::filesystem::create_symlink("/dev/zero", current_ / "help.txt");
-    EXPECT_EQ(readHelpFile(places), "***!!!Tree\r\nshipped\r\n***!!!End");
-    std::filesystem::remove(current_ / "help.txt");
-    write(current_, "");
-    std::filesystem::resize_file(current_ / "help.txt", kMaxHelpFileBytes + 1);
-    EXPECT_EQ(readHelpFile(places), "***!!!Tree\r\nshipped\r\n***!!!End");
+    const auto places = helpFilePlaces(exe_.string(), "");
+    ASSERT_EQ(::mkfifo((exe_ / "help.txt").c_str(), 0600), 0);
+    EXPECT_EQ(readHelpFile(places), std::nullopt);
+    std::filesystem::remove(exe_ / "help.txt");
+    std::filesystem::create_symlink("/dev/zero", exe_ / "help.txt");
+    EXPECT_EQ(readHelpFile(places), std::nullopt);
+    std::filesystem::remove(exe_ / "help.txt");
+    write(exe_, "");
+    std::filesystem::resize_file(exe_ / "help.txt", kMaxHelpFileBytes + 1);
+    EXPECT_EQ(readHelpFile(places), std::nullopt);
 }
 
+// Installed, the data directory is the one place, even with a help.txt
+// beside the executable.
 TEST_F(HelpFileLookup, AnInstalledProgramReadsItsDataDirectory) {
     Tovel1 state;
     const std::filesystem::path data = root_ / "share" / "tovel";
     std::filesystem::create_directories(data);
     write(data, "***!!!Tree\r\ninstalled\r\n***!!!End");
-    const auto places = helpFilePlaces(current_.string(), exe_.string(), data.string());
-    ASSERT_EQ(places, (std::vector<std::string>{current_.string(), exe_.string(), data.string()}));
-    EXPECT_EQ(helpMenuItem(state, kHelpItems[1], places), "\r\ninstalled");
-    // One beside the executable still comes first.
     write(exe_, "***!!!Tree\r\nbuilt\r\n***!!!End");
-    EXPECT_EQ(helpMenuItem(state, kHelpItems[1], places), "\r\nbuilt");
+    const auto places = helpFilePlaces(exe_.string(), data.string());
+    ASSERT_EQ(places, (std::vector<std::string>{data.string()}));
+    EXPECT_EQ(helpMenuItem(state, kHelpItems[1], places), "\r\ninstalled");
 }
 
-TEST_F(HelpFileLookup, OneDirectoryIsLookedInOnce) {
-    EXPECT_EQ(helpFilePlaces(exe_.string(), exe_.string()), std::vector<std::string>{exe_.string()});
-    EXPECT_EQ(helpFilePlaces(exe_.string(), (exe_ / "." / "").string()), std::vector<std::string>{exe_.string()});
-    EXPECT_EQ(helpFilePlaces("", exe_.string()), std::vector<std::string>{exe_.string()});
+TEST_F(HelpFileLookup, AnEmptyFileIsRead) {
     write(exe_, "");
     EXPECT_EQ(readHelpFile({exe_.string()}), std::string());
 }

@@ -43,6 +43,13 @@ struct RecordingWindow : TreeWindow {
     void showOptions() override { calls.push_back("options"); }
     void closeWindow() override { calls.push_back("close"); }
     void openPage(const std::string& path) override { calls.push_back("open " + path); }
+    // What "Create HTML" offered, and the user's answer: the offer unless a test says otherwise.
+    std::vector<std::string> pageOffers;
+    std::optional<std::optional<std::string>> pageAnswer;
+    std::optional<std::string> choosePagePath(const std::string& suggested) override {
+        pageOffers.push_back(suggested);
+        return pageAnswer ? *pageAnswer : suggested;
+    }
 };
 
 // John (parents on file) and Mary have Ann, Bob and Eve. Bob continues with
@@ -345,8 +352,10 @@ TEST(TreeCommands, CountDescendents) {
     EXPECT_EQ(tr.s().store.CurrentIndividual, 3);
 }
 
-// The popup's web page goes to tovel.htm in the current directory, for the
-// person the menu was opened on, on the session's day.
+// The popup's web page goes where the user chooses, for the person the menu
+// was opened on, on the session's day; tovel.htm in the folder of the GEDCOM
+// file is offered first (the current directory for a file without one), then
+// the folder the last page went to.
 TEST(TreeCommands, CreateHtmlWritesThePageOfThePersonUnderThePopup) {
     namespace fs = std::filesystem;
     const fs::path dir = fs::temp_directory_path() / ("tovel-tree-html-" + std::to_string(::getpid()));
@@ -383,6 +392,24 @@ TEST(TreeCommands, CreateHtmlWritesThePageOfThePersonUnderThePopup) {
     tr.sink.answer = false;
     tr.c->mnuCreateHTML_Click();
     EXPECT_TRUE(tr.window.calls.empty());
+
+    // A file in a folder of its own offers that folder; once a page went
+    // elsewhere, that folder is offered, and kept in the settings.
+    fs::create_directories(dir / "ged");
+    fs::create_directories(dir / "pages");
+    tr.s().store.CurrentFilePath = (dir / "ged" / "family.ged").string();
+    tr.s().settings.dirPage.clear();
+    tr.window.pageOffers.clear();
+    tr.window.pageAnswer = (dir / "pages" / "bob.html").string();
+    tr.c->mnuCreateHTML_Click();
+    EXPECT_TRUE(fs::exists(dir / "pages" / "bob.html"));
+    EXPECT_EQ(tr.s().settings.dirPage, (dir / "pages").string());
+    tr.window.pageAnswer.emplace();  // cancelled: nothing written
+    tr.c->mnuCreateHTML_Click();
+    EXPECT_EQ(tr.window.pageOffers,
+              (std::vector<std::string>{(dir / "ged" / "tovel.htm").string(), (dir / "pages" / "tovel.htm").string()}));
+    EXPECT_FALSE(fs::exists(dir / "pages" / "tovel.htm"));
+    EXPECT_EQ(tr.sink.questions.size(), 3u);
 
     fs::current_path(previous);
     fs::remove_all(dir);

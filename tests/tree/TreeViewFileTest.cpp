@@ -24,7 +24,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// A fresh directory for temp.gds, removed with the object.
+// A fresh directory for a view file, removed with the object.
+constexpr const char* kViewFileOfTest = "family.ged-0123456789abcdef.gds";
+
 struct TempDir {
     fs::path dir;
     TempDir() {
@@ -33,7 +35,7 @@ struct TempDir {
         fs::create_directories(dir);
     }
     ~TempDir() { fs::remove_all(dir); }
-    std::string file() const { return (dir / kTreeViewFileName).string(); }
+    std::string file() const { return (dir / kViewFileOfTest).string(); }
     void write(const std::string& text) const { std::ofstream(file(), std::ios::binary) << text; }
     std::string read() const {
         std::ifstream in(file(), std::ios::binary);
@@ -133,7 +135,7 @@ TEST(TreeViewFile, SaveThenOpenGivesTheSamePicture) {
     t.person(3).spouseFamilyOrdinal = 2;  // as "Next spouse" leaves it
     t.person(3).label = "say \"\"hi\"\", \"";
     ASSERT_TRUE(treeSaveToFile(t, b.state, d.file(), sink));
-    EXPECT_EQ(d.names(), std::vector<std::string>{kTreeViewFileName});
+    EXPECT_EQ(d.names(), std::vector<std::string>{kViewFileOfTest});
     const std::string saved = everythingAndPrevious(t);
 
     TreeState other;
@@ -202,7 +204,35 @@ TEST(TreeViewFile, SavingReplacesTheOldView) {
     ASSERT_TRUE(treeSaveToFile(t, b.state, d.file(), sink));
     EXPECT_EQ(d.read(),
               "\"TREEVIEW\"\r\n\"/home/u/my \"\"family\"\".ged\"\r\n1,0\r\n1,\"A\",0,1,1,3,2,4\r\n\"ENDTREEVIEW\"\r\n");
-    EXPECT_EQ(d.names(), std::vector<std::string>{kTreeViewFileName});
+    EXPECT_EQ(d.names(), std::vector<std::string>{kViewFileOfTest});
+}
+
+// One view for each GEDCOM file, the same however its path is spelled, in
+// the XDG state folder (a relative XDG_STATE_HOME is to be ignored).
+TEST(TreeViewFile, EachGedcomFileHasAViewOfItsOwn) {
+    TempDir d;
+    fs::create_directories(d.dir / "a");
+    fs::create_directories(d.dir / "b");
+    for (const char* f : {"a/family.ged", "b/family.ged"}) std::ofstream(d.dir / f) << "0 HEAD\r\n";
+    fs::create_symlink(d.dir / "a", d.dir / "link");
+    const std::string folder = "/state/tovel/views";
+    const std::string a = treeViewPlace((d.dir / "a/family.ged").string(), folder);
+    EXPECT_EQ(a.rfind(folder + "/family.ged-", 0), 0u) << a;
+    EXPECT_EQ(a.size(), folder.size() + std::string("/family.ged-0123456789abcdef.gds").size()) << a;
+    EXPECT_NE(treeViewPlace((d.dir / "b/family.ged").string(), folder), a);
+    EXPECT_EQ(treeViewPlace((d.dir / "a/./family.ged").string(), folder), a);
+    EXPECT_EQ(treeViewPlace((d.dir / "link/family.ged").string(), folder), a);
+
+    const char* home = std::getenv("HOME");
+    const std::string savedHome = home ? home : "";
+    setenv("HOME", "/home/u", 1);
+    setenv("XDG_STATE_HOME", "/xdg/state", 1);
+    EXPECT_EQ(treeViewFolder(), "/xdg/state/tovel/views");
+    setenv("XDG_STATE_HOME", "relative", 1);
+    EXPECT_EQ(treeViewFolder(), "/home/u/.local/state/tovel/views");
+    unsetenv("XDG_STATE_HOME");
+    EXPECT_EQ(treeViewFolder(), "/home/u/.local/state/tovel/views");
+    setenv("HOME", savedHome.c_str(), 1);
 }
 
 TEST(TreeViewFile, SaveFailureShowsAMessageAndLeavesNoFileBehind) {
@@ -214,9 +244,11 @@ TEST(TreeViewFile, SaveFailureShowsAMessageAndLeavesNoFileBehind) {
     // A directory where the file should be: the new file cannot take its place.
     fs::create_directory(d.file());
     EXPECT_FALSE(treeSaveToFile(t, b.state, d.file(), sink));
-    EXPECT_FALSE(treeSaveToFile(t, b.state, (d.dir / "missing" / kTreeViewFileName).string(), sink));
-    EXPECT_EQ(sink.messages, (std::vector<std::string>{kViewNotSaved, kViewNotSaved}));
-    EXPECT_EQ(d.names(), std::vector<std::string>{kTreeViewFileName});
+    const std::string missing = (d.dir / "missing" / kViewFileOfTest).string();
+    EXPECT_FALSE(treeSaveToFile(t, b.state, missing, sink));
+    EXPECT_EQ(sink.messages, (std::vector<std::string>{"The view could not be saved in " + d.file() + ".",
+                                                       "The view could not be saved in " + missing + "."}));
+    EXPECT_EQ(d.names(), std::vector<std::string>{kViewFileOfTest});
     EXPECT_TRUE(fs::is_directory(d.file()));
 }
 
@@ -249,7 +281,7 @@ TEST(TreeViewFile, AViewOfAnotherFileIsRefused) {
     prepareLaidOut(t, b.state, 3);
     const std::string before = everythingAndPrevious(t);
     EXPECT_FALSE(treeReadFromFile(t, b.state, d.file(), sink));
-    EXPECT_EQ(sink.messages, std::vector<std::string>{"The saved view in temp.gds was saved from " + ged +
+    EXPECT_EQ(sink.messages, std::vector<std::string>{"The saved view in " + d.file() + " was saved from " + ged +
                                                       ", not from the open file, and is not shown."});
     EXPECT_EQ(everythingAndPrevious(t), before);
 
@@ -349,7 +381,7 @@ TEST(TreeViewFile, BrokenFilesLeaveTheTablesAsTheyWere) {
         treeSavePrev(t);
         const std::string before = everythingAndPrevious(t);
         EXPECT_FALSE(treeReadFromFile(t, b.state, d.file(), sink));
-        EXPECT_EQ(sink.messages, std::vector<std::string>{kViewDamaged});
+        EXPECT_EQ(sink.messages, std::vector<std::string>{viewDamaged(d.file())});
         EXPECT_EQ(everythingAndPrevious(t), before);
     }
 
@@ -360,7 +392,8 @@ TEST(TreeViewFile, BrokenFilesLeaveTheTablesAsTheyWere) {
     prepareLaidOut(t, b.state, 3);
     const std::string before = everythingAndPrevious(t);
     EXPECT_FALSE(treeReadFromFile(t, b.state, d.file(), sink));
-    EXPECT_EQ(sink.messages, std::vector<std::string>{kViewNotFound});
+    EXPECT_EQ(sink.messages,
+              std::vector<std::string>{"There is no saved view of this file (" + d.file() + " could not be opened)."});
     EXPECT_EQ(everythingAndPrevious(t), before);
 }
 
@@ -379,7 +412,7 @@ TEST(TreeViewFile, AnythingButARegularFileIsDamaged) {
         RecordingSink sink;
         TreeState t;
         EXPECT_FALSE(treeReadFromFile(t, b.state, d.file(), sink));
-        EXPECT_EQ(sink.messages, std::vector<std::string>{kViewDamaged});
+        EXPECT_EQ(sink.messages, std::vector<std::string>{viewDamaged(d.file())});
     }
 }
 
@@ -388,14 +421,14 @@ TEST(TreeViewFile, SavingOnAFullDiskKeepsTheOldView) {
     TOVEL_NEED_FULL_DISK(disk);
     StoreBuilder b = smallFamily();
     b.store.CurrentFilePath = "x.ged";  // the file kGoodView was saved from
-    const std::string file = disk.path(kTreeViewFileName);
+    const std::string file = disk.path(kViewFileOfTest);
     std::ofstream(file, std::ios::binary) << kGoodView;
     disk.fill();
     RecordingSink sink;
     TreeState t;
     prepareLaidOut(t, b.state, 1);
     EXPECT_FALSE(treeSaveToFile(t, b.state, file, sink));
-    EXPECT_EQ(sink.messages, std::vector<std::string>{kViewNotSaved});
+    EXPECT_EQ(sink.messages, std::vector<std::string>{viewNotSaved(file)});
     TreeState read;
     EXPECT_TRUE(treeReadFromFile(read, b.state, file, sink));
     EXPECT_EQ(read.person(1).label, "OX, Bob");

@@ -139,19 +139,20 @@ void frmList::Form_Load(MessageSink& sink) {
     Toolbar1_->setMovable(false);
     struct Button {
         const char* key;
+        const char* name;  // what a screen reader says for the picture
         const char* tip;
     } const buttons[] = {
-        {"Back", "Move back one view"},
-        {"Forward", "Move forward one view"},
-        {"Find", "Find an individual or family"},
-        {"ListAll", "Cycle between all individuals and all families"},
-        {"FamTree", "Display the family tree for individual"},
-        {"Previous", "Move back through list"},
-        {"Next", "Move forward through list"},
-        {"Top", "Keep this screen on the top all the time"},
+        {"Back", "Back", "Move back one view"},
+        {"Forward", "Forward", "Move forward one view"},
+        {"Find", "Find", "Find an individual or family"},
+        {"ListAll", "All individuals or families", "Cycle between all individuals and all families"},
+        {"FamTree", "Family tree", "Display the family tree for individual"},
+        {"Previous", "Previous", "Move back through list"},
+        {"Next", "Next", "Move forward through list"},
+        {"Top", "Keep on top", "Keep this screen on the top all the time"},
     };
     for (const auto& b : buttons) {
-        QAction* a = Toolbar1_->addAction(QString::fromLatin1(b.key));
+        QAction* a = Toolbar1_->addAction(QString::fromLatin1(b.name));
         a->setObjectName(QString::fromLatin1(b.key));
         a->setToolTip(QString::fromLatin1(b.tip));
         const std::string key = b.key;

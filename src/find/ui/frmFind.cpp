@@ -136,6 +136,13 @@ void frmFind::buildControls() {
     Command5->setObjectName("Command5");
     at(Command5, 3960, 3460, 1200, 360);
 
+    Label1->setBuddy(Text1);
+    Label2->setBuddy(Combo1);
+    Command1->setToolTip("Find the words");
+    Command2->setToolTip("Close this window");
+    Command5->setAccessibleName("Go to the number");
+    Command5->setToolTip("Show the record of the number beside");
+
     connect(Text1, &QLineEdit::textChanged, this, [this](const QString& t) { logic_.Text1 = typed(t); });
     connect(Text2, &QLineEdit::textChanged, this, [this](const QString& t) { logic_.Text2 = typed(t); });
     const std::pair<QCheckBox*, bool FindWindowLogic::*> boxes[] = {{Check1, &FindWindowLogic::Check1},

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QColor>
+#include <QRect>
+#include <QString>
 #include <QWidget>
 #include <functional>
 
@@ -31,6 +34,26 @@ public:
     std::function<bool(bool next)> stepFocus;
     std::function<void(Qt::FocusReason reason)> focusEntered;
 
+    // The people of the picture as a screen reader meets them: accessible
+    // children of the widget, each with its name, life years and box (in the
+    // widget's pixels). Asked anew whenever the reader looks, so they follow
+    // the picture; the window says when the keyboard's person changed.
+    struct Item {
+        QString name;
+        QString description;
+        QRect box;
+    };
+    std::function<int()> itemCount;
+    std::function<Item(int index)> item;  // index from 0
+    std::function<int()> focusedItem;     // -1 for none
+    void itemFocusChanged();
+
+    // The colour a drawing's colour is painted in on screen: as drawn under
+    // a light palette (or with whitePaper, as printed), else the white paper
+    // becomes the palette's base, the black ink its text and the grey its
+    // window colour, and the other colours are lightened to stay readable.
+    static QColor screenColour(const QColor& drawn, const QPalette& palette, bool whitePaper);
+
 protected:
     void paintEvent(QPaintEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
@@ -41,5 +64,9 @@ protected:
     void focusInEvent(QFocusEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
 };
+
+// Makes the screen reader's interfaces of every CanvasWidget; called once by
+// the widget's constructor.
+void installCanvasAccessibility();
 
 }  // namespace tovel

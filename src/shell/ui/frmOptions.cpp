@@ -84,6 +84,10 @@ frmOptions::frmOptions(Tovel1& state, MessageSink& sink, QWidget* parent)
     Option3 = named(new QRadioButton(kTruncateCaption, Frame3), "Option3");
     Option4 = named(new QRadioButton(kReadWholeCaption, Frame3), "Option4");
 
+    Label1->setBuddy(Text1);
+    Label4->setBuddy(Combo2);
+    Command3->setToolTip("Choose the file opened at start");
+
     auto* autoload = new QHBoxLayout;
     autoload->addWidget(Label1);
     autoload->addWidget(Text1, 1);

@@ -271,6 +271,20 @@ void frmTovel::buildControls() {
     Text1->setObjectName("Text1");
     Text1->installEventFilter(this);
     Text1->setMaximumWidth(120);
+    // The captions name their controls for a screen reader; the two "Go"
+    // buttons are told apart by what they show.
+    Label2->setBuddy(Combo3);
+    Label3->setBuddy(Combo2);
+    Label4->setBuddy(Text1);
+    Combo3->setAccessibleName("Show");
+    Combo2->setAccessibleName("List");
+    Text1->setAccessibleName("Current");
+    Command10->setAccessibleName("Show the family tree");
+    Command10->setToolTip("Show the family tree chosen beside");
+    Command11->setAccessibleName("Show the list");
+    Command11->setToolTip("Show the list chosen beside");
+    Text1->setToolTip("The number of the current individual");
+    Image1->setAccessibleName(kQuitQuestion);
     grid->addWidget(Label2, 0, 0);
     grid->addWidget(Combo3, 0, 1);
     grid->addWidget(Command10, 0, 2);
@@ -290,6 +304,7 @@ void frmTovel::buildControls() {
     Command12 = new QPushButton("Cancel", central);
     Command12->setObjectName("Command12");
     Command12->setToolTip("Stop reading this file and keep the one that is open");
+    Command12->setAccessibleName("Cancel reading");
     Command12->hide();
     load->addWidget(ProgressBar1, 1);
     load->addWidget(Command12);
@@ -586,8 +601,7 @@ void frmTovel::mnuViewAbout_Click() { sink_.titledMessage(kAboutTitle, aboutText
 void frmTovel::mnuHelp_Click(const HelpItem& item) {
     const std::string exe = executableDirectory();
     const std::string data = (std::filesystem::path(exe) / TOVEL_DATA_FROM_BIN).lexically_normal().string();
-    windows_->text().show(std::optional<std::string>(item.title),
-                          helpMenuItem(state_, item, helpFilePlaces(currentDirectory(), exe, data)),
+    windows_->text().show(std::optional<std::string>(item.title), helpMenuItem(state_, item, helpFilePlaces(exe, data)),
                           TextLayout::Wrapped);
 }
 

@@ -71,6 +71,14 @@ frmTree::frmTree(Tovel1& state, MessageSink& sink, WindowRouter* router, QWidget
         return QFile::encodeName(f).toStdString();
     };
 
+    pageChooser_ = [this](const std::string& suggested) -> std::optional<std::string> {
+        const QString f =
+            QFileDialog::getSaveFileName(this, QStringLiteral("Create HTML"), QFile::decodeName(suggested.c_str()),
+                                         QStringLiteral("Web page (*.htm *.html)"));
+        if (f.isEmpty()) return std::nullopt;
+        return QFile::encodeName(f).toStdString();
+    };
+
     pageOpener_ = [](const std::string& path) {
         QDesktopServices::openUrl(QUrl::fromLocalFile(QFile::decodeName(path.c_str())));
     };
@@ -121,7 +129,25 @@ frmTree::frmTree(Tovel1& state, MessageSink& sink, WindowRouter* router, QWidget
         const int32_t count = commands_->tree().treePersonCount;
         if (reason == Qt::TabFocusReason) keyPerson_ = std::min(1, count);
         if (reason == Qt::BacktabFocusReason) keyPerson_ = count;
+        Picture_->itemFocusChanged();
     };
+    // The people as a screen reader finds them: entry p is child p - 1.
+    Picture_->itemCount = [this] { return static_cast<int>(commands_->tree().treePersonCount); };
+    Picture_->item = [this](int index) {
+        const int32_t p = index + 1;
+        const PersonNode& n = commands_->tree().person(p);
+        CanvasWidget::Item it;
+        const QString years = storedText(commands_->lifeYears(p), characterSet_);
+        it.name = storedText(n.label, characterSet_);
+        if (!years.isEmpty()) it.name += QLatin1Char(' ') + years;
+        it.description = years;
+        it.box = QRectF(toWidget(canvas_->toPixels(n.left, n.top)),
+                        toWidget(canvas_->toPixels(n.left + n.width, n.top + n.height)))
+                     .normalized()
+                     .toAlignedRect();
+        return it;
+    };
+    Picture_->focusedItem = [this] { return static_cast<int>(keyPerson_) - 1; };
     Picture_->installEventFilter(this);
     PictureView_->viewport()->installEventFilter(this);
     Toolbar1_->installEventFilter(this);
@@ -229,18 +255,19 @@ void frmTree::buildToolbar() {
     Toolbar1_->setIconSize(QSize(16, 16));
     struct Button {
         const char* key;
+        const char* name;  // what a screen reader says for the picture
         const char* tip;
     } const buttons[] = {
-        {"Open", "Open the saved view"},
-        {"Save", "Save this view"},
-        {"Fonts", "Next font size"},
-        {"Find", "Find an individual or family"},
-        {"GoBack", "Go back to the previous view"},
-        {"UpArrow", "Show the parents of the top person"},
-        {"DownArrow", "Move one generation down"},
+        {"Open", "Open view", "Open the saved view"},
+        {"Save", "Save view", "Save this view"},
+        {"Fonts", "Font size", "Next font size"},
+        {"Find", "Find", "Find an individual or family"},
+        {"GoBack", "Back", "Go back to the previous view"},
+        {"UpArrow", "Parents", "Show the parents of the top person"},
+        {"DownArrow", "Down", "Move one generation down"},
     };
     for (const auto& b : buttons) {
-        QAction* a = Toolbar1_->addAction(QString::fromLatin1(b.key));
+        QAction* a = Toolbar1_->addAction(QString::fromLatin1(b.name));
         a->setObjectName(QString::fromLatin1(b.key));
         a->setToolTip(QString::fromLatin1(b.tip));
         const std::string key = b.key;
@@ -402,6 +429,7 @@ bool frmTree::stepPerson(bool next) {
         const PersonNode& n = commands_->tree().person(keyPerson_);
         const QPointF centre = toWidget(canvas_->toPixels(n.left + n.width / 2.0, n.top + n.height / 2.0));
         PictureView_->ensureVisible(qRound(centre.x()), qRound(centre.y()), 80, 40);
+        Picture_->itemFocusChanged();
     }
     Picture_->update();
     return inside;
@@ -446,14 +474,21 @@ bool frmTree::eventFilter(QObject* watched, QEvent* e) {
 
 void frmTree::paintPicture(QPainter& p) {
     // Beyond the tree units' area (a window made larger) lies plain background.
-    p.fillRect(Picture_->rect(), qColour(commands_->view().background()));
+    // On screen the picture follows the system's palette (a dark or
+    // high-contrast theme), unless the user keeps the white paper of print.
+    const QPalette colours = Picture_->palette();
+    const bool paper = commands_->state().settings.WhitePaper;
+    const auto screen = [colours, paper](const QColor& c) { return CanvasWidget::screenColour(c, colours, paper); };
+    p.fillRect(Picture_->rect(), screen(qColour(commands_->view().background())));
     p.save();
     p.translate(offset_);
     p.scale(zoom_, zoom_);
     p.translate(-scene_.topLeft());
+    canvas_->colourMap = screen;
     canvas_->begin(&p);
     commands_->paint(*canvas_);
     canvas_->end();
+    canvas_->colourMap = nullptr;
     p.restore();
     // The keyboard's person, outside the picture proper (not printed or exported).
     if (Picture_->hasFocus() && keyPerson_ >= 1 && keyPerson_ <= commands_->tree().treePersonCount) {
@@ -527,6 +562,8 @@ void frmTree::showFind() { router_.showFind(); }
 void frmTree::showText(const std::string& title, const std::string& text) { router_.showText(title, text); }
 
 void frmTree::showOptions() { router_.showOptions(); }
+
+std::optional<std::string> frmTree::choosePagePath(const std::string& suggested) { return pageChooser_(suggested); }
 
 void frmTree::openPage(const std::string& path) { pageOpener_(path); }
 

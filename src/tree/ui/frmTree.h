@@ -88,6 +88,11 @@ public:
     using PageOpener = std::function<void(const std::string& path)>;
     void setPageOpener(PageOpener opener) { pageOpener_ = std::move(opener); }
 
+    // Where "Create HTML" asks for the page's file: a Save dialog starting at
+    // the suggestion (nothing: cancelled); tests answer for the user.
+    using PageChooser = std::function<std::optional<std::string>(const std::string& suggested)>;
+    void setPageChooser(PageChooser chooser) { pageChooser_ = std::move(chooser); }
+
     // Window sizes in twips at the screen's logical resolution.
     static constexpr int kDesignWidth = kTreeAreaWidthTwips;
     static constexpr int kDesignHeight = kTreeAreaHeightTwips;
@@ -106,6 +111,7 @@ private:
     void showFind() override;
     void showText(const std::string& title, const std::string& text) override;
     void showOptions() override;
+    std::optional<std::string> choosePagePath(const std::string& suggested) override;
     void openPage(const std::string& path) override;
     void closeWindow() override;
 
@@ -134,6 +140,7 @@ private:
     WindowRouter& router_;
     ExportChooser exportChooser_;
     PageOpener pageOpener_;
+    PageChooser pageChooser_;
     QScrollArea* PictureView_ = nullptr;
     CanvasWidget* Picture_ = nullptr;
     QRectF scene_;
