@@ -15,5 +15,6 @@ int runQuery(Cli& cli);
 int runCounts(Cli& cli);
 int runTree(Cli& cli);
 int runHtml(Cli& cli);
+int runChart(Cli& cli);
 
 }  // namespace tovel::cli
