@@ -105,6 +105,11 @@ const std::vector<Command>& commands() {
           {"--png", "also the window's picture, into the PNG file OUT", Option::Any, "OUT", "a file", {{}, "png"}},
           {"--svg", "also the whole tree, into the SVG file OUT", Option::Any, "OUT", "a file", {{}, "svg"}}},
          runTree},
+        {"html",
+         "writes tovel.htm, the web page of individual N's descendants",
+         {{"FILE", Positional::File}, {"N", Positional::Record}},
+         {},
+         runHtml},
         {"chart",
          "a chart of individual N: its boxes (generation, position, person, the box a repeated one refers to)",
          {{"FILE", Positional::File},
@@ -119,11 +124,6 @@ const std::vector<Command>& commands() {
           {"--svg", "also the picture, into the SVG file OUT", Option::Any, "OUT", "a file", {{}, "svg"}},
           {"--pdf", "also the picture, into the PDF file OUT", Option::Any, "OUT", "a file", {{}, "pdf"}}},
          runChart},
-        {"html",
-         "writes tovel.htm, the web page of individual N's descendants",
-         {{"FILE", Positional::File}, {"N", Positional::Record}},
-         {},
-         runHtml},
     };
     return table;
 }

@@ -10,7 +10,8 @@ WindowHub::WindowHub(Tovel1& state, MessageSink& sink)
       text_(state),
       find_(state, this),
       list_(state, sink, this),
-      tree_(state, sink, this) {}
+      tree_(state, sink, this),
+      charts_(state, sink, this) {}
 
 WindowHub::~WindowHub() { closeAll(); }
 
@@ -22,6 +23,8 @@ void WindowHub::showFind() { find_.show(); }
 
 void WindowHub::showTree(int32_t individual) { tree_.show(individual); }
 
+void WindowHub::showCharts(int32_t individual) { charts_.show(individual); }
+
 void WindowHub::showOptions() { frmOptions::run(state_, sink_, tree_.window()); }
 
 void WindowHub::closeAll() {
@@ -29,6 +32,7 @@ void WindowHub::closeAll() {
     find_.close();
     list_.close();
     tree_.close();
+    charts_.close();
 }
 
 }  // namespace tovel
