@@ -16,7 +16,7 @@ namespace {
 constexpr size_t kMostRelationshipLines = 24;
 constexpr double kCountsWidth = 240;
 
-bool isPerson(const RecordStore& store, int32_t person) { return person >= 1 && person <= store.individualLimit(); }
+bool isPerson(const RecordStore& store, int32_t person) { return person >= 1 && person <= store.IndividualCount; }
 
 // Boxes are added in generation order, nearest first, so that the first box
 // of a person is the one nearest the chart's own person and a later meeting
@@ -95,6 +95,7 @@ template <class Leads>
 std::vector<double> slotCentres(const Chart& chart, Leads leads) {
     const size_t n = chart.boxes.size();
     std::vector<double> width(n + 1, 0), inner(n + 1, 0), start(n + 1, 0), cursor(n + 1, 0), centre(n + 1, 0);
+    std::vector<bool> partnered(n + 1, false);
     // Children of a box come after it: widths from the last box back.
     for (size_t b = n; b >= 1; --b) {
         const ChartBox& x = chart.boxes[b - 1];
@@ -104,6 +105,7 @@ std::vector<double> slotCentres(const Chart& chart, Leads leads) {
             // A partner shares its person's slot run: the person is as wide as
             // itself, its partners and everything below them.
             inner[static_cast<size_t>(x.from)] += x.partner ? std::max(1.0, inner[b]) : width[b];
+            if (x.partner) partnered[static_cast<size_t>(x.from)] = true;
         }
     }
     for (size_t b = 1; b <= n; ++b) {
@@ -114,8 +116,10 @@ std::vector<double> slotCentres(const Chart& chart, Leads leads) {
             start[b] = cursor[f];
             cursor[f] += x.partner ? std::max(1.0, inner[b]) : width[b];
         }
-        cursor[b] = start[b];
-        centre[b] = start[b] + (x.partner ? std::max(1.0, inner[b]) : width[b]) / 2;
+        // A person with partners takes the first slot of the run, the
+        // partners the next ones, each over their children.
+        cursor[b] = start[b] + (partnered[b] ? 1 : 0);
+        centre[b] = partnered[b] ? start[b] + 0.5 : start[b] + (x.partner ? std::max(1.0, inner[b]) : width[b]) / 2;
     }
     return centre;
 }
@@ -355,7 +359,7 @@ int32_t chartStep(const Chart& chart, int32_t n, ChartStep step) {
         b.generation > 0 || (b.generation == 0 && !b.partner && chart.kind != ChartKind::Relationship);
     auto firstFrom = [&](int32_t from) {
         for (int32_t k = from + 1; k <= chart.boxCount(); ++k)
-            if (chart.box(k).from == from && !chart.box(k).partner) return k;
+            if (chart.box(k).from == from && !chart.box(k).partner && chart.box(k).generation < b.generation) return k;
         return 0;
     };
     switch (step) {

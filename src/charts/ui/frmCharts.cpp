@@ -225,6 +225,9 @@ void frmCharts::click(int button, int32_t box, QPoint global) {
             focusBox(b.reference);
             return;
         }
+        // The keyboard goes on from the box clicked.
+        keyBox_ = box;
+        view_->picture()->update();
         router_.showBrowser(BrowserRequest::page(RecordKind::Individual, b.person));
     } else if (button == kRightButton) {
         menuPerson_ = b.person;
