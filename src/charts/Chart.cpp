@@ -99,8 +99,8 @@ std::vector<double> slotCentres(const Chart& chart, Leads leads) {
     // Children of a box come after it: widths from the last box back.
     for (size_t b = n; b >= 1; --b) {
         const ChartBox& x = chart.boxes[b - 1];
-        const double own = x.partner ? 0 : 1;
-        width[b] = std::max(own + inner[b], x.partner ? inner[b] : 1.0);
+        // Partners stand beside their person, ancestors over their child.
+        width[b] = partnered[b] ? 1 + inner[b] : std::max(1.0, inner[b]);
         if (b != 1 && leads(x)) {
             // A partner shares its person's slot run: the person is as wide as
             // itself, its partners and everything below them.
