@@ -116,6 +116,20 @@ const std::vector<Command>& commands() {
          {{"FILE", Positional::File}},
          {{"--json", "one JSON object a finding"}},
          runCheck},
+        {"chart",
+         "a chart of individual N: its boxes (generation, position, person, the box a repeated one refers to)",
+         {{"FILE", Positional::File},
+          {"KIND", Positional::Choice, false, {{"ancestors", "hourglass", "fan", "relationship"}}},
+          {"N", Positional::Record}},
+         {{"--up", "generations of ancestors, 1 to 12 (default 4)", Option::Number, "G", "a number"},
+          {"--down", "generations of descendants of the hourglass, 1 to 12 (default 2)", Option::Number, "G",
+           "a number"},
+          {"--with", "the marked person a relationship chart runs to (default 1)", Option::Record, "B",
+           "a record number"},
+          {"--png", "also the picture, into the PNG file OUT", Option::Any, "OUT", "a file", {{}, "png"}},
+          {"--svg", "also the picture, into the SVG file OUT", Option::Any, "OUT", "a file", {{}, "svg"}},
+          {"--pdf", "also the picture, into the PDF file OUT", Option::Any, "OUT", "a file", {{}, "pdf"}}},
+         runChart},
     };
     return table;
 }

@@ -17,5 +17,6 @@ int runCounts(Cli& cli);
 int runTree(Cli& cli);
 int runHtml(Cli& cli);
 int runCheck(Cli& cli);
+int runChart(Cli& cli);
 
 }  // namespace tovel::cli

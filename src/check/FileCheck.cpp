@@ -1275,7 +1275,10 @@ std::string checkJson(const CheckResult& result) {
         jsonString(out, f.text, result.characterSet);
         if (!f.members.empty()) {
             out += ",\"individuals\":[";
-            for (size_t i = 0; i < f.members.size(); ++i) out += (i ? "," : "") + std::to_string(f.members[i]);
+            for (size_t i = 0; i < f.members.size(); ++i) {
+                if (i) out += ',';
+                out += std::to_string(f.members[i]);
+            }
             out += "]";
         }
         out += "}\n";

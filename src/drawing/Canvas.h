@@ -2,6 +2,8 @@
 #pragma once
 
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace tovel {
 
@@ -46,6 +48,23 @@ public:
     // transparent background, in the current text colour and font.
     virtual void drawText(double x, double y, const std::string& text) = 0;
     virtual void setTextColour(Rgb colour) = 0;
+    // A filled polygon with its outline (a chart's fan). A surface without
+    // fills of its own draws the outline alone.
+    using Points = std::vector<std::pair<double, double>>;
+    virtual void fillPolygon(const Points& points, Rgb fill, Rgb outline) {
+        (void)fill;
+        for (size_t i = 0; i < points.size(); ++i) {
+            const auto& [x1, y1] = points[i];
+            const auto& [x2, y2] = points[(i + 1) % points.size()];
+            line(x1, y1, x2, y2, outline);
+        }
+    }
+    // Text centred on (x, y), turned by `degrees` counter-clockwise (a name
+    // along a fan's segment). A surface that cannot turn text writes it level.
+    virtual void drawTextTurned(double x, double y, double degrees, const std::string& text) {
+        (void)degrees;
+        drawText(x - textWidth(text) / 2, y - textHeight(text) / 2, text);
+    }
     // A font by name and point size; fontSize() reads back the size the font
     // really got, which may differ from the one asked for.
     virtual void setFont(const std::string& name, double points) = 0;

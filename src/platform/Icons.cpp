@@ -25,6 +25,7 @@ constexpr ToolbarPicture kPictures[] = {
     {"", "Forward", "forward"},
     {"", "ListAll", "list-all"},
     {"", "FamTree", "family-tree"},
+    {"", "Charts", "charts"},
     {"", "Previous", "previous"},
     {"", "Next", "next"},
     {"", "Select", "select-all"},

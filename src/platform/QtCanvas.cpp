@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/QtCanvas.h"
 
+#include <QPolygonF>
+
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QPaintDevice>
@@ -113,6 +115,29 @@ void QtCanvas::drawText(double x, double y, const std::string& text) {
     const QFontMetricsF fm(drawingFont_, painter_->device());
     const QPointF at = toPixels(x, y);
     painter_->drawText(QPointF(at.x(), at.y() + fm.ascent()), shown(text));
+}
+
+void QtCanvas::fillPolygon(const Points& points, Rgb fill, Rgb outline) {
+    if (!painter_ || points.empty()) return;
+    QPolygonF polygon;
+    for (const auto& [x, y] : points) polygon << toPixels(x, y);
+    setPen(outline);
+    painter_->setBrush(qColour(fill));
+    painter_->drawPolygon(polygon);
+    painter_->setBrush(Qt::NoBrush);
+}
+
+void QtCanvas::drawTextTurned(double x, double y, double degrees, const std::string& text) {
+    if (!painter_ || text.empty()) return;
+    painter_->save();
+    painter_->setFont(drawingFont_);
+    painter_->setPen(qColour(textColour_));
+    const QFontMetricsF fm(drawingFont_, painter_->device());
+    const QString shownText = shown(text);
+    painter_->translate(toPixels(x, y));
+    painter_->rotate(-degrees);
+    painter_->drawText(QPointF(-fm.horizontalAdvance(shownText) / 2, (fm.ascent() - fm.descent()) / 2), shownText);
+    painter_->restore();
 }
 
 void QtCanvas::setFont(const std::string& name, double points) {

@@ -62,6 +62,8 @@ public:
     void setLineStyle(LineStyle style) override { lineStyle_ = style; }
     void drawText(double x, double y, const std::string& text) override;
     void setTextColour(Rgb colour) override { textColour_ = colour; }
+    void fillPolygon(const Points& points, Rgb fill, Rgb outline) override;
+    void drawTextTurned(double x, double y, double degrees, const std::string& text) override;
     void setFont(const std::string& name, double points) override;
     std::string fontName() const override { return fontName_; }
     double fontSize() const override { return fontSize_; }

@@ -409,6 +409,12 @@ std::string toldLines(const RecordStore& store, const AncestorList& la, const An
 
 }  // namespace
 
+std::string lineOfDescentWords(const RecordStore& store, const AncestorList& a, const AncestorList& b,
+                               const CommonAncestor& line) {
+    const Phrases p = linePhrases(store, a, b, line);
+    return p.samePerson ? std::string() : p.a;
+}
+
 std::string relationshipText(const RecordStore& store, int32_t a, int32_t b, const std::string& lineBreak) {
     const IndividualRecord& ra = store.ind(a);
     const IndividualRecord& rb = store.ind(b);

@@ -21,6 +21,12 @@ struct Tovel1;
 // At most limit lines.
 std::vector<CommonAncestor> commonAncestorLines(const AncestorList& a, const AncestorList& b, size_t limit);
 
+// The words for one line of descent (as commonAncestorLines gives it): how
+// a's person is related to b's along it ("1st cousin", "the half brother");
+// empty when both lists start at the same person.
+std::string lineOfDescentWords(const RecordStore& store, const AncestorList& a, const AncestorList& b,
+                               const CommonAncestor& line);
+
 // The ordinal numeral (1st, 22nd, 111th) and the multiplicative word (once,
 // twice, 4 times; empty below zero) of the cousin phrases.
 std::string ordinalWord(int32_t n);

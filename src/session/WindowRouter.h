@@ -24,6 +24,8 @@ public:
     virtual void showFind() {}
     // The family tree from the individual.
     virtual void showTree(int32_t /*individual*/) {}
+    // The chart window with a chart of the individual.
+    virtual void showCharts(int32_t /*individual*/) {}
     // The options dialog, returning when it is closed.
     virtual void showOptions() {}
 };

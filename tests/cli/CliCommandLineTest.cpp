@@ -40,7 +40,7 @@ TEST(CliCommandLine, MalformedLinesSayWhyWithTheCommandsUsage) {
         {{"relationship", f, "1", "b"}, "tovel-cli: B must be a number\nusage: tovel-cli relationship FILE A B\n"},
         {{"--", "--utf8", "info", f},
          "tovel-cli: unknown command --utf8\nusage: tovel-cli COMMAND FILE [ARGS...]  (commands: info, report, "
-         "relationship, list, page, find, query, counts, tree, html, check)\n"},
+         "relationship, list, page, find, query, counts, tree, html, check, chart)\n"},
     };
     for (const auto& c : cases) {
         const auto r = runCli(c.args);

@@ -75,6 +75,8 @@ const std::map<std::pair<QString, QString>, QString> kTooltips = {
     {{"frmTovel", "Open"}, "Open a gedcom file"},
     {{"frmTovel", "Find"}, "Find an individual or family"},
     {{"frmList", "Back"}, "Move back one view"},
+    {{"frmList", "Charts"}, "Draw charts of the individual"},
+    {{"frmTree", "Charts"}, "Draw charts of the top person"},
     {{"frmList", "Forward"}, "Move forward one view"},
     {{"frmList", "Find"}, "Find an individual or family"},
     {{"frmList", "ListAll"}, "Cycle between all individuals and all families"},
@@ -159,8 +161,8 @@ TEST_F(KeyboardTest, Browser) {
     ListWindowHost host{state, sink};
     frmList* w = host.show(BrowserRequest::page(RecordKind::Individual, 1));
     // Back and Forward are disabled on the first page, so Tab passes them by.
-    expectRound(w, {"grid1", "Find", "ListAll", "FamTree", "Previous", "Next", "Top", "grid1"});
-    expectToolbarsDone(w, {"Back", "Forward", "Find", "ListAll", "FamTree", "Previous", "Next", "Top"});
+    expectRound(w, {"grid1", "Find", "ListAll", "FamTree", "Previous", "Next", "Top", "Charts", "grid1"});
+    expectToolbarsDone(w, {"Back", "Forward", "Find", "ListAll", "FamTree", "Previous", "Next", "Top", "Charts"});
 
     // Enter on a row follows its link, as a click does.
     const Browser& b = w->browser();
@@ -266,14 +268,14 @@ TEST_F(KeyboardTest, TreeWindow) {
     loadFamily(state);
     WindowHub hub{state, sink};
     frmTree* w = hub.tree().show(1);
-    expectToolbarsDone(w, {"Open", "Save", "Fonts", "Find", "GoBack", "UpArrow", "DownArrow"});
+    expectToolbarsDone(w, {"Open", "Save", "Fonts", "Find", "GoBack", "UpArrow", "DownArrow", "Charts"});
     ASSERT_TRUE(QTest::qWaitForWindowActive(w));
     // Tab goes through the people of the picture, then the buttons.
     const int32_t people = w->commands().tree().treePersonCount;
     ASSERT_GE(people, 3);
     QStringList round{"Picture"};
     for (int p = 1; p <= people; ++p) round << QStringLiteral("Picture:%1").arg(p);
-    round << QStringList{"Open", "Save", "Fonts", "Find", "UpArrow", "DownArrow", "Picture:1"};
+    round << QStringList{"Open", "Save", "Fonts", "Find", "UpArrow", "DownArrow", "Charts", "Picture:1"};
     QStringList seen{focusName(QApplication::focusWidget())};
     for (int i = 1; i < round.size(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -281,7 +283,7 @@ TEST_F(KeyboardTest, TreeWindow) {
     }
     EXPECT_EQ(seen, round);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
-    EXPECT_EQ(focusName(QApplication::focusWidget()), "DownArrow");
+    EXPECT_EQ(focusName(QApplication::focusWidget()), "Charts");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     ASSERT_EQ(focusName(QApplication::focusWidget()), "Picture:2");

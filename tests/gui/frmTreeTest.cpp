@@ -265,7 +265,8 @@ TEST_F(frmTreeTest, MenusAndTheirChecks) {
                                            "Create HTML (tovel.htm)", "-", "triangle"}));
     std::vector<QString> keys;
     for (QAction* a : tree()->Toolbar1()->actions()) keys.push_back(a->objectName());
-    EXPECT_EQ(keys, (std::vector<QString>{"Open", "Save", "Fonts", "Find", "GoBack", "UpArrow", "DownArrow"}));
+    EXPECT_EQ(keys,
+              (std::vector<QString>{"Open", "Save", "Fonts", "Find", "GoBack", "UpArrow", "DownArrow", "Charts"}));
 
     EXPECT_TRUE(item("mnuViewDates")->isChecked());
     EXPECT_FALSE(item("mnuViewNoSpouse")->isChecked());

@@ -48,7 +48,7 @@ expect() {
     fi
 }
 
-[[ $(wc -w <<<"$commands") -eq 11 && -n $reports && -n $lists && -n $pages ]] ||
+[[ $(wc -w <<<"$commands") -eq 12 && -n $reports && -n $lists && -n $pages ]] ||
     { echo "cannot read the commands from tovel-cli --help:"; echo "$help"; exit 1; }
 files='B.GED a.ged c.gdz sub'
 expect 'tovel-cli ' "$commands"

@@ -159,6 +159,18 @@ void frmList::Form_Load(MessageSink& sink) {
         connect(a, &QAction::triggered, this, [this, key] { browser_->Toolbar1_ButtonClick(key); });
         buttons_.insert(QString::fromLatin1(b.key), a);
     }
+    // The charts of the person in view (a family's husband), beside the tree.
+    QAction* charts = Toolbar1_->addAction(QStringLiteral("Charts"));
+    charts->setObjectName("Charts");
+    charts->setToolTip(QStringLiteral("Draw charts of the individual"));
+    connect(charts, &QAction::triggered, this, [this] {
+        const RecordStore& s = state_.store;
+        if (state_.BrowserRequest == BrowserView::Family)
+            router_.showCharts(s.fam(s.CurrentFamily).husbandIndex);
+        else if (state_.BrowserRequest == BrowserView::Individual)
+            router_.showCharts(s.CurrentIndividual);
+    });
+    buttons_.insert(QStringLiteral("Charts"), charts);
     finishToolbar(Toolbar1_, objectName());
     // The window sees keys before its controls, the buttons among them.
     for (QAction* a : Toolbar1_->actions())

@@ -11,7 +11,8 @@ WindowHub::WindowHub(Tovel1& state, MessageSink& sink)
       text_(state),
       find_(state, this),
       list_(state, sink, this),
-      tree_(state, sink, this) {}
+      tree_(state, sink, this),
+      charts_(state, sink, this) {}
 
 WindowHub::~WindowHub() { closeAll(); }
 
@@ -23,6 +24,8 @@ void WindowHub::showFind() { find_.show(); }
 
 void WindowHub::showTree(int32_t individual) { tree_.show(individual); }
 
+void WindowHub::showCharts(int32_t individual) { charts_.show(individual); }
+
 void WindowHub::showOptions() { frmOptions::run(state_, sink_, tree_.window()); }
 
 void WindowHub::closeAll() {
@@ -30,6 +33,7 @@ void WindowHub::closeAll() {
     find_.close();
     list_.close();
     tree_.close();
+    charts_.close();
 }
 
 }  // namespace tovel

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "browser/ui/frmList.h"
+#include "charts/ui/frmCharts.h"
 #include "find/ui/frmFind.h"
 #include "session/MessageSink.h"
 #include "session/Tovel1.h"
@@ -28,15 +29,17 @@ public:
     TextWindowHost& text() { return text_; }
     FindWindowHost& find() { return find_; }
     TreeWindowHost& tree() { return tree_; }
+    ChartsWindowHost& charts() { return charts_; }
 
     void showBrowser(const BrowserRequest& request) override;
     void showText(const std::optional<std::string>& title, const std::string& text) override;
     void showFind() override;
     void showTree(int32_t individual) override;
+    void showCharts(int32_t individual) override;
     // Only the tree window asks for the options; the dialog is modal over it.
     void showOptions() override;
 
-    // The windows' own shutdown order: text viewer, find window, browser, tree.
+    // The windows' own shutdown order: text viewer, find window, browser, tree, charts.
     void closeAll();
 
 private:
@@ -46,6 +49,7 @@ private:
     FindWindowHost find_;
     ListWindowHost list_;
     TreeWindowHost tree_;
+    ChartsWindowHost charts_;
 };
 
 }  // namespace tovel

@@ -167,7 +167,14 @@ void frmTovel::buildMenus() {
     connect(mnuFindRel, &QAction::triggered, this, &frmTovel::mnuFindRel_Click);
     namedSeparator(view, "mnuViewLine1");
     mnuViewFind = namedAction(view, "mnuViewFind", "Find", QKeySequence(Qt::CTRL | Qt::Key_F));
+    QAction* charts = namedAction(view, "mnuViewCharts", "Charts");
     QAction* options = namedAction(view, "mnuViewOptions", "&Options");
+    connect(charts, &QAction::triggered, this, [this] {
+        // The individual the main window names, as the tree's choice reads it.
+        bool ok = false;
+        const int32_t n = Text1->text().trimmed().toInt(&ok);
+        windows_->showCharts(ok ? n : state_.store.CurrentIndividual);
+    });
     connect(mnuViewFind, &QAction::triggered, this, &frmTovel::mnuViewFind_Click);
     connect(mnuViewGedcomVersion, &QAction::triggered, this, &frmTovel::mnuViewGedcomVersion_Click);
     connect(options, &QAction::triggered, this, &frmTovel::mnuViewOptions_Click);

@@ -274,6 +274,14 @@ void frmTree::buildToolbar() {
         connect(a, &QAction::triggered, this, [this, key] { commands_->Toolbar1_ButtonClick(key); });
         buttons_.insert(QString::fromLatin1(b.key), a);
     }
+    // The charts of the top person, beside the line of descent.
+    QAction* charts = Toolbar1_->addAction(QStringLiteral("Charts"));
+    charts->setObjectName("Charts");
+    charts->setToolTip(QStringLiteral("Draw charts of the top person"));
+    connect(charts, &QAction::triggered, this, [this] {
+        if (commands_->tree().treePersonCount >= 1) router_.showCharts(commands_->tree().person(1).individual);
+    });
+    buttons_.insert(QStringLiteral("Charts"), charts);
     finishToolbar(Toolbar1_, objectName());
     Toolbar1_->setGeometry(0, 0, PictureView_->viewport()->width(), Toolbar1_->height());
     Toolbar1_->raise();

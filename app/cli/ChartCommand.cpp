@@ -1,0 +1,59 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// chart: the boxes of a chart, one a line, and its pictures.
+#include <QImage>
+
+#include "charts/Chart.h"
+#include "charts/ChartDrawing.h"
+#include "cli/Commands.h"
+#include "cli/PictureFiles.h"
+#include "platform/QtCanvas.h"
+
+namespace tovel::cli {
+
+namespace {
+
+int32_t generations(const Cli& cli, const char* option, int32_t otherwise) {
+    int32_t g = otherwise;
+    if (cli.has(option) && !parseInt(cli.option(option), g)) g = otherwise;
+    return g;
+}
+
+int writeChartPictures(Cli& cli, const Chart& chart, const std::string& png, const std::string& svg,
+                       const std::string& pdf) {
+    return withPainting([&] {
+        QImage measure(1, 1, QImage::Format_RGB32);
+        const QSizeF area(std::max(1.0, chart.width), std::max(1.0, chart.height));
+        QtCanvas canvas(&measure, area);
+        canvas.setCharacterSet(&cli.state.store.CharacterSet);
+        canvas.setScale(0, 0, area.width(), area.height());
+        const CanvasPicture picture{canvas, kChartBackground, [&](Canvas& c) { paintChart(c, chart, cli.state); },
+                                    QString::fromLatin1(chartKindName(chart.kind)), QStringLiteral("Chart")};
+        if (writePictureFile(png, PictureFormat::Png, picture, PictureExtent::Whole) != 0) return 1;
+        if (writePictureFile(svg, PictureFormat::Svg, picture, PictureExtent::Whole) != 0) return 1;
+        return writePictureFile(pdf, PictureFormat::Pdf, picture, PictureExtent::Whole);
+    });
+}
+
+}  // namespace
+
+int runChart(Cli& cli) {
+    const ChartKind kind = chartKindNamed(cli.args[1]).value_or(ChartKind::Ancestors);
+    ChartOptions options;
+    const int32_t up = generations(cli, "--up", options.up), down = generations(cli, "--down", options.down);
+    if (up < 1 || up > ChartOptions::kMaxGenerations || down < 1 || down > ChartOptions::kMaxGenerations)
+        return cli.usage("generations are 1 to 12");
+    options.up = up;
+    options.down = down;
+    int32_t n = cli.record(2);
+    int32_t with = 1;
+    if (cli.has("--with")) parseRecordNumber(cli.option("--with"), with);
+    cli.load(cli.args[0]);
+    if (n > cli.state.store.individualLimit()) n = 0;
+    if (with > cli.state.store.individualLimit()) with = 0;
+    const Chart chart = buildChart(cli.state.store, kind, n, options, with);
+    for (const std::string& line : chartLines(chart, cli.state.store)) cli.line(line);
+    const std::string png = cli.option("--png"), svg = cli.option("--svg"), pdf = cli.option("--pdf");
+    return png.empty() && svg.empty() && pdf.empty() ? 0 : writeChartPictures(cli, chart, png, svg, pdf);
+}
+
+}  // namespace tovel::cli
