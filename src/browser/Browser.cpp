@@ -4,6 +4,7 @@
 #include <string_view>
 #include <utility>
 
+#include "browser/PageFacts.h"
 #include "dates/Ages.h"
 #include "dates/NameDisplay.h"
 #include "records/TextValue.h"
@@ -330,6 +331,7 @@ void Browser::gridLoadInd() {
     }
     value("Age ", ageText);
     if (!ind.note.empty()) rows_.push_back(individualNoteRow(s, ind.note));
+    appendIndividualFacts(rows_, s, Names{state_.settings, s.CharacterSet}, i);
     endLoad();
 }
 
@@ -359,6 +361,7 @@ void Browser::gridLoadFam() {
     value("Marr. date", fam.marriageDate);
     value("Marr. place", fam.marriagePlace);
     value("Divorce?", fam.divorced ? "Yes" : "No");
+    appendFamilyFacts(rows_, s, Names{state_.settings, s.CharacterSet}, f);
     endLoad();
 }
 
