@@ -88,6 +88,17 @@ PageRow textRow(std::string label, std::string text, RowClick click = RowClick::
     return {std::move(label), std::move(text), click, std::nullopt};
 }
 
+// The rows of the record's lines after a page's first rows.
+template <typename Append>
+void appendFacts(std::vector<PageRow>& rows, const Browser::Names& names, Append append) {
+    std::vector<FactRow> facts;
+    append(facts, [&names](const std::string& stored, int32_t flags) { return names(stored, flags); });
+    for (FactRow& f : facts) {
+        const RowClick click = f.heading ? RowClick::Nothing : f.link ? RowClick::Open : RowClick::ShowText;
+        rows.push_back({std::move(f.label), std::move(f.text), click, std::move(f.link)});
+    }
+}
+
 // The first note in file order with the number; 0 when there is none.
 int32_t lookupNoteNumber(const RecordStore& s, RecordNumber number) {
     for (int32_t i = 1; i <= s.NoteCount; ++i)
@@ -331,7 +342,9 @@ void Browser::gridLoadInd() {
     }
     value("Age ", ageText);
     if (!ind.note.empty()) rows_.push_back(individualNoteRow(s, ind.note));
-    appendIndividualFacts(rows_, s, Names{state_.settings, s.CharacterSet}, i);
+    appendFacts(
+        rows_, Names{state_.settings, s.CharacterSet},
+        [&](std::vector<FactRow>& facts, const FactNames& names) { appendIndividualFacts(facts, s, names, i); });
     endLoad();
 }
 
@@ -361,7 +374,8 @@ void Browser::gridLoadFam() {
     value("Marr. date", fam.marriageDate);
     value("Marr. place", fam.marriagePlace);
     value("Divorce?", fam.divorced ? "Yes" : "No");
-    appendFamilyFacts(rows_, s, Names{state_.settings, s.CharacterSet}, f);
+    appendFacts(rows_, Names{state_.settings, s.CharacterSet},
+                [&](std::vector<FactRow>& facts, const FactNames& names) { appendFamilyFacts(facts, s, names, f); });
     endLoad();
 }
 

@@ -42,7 +42,7 @@ void appendPart(std::string& text, std::string_view part) {
 // that what is left over goes under "Other data in the file".
 class FactRows {
 public:
-    FactRows(std::vector<PageRow>& rows, const RecordStore& store, const Browser::Names& names, const Lines& lines)
+    FactRows(std::vector<FactRow>& rows, const RecordStore& store, const FactNames& names, const Lines& lines)
         : rows_(rows), store_(store), names_(names), lines_(lines), shown_(lines.size(), 0) {
         if (!shown_.empty()) shown_[0] = 1;
     }
@@ -69,7 +69,7 @@ public:
                     label += ": " + type;
             }
         }
-        PageRow row = lineRow(i, std::move(label));
+        FactRow row = lineRow(i, std::move(label));
         std::string details = row.text;
         if (const size_t d = child(i, "DATE"); d != 0) appendPart(details, dateText(d));
         if (const size_t p = child(i, "PLAC"); p != 0) {
@@ -89,7 +89,7 @@ public:
         for (size_t i = 1; i < lines_.size(); ++i) {
             if (shown_[i]) continue;
             if (!header) {
-                rows_.push_back({"Other data in the file", "", RowClick::Nothing, std::nullopt});
+                rows_.push_back({"Other data in the file", "", std::nullopt, true});
                 header = true;
             }
             const GedcomLine& l = lines_[i];
@@ -97,7 +97,7 @@ public:
             label += std::to_string(l.level) + " " + l.tag;
             std::string text = l.pointer.empty() ? l.value : l.pointer;
             std::replace(text.begin(), text.end(), '\n', ' ');
-            rows_.push_back({std::move(label), std::move(text), RowClick::ShowText, std::nullopt});
+            rows_.push_back({std::move(label), std::move(text), std::nullopt});
         }
     }
 
@@ -138,9 +138,9 @@ private:
 
     // The row of one line: its value in words, a pointer as the record it
     // names with a link to its page.
-    PageRow lineRow(size_t i, std::string label) {
+    FactRow lineRow(size_t i, std::string label) {
         const GedcomLine& l = lines_[i];
-        PageRow row{std::move(label), shownValue(l), RowClick::ShowText, std::nullopt};
+        FactRow row{std::move(label), shownValue(l), std::nullopt};
         if (!l.pointer.empty()) pointed(l, row);
         if (tagIs(l, "NAME") || tagIs(l, "ALIA") || tagIs(l, "_AKA") || tagIs(l, "_MARNM")) {
             if (l.pointer.empty()) row.text = names_(row.text, npAllGiven | npSurname);
@@ -149,7 +149,7 @@ private:
         return row;
     }
 
-    void pointed(const GedcomLine& l, PageRow& row) {
+    void pointed(const GedcomLine& l, FactRow& row) {
         const std::string_view p = l.pointer;
         row.text = l.pointer;
         int32_t index = 0;
@@ -179,7 +179,6 @@ private:
                 row.link = BrowserRequest::page(RecordKind::Family, index, std::nullopt);
             }
         }
-        if (row.link) row.click = RowClick::Open;
     }
 
     // The lines under i up to end, as rows indented by their level.
@@ -192,7 +191,7 @@ private:
             shown_[j] = 1;
             std::string label(static_cast<size_t>(std::max(l.level - 1, 0)) * 2, ' ');
             label += words;
-            PageRow row = lineRow(j, std::move(label));
+            FactRow row = lineRow(j, std::move(label));
             // A line that only holds a date (a change, a citation's data) shows it.
             if (const size_t d = child(j, "DATE"); d != 0 && row.text.empty()) row.text = dateText(d);
             rows_.push_back(std::move(row));
@@ -200,9 +199,9 @@ private:
         }
     }
 
-    std::vector<PageRow>& rows_;
+    std::vector<FactRow>& rows_;
     const RecordStore& store_;
-    const Browser::Names& names_;
+    const FactNames& names_;
     const Lines& lines_;
     std::vector<char> shown_;
 };
@@ -213,7 +212,7 @@ std::string factLabel(const GedcomLine& l, int32_t seenBefore, bool firstNameTak
     if (l.tag == "NAME" && firstNameTaken) return "Also known as";
     const std::string_view words = tagWords(l.tag);
     std::string label(words);
-    if (seenBefore > 0 && (l.tag == "BIRT" || l.tag == "CHR" || l.tag == "DEAT" || l.tag == "BURI"))
+    if (seenBefore > 0 && (l.tag == "BIRT" || l.tag == "CHR" || l.tag == "DEAT" || l.tag == "BURI" || l.tag == "MARR"))
         label += " (alternative)";
     return label;
 }
@@ -237,10 +236,10 @@ bool hasDateOrPlace(const Lines& lines, size_t i) {
 
 // A row that says why the record's lines are not shown; nothing when the
 // store was not read from a file.
-bool linesOrProblem(std::vector<PageRow>& rows, const RecordLines& read) {
+bool linesOrProblem(std::vector<FactRow>& rows, const RecordLines& read) {
     if (read.status == RecordLinesStatus::Read) return true;
     const std::string problem = recordLinesProblem(read.status);
-    if (!problem.empty()) rows.push_back({"Other data in the file", problem, RowClick::ShowText, std::nullopt});
+    if (!problem.empty()) rows.push_back({"Other data in the file", problem, std::nullopt});
     return false;
 }
 
@@ -269,11 +268,10 @@ void levelOneFacts(FactRows& facts, Covers covers) {
 
 }  // namespace
 
-void appendIndividualFacts(std::vector<PageRow>& rows, const RecordStore& store, const Browser::Names& names,
+void appendIndividualFacts(std::vector<FactRow>& rows, const RecordStore& store, const FactNames& names,
                            int32_t individual) {
     const IndividualRecord& ind = store.ind(individual);
-    if (!ind.deathPlace.empty())
-        rows.push_back({"Death place", std::string(ind.deathPlace), RowClick::ShowText, std::nullopt});
+    if (!ind.deathPlace.empty()) rows.push_back({"Death place", std::string(ind.deathPlace), std::nullopt});
     const RecordLines read = readRecordLines(store, ind.span);
     if (!linesOrProblem(rows, read)) return;
     const Lines& lines = read.lines;
@@ -300,8 +298,7 @@ void appendIndividualFacts(std::vector<PageRow>& rows, const RecordStore& store,
     facts.otherData();
 }
 
-void appendFamilyFacts(std::vector<PageRow>& rows, const RecordStore& store, const Browser::Names& names,
-                       int32_t family) {
+void appendFamilyFacts(std::vector<FactRow>& rows, const RecordStore& store, const FactNames& names, int32_t family) {
     const FamilyRecord& fam = store.fam(family);
     const RecordLines read = readRecordLines(store, fam.span);
     if (!linesOrProblem(rows, read)) return;
@@ -332,8 +329,7 @@ void appendFamilyFacts(std::vector<PageRow>& rows, const RecordStore& store, con
             const size_t end = subtreeEnd(cl, i);
             for (size_t k = i + 1; k < end; ++k)
                 if (cl[k].level == 2 && cl[k].tag == "PEDI")
-                    rows.push_back({"Child " + std::to_string(j) + " relationship", shownValue(cl[k]),
-                                    RowClick::ShowText, std::nullopt});
+                    rows.push_back({"Child " + std::to_string(j) + " relationship", shownValue(cl[k]), std::nullopt});
         }
     }
     facts.otherData();

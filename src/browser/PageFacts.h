@@ -1,10 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
 #include <vector>
 
-#include "browser/Browser.h"
 #include "records/RecordStore.h"
+#include "session/Requests.h"
 
 namespace tovel {
 
@@ -12,9 +15,19 @@ namespace tovel {
 // line of the record as the file has it, read again from the file, each fact
 // in words with what it carries under it, and whatever no such row shows
 // under "Other data in the file", so that nothing of the record is hidden.
-void appendIndividualFacts(std::vector<PageRow>& rows, const RecordStore& store, const Browser::Names& names,
+// A row shows its text when clicked, or opens the page it links to; a
+// heading does nothing.
+struct FactRow {
+    std::string label;
+    std::string text;
+    std::optional<BrowserRequest> link;
+    bool heading = false;
+};
+// Names as the page shows them: the stored name and the display flags.
+using FactNames = std::function<std::string(const std::string&, int32_t)>;
+
+void appendIndividualFacts(std::vector<FactRow>& rows, const RecordStore& store, const FactNames& names,
                            int32_t individual);
-void appendFamilyFacts(std::vector<PageRow>& rows, const RecordStore& store, const Browser::Names& names,
-                       int32_t family);
+void appendFamilyFacts(std::vector<FactRow>& rows, const RecordStore& store, const FactNames& names, int32_t family);
 
 }  // namespace tovel
