@@ -97,7 +97,16 @@ public:
             label += std::to_string(l.level) + " " + l.tag;
             std::string text = l.pointer.empty() ? l.value : l.pointer;
             std::replace(text.begin(), text.end(), '\n', ' ');
-            rows_.push_back({std::move(label), std::move(text), std::nullopt});
+            // A pointer as written, and the record it names beside it.
+            FactRow row{std::move(label), text, std::nullopt};
+            if (!l.pointer.empty()) {
+                pointed(l, row);
+                if (row.link)
+                    row.text = text + "  " + row.text;
+                else
+                    row.text = text;
+            }
+            rows_.push_back(std::move(row));
         }
     }
 
@@ -217,8 +226,11 @@ std::string factLabel(const GedcomLine& l, int32_t seenBefore, bool firstNameTak
     return label;
 }
 
-// Only DATE and PLAC under the line, which the page's first rows show.
+// Only DATE and PLAC under the line, which the page's first rows show, and
+// no value of its own beyond the Y that says it happened.
 bool onlyDateAndPlace(const Lines& lines, size_t i) {
+    const std::string_view value = trimBlanks(lines[i].value);
+    if (!(value.empty() || value == "Y") || !lines[i].pointer.empty()) return false;
     const size_t end = subtreeEnd(lines, i);
     for (size_t j = i + 1; j < end; ++j)
         if (!(lines[j].level == lines[i].level + 1 && (lines[j].tag == "DATE" || lines[j].tag == "PLAC"))) return false;
