@@ -79,8 +79,12 @@ public:
         row.text = std::move(details);
         rows_.push_back(std::move(row));
         under(i, end);
-        // A place's own lines (its map, its other spellings) follow the rest.
-        if (const size_t p = child(i, "PLAC"); p != 0) under(p, subtreeEnd(lines_, p));
+        // A place's own lines (its map, its other spellings) follow the rest,
+        // under a row of the place.
+        if (const size_t p = child(i, "PLAC"); p != 0 && subtreeEnd(lines_, p) > p + 1) {
+            rows_.push_back({"  " + std::string(tagWords("PLAC")), shownValue(lines_[p]), std::nullopt});
+            under(p, subtreeEnd(lines_, p));
+        }
     }
 
     // Every line not yet shown, as the file writes it.
