@@ -7,11 +7,64 @@
 #include "browser/Browser.h"
 #include "cli/Commands.h"
 #include "records/InParts.h"
+#include "records/TextDecoding.h"
 #include "session/RecordKinds.h"
 
 namespace tovel::cli {
 
 namespace {
+
+// A text as a JSON string, in UTF-8 whatever the file's character set.
+void appendJson(std::string& out, const std::string& bytes, const std::string& characterSet) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    out += '"';
+    for (const char ch : displayUtf8(bytes, characterSet)) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (c == '"' || c == '\\') {
+            out.append(1, '\\').append(1, ch);
+        } else if (c < 0x20) {
+            out += "\\u00";
+            out += kHex[c >> 4];
+            out += kHex[c & 15];
+        } else {
+            out += ch;
+        }
+    }
+    out += '"';
+}
+
+// The page a row opens, as the command line names pages.
+std::string jsonLink(const std::optional<BrowserRequest>& link) {
+    if (!link) return "null";
+    const std::optional<RecordKind> kind = recordKindOf(link->view);
+    if (!kind || !link->record) return "null";
+    static constexpr const char* kNames[] = {"IND", "FAM", "SOU", "NOT"};
+    return std::string("{\"page\":\"") + kNames[static_cast<size_t>(*kind)] +
+           "\",\"record\":" + std::to_string(*link->record) + "}";
+}
+
+// The same rows for scripts: the caption, then one object a row.
+void showBrowserJson(Cli& cli, const BrowserRequest& request) {
+    Browser browser(cli.state, cli.sink);
+    browser.receive(request);
+    browser.gridLoad();
+    const std::string& charset = cli.state.store.CharacterSet;
+    std::string line = "{\"caption\":";
+    appendJson(line, browser.caption(), charset);
+    line += "}\n";
+    std::fwrite(line.data(), 1, line.size(), stdout);
+    for (int32_t r = 0; r < browser.rowCount(); ++r) {
+        line = "{\"row\":" + std::to_string(r);
+        line += ",\"label\":";
+        appendJson(line, browser.cell(r, GridColumn::Label), charset);
+        line += ",\"text\":";
+        appendJson(line, browser.cell(r, GridColumn::Text), charset);
+        line += ",\"link\":" + jsonLink(browser.link(r)) + "}\n";
+        std::fwrite(line.data(), 1, line.size(), stdout);
+    }
+}
+
+void show(Cli& cli, const BrowserRequest& request);
 
 // Opens the browser on the request as the main window would, then prints the
 // caption line and every grid row as the window shows them (Browser::row).
@@ -42,13 +95,20 @@ void showBrowser(Cli& cli, const BrowserRequest& request) {
     }
 }
 
+void show(Cli& cli, const BrowserRequest& request) {
+    if (cli.has("--json"))
+        showBrowserJson(cli, request);
+    else
+        showBrowser(cli, request);
+}
+
 }  // namespace
 
 int runList(Cli& cli) {
     const std::optional<BrowserView> view = browserViewNamed(cli.args[1]);
     if (!view || !isListView(*view)) return cli.usage("unknown list kind " + cli.args[1]);
     cli.load(cli.args[0]);
-    showBrowser(cli, BrowserRequest::list(*view));
+    show(cli, BrowserRequest::list(*view));
     return 0;
 }
 
@@ -61,8 +121,7 @@ int runPage(Cli& cli) {
     // Read whole, the file's own records are the capacity: a number beyond
     // both them and the older limit is the empty record 0.
     const RecordStore& store = cli.state.store;
-    showBrowser(cli,
-                BrowserRequest::page(page, pageRecord(page, n, store.wholeFile && n <= store.*kindInfo(page).count)));
+    show(cli, BrowserRequest::page(page, pageRecord(page, n, store.wholeFile && n <= store.*kindInfo(page).count)));
     return 0;
 }
 

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <utility>
 
+#include "browser/PageFacts.h"
 #include "dates/Ages.h"
 #include "dates/NameDisplay.h"
 #include "records/TextValue.h"
@@ -86,6 +87,17 @@ BrowserRequest pageLink(RecordKind kind, int32_t record) { return BrowserRequest
 // A page row without a link.
 PageRow textRow(std::string label, std::string text, RowClick click = RowClick::Nothing) {
     return {std::move(label), std::move(text), click, std::nullopt};
+}
+
+// The rows of the record's lines after a page's first rows.
+template <typename Append>
+void appendFacts(std::vector<PageRow>& rows, const Browser::Names& names, Append append) {
+    std::vector<FactRow> facts;
+    append(facts, [&names](const std::string& stored, int32_t flags) { return names(stored, flags); });
+    for (FactRow& f : facts) {
+        const RowClick click = f.heading ? RowClick::Nothing : f.link ? RowClick::Open : RowClick::ShowText;
+        rows.push_back({std::move(f.label), std::move(f.text), click, std::move(f.link)});
+    }
 }
 
 // The first note in file order with the number; 0 when there is none.
@@ -331,6 +343,9 @@ void Browser::gridLoadInd() {
     }
     value("Age ", ageText);
     if (!ind.note.empty()) rows_.push_back(individualNoteRow(s, ind.note));
+    appendFacts(
+        rows_, Names{state_.settings, s.CharacterSet},
+        [&](std::vector<FactRow>& facts, const FactNames& names) { appendIndividualFacts(facts, s, names, i); });
     endLoad();
 }
 
@@ -360,6 +375,8 @@ void Browser::gridLoadFam() {
     value("Marr. date", fam.marriageDate);
     value("Marr. place", fam.marriagePlace);
     value("Divorce?", fam.divorced ? "Yes" : "No");
+    appendFacts(rows_, Names{state_.settings, s.CharacterSet},
+                [&](std::vector<FactRow>& facts, const FactNames& names) { appendFamilyFacts(facts, s, names, f); });
     endLoad();
 }
 

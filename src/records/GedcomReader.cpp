@@ -80,7 +80,11 @@ enum class Kind { None, Head, Ind, Fam, Sou, Not, Skip };
 // texts as a UTF-8 file would give them.
 class LineSource {
 public:
-    explicit LineSource(std::FILE* f) : f_(f), buf_(kBlock) {}
+    explicit LineSource(std::FILE* f, bool bytesOnly = false) : f_(f), buf_(kBlock) {
+        // A stream read again from a record's place in the middle of the file
+        // has no byte-order mark to tell its encoding by.
+        if (bytesOnly) encoding_ = Encoding::Bytes;
+    }
 
     // False at the end of the file, on a read error (see failed()) or at a
     // line longer than kMaxLineBytes (see tooLong()), which is not handed out.
@@ -105,6 +109,7 @@ public:
                 }
             }
             size_t start = pos_;
+            if (carry_.empty() && !partial_) lineStart_ = offset_;
             pos_ = lineEnd(start);
             if (pos_ < len_) {
                 char end = buf_[pos_];
@@ -139,6 +144,13 @@ public:
         if (len_ == 0) return rawStart_ + rawLen_;
         return rawStart_ + static_cast<int64_t>(pos_) * rawLen_ / static_cast<int64_t>(len_);
     }
+    // Where the line last handed out starts, exactly, in the bytes the lines
+    // are cut from: the file's own, or in a UTF-16 file its UTF-8 form.
+    int64_t lineStart() const { return lineStart_; }
+    // Where the lines handed out so far end, in the same bytes.
+    int64_t streamOffset() const { return offset_; }
+    // The file is read as UTF-16 turned into UTF-8, so its places are not the file's.
+    bool converted() const { return encoding_ == Encoding::Utf16Le || encoding_ == Encoding::Utf16Be; }
     bool failed() const { return failed_; }
     bool tooLong() const { return tooLong_; }
     // Whether the line last handed out holds an "@" or a tab.
@@ -330,7 +342,7 @@ private:
     std::FILE* f_;
     std::vector<char> buf_;
     size_t len_ = 0, pos_ = 0;
-    int64_t offset_ = 0;
+    int64_t offset_ = 0, lineStart_ = 0;
     std::string carry_;
     bool skipLf_ = false, eof_ = false, failed_ = false, partial_ = false, tooLong_ = false, atSeen_ = false;
     Encoding encoding_ = Encoding::Unknown;
@@ -507,10 +519,12 @@ public:
         }
         int64_t length = opened.size;
         rereadable_ = !opened.stream;
+        if (file && !opened.stream) stampFile(path, opened.fd);
         // A FIFO cannot be looked into and rewound: it is read as text.
         if (file && !opened.stream && isGedzip(path, file.get())) {
             // The archive's gedcom.ged is read as a stream, as a plain file is.
             GedzipOpen zip = openGedzip(path);
+            store.loadedFile.archive = true;
             file.reset(zip.file);
             length = zip.length;
             if (!zip.file) listener.message(LoadMessageKind::Failure, zip.error);
@@ -536,6 +550,28 @@ private:
         store.IndividualCount = store.FamilyCount = store.SourceCount = store.NoteCount = store.OtherRecordCount = 0;
     }
 
+    // The file as it is now, so that a page reading a record again knows
+    // whether it still is.
+    void stampFile(const std::string& path, int fd) {
+        struct stat st {};
+        if (::fstat(fd, &st) != 0) return;
+        store.loadedFile.path = path;
+        store.loadedFile.size = st.st_size;
+        store.loadedFile.modifiedNs = int64_t{st.st_mtim.tv_sec} * 1000000000 + st.st_mtim.tv_nsec;
+    }
+
+    // The record just begun starts at the line read; the one before ends there.
+    void openSpan(RecordSpan& span) {
+        span.offset = lineAt_;
+        span.line = lineNumber_;
+        openSpan_ = &span;
+    }
+    void closeSpan(int64_t end) {
+        if (!openSpan_) return;
+        openSpan_->bytes = static_cast<uint32_t>(std::clamp<int64_t>(end - openSpan_->offset, 0, UINT32_MAX));
+        openSpan_ = nullptr;
+    }
+
     void readFile(std::FILE* file, int64_t length) {
         listener.fileLength(length);
         const MemoryBudget budget = memoryBudget();
@@ -547,6 +583,8 @@ private:
         try {
             while (!restart_ && !cancelled_ && lines.next(line)) {
                 lineHasAt = lines.lineHasAt();
+                lineAt_ = lines.lineStart();
+                ++lineNumber_;
                 readLine(line, lines.offset());
                 if (lines.offset() >= nextCheck) [[unlikely]] {
                     nextCheck = lines.offset() + kMemoryCheckBytes;
@@ -556,6 +594,8 @@ private:
         } catch (const std::bad_alloc&) {
             outOfMemory = true;
         }
+        closeSpan(lines.streamOffset());
+        store.loadedFile.converted = lines.converted();
         // Stopped to be read again: the pass that follows reports the end.
         // Stopped by the listener: what it asked to stop has nothing to say.
         if (restart_ || cancelled_) return;
@@ -887,6 +927,7 @@ private:
                 cancelled_ = listener.cancelled();
             }
             trailer.level0(word);
+            if (!word.empty()) closeSpan(lineAt_);
             // A blank line, one with no word after its level, opens nothing
             // and leaves the record kind as it was.
             if (!word.empty()) level0(word, value, sv(line.data(), static_cast<size_t>(word.data() - line.data())));
@@ -962,7 +1003,9 @@ private:
             ++indCounter;
             if (limited()) recordXref_.assign(word);
             newRecord();
-            store.individuals.append().number = recordNumber(kind, word);
+            IndividualRecord& r = store.individuals.append();
+            r.number = recordNumber(kind, word);
+            openSpan(r.span);
             if (!word.empty()) indDefs.define(xrefs.id(word), indCounter);
         } else if (sameText(tag, "FAM")) {
             if (limited() && famCounter >= kMaxFamilies &&
@@ -972,14 +1015,19 @@ private:
             ++famCounter;
             if (limited()) recordXref_.assign(word);
             newRecord();
-            store.families.append().number = recordNumber(kind, word);
+            FamilyRecord& f = store.families.append();
+            f.number = recordNumber(kind, word);
+            openSpan(f.span);
             if (!word.empty()) famDefs.define(xrefs.id(word), famCounter);
         } else if (sameText(tag, "SOUR")) {
             if (limited() && souCounter >= kMaxSources && !beyondLimit("sources", kMaxSources, store.sourceLimitWarned))
                 return;
             kind = Kind::Sou;
             ++souCounter;
-            store.sources.append().number = recordNumber(kind, word);
+            SourceRecord& s = store.sources.append();
+            s.number = recordNumber(kind, word);
+            s.xref.store(arena(), word);
+            openSpan(s.span);
         } else if (sameText(tag, "NOTE") || sameText(tag, "SNOTE")) {
             if (limited() && notCounter >= kMaxNotes && !beyondLimit("notes", kMaxNotes, store.noteLimitWarned)) return;
             kind = Kind::Not;
@@ -987,6 +1035,7 @@ private:
             NoteRecord& note = store.notes.append();
             note.number = recordNumber(kind, word);
             note.xref.store(arena(), word);
+            openSpan(note.span);
             // The note's first line, as GEDCOM 5.5.1 and 7 write it.
             if (tagEnd != sv::npos) note.text.store(arena(), stored(value.substr(tagEnd + 1)));
             continues(0, note.text, true);
@@ -1238,6 +1287,9 @@ private:
     bool cancelled_ = false;  // the listener stopped the load
     bool rereadable_ = true;  // a FIFO is read once
     TrailerCheck trailer;
+    int64_t lineAt_ = 0;              // where the line being read starts
+    int32_t lineNumber_ = 0;          // its number, from 1
+    RecordSpan* openSpan_ = nullptr;  // the record whose end is not yet read
 };
 
 }  // namespace
@@ -1249,6 +1301,41 @@ void readGedcom(const std::string& path, RecordStore& store, LoadListener& liste
 
 void readGedcomFrom(RecordStore& store, LoadListener& listener, std::FILE* file, int64_t length) {
     if (Reader(store, listener).runOn(file, length)) Reader(store, listener).runOn(file, length);
+}
+
+}  // namespace tovel
+
+namespace tovel {
+
+bool readLoadedText(const LoadedFile& file, const RecordSpan& span, std::string& text) {
+    text.clear();
+    if (file.path.empty() || !span.known()) return false;
+    std::unique_ptr<std::FILE, FileCloser> f;
+    if (file.archive) {
+        f.reset(openGedzip(file.path).file);
+    } else {
+        f.reset(std::fopen(file.path.c_str(), "rb"));
+    }
+    if (!f) return false;
+    if (!file.archive && !file.converted) {
+        // The file's own bytes: straight to the record.
+        if (::fseeko(f.get(), span.offset, SEEK_SET) != 0) return false;
+        text.resize(span.bytes);
+        const size_t n = std::fread(text.data(), 1, text.size(), f.get());
+        text.resize(n);
+        return n == span.bytes;
+    }
+    // An archive's text and a UTF-16 file's UTF-8 form exist only as they are
+    // read: through them from the start, as the load went.
+    LineSource lines(f.get());
+    const int64_t end = span.offset + span.bytes;
+    sv line;
+    while (lines.next(line)) {
+        if (lines.lineStart() >= end) break;
+        if (lines.lineStart() < span.offset) continue;
+        text.append(line).append(1, '\n');
+    }
+    return !lines.failed();
 }
 
 }  // namespace tovel

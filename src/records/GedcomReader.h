@@ -63,3 +63,12 @@ void readGedcom(const std::string& path, RecordStore& store, LoadListener& liste
 void readGedcomFrom(RecordStore& store, LoadListener& listener, std::FILE* file, int64_t length);
 
 }  // namespace tovel
+
+namespace tovel {
+
+// The bytes of a record as the load saw them, from the file the store was
+// loaded from: the file's own bytes, or for an archive or a UTF-16 file those
+// of the text made of it. False when the file cannot be read so far.
+bool readLoadedText(const LoadedFile& file, const RecordSpan& span, std::string& text);
+
+}  // namespace tovel

@@ -41,6 +41,7 @@ void RecordStore::resetStore() {
     sources.clear();
     notes.clear();
     arena = std::make_shared<RecordArena>();
+    loadedFile = LoadedFile{};
     individualLimitWarned = familyLimitWarned = sourceLimitWarned = noteLimitWarned = false;
     everyCountStored = everyCountTried = false;
     GedcomVersion.clear();
@@ -103,6 +104,13 @@ int32_t RecordStore::lookupNoteXref(std::string_view xref) const {
     const int32_t count = std::min(NoteCount, notes.filled());
     for (int32_t i = 1; i <= count; ++i)
         if (notes[i].xref == xref) return i;
+    return 0;
+}
+
+int32_t RecordStore::lookupSourceXref(std::string_view xref) const {
+    const int32_t count = std::min(SourceCount, sources.filled());
+    for (int32_t i = 1; i <= count; ++i)
+        if (sources[i].xref == xref) return i;
     return 0;
 }
 

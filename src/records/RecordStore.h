@@ -32,6 +32,28 @@ using PointerNumber = int32_t;
 // number, so a missing WIFE or FAMC can never resolve to a record numbered 0.
 inline constexpr PointerNumber kNoPointer = INT32_MIN;
 
+// Where a record stands in the file it was read from: the bytes from its
+// level-0 line up to the next record, and that line's number, so that a page
+// can read the record's lines again as the file has them (RecordLines.h)
+// without the load keeping them. The bytes are the file's own, or for an
+// archive or a UTF-16 file those of the text the reader made of it.
+struct RecordSpan {
+    int64_t offset = -1;  // -1: not read from a file
+    uint32_t bytes = 0;
+    int32_t line = 0;  // 1-based
+    bool known() const { return offset >= 0; }
+};
+
+// The file the store was read from, as it was then: a page reading a record
+// again tells a file changed since from the one loaded.
+struct LoadedFile {
+    std::string path;  // empty: read from a stream, which cannot be read again
+    int64_t size = -1;
+    int64_t modifiedNs = 0;
+    bool archive = false;    // a GEDZIP, whose gedcom.ged is read again
+    bool converted = false;  // UTF-16, whose spans are places in its UTF-8 form
+};
+
 inline constexpr int kMaxIndividuals = 40000;
 inline constexpr int kMaxFamilies = 40000;
 inline constexpr int kMaxSources = 4000;
@@ -41,6 +63,7 @@ struct IndividualRecord {
     static constexpr int kMaxSpouseFamilies = 10;
 
     RecordNumber number = 0;
+    RecordSpan span;
     RecordText name;
     RecordText sex;
     RecordText occupation;
@@ -74,6 +97,7 @@ struct FamilyRecord {
     static constexpr int kMaxChildren = 20;
 
     RecordNumber number = 0;
+    RecordSpan span;
     PointerNumber husbandNumber = kNoPointer;
     PointerNumber wifeNumber = kNoPointer;
     int32_t husbandIndex = 0;
@@ -93,14 +117,18 @@ struct FamilyRecord {
 
 struct SourceRecord {
     RecordNumber number = 0;
+    RecordSpan span;
     RecordText title;
     RecordText author;
     RecordText publication;
     RecordText note;
+    // The cross-reference as written (@S1@), which a citation names exactly.
+    RecordText xref;
 };
 
 struct NoteRecord {
     RecordNumber number = 0;
+    RecordSpan span;
     RecordText text;
     // The cross-reference as written (@N1@), which a NOTE pointer of an
     // individual names exactly.
@@ -244,6 +272,7 @@ public:
     int32_t CurrentNote = 0;
 
     std::string CurrentFilePath;
+    LoadedFile loadedFile;
     std::string HeaderDate;
     std::string GedcomVersion;
     std::string CharacterSet;
@@ -292,6 +321,8 @@ public:
     int32_t lookupFam(RecordNumber number) const;
     // The first note whose cross-reference is exactly the text; 0 when none.
     int32_t lookupNoteXref(std::string_view xref) const;
+    // The same for a source.
+    int32_t lookupSourceXref(std::string_view xref) const;
 
     // Test and tool convenience: appends a record and raises its count.
     IndividualRecord& addIndividual(RecordNumber number);

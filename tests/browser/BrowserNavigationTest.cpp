@@ -311,7 +311,7 @@ TEST(BrowserLinks, EveryRowOfEveryView) {
         {"ALLSOUR", 0, {"SOU 0", "SOU 1"}},
         {"ALLNOTS", 0, {"box:", "text"}},
         // No., Name ... Death date, then Fams, Famc, Age and Note.
-        {"IND", 1, page(eightTexts, {"FAM 1", "-", "FAM 2", "text", "viewer"})},
+        {"IND", 1, page(eightTexts, {"FAM 1", "-", "FAM 2", "text", "viewer", "text"})},
         {"IND", 2, page(eightTexts, {"text", "NOT 1"})},
         {"IND", 3, page(eightTexts, {"FAM 1", "text"})},
         {"FAM", 1, {"text", "text", "IND 1", "IND 2", "IND 3", "text", "text", "text"}},

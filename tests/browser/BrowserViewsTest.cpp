@@ -107,7 +107,9 @@ TEST(BrowserPages, IndividualFamilySourceNote) {
         {"IND", 1,
          "SMITH, J. W. (1)\nItem\tDetails\t\nNo.\t 1\t\nName\tSMITH, John William\t\nSex\tM\t\nOcc\tFarmer\t\n"
          "Birth date\t10 MAR 1850\t\nBirth place\tYork\t\nDeath date\t9 MAR 1890\t\nFams 1\t 1\t\nFams 2\t\t\n"
-         "Famc\t 2\t\nAge \t 39 at death\t\nNote \tBorn at sea\t\n"},
+         "Famc\t 2\t\nAge \t 39 at death\t\nNote \tBorn at sea\t\n"
+         // The death's place, which the rows above lack.
+         "Death place\tLeeds\t\n"},
         {"IND", 2,
          "JONES, M. (2)\nItem\tDetails\t\nNo.\t 2\t\nName\tJONES, Mary\t\nSex\tF\t\nOcc\t\t\nBirth date\tABT 1850\t\n"
          "Birth place\t\t\nDeath date\t\t\nAge \tabout 174 if alive\t\nNote \t@N12@\t\n"},

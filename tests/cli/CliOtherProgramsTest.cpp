@@ -79,7 +79,10 @@ TEST(CliOtherPrograms, FirstNameAndFirstEventsAndSuffixes) {
         {{"page", f, "IND", "1"},
          "SMITH, R. J. (1)\nItem\tDetails\t\nNo.\t 1\t\nName\tSMITH, Robert James\t\nSex\tM\t\nOcc\t\t\n"
          "Birth date\t2 MAR 1901\t\nBirth place\tLeeds\t\nDeath date\t\t\nFams 1\t 1\t\n"
-         "Age \tdeceased\t\n",
+         "Age \tdeceased\t\n"
+         // Then every fact the rows above leave out, the alternatives named so.
+         "Death place\tHull\t\nAlso known as\tBob\t\n  Type\taka\t\nBirth (alternative)\t1902, York\t\n"
+         "Death (alternative)\t5 MAY 1970, Bath\t\n",
          ""},
         {{"list", f, "ALLDEAT"},
          "All deaths and places\nNumber\tDeaths\t\n1\t  Hull\t\n2\t  \t\n3\t  \t\n4\t  \t\n",
@@ -113,12 +116,15 @@ TEST(CliOtherPrograms, ContinuationsFirstEventsCrossReferencesAndNames) {
         // continuations make no note.
         {{"page", f, "IND", "1"},
          "SMITH, M. (1)\nItem\tDetails\t\nNo.\t 1\t\nName\tSMITH, Mary\t\nSex\tF\t\nOcc\tFarmer and miller\t\nBirth "
-         "date\t1880\t\nBirth place\t\t\nDeath date\t\t\nFams 1\t 1\t\nAge \tdeceased\t\nNote \t@NoTe ref@\t\n",
+         "date\t1880\t\nBirth place\t\t\nDeath date\t\t\nFams 1\t 1\t\nAge \tdeceased\t\nNote \t@NoTe ref@\t\n"
+         // The continued values whole on the fact rows.
+         "Death place\tSpringfield, Ohio\t\nResidence\tOhio\t\n  Note\tDistrict: 193, ward 4\t\n"
+         "Census\tEnumerationDistrict: 193\t\nBirth (alternative)\t1882, Ohio\t\n",
          ""},
         // The family whose cross-reference holds a blank has its partners; the first marriage's place, no date.
         {{"page", f, "FAM", "1"},
          "Family (1)\nItem\tDetails\t\nNo.\t1\t\nHusband\tSMITH, John\t2\nWife\tSMITH, Mary\t1\nMarr. date\t\t\nMarr. "
-         "place\tLeeds\t\nDivorce?\tNo\t\n",
+         "place\tLeeds\t\nDivorce?\tNo\t\nMarriage (alternative)\t1905\t\n",
          ""},
         {{"page", f, "SOU", "1"},
          "Source (S1)\nItem\tDetails\t\nNo.\tS1\t\nTitle\tParish register of Saint "

@@ -93,7 +93,7 @@ TEST(frmList, PageLinkBackForwardEscapeAndReopen) {
     frmList& w = t.choose(kCurrentIndividualChoice, " 1");
     EXPECT_TRUE(w.isVisible());
     EXPECT_EQ(w.windowTitle(), "SMITH, J. W. (1)");
-    EXPECT_EQ(t.rows(), 13);
+    EXPECT_EQ(t.rows(), 14);  // the death place last
     EXPECT_FALSE(t.enabled("Back"));
 
     t.clickRow(t.rowOf("Fams 1"));

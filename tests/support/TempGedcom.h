@@ -65,7 +65,11 @@ inline RecordingListener loadInto(RecordStore& store, const std::string& path) {
 
 inline RecordingListener loadText(RecordStore& store, const std::string& bytes) {
     TempGedcom f(bytes);
-    return loadInto(store, f.path());
+    RecordingListener l = loadInto(store, f.path());
+    // The file goes with this call: the store stands as one with no file
+    // behind it, whose pages show only what the load kept.
+    store.loadedFile.path.clear();
+    return l;
 }
 
 }  // namespace tovel::test

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "records/RecordStore.h"
+#include "session/Requests.h"
+
+namespace tovel {
+
+// The rows a person's or a family's page shows after its first ones: every
+// line of the record as the file has it, read again from the file, each fact
+// in words with what it carries under it, and whatever no such row shows
+// under "Other data in the file", so that nothing of the record is hidden.
+// A row shows its text when clicked, or opens the page it links to; a
+// heading does nothing.
+struct FactRow {
+    std::string label;
+    std::string text;
+    std::optional<BrowserRequest> link;
+    bool heading = false;
+};
+// Names as the page shows them: the stored name and the display flags.
+using FactNames = std::function<std::string(const std::string&, int32_t)>;
+
+void appendIndividualFacts(std::vector<FactRow>& rows, const RecordStore& store, const FactNames& names,
+                           int32_t individual);
+void appendFamilyFacts(std::vector<FactRow>& rows, const RecordStore& store, const FactNames& names, int32_t family);
+
+}  // namespace tovel
