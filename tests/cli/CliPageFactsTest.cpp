@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every line of a record on its page: the facts in words after the first rows, what they carry under them, the
 // rest raw under "Other data in the file"; GEDCOM 5.5.1 and 7; and --json for scripts.
 #include <gtest/gtest.h>

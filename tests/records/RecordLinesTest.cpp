@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A record's lines read again from its place in the file: joined continuations, pointers, the escapes of each
 // version, the encodings and archives the load reads, and a file changed since.
 #include <gtest/gtest.h>
