@@ -512,6 +512,7 @@ public:
             GedzipOpen zip = openGedzip(path);
             file.reset(zip.file);
             length = zip.length;
+            archiveFault_ = zip.readFault;
             if (!zip.file) listener.message(LoadMessageKind::Failure, zip.error);
         }
         if (file) readFile(file.get(), length);
@@ -564,7 +565,10 @@ private:
             return;
         }
         if (lines.tooLong()) fail(LoadError::OutOfStringSpace);
-        if (lines.failed()) fail(LoadError::PathFileAccess);
+        if (lines.failed() && archiveFault_ && !archiveFault_->empty())
+            listener.message(LoadMessageKind::Failure, *archiveFault_);
+        else if (lines.failed())
+            fail(LoadError::PathFileAccess);
         if (trailer.incomplete(level)) listener.message(LoadMessageKind::Incomplete, kIncompleteFileText);
         // Said once, after the load: the texts are still shown, perhaps with
         // some letters wrong.
@@ -1224,6 +1228,9 @@ private:
     bool dropped_ = false;    // a FAMS or CHIL line beyond its slots was left out
     std::string recordXref_;  // the cross-reference of the record being read, kept under the limits
     bool restart_ = false;    // read the file again, whole
+    // What a failed read of an archive's gedcom.ged was, said in place of the
+    // plain read error.
+    std::shared_ptr<const std::string> archiveFault_;
     bool rereadable_ = true;  // a FIFO is read once
     TrailerCheck trailer;
 };
