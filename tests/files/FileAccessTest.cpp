@@ -52,20 +52,57 @@ TEST_F(FileAccess, ReplacesTheFileWholeAndKeepsItsPermissions) {
     EXPECT_EQ(entries(), 1u);
 }
 
-// Names planted where the temporary file goes, a link to a file elsewhere
-// among them, are passed by: nothing is written through them.
-TEST_F(FileAccess, NeverWritesThroughANamePlantedForTheTemporaryFile) {
-    const std::string target = at("tovel.htm");
-    const std::string victim = at("victim");
-    put(victim, "precious");
-    const std::string stem = target + "." + std::to_string(::getpid());
-    fs::create_symlink(victim, stem + ".tmp");
-    put(stem + ".1.tmp", "planted");
-    EXPECT_EQ(writeFileAtomically(target, "page"), "");
-    EXPECT_EQ(slurp(target), "page");
-    EXPECT_EQ(slurp(victim), "precious");
-    EXPECT_EQ(slurp(stem + ".1.tmp"), "planted");
-    EXPECT_TRUE(fs::is_symlink(stem + ".tmp"));
+// The temporary name is short and of its own: the target's name may take
+// every byte a name may have, and nothing already in the folder is touched.
+TEST_F(FileAccess, WritesANameAsLongAsANameMayBe) {
+    const std::string target = at(std::string(251, 'p') + ".png");
+    put(at("other"), "kept");
+    EXPECT_EQ(writeFileAtomically(target, "new picture"), "");
+    EXPECT_EQ(writeFileAtomically(target, "newer picture"), "");
+    EXPECT_EQ(slurp(target), "newer picture");
+    EXPECT_EQ(slurp(at("other")), "kept");
+    EXPECT_EQ(entries(), 2u);
+    EXPECT_EQ(writeFileAtomically(at(std::string(256, 'p')), "x"), "File name too long");
+}
+
+// A link is the user's way of keeping the file elsewhere: it stays a link
+// and the file it points to is written, as far as a chain of links goes.
+TEST_F(FileAccess, WritesALinksTargetAndKeepsTheLink) {
+    fs::create_directory(at("pictures"));
+    put(at("pictures/tree.png"), "old");
+    ::chmod(at("pictures/tree.png").c_str(), 0604);
+    fs::create_symlink("pictures/tree.png", at("relative"));
+    fs::create_symlink(at("relative"), at("chain"));
+    fs::create_symlink(at("pictures/none.png"), at("dangling"));
+    fs::create_symlink(at("loop"), at("loop"));
+    struct Case {
+        const char* link;
+        const char* target;
+    };
+    for (const Case& c : {Case{"relative", "pictures/tree.png"}, Case{"chain", "pictures/tree.png"},
+                          Case{"dangling", "pictures/none.png"}}) {
+        const std::string bytes = std::string("written through ") + c.link;
+        EXPECT_EQ(writeFileAtomically(at(c.link), bytes), "") << c.link;
+        EXPECT_TRUE(fs::is_symlink(at(c.link))) << c.link;
+        EXPECT_EQ(slurp(at(c.target)), bytes) << c.link;
+    }
+    struct stat st {};
+    ASSERT_EQ(::stat(at("pictures/tree.png").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0604u);
+    EXPECT_EQ(writeFileAtomically(at("loop"), "x"), "Too many levels of symbolic links");
+    EXPECT_EQ(std::distance(fs::directory_iterator(at("pictures")), {}), 2);
+}
+
+// /proc/thread-self takes no new file, whoever asks, but its comm may be
+// written: the one shape of a closed folder that even root meets.
+TEST_F(FileAccess, WritesInPlaceWhereTheFolderTakesNoNewFile) {
+    const std::string comm = "/proc/thread-self/comm";
+    const std::string name = slurp(comm);
+    ASSERT_FALSE(name.empty());
+    EXPECT_EQ(writeFileAtomically(comm, "tovel-inplace"), "");
+    EXPECT_EQ(slurp(comm), "tovel-inplace\n");
+    EXPECT_EQ(writeFileAtomically(comm, name.substr(0, name.size() - 1)), "");
+    EXPECT_EQ(writeFileAtomically("/proc/thread-self/none", "x"), "No such file or directory");
 }
 
 TEST_F(FileAccess, AFailedWriteKeepsTheOldFileAndSaysWhy) {
