@@ -1,6 +1,11 @@
 #include <fcntl.h>
+#include <grp.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <functional>
+#include <optional>
 
 #include <filesystem>
 #include <fstream>
@@ -103,6 +108,101 @@ TEST_F(FileAccess, WritesInPlaceWhereTheFolderTakesNoNewFile) {
     EXPECT_EQ(slurp(comm), "tovel-inplace\n");
     EXPECT_EQ(writeFileAtomically(comm, name.substr(0, name.size() - 1)), "");
     EXPECT_EQ(writeFileAtomically("/proc/thread-self/none", "x"), "No such file or directory");
+}
+
+// Root passes every permission, so a folder closed to the user is made by
+// running the write as another user: root drops to nobody in a child process
+// (anyone else is already bound by the modes). What the write returned, or
+// nothing when the machine lets no process become another user.
+constexpr uid_t kNobody = 65534;
+std::optional<std::string> asOtherUser(const std::function<std::string()>& write) {
+    if (::geteuid() != 0) return write();
+    int out[2];
+    if (::pipe(out) != 0) return std::nullopt;
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(out[0]);
+        if (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) ::_exit(2);
+        const std::string result = write();
+        ::_exit(::write(out[1], result.data(), result.size()) == static_cast<ssize_t>(result.size()) ? 0 : 3);
+    }
+    ::close(out[1]);
+    std::string result;
+    char block[256];
+    for (ssize_t n; (n = ::read(out[0], block, sizeof block)) > 0;) result.append(block, static_cast<size_t>(n));
+    ::close(out[0]);
+    int status = 0;
+    if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return std::nullopt;
+    return result;
+}
+
+// The file's owner is the user who writes it (root hands it to nobody).
+void giveToWriter(const std::string& path) {
+    if (::geteuid() == 0) {
+        ASSERT_EQ(::chown(path.c_str(), kNobody, kNobody), 0);
+    }
+}
+
+#define TOVEL_AS_OTHER_USER(result, write)                        \
+    const std::optional<std::string> result = asOtherUser(write); \
+    if (!result) GTEST_SKIP() << "no other user to write as"
+
+TEST_F(FileAccess, WritesInPlaceInAReadOnlyFolder) {
+    const std::string folder = at("pages");
+    fs::create_directory(folder);
+    const std::string page = folder + "/tovel.htm", locked = folder + "/locked.htm";
+    put(page, std::string(5000, 'o'));
+    put(locked, "theirs");
+    giveToWriter(page);
+    ::chmod(page.c_str(), 0644);
+    ::chmod(locked.c_str(), 0444);
+    ::chmod(folder.c_str(), 0555);
+    struct stat before {};
+    ASSERT_EQ(::stat(page.c_str(), &before), 0);
+    TOVEL_AS_OTHER_USER(result, [&] {
+        return writeFileAtomically(page, "new page") + "|" + writeFileAtomically(locked, "x") + "|" +
+               writeFileAtomically(folder + "/new.htm", "x");
+    });
+    ::chmod(folder.c_str(), 0755);
+    EXPECT_EQ(*result, "|Permission denied|Permission denied");
+    EXPECT_EQ(slurp(page), "new page");
+    EXPECT_EQ(slurp(locked), "theirs");
+    struct stat after {};
+    ASSERT_EQ(::stat(page.c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), {}), 2);
+}
+
+// A sticky folder (as /tmp is) lets a new file be made but not another's
+// file be replaced: one the user may write is written in place.
+TEST_F(FileAccess, WritesInPlaceAnothersFileInAStickyFolder) {
+    if (::geteuid() != 0) GTEST_SKIP() << "no file of another user to write";
+    const std::string folder = at("shared");
+    fs::create_directory(folder);
+    ::chmod(folder.c_str(), 01777);
+    const std::string picture = folder + "/tree.svg";
+    put(picture, "old picture");
+    ::chmod(picture.c_str(), 0666);
+    TOVEL_AS_OTHER_USER(result, [&] { return writeFileAtomically(picture, "new"); });
+    EXPECT_EQ(*result, "");
+    EXPECT_EQ(slurp(picture), "new");
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), {}), 1);
+}
+
+TEST(FileAccessFullDisk, AFailedWriteInPlacePutsTheOldBytesBack) {
+    test::FullDisk disk;
+    TOVEL_NEED_FULL_DISK(disk);
+    const std::string target = disk.path("tree.png");
+    const std::string folder = fs::path(target).parent_path().string();
+    std::ofstream(target, std::ios::binary) << "old picture";
+    giveToWriter(target);
+    disk.fill();
+    ::chmod(folder.c_str(), 0555);
+    TOVEL_AS_OTHER_USER(result, [&] { return writeFileAtomically(target, std::string(64 * 1024, 'n')); });
+    ::chmod(folder.c_str(), 0755);
+    EXPECT_EQ(*result, "No space left on device");
+    EXPECT_EQ(slurp(target), "old picture");
 }
 
 TEST_F(FileAccess, AFailedWriteKeepsTheOldFileAndSaysWhy) {
