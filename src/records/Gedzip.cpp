@@ -95,14 +95,14 @@ int closeStream(void* cookie) {
     return 0;
 }
 
-std::string openFailureText(const std::string& name, int code) {
-    switch (code) {
+std::string openFailureText(const std::string& name, zip_error_t* error) {
+    switch (zip_error_code_zip(error)) {
         case ZIP_ER_NOZIP: return name + " is not a readable zip archive.";
         case ZIP_ER_MULTIDISK: return name + " is one part of a split archive, which cannot be read.";
         case ZIP_ER_MEMORY: return name + ": there is not enough memory to read the archive.";
         case ZIP_ER_OPEN:
         case ZIP_ER_READ:
-        case ZIP_ER_SEEK: return name + " cannot be read: " + std::strerror(errno) + ".";
+        case ZIP_ER_SEEK: return name + " cannot be read: " + std::strerror(zip_error_code_system(error)) + ".";
         default: return name + " is a damaged archive.";
     }
 }
@@ -130,7 +130,7 @@ GedzipOpen openEntry(Archive archive, const std::string& name) {
         return out;
     }
     // The size is the archive's word only: the entry is read to the end of
-    // its data whatever it says. One past what the machine holds is refused
+    // its data whatever it says. A size past what the machine holds is refused
     // before anything is unpacked.
     const uint64_t size = (st.valid & ZIP_STAT_SIZE) ? st.size : 0;
     if (size > machineMemory()) {
@@ -161,6 +161,21 @@ GedzipOpen openEntry(Archive archive, const std::string& name) {
     return out;
 }
 
+// Opens the archive from its source, which it owns from then on; frees the
+// source itself when it cannot be opened.
+GedzipOpen openSource(zip_source_t* source, zip_error_t* error, const std::string& name) {
+    Archive archive(source ? zip_open_from_source(source, ZIP_RDONLY, error) : nullptr);
+    if (!archive) {
+        if (source) zip_source_free(source);
+        GedzipOpen out;
+        out.error = openFailureText(name, error);
+        zip_error_fini(error);
+        return out;
+    }
+    zip_error_fini(error);
+    return openEntry(std::move(archive), name);
+}
+
 }  // namespace
 
 bool hasZipSignature(const void* data, size_t size) {
@@ -182,33 +197,15 @@ bool isGedzip(const std::string& path, std::FILE* file) {
 }
 
 GedzipOpen openGedzip(const std::string& path) {
-    int code = 0;
-    errno = 0;
-    Archive archive(zip_open(path.c_str(), ZIP_RDONLY, &code));
-    if (!archive) {
-        GedzipOpen out;
-        out.error = openFailureText(path, code);
-        return out;
-    }
-    return openEntry(std::move(archive), path);
+    zip_error_t error;
+    zip_error_init(&error);
+    return openSource(zip_source_file_create(path.c_str(), 0, -1, &error), &error, path);
 }
 
 GedzipOpen openGedzipBuffer(const void* data, size_t size) {
-    const std::string name = "The archive";
     zip_error_t error;
     zip_error_init(&error);
-    GedzipOpen out;
-    // The source is the archive's from here on: it frees it with itself.
-    zip_source_t* source = zip_source_buffer_create(data, size, 0, &error);
-    Archive archive(source ? zip_open_from_source(source, ZIP_RDONLY, &error) : nullptr);
-    if (!archive) {
-        if (source) zip_source_free(source);
-        out.error = openFailureText(name, zip_error_code_zip(&error));
-        zip_error_fini(&error);
-        return out;
-    }
-    zip_error_fini(&error);
-    return openEntry(std::move(archive), name);
+    return openSource(zip_source_buffer_create(data, size, 0, &error), &error, "The archive");
 }
 
 }  // namespace tovel
