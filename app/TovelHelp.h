@@ -7,8 +7,10 @@ inline constexpr const char* kTovelHelp =
     "usage: tovel [FILE]\n"
     "       tovel --help | --version\n"
     "\n"
-    "Opens the GEDCOM file FILE (.ged) in Tovel's main window, or without FILE the file\n"
-    "set to load at start. The words of the command line, joined by blanks, are one path.\n"
+    "Opens the GEDCOM file FILE (.ged, or a GEDZIP archive .gdz) in Tovel's main window,\n"
+    "or without FILE the file set to load at start. The words of the command line, joined\n"
+    "by blanks, are one path. Every file is read whole; the option \"Stop at the limits of\n"
+    "older versions\" (View, Options) keeps the older limits.\n"
     "Qt's own options (-platform, -style, ...) may come before FILE.\n"
     "\n"
     "The manual page tovel(1) says more.\n";

@@ -24,6 +24,7 @@
 #include "find/ui/frmFind.h"
 #include "platform/IniSettings.h"
 #include "platform/ui/CanvasWidget.h"
+#include "reports/ReportRegistry.h"
 #include "session/MessageSink.h"
 #include "shell/ui/WindowHub.h"
 #include "shell/ui/frmTovel.h"

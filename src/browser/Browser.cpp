@@ -43,14 +43,14 @@ constexpr ListKind kListKinds[] = {
      },
      RowClick::Open, RecordKind::Family, 1},
     {BrowserView::AllSources, "All sources", "Source", &RecordStore::SourceCount,
-     [](const Browser::Names&, const RecordStore& s, int32_t i) { return s.sou(i).title; }, RowClick::Open,
+     [](const Browser::Names&, const RecordStore& s, int32_t i) { return std::string(s.sou(i).title); }, RowClick::Open,
      RecordKind::Source, 0},
     {BrowserView::AllNotes, "All notes", "Notes", &RecordStore::NoteCount,
-     [](const Browser::Names&, const RecordStore& s, int32_t i) { return s.note(i).text; }, RowClick::ListedNote,
-     std::nullopt, 0},
+     [](const Browser::Names&, const RecordStore& s, int32_t i) { return std::string(s.note(i).text); },
+     RowClick::ListedNote, std::nullopt, 0},
     {BrowserView::AllOccupations, "All occupations", "Occupation", &RecordStore::IndividualCount,
-     [](const Browser::Names&, const RecordStore& s, int32_t i) { return s.ind(i).occupation; }, RowClick::Open,
-     RecordKind::Individual, 1},
+     [](const Browser::Names&, const RecordStore& s, int32_t i) { return std::string(s.ind(i).occupation); },
+     RowClick::Open, RecordKind::Individual, 1},
     {BrowserView::AllBirths, "All births and places", "Birth and place", &RecordStore::IndividualCount,
      [](const Browser::Names&, const RecordStore& s, int32_t i) {
          return joinDateAndPlace(s.ind(i).birthDate, s.ind(i).birthPlace);
@@ -147,11 +147,7 @@ RecordNumber notePointerNumber(const std::string& note) {
     return digitsToNumber(note.substr(p + 1, q - p - 1));
 }
 
-int32_t frmMinimizeSize(int32_t gridTop, int32_t gridHeight, int32_t rowHeight, int32_t rowCount) {
-    int64_t h = int64_t{gridTop} + 430 + int64_t{rowHeight} * rowCount;
-    if (h < 6000) return static_cast<int32_t>(h);
-    return gridTop + 380 + gridHeight;
-}
+int32_t browserHeight(int32_t gridTop, int32_t gridHeight) { return gridTop + 380 + gridHeight; }
 
 Browser::Browser(Tovel1& state, MessageSink& sink, BrowserWindow* window)
     : state_(state), sink_(sink), window_(window ? window : &noWindow_) {
@@ -295,10 +291,11 @@ void Browser::gridLoadInd() {
     const auto value = [this](std::string label, std::string text) {
         rows_.push_back(textRow(std::move(label), std::move(text), RowClick::ShowText));
     };
-    const auto family = [this](std::string label, int32_t f) {
+    const auto family = [this](std::string label, int32_t f, bool noneShownEmpty) {
         std::optional<BrowserRequest> link;
         if (f >= 1) link = pageLink(RecordKind::Family, f);
-        rows_.push_back({std::move(label), signPlaceNumber(f), RowClick::Open, link});
+        rows_.push_back(
+            {std::move(label), f == 0 && noneShownEmpty ? std::string() : signPlaceNumber(f), RowClick::Open, link});
     };
     value("Item", "Details");
     value("No.", signPlaceNumber(i));
@@ -309,16 +306,27 @@ void Browser::gridLoadInd() {
     value("Birth place", ind.birthPlace);
     value("Death date", ind.deathDate);
     const int32_t families = ind.spouseFamiliesInUse();
+    // FAMS @VOID@ (or a family not in the file) holds the slot but leads nowhere.
     for (int32_t k = 1; k <= families; ++k)
-        family("Fams " + plainNumber(k), ind.spouseFamilyIndexes[static_cast<size_t>(k)]);
-    if (ind.hasParentFamily()) family("Famc", ind.parentFamilyIndex);
+        family("Fams " + plainNumber(k), ind.spouseFamilyIndexes[static_cast<size_t>(k)], true);
+    if (ind.hasParentFamily()) family("Famc", ind.parentFamilyIndex, false);
     const PersonAge age = personAge(ind, state_.today());
     std::string ageText;
-    if (age.years != -1) {
+    // A word before a number: a negative one has no blank of its own.
+    const auto after = [](const char* word, int32_t n) {
+        return word + std::string(n < 0 ? " " : "") + signPlaceNumber(n);
+    };
+    if (age.bound == AgeBound::Exact && age.years == -1) {
+        ageText = age.basis == kDeceasedBasis ? kDeceasedBasis : "Cannot calculate";
+    } else if (age.bound == AgeBound::Over) {
+        ageText = after("over", age.years) + " " + age.basis;
+    } else if (age.bound == AgeBound::Under) {
+        ageText = after("under", age.years) + " " + age.basis;
+    } else if (age.bound == AgeBound::Between) {
+        ageText = after("between", age.years) + after(" and", age.upTo) + " " + age.basis;
+    } else {
         ageText = signPlaceNumber(age.years) + " " + age.basis;
         if (age.approximate) ageText = (age.years < 0 ? "about " : "about") + ageText;
-    } else {
-        ageText = age.basis == kDeceasedBasis ? kDeceasedBasis : "Cannot calculate";
     }
     value("Age ", ageText);
     if (!ind.note.empty()) rows_.push_back(individualNoteRow(s, ind.note));

@@ -225,9 +225,10 @@ private:
     History forward_;
 };
 
-// The window height, in twips, that fits a grid of the given rows: short
-// views shrink the window, long ones stop at the grid's own height.
-int32_t frmMinimizeSize(int32_t gridTop, int32_t gridHeight, int32_t rowHeight, int32_t rowCount);
+// The window height, in twips, that shows the whole grid. The window keeps
+// it from view to view: one that shrank to a short page and grew for the
+// next moved its buttons and rows under the pointer.
+int32_t browserHeight(int32_t gridTop, int32_t gridHeight);
 
 // The number forms of the pages.
 std::string plainNumber(int32_t n);

@@ -20,10 +20,18 @@ inline constexpr const char* kDeceasedBasis = "deceased";
 // qualified date (ABT 1850, BEF ..., a range by its first year) gives its
 // year and makes the age approximate; a death recorded without a usable
 // date gives no age to today but the basis "deceased".
+// A date before or after a day (BEF, AFT) bounds the age on one side only,
+// and a range (BET ... AND ...) on both: the age is then "over", "under" or
+// "between" rather than about a number.
+enum class AgeBound { Exact, Over, Under, Between };
 struct PersonAge {
     int32_t years = -1;  // -1 when there is none
     std::string basis;   // empty when the birth date gives nothing
     bool approximate = false;
+    AgeBound bound = AgeBound::Exact;
+    // Over: the age is more than years; Under: less than years; Between:
+    // from years to upTo, both included.
+    int32_t upTo = 0;
 };
 PersonAge personAge(const IndividualRecord& person, const DateParts& today);
 

@@ -41,6 +41,25 @@ std::string styledSurname(std::string_view part, int32_t style, CharMode mode) {
     }
 }
 
+// True when the surname part names no surname: nothing but blanks between
+// its slashes (Albert //), or no part at all (Sceaf).
+bool noSurname(std::string_view part) {
+    if (!part.empty() && part.front() == '/') part.remove_prefix(1);
+    if (!part.empty() && part.back() == '/') part.remove_suffix(1);
+    return trimBlanks(part).empty();
+}
+
+// The initial of one given name: its first character, or, for a name in
+// brackets or quotes (a called name, "(Bertie)"), the first character inside
+// them, the brackets kept round the initial.
+std::string initialOf(std::string_view name, CharMode mode) {
+    static constexpr std::string_view kOpening = "([{\"'";
+    static constexpr std::string_view kClosing = ")]}\"'";
+    const size_t kind = name.empty() ? std::string_view::npos : kOpening.find(name.front());
+    if (kind == std::string_view::npos || name.size() < 2) return std::string(firstChar(name, mode)) + ".";
+    return std::string(1, name.front()) + std::string(firstChar(name.substr(1), mode)) + "." + kClosing[kind];
+}
+
 }  // namespace
 
 NameSplit splitName(std::string_view name) {
@@ -83,7 +102,7 @@ static std::string nameDisplayIn(const std::string& name, int32_t flags, int32_t
         if (flags & npFirstGiven) {
             g = first;
         } else if ((flags & npFirstInitial) && !first.empty()) {
-            g = std::string(firstChar(first, mode)) + ".";
+            g = initialOf(first, mode);
         }
         // The second name counts only when a blank ends it.
         size_t p2 = p + 1 <= given.size() ? given.find(' ', p + 1) : std::string_view::npos;
@@ -95,20 +114,26 @@ static std::string nameDisplayIn(const std::string& name, int32_t flags, int32_t
         } else if (flags & npSecondInitial) {
             if (p2 != std::string_view::npos && p2 > p + 1) {
                 g += ' ';
-                g += firstChar(given.substr(p + 1, p2 - p - 1), mode);
-                g += '.';
+                g += initialOf(given.substr(p + 1, p2 - p - 1), mode);
             }
         }
     }
 
     if (!(flags & npSurname)) return trimTrailingBlanks(std::move(g));
-    std::string s = styledSurname(surname, surnameStyle, mode);
+    // A name without a surname is its given names alone, in every style and
+    // position: no comma, slash or blank stands for the missing surname.
+    const bool none = noSurname(surname);
+    std::string s = none ? std::string() : styledSurname(surname, surnameStyle, mode);
     // The given part keeps the blank before its slash; joined as it stands it
     // would put two blanks before the surname. A surname first and alone
     // takes no comma that would lead to given names; given names first, the
     // joining blank stays before it as it always has.
     g = trimTrailingBlanks(std::move(g));
-    std::string shown = trimTrailingBlanks(surnamePosn == 1 ? g + " " + s : g.empty() ? s : s + ", " + g);
+    std::string shown;
+    if (none)
+        shown = g;
+    else
+        shown = trimTrailingBlanks(surnamePosn == 1 ? g + " " + s : g.empty() ? s : s + ", " + g);
     // The suffix closes the name, after the given names and the surname.
     // A suffix the file writes after a comma ("/Walley/, JP") keeps it.
     if (!parts.suffix.empty()) {

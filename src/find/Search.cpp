@@ -38,8 +38,8 @@ public:
             case RecordKind::Individual: {
                 const IndividualRecord& r = s.ind(i);
                 label('I', r.number);
-                for (const std::string* f : {&r.name, &r.sex, &r.occupation, &r.birthDate, &r.birthPlace, &r.deathDate,
-                                             &r.deathPlace, &r.note})
+                for (const RecordText* f : {&r.name, &r.sex, &r.occupation, &r.birthDate, &r.birthPlace, &r.deathDate,
+                                            &r.deathPlace, &r.note})
                     add(*f);
                 break;
             }
@@ -59,7 +59,7 @@ public:
             case RecordKind::Source: {
                 const SourceRecord& r = s.sou(i);
                 label('S', r.number);
-                for (const std::string* f : {&r.title, &r.author, &r.publication, &r.note}) add(*f);
+                for (const RecordText* f : {&r.title, &r.author, &r.publication, &r.note}) add(*f);
                 break;
             }
             case RecordKind::Note: {
@@ -84,8 +84,8 @@ public:
             const int32_t children = r.childrenInUse();
             for (int32_t j = 1; j <= children; ++j) ask(s.ind(r.childIndexes[static_cast<size_t>(j)]).name);
         };
-        members(i + kAhead, [](const std::string& name) { __builtin_prefetch(&name); });
-        members(i + kAhead / 2, [](const std::string& name) { __builtin_prefetch(name.data()); });
+        members(i + kAhead, [](const RecordText& name) { __builtin_prefetch(&name); });
+        members(i + kAhead / 2, [](const RecordText& name) { __builtin_prefetch(name.data()); });
     }
 
     // The search text, into a buffer reused from record to record, with its
@@ -298,7 +298,8 @@ void runSearch(Tovel1& state, std::string_view findText, const SearchKinds& kind
 }
 
 std::string resultsCaption(int32_t total) {
-    return "Results (" + std::to_string(total) + (total < 2 ? " item" : " items") + " found)";
+    if (total == 0) return "Results (no items found)";
+    return "Results (" + std::to_string(total) + (total == 1 ? " item" : " items") + " found)";
 }
 
 FindResults showResults(const Tovel1& state) {

@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "lineage/CircleCounts.h"
 #include "records/InParts.h"
 
 namespace tovel {
@@ -48,6 +49,10 @@ struct LevelRow {
     int32_t familyCount;
     int32_t childTotal;
     int32_t nextChild;
+    // The first family whose running total may reach nextChild: the next
+    // child only moves forward, so the search for its family does too, and
+    // a person of a million families costs a million steps, not their square.
+    int32_t cursor;
     FamilySlots runningTotal;
     FamilySlots familyIndex;
     // What the part of the walk below this person has found so far, so that
@@ -231,6 +236,7 @@ void fillRow(const RecordStore& store, LevelRow& row, int32_t person) {
     // Every row is at its first child when it is filled: a finished row
     // starts again at 1.
     row.nextChild = 1;
+    row.cursor = 1;
     const size_t slots = static_cast<size_t>(std::max(row.familyCount, 1)) + 1;
     row.familyIndex.hold(slots);
     row.runningTotal.hold(slots);
@@ -248,13 +254,13 @@ void fillRow(const RecordStore& store, LevelRow& row, int32_t person) {
 
 // The family (by ordinal) and the slot in it of the row's next child; with no
 // children anywhere, slot 1 of the first family.
-void chooseChild(const LevelRow& row, int32_t& family, int32_t& slot) {
-    for (int32_t k = 1; k <= row.familyCount; ++k) {
-        if (row.runningTotal[static_cast<size_t>(k)] >= row.nextChild) {
-            family = k;
-            slot = row.nextChild - row.runningTotal[static_cast<size_t>(k - 1)];
-            return;
-        }
+void chooseChild(LevelRow& row, int32_t& family, int32_t& slot) {
+    while (row.cursor <= row.familyCount && row.runningTotal[static_cast<size_t>(row.cursor)] < row.nextChild)
+        ++row.cursor;
+    if (row.cursor <= row.familyCount) {
+        family = row.cursor;
+        slot = row.nextChild - row.runningTotal[static_cast<size_t>(row.cursor - 1)];
+        return;
     }
     family = 1;
     slot = 1;
@@ -466,6 +472,7 @@ std::optional<DescendentCounts> walk(const RecordStore& store, int32_t person, b
 
 DescendentCounts countDescendents(const RecordStore& store, int32_t person) {
     if (std::optional<DescendentCounts> quick = walk(store, person, false)) return *quick;
+    if (std::optional<DescendentCounts> graph = circleCounts(store, person, nullptr)) return *graph;
     return *walk(store, person, true);
 }
 
@@ -476,7 +483,26 @@ const IndividualRecord& cachedCounts(RecordStore& store, int32_t person) {
     if (r.countsCached) return r;
     if (store.IndividualCount >= store.tuning.everyoneAtOnceFrom && storeEveryonesCounts(store) && r.countsCached)
         return r;
-    DescendentCounts c = countDescendents(store, person);
+    std::optional<DescendentCounts> found = walk(store, person, false);
+    if (!found) {
+        // A line that meets a circle: everyone met below whose line meets it
+        // too has the counts this one search finds, and storing them all
+        // keeps a circle from being searched again for each of its people.
+        std::vector<std::pair<int32_t, DescendentCounts>> circlePeople;
+        if (circleCounts(store, person, &circlePeople)) {
+            for (const auto& [p, c] : circlePeople) {
+                if (store.ind(p).countsCached) continue;
+                IndividualRecord& w = store.individuals.at(p);
+                w.descendentCount = c.descendants;
+                w.spouseCount = c.spouses;
+                w.maxGeneration = c.generations;
+                w.countsCached = true;
+            }
+            return store.ind(person);
+        }
+        found = walk(store, person, true);
+    }
+    const DescendentCounts c = *found;
     IndividualRecord& w = store.individuals.at(person);
     w.descendentCount = c.descendants;
     w.spouseCount = c.spouses;
@@ -665,12 +691,11 @@ ChildLists childListsOf(const RecordStore& store, int32_t n) {
 
 }  // namespace
 
-bool storeEveryonesCounts(RecordStore& store) {
-    if (store.everyCountStored) return true;
-    if (store.everyCountTried) return false;
-    store.everyCountTried = true;
-    const int32_t n = std::min(store.IndividualCount, store.individuals.filled());
-    if (n <= 0) return false;
+namespace {
+
+// The pass over child lists for files in which nobody is his own
+// descendant; false where it cannot store (it then stores nothing).
+bool storeAcyclicCounts(RecordStore& store, int32_t n) {
     ChildLists lists = childListsOf(store, n);
     if (lists.tooMany) return false;
     auto& nodes = lists.nodes;
@@ -770,6 +795,35 @@ bool storeEveryonesCounts(RecordStore& store) {
     });
     store.everyCountStored = true;
     return true;
+}
+
+}  // namespace
+
+bool storeEveryonesCounts(RecordStore& store) {
+    if (store.everyCountStored) return true;
+    if (store.everyCountTried) return false;
+    store.everyCountTried = true;
+    const int32_t n = std::min(store.IndividualCount, store.individuals.filled());
+    if (n <= 0) return false;
+    if (storeAcyclicCounts(store, n)) return true;
+    // A circle, a person of more child slots than are worth listing, or a
+    // line too deep for the walk's rows: the graph finds the counts of
+    // everyone whose line meets a circle, and of everyone else too unless
+    // some line is too deep, whose walk the counts stored would change.
+    const EveryonesCircleCounts all = everyonesCircleCounts(store, n, 2);
+    for (int32_t p = 1; p <= n; ++p) {
+        const uint8_t found = all.found[static_cast<size_t>(p)];
+        if (found == 0 || (!all.everyone && found != EveryonesCircleCounts::kMeetsCircle)) continue;
+        IndividualRecord& r = store.individuals.at(p);
+        if (r.countsCached) continue;
+        const DescendentCounts& c = all.counts[static_cast<size_t>(p)];
+        r.descendentCount = c.descendants;
+        r.spouseCount = c.spouses;
+        r.maxGeneration = c.generations;
+        r.countsCached = true;
+    }
+    store.everyCountStored = all.everyone;
+    return all.everyone;
 }
 
 }  // namespace tovel

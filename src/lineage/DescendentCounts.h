@@ -3,35 +3,20 @@
 #include <cstdint>
 #include <string>
 
+#include "lineage/DescentTotals.h"
 #include "records/RecordStore.h"
 
 namespace tovel {
 
-// What one walk below a person finds: descendants, spouse-family links of the
-// person and every expanded descendant, and generations below the person.
-struct DescendentCounts {
-    int32_t descendants = 0;
-    int32_t spouses = 0;
-    int32_t generations = 0;
-};
-
-// The walk keeps one row per level; the person asked about stands at level 1,
-// so a person is expanded at most kMaxDescentLevel - 1 generations below it.
-inline constexpr int kMaxDescentLevel = 100;
-
 // Walks the line of descent below `person` (a RecordIndex) without recursion
-// and stores nothing. A child already on the line being walked (a damaged file
-// in which someone is his or her own descendant) is counted as a child but not
-// expanded again, and so is a child that would stand below the last level row,
-// unless its counts are stored already. A person reached along several lines
-// is counted once per line; the walk adds up again what it found below a
-// person before wherever that is sure to be the same: everywhere for a person
-// outside every circle of such damage (or met from outside his circle), so
-// that the cost grows with the people and links, not with the lines, and
-// repeated children, pedigree collapse and ladders of diamonds end in time
-// with the same numbers. Only lines inside one circle depend on the line
-// above them; a walk takes a bounded number of steps inside circles, and past
-// them counts a child of the same circle without expanding it.
+// and stores nothing. A child that would stand below the last level row is
+// counted as a child but not expanded, unless its counts are stored already.
+// A person reached along several lines is counted once per line; the walk
+// adds up again what it found below a person before wherever that is sure to
+// be the same, so that the cost grows with the people and links, not with
+// the lines. A person whose line meets a circle (a damaged file in which
+// someone is his or her own descendant) gets the circle rule's counts
+// instead (lineage/CircleCounts.h), found in one linear search.
 DescendentCounts countDescendents(const RecordStore& store, int32_t person);
 
 // The three getters answer from the person's stored counts, or walk once and
@@ -58,8 +43,11 @@ int32_t getMostDescendedFamily(RecordStore& store, int32_t person);
 // below each ancestor. Done only where the order cannot change a number: no
 // one is his or her own descendant and no line is deep enough to meet the
 // walk's last level row, so every walk sees its whole part of the family. On
-// any other file it stores nothing and the counts are found as they are asked;
-// it is tried once a file. Returns whether the counts were stored.
+// any other file that pass stores nothing, and
+// there the graph of lineage/CircleCounts.h stores the counts of everyone
+// whose line meets a circle, and everybody's where no line is too deep for
+// the rows (a person listing one family a million times, say). It is tried
+// once a file. Returns whether everybody's counts were stored.
 bool storeEveryonesCounts(RecordStore& store);
 
 // The individual with the most descendants, for "family tree from top": the

@@ -94,19 +94,26 @@ QRectF pictureUnits(const QtCanvas& screen, const std::function<void(Canvas&)>& 
     return units;
 }
 
+QSize wholePicturePage(const CanvasPicture& picture, QtCanvas& page) {
+    const QtCanvas& screen = picture.screen;
+    const QRectF units = pictureUnits(screen, picture.paint);
+    if (units.isEmpty()) return {};
+    const QPointF perUnit = screen.toPixels(1, 1) - screen.toPixels(0, 0);
+    const QSize pixels(qCeil(units.width() * perUnit.x()), qCeil(units.height() * perUnit.y()));
+    page.setArea(QSizeF(pixels));
+    page.setScale(units.left(), units.top(), units.left() + pixels.width() / perUnit.x(),
+                  units.top() + pixels.height() / perUnit.y());
+    return pixels;
+}
+
 std::optional<QByteArray> pictureBytes(PictureFormat format, const CanvasPicture& picture, PictureExtent extent) {
     if (format == PictureFormat::Unknown) return std::nullopt;
     const QtCanvas& screen = picture.screen;
     QtCanvas page = screen;
     QSize pixels = screen.area().toSize();
     if (extent == PictureExtent::Whole) {
-        const QRectF units = pictureUnits(screen, picture.paint);
-        if (units.isEmpty()) return std::nullopt;
-        const QPointF perUnit = screen.toPixels(1, 1) - screen.toPixels(0, 0);
-        pixels = QSize(qCeil(units.width() * perUnit.x()), qCeil(units.height() * perUnit.y()));
-        page.setArea(QSizeF(pixels));
-        page.setScale(units.left(), units.top(), units.left() + pixels.width() / perUnit.x(),
-                      units.top() + pixels.height() / perUnit.y());
+        pixels = wholePicturePage(picture, page);
+        if (pixels.isEmpty()) return std::nullopt;
     }
     if (pixels.isEmpty()) return std::nullopt;
 

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QRectF>
+#include <QSize>
 #include <QString>
 #include <functional>
 #include <optional>
@@ -38,6 +39,11 @@ enum class PictureExtent { Whole, Area };
 // it: what a whole export draws, and what the window scrolls over. Empty
 // when the canvas maps no unit onto a pixel.
 QRectF pictureUnits(const QtCanvas& screen, const std::function<void(Canvas&)>& paint);
+
+// Makes `page` (a copy of the screen's canvas) draw the whole picture and
+// its margin on an area of its own, at the screen's pixels per unit; gives
+// that area's size in pixels, or an empty size when nothing can be drawn.
+QSize wholePicturePage(const CanvasPicture& picture, QtCanvas& page);
 
 // The picture as the bytes of a PNG image, an SVG drawing or a one-page
 // PDF, on a page just large enough for the extent asked for, at the

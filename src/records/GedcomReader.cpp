@@ -516,7 +516,7 @@ public:
             if (!zip.file) listener.message(LoadMessageKind::Failure, zip.error);
         }
         if (file) readFile(file.get(), length);
-        if (restart_) return true;
+        if (restart_ && !cancelled_) return true;
         end();
         return false;
     }
@@ -524,7 +524,7 @@ public:
     bool runOn(std::FILE* file, int64_t length) {
         begin();
         readFile(file, length);
-        if (restart_ && std::fseek(file, 0, SEEK_SET) == 0) return true;
+        if (restart_ && !cancelled_ && std::fseek(file, 0, SEEK_SET) == 0) return true;
         end();
         return false;
     }
@@ -545,7 +545,7 @@ private:
         int64_t nextCheck = kMemoryCheckBytes;
         bool outOfMemory = false;
         try {
-            while (!restart_ && lines.next(line)) {
+            while (!restart_ && !cancelled_ && lines.next(line)) {
                 lineHasAt = lines.lineHasAt();
                 readLine(line, lines.offset());
                 if (lines.offset() >= nextCheck) [[unlikely]] {
@@ -557,7 +557,8 @@ private:
             outOfMemory = true;
         }
         // Stopped to be read again: the pass that follows reports the end.
-        if (restart_) return;
+        // Stopped by the listener: what it asked to stop has nothing to say.
+        if (restart_ || cancelled_) return;
         if (outOfMemory) {
             // What is held for the pointers still to be resolved is what the
             // records read need; the rest of the file is not read.
@@ -591,24 +592,19 @@ private:
         listener.loadEnded();
     }
 
-    // Growing the collections record by record would move every record many
-    // times over; a typical record takes a few hundred bytes of file. The
-    // length may be an archive's word for it, so the guess stays within a
-    // part of the memory there is.
+    // The records grow in blocks that never move, so only the pointer lists
+    // are reserved, from the length: about one pointer line in every hundred
+    // bytes of a typical file. The length may be an archive's word for it, or
+    // a sparse file's: the guess stays within what a part of the memory there
+    // is holds.
     void reserveFor(int64_t bytes, const MemoryBudget& budget) {
-        auto guess = [&](int64_t perRecord, int cap, size_t recordSize) {
-            const int64_t fits = budget.bytes / 8 / static_cast<int64_t>(recordSize);
-            return static_cast<size_t>(std::min<int64_t>({bytes / perRecord + 16, int64_t{cap} + 1, fits}));
-        };
-        const bool whole = store.wholeFile;
+        const int64_t fits = budget.bytes / 16 / static_cast<int64_t>(sizeof(PendingPointer));
+        const size_t guess = static_cast<size_t>(std::clamp<int64_t>(std::min(bytes / 150 + 16, fits), 16, 1 << 20));
         try {
-            store.individuals.reserve(guess(200, whole ? INT32_MAX - 1 : kMaxIndividuals, sizeof(IndividualRecord)));
-            store.families.reserve(guess(600, whole ? INT32_MAX - 1 : kMaxFamilies, sizeof(FamilyRecord)));
-            // About one pointer line in every hundred bytes of a typical file.
-            indPointers.reserve(static_cast<size_t>(std::min<int64_t>(bytes / 150 + 16, 1 << 20)));
-            famPointers.reserve(static_cast<size_t>(std::min<int64_t>(bytes / 150 + 16, 1 << 20)));
+            indPointers.reserve(guess);
+            famPointers.reserve(guess);
         } catch (const std::bad_alloc&) {
-            // Only a guess: the collections grow as the file needs.
+            // Only a guess: the lists grow as the file needs.
         }
     }
 
@@ -662,6 +658,7 @@ private:
         return false;
     }
     bool limited() const { return !store.wholeFile; }
+    RecordArena& arena() { return *store.arena; }
 
     // The number a record shows. A cross-reference written as the kind's
     // letter and a number (@I12@, @F7@, @S3@, @N4@) gives that number as it
@@ -760,7 +757,7 @@ private:
             if (p.slot == 0)
                 r.parentFamilyIndex = index;
             else
-                r.spouseFamilyIndexes[static_cast<size_t>(p.slot)] = index;
+                r.spouseFamilyIndexes.put(arena(), static_cast<size_t>(p.slot), index);
         }
         for (const PendingPointer& p : famPointers) {
             FamilyRecord& f = store.families.at(p.record);
@@ -773,7 +770,7 @@ private:
             else if (p.slot < 0)
                 f.wifeIndex = index;
             else
-                f.childIndexes[static_cast<size_t>(p.slot)] = index;
+                f.childIndexes.put(arena(), static_cast<size_t>(p.slot), index);
         }
     }
 
@@ -888,7 +885,10 @@ private:
         }
 
         if (level == 0) {
-            if (++level0Counter % 80 == 0) listener.progress(offset);
+            if (++level0Counter % 80 == 0) {
+                listener.progress(offset);
+                cancelled_ = listener.cancelled();
+            }
             trailer.level0(word);
             // A blank line, one with no word after its level, opens nothing
             // and leaves the record kind as it was.
@@ -989,9 +989,9 @@ private:
             ++notCounter;
             NoteRecord& note = store.notes.append();
             note.number = recordNumber(kind, word);
-            note.xref.assign(word);
+            note.xref.store(arena(), word);
             // The note's first line, as GEDCOM 5.5.1 and 7 write it.
-            if (tagEnd != sv::npos) note.text.assign(stored(value.substr(tagEnd + 1)));
+            if (tagEnd != sv::npos) note.text.store(arena(), stored(value.substr(tagEnd + 1)));
             continues(0, note.text, true);
         } else {
             // Repositories, objects, submitters and tags of no kind we keep:
@@ -1022,22 +1022,22 @@ private:
 
     // The value that CONC and CONT lines at level + 1 continue.
     struct Continued {
-        std::string* text = nullptr;
+        RecordText* text = nullptr;
         bool note = false;  // a note keeps its blanks and its line breaks
         size_t cut = 0;     // blanks trimmed off the end, which a CONC may need
     };
     static constexpr int kContinuedLevels = 3;
     // A note's text is continued as the file writes it.
-    void continues(int32_t lineLevel, std::string& text, bool note) {
+    void continues(int32_t lineLevel, RecordText& text, bool note) {
         continued_[static_cast<size_t>(lineLevel)] = {&text, note, 0};
     }
     // A one-line value, trimmed, that continuations join with a blank for
     // a CONT and nothing for a CONC (a program that cuts "Farmer and miller"
     // after "Farmer " relies on the blank it left at the end).
-    [[gnu::always_inline]] void keepLine(int32_t lineLevel, std::string& field, sv value) {
+    [[gnu::always_inline]] void keepLine(int32_t lineLevel, RecordText& field, sv value) {
         keepTrimmed(lineLevel, field, value, trimBlanks(value));
     }
-    [[gnu::always_inline]] void keepTrimmed(int32_t lineLevel, std::string& field, sv value, sv trimmed) {
+    [[gnu::always_inline]] void keepTrimmed(int32_t lineLevel, RecordText& field, sv value, sv trimmed) {
         // Blanks after the value, and tabs there that became blanks.
         auto after = [](sv outer, sv inner) {
             return inner.empty() ? 0 : outer.size() - static_cast<size_t>(inner.data() - outer.data()) - inner.size();
@@ -1045,30 +1045,40 @@ private:
         size_t cut = after(value, trimmed);
         const sv whole = stored(trimmed);
         if (whole.data() == trimmed.data()) {
-            field.assign(whole);
+            field.store(arena(), whole);
         } else {
             const sv kept = trimBlanks(whole);
-            field.assign(kept);
+            field.store(arena(), kept);
             cut += after(whole, kept);
         }
         continued_[static_cast<size_t>(lineLevel)] = {&field, false, cut};
     }
     void continueValue(Continued& c, bool newLine, sv value) {
         if (!c.text) return;
-        std::string& text = *c.text;
+        RecordText& text = *c.text;
         const sv piece = stored(value);
         if (c.note) {
-            if (newLine) text.append("\r\n");
-            text.append(piece);
+            if (newLine) text.append(arena(), "\r\n");
+            text.append(arena(), piece);
             return;
         }
         const bool empty = text.empty();
-        if (!empty) text.append(newLine && c.cut == 0 ? 1 : c.cut, ' ');
-        text.append(empty ? trimBlanks(piece) : piece);
-        const size_t end = text.find_last_not_of(' ');
-        const size_t keep = end == std::string::npos ? 0 : end + 1;
+        if (!empty) {
+            // The blanks cut off before, given back; more than a few only in
+            // a damaged file.
+            const size_t blanks = newLine && c.cut == 0 ? 1 : c.cut;
+            for (size_t left = blanks; left > 0;) {
+                static constexpr sv kBlanks = "                                ";
+                const size_t n = std::min(left, kBlanks.size());
+                text.append(arena(), kBlanks.substr(0, n));
+                left -= n;
+            }
+        }
+        text.append(arena(), empty ? trimBlanks(piece) : piece);
+        const size_t end = text.find_last_not_of(" ");
+        const size_t keep = end == sv::npos ? 0 : end + 1;
         c.cut = text.size() - keep;
-        text.resize(keep);
+        text.shorten(keep);
     }
 
     // A NAME's surname without the blanks just inside its slashes
@@ -1101,7 +1111,7 @@ private:
                 if (sameText(tag, "NAME")) {
                     if (!nameTaken) {
                         keepLine(1, r.name, value);
-                        if (const sv tidy = tidyName(r.name); tidy.data() != r.name.data()) r.name.assign(tidy);
+                        if (const sv tidy = tidyName(r.name); tidy.data() != r.name.data()) r.name.store(arena(), tidy);
                     }
                     nameTaken = nameTaken || !trimBlanks(value).empty();
                 } else if (sameText(tag, "BIRT")) {
@@ -1119,7 +1129,7 @@ private:
                                            r.spouseFamilyCount, value);
                     int k = ++r.spouseFamilyCount;
                     if (auto v = pointer(line, p2)) {
-                        r.spouseFamilyNumbers[static_cast<size_t>(k)] = v->number;
+                        r.spouseFamilyNumbers.put(arena(), static_cast<size_t>(k), v->number);
                         indPointers.push_back({indCounter, k, v->xref});
                     }
                 } else if (sameText(tag, "FAMC")) {
@@ -1128,7 +1138,7 @@ private:
                         indPointers.push_back({indCounter, 0, v->xref});
                     }
                 } else if (sameText(tag, "NOTE") || sameText(tag, "SNOTE")) {
-                    r.note.assign(stored(value));
+                    r.note.store(arena(), stored(value));
                     continues(1, r.note, true);
                 }
                 break;
@@ -1151,7 +1161,7 @@ private:
                                            value);
                     int k = ++f.childCount;
                     if (auto v = pointer(line, p2)) {
-                        f.childNumbers[static_cast<size_t>(k)] = v->number;
+                        f.childNumbers.put(arena(), static_cast<size_t>(k), v->number);
                         famPointers.push_back({famCounter, k, v->xref});
                     }
                 } else if (sameText(tag, "MARR")) {
@@ -1170,7 +1180,7 @@ private:
                 else if (sameText(tag, "PUBL"))
                     keepLine(1, s.publication, value);
                 else if (sameText(tag, "NOTE") || sameText(tag, "SNOTE")) {
-                    s.note.assign(storedTrimmed(value));
+                    s.note.store(arena(), storedTrimmed(value));
                     continues(1, s.note, true);
                 }
                 break;
@@ -1199,7 +1209,7 @@ private:
             }
         }
     }
-    [[gnu::always_inline]] void eventField(EventTrack& e, sv tag, sv value, std::string& date, std::string& place) {
+    [[gnu::always_inline]] void eventField(EventTrack& e, sv tag, sv value, RecordText& date, RecordText& place) {
         const bool isDate = sameText(tag, "DATE");
         if (!isDate && !sameText(tag, "PLAC")) return;
         const sv trimmed = trimBlanks(value);
@@ -1228,6 +1238,7 @@ private:
     bool dropped_ = false;    // a FAMS or CHIL line beyond its slots was left out
     std::string recordXref_;  // the cross-reference of the record being read, kept under the limits
     bool restart_ = false;    // read the file again, whole
+    bool cancelled_ = false;  // the listener stopped the load
     // What a failed read of an archive's gedcom.ged was, said in place of the
     // plain read error.
     std::shared_ptr<const std::string> archiveFault_;

@@ -27,6 +27,11 @@ public:
     // Asked once a limit message has been given: true reads the whole file
     // instead, without limits, and sets the store's wholeFile for it.
     virtual bool readWholeFile() { return false; }
+    // Asked after every progress report: true stops the load there. The
+    // records read so far stay in the store, nothing more is said of the
+    // file (neither its missing trailer nor a second, whole pass), and
+    // loadEnded follows as after any load.
+    virtual bool cancelled() { return false; }
     virtual void loadEnded() {}
 };
 

@@ -39,6 +39,7 @@ void RecordStore::resetStore() {
     families.clear();
     sources.clear();
     notes.clear();
+    arena = std::make_shared<RecordArena>();
     individualLimitWarned = familyLimitWarned = sourceLimitWarned = noteLimitWarned = false;
     everyCountStored = everyCountTried = false;
     GedcomVersion.clear();

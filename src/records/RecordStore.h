@@ -4,12 +4,14 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <new>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
 
 #include "records/OneBasedTable.h"
+#include "records/RecordMemory.h"
 #include "records/Tuning.h"
 
 namespace tovel {
@@ -34,55 +36,17 @@ inline constexpr int kMaxFamilies = 40000;
 inline constexpr int kMaxSources = 4000;
 inline constexpr int kMaxNotes = 4000;
 
-// The numbered slots of a record (its spouse families, its children), slot 0
-// unused so that slot k holds the k-th. The first N live in the record; a file
-// read whole may hold more, which go to a list of their own, so that a record
-// pays for them only when it has them. Reading a slot never held gives Fill.
-template <typename T, int N, T Fill>
-class Slots {
-public:
-    static constexpr int kInline = N;
-
-    Slots() { inline_.fill(Fill); }
-    Slots(const Slots& o) : inline_(o.inline_), more_(o.more_ ? std::make_unique<std::vector<T>>(*o.more_) : nullptr) {}
-    Slots(Slots&&) noexcept = default;
-    Slots& operator=(const Slots& o) {
-        if (this != &o) *this = Slots(o);
-        return *this;
-    }
-    Slots& operator=(Slots&&) noexcept = default;
-
-    T operator[](size_t k) const {
-        if (k <= static_cast<size_t>(N)) return inline_[k];
-        const size_t m = k - N - 1;
-        return more_ && m < more_->size() ? (*more_)[m] : Fill;
-    }
-    T& operator[](size_t k) {
-        if (k <= static_cast<size_t>(N)) return inline_[k];
-        if (!more_) more_ = std::make_unique<std::vector<T>>();
-        const size_t m = k - N - 1;
-        if (m >= more_->size()) more_->resize(m + 1, Fill);
-        return (*more_)[m];
-    }
-    // How many slots are held: N, and those beyond N that were written.
-    int32_t held() const { return N + (more_ ? static_cast<int32_t>(more_->size()) : 0); }
-
-private:
-    std::array<T, N + 1> inline_;
-    std::unique_ptr<std::vector<T>> more_;
-};
-
 struct IndividualRecord {
     static constexpr int kMaxSpouseFamilies = 10;
 
     RecordNumber number = 0;
-    std::string name;
-    std::string sex;
-    std::string occupation;
-    std::string birthDate;
-    std::string birthPlace;
-    std::string deathDate;
-    std::string deathPlace;
+    RecordText name;
+    RecordText sex;
+    RecordText occupation;
+    RecordText birthDate;
+    RecordText birthPlace;
+    RecordText deathDate;
+    RecordText deathPlace;
     // A DEAT line was read, with or without a date ("1 DEAT Y", a place
     // only): the person is dead whatever the date says.
     bool deathRecorded = false;
@@ -93,7 +57,7 @@ struct IndividualRecord {
     Slots<int32_t, kMaxSpouseFamilies, 0> spouseFamilyIndexes;
     PointerNumber parentFamilyNumber = kNoPointer;
     int32_t parentFamilyIndex = 0;
-    std::string note;
+    RecordText note;
     bool countsCached = false;
     int32_t descendentCount = 0;
     int32_t spouseCount = 0;
@@ -114,13 +78,13 @@ struct FamilyRecord {
     int32_t husbandIndex = 0;
     int32_t wifeIndex = 0;
     int32_t childCount = 0;
+    bool divorced = false;
     // The slots in use, within those held however the count was set.
     int32_t childrenInUse() const { return std::clamp(childCount, 0, childIndexes.held()); }
     Slots<PointerNumber, kMaxChildren, kNoPointer> childNumbers;
     Slots<int32_t, kMaxChildren, 0> childIndexes;
-    std::string marriageDate;
-    std::string marriagePlace;
-    bool divorced = false;
+    RecordText marriageDate;
+    RecordText marriagePlace;
 
     bool hasHusband() const { return husbandNumber >= 0 || husbandIndex > 0; }
     bool hasWife() const { return wifeNumber >= 0 || wifeIndex > 0; }
@@ -128,18 +92,18 @@ struct FamilyRecord {
 
 struct SourceRecord {
     RecordNumber number = 0;
-    std::string title;
-    std::string author;
-    std::string publication;
-    std::string note;
+    RecordText title;
+    RecordText author;
+    RecordText publication;
+    RecordText note;
 };
 
 struct NoteRecord {
     RecordNumber number = 0;
-    std::string text;
+    RecordText text;
     // The cross-reference as written (@N1@), which a NOTE pointer of an
     // individual names exactly.
-    std::string xref;
+    RecordText xref;
 };
 
 // One name tally of the reports: a name and how often it occurs.
@@ -174,47 +138,92 @@ struct LargeAllocator {
 // A collection whose capacity is the store's default limit (a file read whole
 // goes beyond it). Positions 0 and everything above the
 // number of records read are the empty record: reading any index is safe.
-// Storage grows only as far as the file goes, so an empty store costs nothing.
+// Records are held in blocks that never move, so the collection grows only as
+// far as the file goes, never holds two copies of itself while it grows, and
+// a reference to a record stays good while the record lives.
 template <typename Record, int Capacity>
 class Collection {
 public:
     static constexpr int kCapacity = Capacity;
 
+    Collection() = default;
+    Collection(const Collection& o) {
+        for (int32_t i = 1; i <= o.filled(); ++i) append() = o[i];
+    }
+    Collection(Collection&& o) noexcept : blocks_(std::move(o.blocks_)), filled_(o.filled_) { o.filled_ = 0; }
+    Collection& operator=(const Collection& o) {
+        if (this != &o) *this = Collection(o);
+        return *this;
+    }
+    Collection& operator=(Collection&& o) noexcept {
+        if (this != &o) {
+            clear();
+            blocks_ = std::move(o.blocks_);
+            filled_ = o.filled_;
+            o.filled_ = 0;
+        }
+        return *this;
+    }
+    ~Collection() { clear(); }
+
     const Record& operator[](int32_t i) const {
-        if (i <= 0 || i >= static_cast<int32_t>(items_.size())) return empty();
-        return items_[static_cast<size_t>(i)];
+        if (i <= 0 || i > filled_) return empty();
+        return slot(i);
     }
     // Writable access for the few writers (the reader, the descendant-count
     // cache). An index outside the filled range returns a scratch record so a
     // stray write cannot corrupt a real one.
     Record& at(int32_t i) {
-        if (i <= 0 || i >= static_cast<int32_t>(items_.size())) {
+        if (i <= 0 || i > filled_) {
             scratch_ = Record{};
             return scratch_;
         }
-        return items_[static_cast<size_t>(i)];
+        return slot(i);
     }
     // Appends a record at the next position; the caller keeps to the limit.
     Record& append() {
-        if (items_.empty()) items_.emplace_back();
-        items_.emplace_back();
-        return items_.back();
+        const int32_t i = filled_ + 1;
+        const size_t b = static_cast<size_t>(i) >> kBlockBits;
+        if (b >= blocks_.size())
+            blocks_.emplace_back(static_cast<Record*>(allocateLarge(sizeof(Record) << kBlockBits)));
+        Record* r = new (&slot(i)) Record{};
+        filled_ = i;
+        return *r;
     }
-    int32_t filled() const { return items_.empty() ? 0 : static_cast<int32_t>(items_.size() - 1); }
-    void clear() { items_.clear(); }
-    void reserve(size_t n) { items_.reserve(n); }
+    int32_t filled() const { return filled_; }
+    void clear() {
+        for (int32_t i = filled_; i >= 1; --i) slot(i).~Record();
+        filled_ = 0;
+        blocks_.clear();
+    }
+    // Records are not moved as they come, so there is nothing to reserve.
+    void reserve(size_t) {}
 
 private:
+    // 4096 records a block: a block of the largest kind is a few hundred
+    // kilobytes, so a small store stays small.
+    static constexpr int kBlockBits = 12;
+    struct Release {
+        void operator()(Record* p) const { releaseLarge(p, sizeof(Record) << kBlockBits); }
+    };
+    Record& slot(int32_t i) const {
+        const size_t k = static_cast<size_t>(i);
+        return blocks_[k >> kBlockBits].get()[k & ((size_t{1} << kBlockBits) - 1)];
+    }
     static const Record& empty() {
         static const Record e{};
         return e;
     }
-    std::vector<Record, LargeAllocator<Record>> items_;
+    std::vector<std::unique_ptr<Record, Release>> blocks_;
+    int32_t filled_ = 0;
     Record scratch_{};
 };
 
 class RecordStore {
 public:
+    // Where the load keeps the records' texts and slots; shared by copies of
+    // the store, so a copied record's texts stay good while either lives.
+    std::shared_ptr<RecordArena> arena = std::make_shared<RecordArena>();
     Collection<IndividualRecord, kMaxIndividuals> individuals;
     Collection<FamilyRecord, kMaxFamilies> families;
     Collection<SourceRecord, kMaxSources> sources;

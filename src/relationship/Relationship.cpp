@@ -7,8 +7,10 @@
 #include <utility>
 #include <vector>
 
+#include "dates/NameDisplay.h"
 #include "lineage/Partners.h"
 #include "records/Casing.h"
+#include "records/TextValue.h"
 #include "session/Tovel1.h"
 
 namespace tovel {
@@ -23,6 +25,26 @@ const char* word(const IndividualRecord& r, const char* male, const char* female
         case Sex::Unknown: break;
     }
     return neutral;
+}
+
+// A name as the answer writes it: the surname's slashes taken out, its
+// words one blank apart ("William Henry /Hale/" is William Henry Hale).
+std::string plainName(const std::string& stored) {
+    const NameSplit parts = splitName(trimBlanks(stored));
+    std::string name;
+    for (const std::string_view piece : {parts.given, parts.surname, parts.suffix}) {
+        std::string_view text = piece;
+        for (;;) {
+            const size_t start = text.find_first_not_of(" /");
+            if (start == std::string_view::npos) break;
+            text.remove_prefix(start);
+            const size_t end = std::min(text.find_first_of(" /"), text.size());
+            if (!name.empty()) name += ' ';
+            name += text.substr(0, end);
+            text.remove_prefix(end);
+        }
+    }
+    return name;
 }
 
 std::string repeated(const char* text, int32_t times) {
@@ -316,25 +338,93 @@ std::optional<Phrases> marriagePhrases(const RecordStore& store, int32_t a, int3
     return best;
 }
 
+// One line of blood as the answer tells it.
+struct ToldLine {
+    CommonAncestor at;
+    Phrases words;
+    // " (through ...)" when written; a line through a sibling names the
+    // ancestors it meets at.
+    std::string through;
+    // A direct line's way down: the ancestor's child on it.
+    int32_t route = 0;
+};
+
+ToldLine toldLine(const RecordStore& store, const AncestorList& la, const AncestorList& lb, const CommonAncestor& l,
+                  Phrases words) {
+    ToldLine t{l, std::move(words), {}, 0};
+    if (l.i > 1 && l.j > 1) {
+        t.through = " (through " + plainName(store.ind(la[l.i].individual).name);
+        const FamilyRecord& f = store.fam(store.ind(la[la[l.i].child].individual).parentFamilyIndex);
+        const int32_t partner = otherPartner(store, f, la[l.i].individual);
+        if (partner != 0 && !halfLine(store, la, lb, l)) t.through += " and " + plainName(store.ind(partner).name);
+        t.through += ")";
+    } else if (l.i > 1) {
+        t.route = la[la[l.i].child].individual;
+    } else if (l.j > 1) {
+        t.route = lb[lb[l.j].child].individual;
+    }
+    return t;
+}
+
+// The answer along its nearest line c, both ways, then each further line of
+// blood: every line says through whom it runs, so that no two read the same.
+std::string toldLines(const RecordStore& store, const AncestorList& la, const AncestorList& lb, const CommonAncestor& c,
+                      const Phrases& p, const std::string& nameA, const std::string& nameB,
+                      const std::string& lineBreak) {
+    std::vector<ToldLine> lines{toldLine(store, la, lb, c, p)};
+    // The other lines, the answer's own (and its ancestor's partner) left out.
+    const auto through = [&](const CommonAncestor& l) {
+        return std::pair<int32_t, int32_t>{la[l.i].child, lb[l.j].child};
+    };
+    for (const CommonAncestor& l : commonAncestorLines(la, lb, kMaxFurtherLines + 2)) {
+        if (lines.size() == kMaxFurtherLines + 1) break;
+        if ((l.i == c.i && l.j == c.j) || (l.i > 1 && l.j > 1 && through(l) == through(c))) continue;
+        Phrases q = linePhrases(store, la, lb, l);
+        if (q.samePerson) continue;
+        lines.push_back(toldLine(store, la, lb, l, std::move(q)));
+    }
+    // Direct lines of the same words (a descendant reached by two ways) are
+    // told apart by the child of the ancestor each comes down through.
+    for (ToldLine& t : lines) {
+        if (t.route == 0) continue;
+        for (const ToldLine& other : lines)
+            if (&other != &t && other.route != 0 && other.words.a == t.words.a)
+                t.through = " (through " + plainName(store.ind(t.route).name) + ")";
+    }
+    std::string text = nameA + " is " + p.a + " of " + nameB + lines.front().through + lineBreak + lineBreak + nameB +
+                       " is " + p.b + " of " + nameA;
+    std::vector<std::string> told{lines.front().words.a + lines.front().through};
+    std::string further;
+    for (size_t k = 1; k < lines.size(); ++k) {
+        // Two ways through the same people would still read the same: one is enough.
+        const std::string said = lines[k].words.a + lines[k].through;
+        if (std::find(told.begin(), told.end(), said) != told.end()) continue;
+        told.push_back(said);
+        further += lineBreak + nameA + " is also " + lines[k].words.a + " of " + nameB + lines[k].through;
+    }
+    if (!further.empty()) text += lineBreak + further;
+    return text;
+}
+
 }  // namespace
 
 std::string relationshipText(const RecordStore& store, int32_t a, int32_t b, const std::string& lineBreak) {
     const IndividualRecord& ra = store.ind(a);
     const IndividualRecord& rb = store.ind(b);
+    const std::string nameA = plainName(ra.name), nameB = plainName(rb.name);
     const std::string twoBreaks = lineBreak + lineBreak;
     std::string note = "(Blood relations only)";
     std::string answer;
     if (marriedTo(store, a, b)) {
-        answer = ra.name + " is the " + spouseWord(ra) + " of " + rb.name + twoBreaks + rb.name + " is the " +
-                 spouseWord(rb) + " of " + ra.name;
+        answer = nameA + " is the " + spouseWord(ra) + " of " + nameB + twoBreaks + nameB + " is the " +
+                 spouseWord(rb) + " of " + nameA;
     } else {
         const AncestorList listA = AncestorList::of(store, a);
         const AncestorList listB = AncestorList::of(store, b);
         const CommonAncestor c = firstCommonAncestor(listA, listB);
         if (c.i == 0) {
             if (const std::optional<Phrases> p = marriagePhrases(store, a, b, listA, listB)) {
-                answer =
-                    ra.name + " is " + p->a + " of " + rb.name + twoBreaks + rb.name + " is " + p->b + " of " + ra.name;
+                answer = nameA + " is " + p->a + " of " + nameB + twoBreaks + nameB + " is " + p->b + " of " + nameA;
                 note = "(Relationship by marriage)";
             } else {
                 answer = "No relationship found";
@@ -342,36 +432,9 @@ std::string relationshipText(const RecordStore& store, int32_t a, int32_t b, con
         } else {
             const Phrases p = linePhrases(store, listA, listB, c);
             if (p.samePerson)
-                answer = ra.name + " is " + rb.name;
+                answer = nameA + " is " + nameB;
             else
-                answer =
-                    ra.name + " is " + p.a + " of " + rb.name + twoBreaks + rb.name + " is " + p.b + " of " + ra.name;
-            // The other lines, the answer's own (and its ancestor's partner) left out.
-            const auto through = [&](const CommonAncestor& l) {
-                return std::pair<int32_t, int32_t>{listA[l.i].child, listB[l.j].child};
-            };
-            std::string further;
-            size_t listed = 0;
-            // A person is not related to himself by any further line.
-            const size_t wanted = p.samePerson ? 0 : kMaxFurtherLines + 2;
-            for (const CommonAncestor& l : commonAncestorLines(listA, listB, wanted)) {
-                if (listed == kMaxFurtherLines) break;
-                if ((l.i == c.i && l.j == c.j) || (l.i > 1 && l.j > 1 && through(l) == through(c))) continue;
-                const Phrases q = linePhrases(store, listA, listB, l);
-                if (q.samePerson) continue;
-                further += ra.name + " is also " + q.a + " of " + rb.name;
-                // Collateral lines name the ancestors they meet at.
-                if (l.i > 1 && l.j > 1) {
-                    further += " (through " + store.ind(listA[l.i].individual).name;
-                    const FamilyRecord& f = store.fam(store.ind(listA[listA[l.i].child].individual).parentFamilyIndex);
-                    const int32_t partner = otherPartner(store, f, listA[l.i].individual);
-                    if (partner != 0 && !halfLine(store, listA, listB, l)) further += " and " + store.ind(partner).name;
-                    further += ")";
-                }
-                further += lineBreak;
-                ++listed;
-            }
-            if (!further.empty()) answer += twoBreaks + further.substr(0, further.size() - lineBreak.size());
+                answer = toldLines(store, listA, listB, c, p, nameA, nameB, lineBreak);
         }
     }
     return answer + twoBreaks + note;

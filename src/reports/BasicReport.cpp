@@ -42,17 +42,14 @@ std::string basicReport(Tovel1& state, MessageSink& sink) {
     t += "------Basic Statistics------------------------------------" + br;
     t += br;
     t += "No. individuals:" + countText(individuals) + br;
-    t += "  males:" + countText(males) + " (" + percentText(males, individuals, NumberPattern::OneOrNone) + "%)" + br;
-    t += "  females:" + countText(females) + " (" + percentText(females, individuals, NumberPattern::OneOrNone) + "%)" +
-         br;
-    if (unknown > 0)
-        t += "  unknown sex:" + countText(unknown) + " (" +
-             percentText(unknown, individuals, NumberPattern::OneOrNone) + "%)" + br;
+    t += "  males:" + countText(males) + " (" + percentText(males, individuals) + "%)" + br;
+    t += "  females:" + countText(females) + " (" + percentText(females, individuals) + "%)" + br;
+    if (unknown > 0) t += "  unknown sex:" + countText(unknown) + " (" + percentText(unknown, individuals) + "%)" + br;
     t += br;
     t += "No. families:" + countText(families) + br;
     const double average = families == 0 ? 0 : static_cast<double>(children) / families;
     t += "  ave. children /fam: " + patternText(average, NumberPattern::UpToTwo) + br;
-    t += "  divorces:" + countText(divorces) + " (" + percentText(divorces, families, NumberPattern::One) + "%)" + br;
+    t += "  divorces:" + countText(divorces) + " (" + percentText(divorces, families) + "%)" + br;
     t += br;
     t += br;
     t += "------Children /family Chart------------------------------------" + br;
@@ -65,8 +62,7 @@ std::string basicReport(Tovel1& state, MessageSink& sink) {
         const auto bar = static_cast<size_t>(std::nearbyint(p));
         t += row < 10 ? std::string(1, static_cast<char>('0' + row)) : std::string(">");
         t += std::string(bar, '=');
-        t += countText(n) + " (" +
-             percentText(n, families, row == 0 ? NumberPattern::Whole : NumberPattern::OneOrNone) + "%)" + br;
+        t += countText(n) + " (" + percentText(n, families) + "%)" + br;
     }
     t += br;
     t += br;

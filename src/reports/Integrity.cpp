@@ -113,6 +113,9 @@ std::string gedcomIntegrityReport(const Tovel1& state) {
 
     struct Part {
         int32_t noName = 0, noSurname = 0, noGiven = 0, noBirth = 0, noDeath = 0;
+        // Born longer ago than anyone lives, with no death recorded: an old
+        // file holds hundreds, so they are counted, not listed.
+        int32_t pastOldest = 0;
         std::string w;
     };
     std::array<Part, kMaxParts> people;
@@ -164,7 +167,7 @@ std::string gedcomIntegrityReport(const Tovel1& state) {
                             w += who() + " b." + ind.birthDate + "  marr. (" + countText(k) + ") " + date + mark + br;
                     }
                     if (!ind.deathRecorded && ind.deathDate.empty() && bornBefore(life.birth.parts(), livingSince))
-                        w += who() + " b." + ind.birthDate + "  (no death, +110)" + br;
+                        ++p.pastOldest;
                 }
                 if (hasDeath) {
                     for (int32_t k = 1; k <= families; ++k) {
@@ -177,7 +180,7 @@ std::string gedcomIntegrityReport(const Tovel1& state) {
                 }
             }
         });
-    int32_t noName = 0, noSurname = 0, noGiven = 0, noBirth = 0, noDeath = 0;
+    int32_t noName = 0, noSurname = 0, noGiven = 0, noBirth = 0, noDeath = 0, pastOldest = 0;
     std::string w = br + br + "-------Warnings for individuals-----" + br;
     for (int32_t k = 0; k < peopleParts; ++k) {
         const Part& p = people[static_cast<size_t>(k)];
@@ -186,8 +189,11 @@ std::string gedcomIntegrityReport(const Tovel1& state) {
         noGiven += p.noGiven;
         noBirth += p.noBirth;
         noDeath += p.noDeath;
+        pastOldest += p.pastOldest;
         w += p.w;
     }
+    if (pastOldest > 0)
+        w += countText(pastOldest) + (pastOldest == 1 ? " individual" : " individuals") + " (no death, +110)" + br;
 
     w += br + br + "-------Warnings for families-----" + br;
     std::array<std::string, kMaxParts> families;
@@ -197,9 +203,15 @@ std::string gedcomIntegrityReport(const Tovel1& state) {
             for (int32_t f = first; f <= last; ++f) {
                 const FamilyRecord& fam = store.fam(f);
                 const int32_t children = fam.childrenInUse();
+                // The partners the family names; one alone stands without the "&".
                 auto couple = [&] {
-                    return std::to_string(f) + " " + store.ind(fam.husbandIndex).name + " & " +
-                           store.ind(fam.wifeIndex).name;
+                    const std::string& husband = store.ind(fam.husbandIndex).name;
+                    const std::string& wife = store.ind(fam.wifeIndex).name;
+                    std::string s = std::to_string(f);
+                    if (!husband.empty()) s += " " + husband;
+                    if (!husband.empty() && !wife.empty()) s += " &";
+                    if (!wife.empty()) s += " " + wife;
+                    return s;
                 };
                 for (int32_t c = 1; c < children; ++c) {
                     const KnownDate& earlier = lifeOf(fam.childIndexes[static_cast<size_t>(c)]).birth;
@@ -243,7 +255,7 @@ std::string gedcomIntegrityReport(const Tovel1& state) {
 
     const int32_t individuals = store.IndividualCount;
     auto line = [&](const char* label, int32_t n) {
-        return label + countText(n) + " (" + percentText(n, individuals, NumberPattern::One) + "%)" + br;
+        return label + countText(n) + " (" + percentText(n, individuals) + "%)" + br;
     };
     std::string t;
     t += "------Gedcom Integrity------" + br;

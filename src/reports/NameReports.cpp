@@ -308,17 +308,13 @@ std::string childNamingReport(const Tovel1& state) {
 
     const std::string& br = state.LineBreak;
     const int32_t individuals = store.IndividualCount;
-    auto share = [](const Tally& of) {
-        return countText(of.matches) + " (" + percentText(of.matches, of.all, NumberPattern::One) + "%)";
-    };
+    auto share = [](const Tally& of) { return countText(of.matches) + " (" + percentText(of.matches, of.all) + "%)"; };
     std::string t;
     t += "------Child Naming------" + br;
     t += br;
     t += "No. individuals:" + countText(individuals) + br;
-    t += "  males:" + countText(sons.all) + " (" + percentText(sons.all, individuals, NumberPattern::OneOrNone) + "%)" +
-         br;
-    t += "  females" + countText(daughters.all) + " (" +
-         percentText(daughters.all, individuals, NumberPattern::OneOrNone) + "%)" + br;
+    t += "  males:" + countText(sons.all) + " (" + percentText(sons.all, individuals) + "%)" + br;
+    t += "  females" + countText(daughters.all) + " (" + percentText(daughters.all, individuals) + "%)" + br;
     t += br;
     t += "  Son takes father's name:" + share(sons) + br;
     t += "  Daughter takes mother's name:" + share(daughters) + br;

@@ -276,9 +276,13 @@ std::string patternText(double value, NumberPattern pattern) {
     return negative && !zero ? "-" + out : out;
 }
 
-std::string percentText(int32_t count, int32_t whole, NumberPattern pattern) {
-    if (whole == 0) return patternText(0, pattern);
-    return patternText(static_cast<double>(static_cast<int64_t>(count) * 100) / whole, pattern);
+std::string percentText(int32_t count, int32_t whole) {
+    const double value = whole == 0 ? 0 : static_cast<double>(static_cast<int64_t>(count) * 100) / whole;
+    std::string text = patternText(value, NumberPattern::One);
+    // A value below one has its zero before the point ("0.5", "-0.5").
+    const size_t digits = !text.empty() && text.front() == '-' ? 1 : 0;
+    if (digits < text.size() && text[digits] == '.') return text.substr(0, digits) + '0' + text.substr(digits);
+    return text;
 }
 
 std::string bareSurname(const std::string& name) { return std::string(bareSurnameView(name)); }

@@ -35,8 +35,10 @@ std::string countText(int32_t n);
 // no integer digit when the integer part is 0, the decimal point always
 // (except "##"). A value that is not finite is written as 0.
 std::string patternText(double value, NumberPattern pattern);
-// count × 100 / whole by a pattern; over a whole of 0 it is written as 0.
-std::string percentText(int32_t count, int32_t whole, NumberPattern pattern);
+// count × 100 / whole with its one decimal always written, and a 0 before
+// the point when the whole number is 0 ("50.0", "0.0"); over a whole of 0
+// it is "0.0".
+std::string percentText(int32_t count, int32_t whole);
 
 // The surname part of a name (from its first "/"), without its first and
 // last character, trimmed of blanks; empty for a part shorter than two.

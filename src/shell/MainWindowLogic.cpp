@@ -44,6 +44,15 @@ LoadOutcome loadOutcome(bool opened, const RecordStore& store) {
     return LoadOutcome::Read;
 }
 
+void forgetFileResults(Tovel1& state) {
+    for (FoundList* list : {&state.FoundIndividuals, &state.FoundFamilies, &state.FoundSources, &state.FoundNotes})
+        *list = FoundList{};
+    state.FoundTotal = 0;
+    state.FoundPosition = 0;
+    state.RelationshipMark = 0;
+    state.TextWindowText.clear();
+}
+
 std::string openFailureMessage(const std::string& path, const std::string& failure) {
     return "Cannot open " + path + "\n\n" + failure;
 }

@@ -9,6 +9,7 @@
 #include "records/GedcomReader.h"
 #include "records/RecordStore.h"
 #include "session/SettingsValues.h"
+#include "session/Tovel1.h"
 
 namespace tovel {
 
@@ -43,6 +44,12 @@ std::string numberBoxText(int32_t n);
 // file, or one that is not GEDCOM at all), or it was read.
 enum class LoadOutcome { NotOpened, NoRecords, Read };
 LoadOutcome loadOutcome(bool opened, const RecordStore& store);
+
+// What the windows found or marked in the file that goes: the find window's
+// results, which a new find window would show again, the relationship mark
+// and the text viewer's last text. Positions in one file name other records,
+// or none, in the next.
+void forgetFileResults(Tovel1& state);
 
 // The reader's failure to open a file says what failed, not which file.
 std::string openFailureMessage(const std::string& path, const std::string& failure);

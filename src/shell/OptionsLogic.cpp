@@ -1,5 +1,6 @@
 #include "shell/OptionsLogic.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <system_error>
 
@@ -16,6 +17,18 @@ constexpr size_t kShownTail = 37;
 bool fileExists(const std::string& path) {
     std::error_code ec;
     return std::filesystem::is_regular_file(path, ec);
+}
+
+// A typed path as the file system takes it: from the home folder for "~/",
+// from the current directory when relative.
+std::string typedPath(std::string_view typed) {
+    std::string path(typed);
+    if (path == "~" || path.starts_with("~/")) {
+        if (const char* home = std::getenv("HOME"); home && *home) path = std::string(home) + path.substr(1);
+    }
+    std::error_code ec;
+    const std::filesystem::path absolute = std::filesystem::absolute(path, ec);
+    return ec ? path : absolute.lexically_normal().string();
 }
 
 }  // namespace
@@ -44,9 +57,13 @@ OptionsForm optionsFormFrom(const SettingsValues& settings) {
 }
 
 OptionsOkResult optionsOk(OptionsForm& form, const std::string& text1, SettingsValues& settings) {
-    if (trimBlanks(text1).empty()) {
+    const std::string_view typed = trimBlanks(text1);
+    if (typed.empty()) {
         form.chosenAutoload.clear();
-    } else if (!fileExists(form.chosenAutoload)) {
+    } else if (form.autoloadTyped) {
+        form.chosenAutoload = typedPath(typed);
+    }
+    if (!typed.empty() && !fileExists(form.chosenAutoload)) {
         form.chosenAutoload = std::string(trimBlanks(form.chosenAutoload));
         return OptionsOkResult::AutoloadMissing;
     }
@@ -57,6 +74,14 @@ OptionsOkResult optionsOk(OptionsForm& form, const std::string& text1, SettingsV
     for (size_t k = 1; k < kOptionsChecks.size(); ++k) settings.*kOptionsChecks[k].setting = form.checks[k];
     if (form.fontSizeIndex >= 0) settings.FontSize = 4 - form.fontSizeIndex;
     return OptionsOkResult::Stored;
+}
+
+std::string browseStartDirectory(const std::string& path) {
+    std::error_code ec;
+    const std::filesystem::path folder = std::filesystem::path(std::string(trimBlanks(path))).parent_path();
+    if (!folder.empty() && std::filesystem::is_directory(folder, ec)) return folder.string();
+    const std::filesystem::path here = std::filesystem::current_path(ec);
+    return ec ? std::string() : here.string();
 }
 
 std::string browseFileName(const std::optional<std::string>& chosen, std::string& lastChosen) {

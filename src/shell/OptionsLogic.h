@@ -11,6 +11,9 @@ namespace tovel {
 
 inline constexpr const char* kOptionsCaption = "Options";
 inline constexpr const char* kCannotFindAutoload = "Cannot find autoload file!";
+// The file dialogs' choice of files, GEDCOM files first: a plain file, a
+// GEDZIP archive, or the long ending some programs write.
+inline constexpr const char* kGedcomFileFilter = "GEDCOM files (*.ged *.gdz *.gedcom);;All files (*)";
 
 // The two pages of the tab strip, tab 1 first.
 inline constexpr std::array<const char*, 2> kOptionsTabs = {"General", "Tree"};
@@ -48,9 +51,11 @@ std::string shortenedPath(const std::string& path);
 
 // The choices held by the dialog's controls while it is open.
 struct OptionsForm {
-    // The full autoload path; Text1 shows it shortened and what is typed
-    // there is never taken over.
+    // The full autoload path; Text1 shows it shortened.
     std::string chosenAutoload;
+    // Text1 holds something else than it was given to show: what was typed
+    // there is the path.
+    bool autoloadTyped = false;
     int32_t surnameStyleIndex = -1;  // Combo2 position, -1 when nothing is selected
     bool option1 = false;            // "John Smith"
     bool option2 = false;            // "Smith, John"
@@ -66,15 +71,21 @@ OptionsForm optionsFormFrom(const SettingsValues& settings);
 enum class OptionsOkResult { Stored, AutoloadMissing };
 
 // OK: text1 is what the autoload box holds now. Emptying it clears the
-// autoload file; otherwise the chosen path must name a file, else nothing is
-// stored, the chosen path loses its outer blanks and AutoloadMissing tells the
-// caller to show kCannotFindAutoload and keep the dialog open. A list with no
-// entry selected leaves its setting as it was.
+// autoload file; a path typed there (autoloadTyped) becomes the chosen path,
+// without its outer blanks, "~/" at its start the home folder, and a relative
+// one taken from the current directory. The chosen path must name a file,
+// else nothing is stored, the chosen path loses its outer blanks and
+// AutoloadMissing tells the caller to show kCannotFindAutoload and keep the
+// dialog open. A list with no entry selected leaves its setting as it was.
 OptionsOkResult optionsOk(OptionsForm& form, const std::string& text1, SettingsValues& settings);
 
 // Browse: the file dialog's file name after it closes. The dialog keeps the
 // name chosen last while the options dialog is open (lastChosen), and a cancel
 // gives that name, or the empty text when there was none.
 std::string browseFileName(const std::optional<std::string>& chosen, std::string& lastChosen);
+
+// Where Browse's file dialog starts: the folder of the path given (the
+// chosen or typed autoload file) when it is there, else the current directory.
+std::string browseStartDirectory(const std::string& path);
 
 }  // namespace tovel

@@ -92,6 +92,7 @@ void TreeCommands::firstShowing(double toolbarHeight) {
     if (shown_) return;
     shown_ = true;
     tree_.toolbarHeight = toolbarHeight;
+    labelsMadeFor_ = nameSettings();
     showFirstPicture(tree_, state_, view_, canvas_, state_.store.CurrentIndividual);
     tree_.GoBackAvailable = false;
     chartShown_ = false;
@@ -222,7 +223,11 @@ void TreeCommands::arrowClick(TreeButton arrow) {
         tree_.selectedPerson = 1;
         tree_.selectedFamily = 0;
         treeGetPrev(tree_);
-        drawWholeTree();
+        // The view kept may be of another font, other View checks or other
+        // name settings: it is laid out for what the window shows now.
+        relabelTree(tree_, state_);
+        labelsMadeFor_ = nameSettings();
+        layoutAndDraw();
     } else if (arrow == TreeButton::UpArrow) {
         if (upArrow(tree_, state_, sink_)) layoutAndDraw();
     } else if (arrow == TreeButton::DownArrow) {
@@ -304,7 +309,9 @@ void TreeCommands::toggleView(bool TreeViewOptions::*option, bool SettingsValues
     bool& checked = view_.options.*option;
     checked = !checked;
     state_.settings.*setting = checked;
-    drawWholeTree();
+    // Years take room of their own, and a spouse left out leaves its place:
+    // the boxes are placed again for the new picture.
+    layoutAndDraw();
 }
 
 void TreeCommands::mnuViewDates_Click() { toggleView(&TreeViewOptions::dates, &SettingsValues::ViewDates); }
@@ -323,7 +330,26 @@ void TreeCommands::mnuViewNoSpouse_Click() { toggleView(&TreeViewOptions::noSpou
 
 void TreeCommands::mnuViewOptions_Click() {
     window_->showOptions();
+    if (!settingsChanged()) drawWholeTree();
+}
+
+std::pair<int32_t, int32_t> TreeCommands::nameSettings() const {
+    return {state_.settings.SurnameStyle, state_.settings.SurnamePosn};
+}
+
+bool TreeCommands::settingsChanged() {
+    if (!shown_ || nameSettings() == labelsMadeFor_) return false;
+    relabelTree(tree_, state_);
+    labelsMadeFor_ = nameSettings();
+    // The chart shows no names; the tree beneath it is ready for GoBack.
+    TreeDrawing(tree_, state_, view_, canvas_).measureDateRooms();
+    layoutManager(tree_, state_.store, canvas_);
+    if (chartShown_) {
+        window_->pictureChanged();
+        return true;
+    }
     drawWholeTree();
+    return true;
 }
 
 void TreeCommands::mnuFontsSize_Click(int32_t index) {

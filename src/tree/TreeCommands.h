@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "relationship/Relationship.h"
@@ -150,6 +151,10 @@ public:
     void mnuViewOptions_Click();
     void mnuFontsSize_Click(int32_t index);
     void mnuFileExit_Click();
+    // The name settings may have changed since the labels were made (the
+    // options dialog, from this window or another): the labels are made
+    // again, and the tree laid out and drawn anew. True when they had.
+    bool settingsChanged();
 
     void drawWholeTree();
     void setFontSize();
@@ -177,6 +182,7 @@ private:
     void markBox(int32_t p, int32_t f, bool erase);
     void layoutAndDraw();
     void savePrevious();
+    std::pair<int32_t, int32_t> nameSettings() const;
 
     Tovel1& state_;
     MessageSink& sink_;
@@ -189,6 +195,8 @@ private:
     FindRelationshipItem findRel_;
     bool shown_ = false;
     bool chartShown_ = false;
+    // SurnameStyle and SurnamePosn the labels were made with.
+    std::pair<int32_t, int32_t> labelsMadeFor_;
     std::vector<ChartLine> chart_;
 };
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <optional>
 #include <set>
 #include <utility>
 #include <vector>
@@ -34,10 +36,19 @@ std::string fourDigitYear(int32_t year) {
     return year < 0 ? "-" + digits : digits;
 }
 
+// The year a person's line shows: four digits, after the mark of a
+// qualified date ("abt. 1820", "bef. 1901") as the pages write it.
 std::string yearOf(const std::string& date) {
     int32_t d = 0, m = 0, y = 0;
-    return dateParse(date, d, m, y) ? fourDigitYear(y) : std::string();
+    if (dateParse(date, d, m, y)) return fourDigitYear(y);
+    const std::optional<DateValue> v = readDate(date);
+    if (!v || v->qualifier == DateQualifier::None) return {};
+    return std::string(qualifierMark(v->qualifier)) + " " + fourDigitYear(v->parts.year);
 }
+
+// Below the table's smallest size the smaller font is this part of the
+// tree font's: about what one row of the table takes off.
+constexpr double kSmallerFontPart = 0.8;
 
 }  // namespace
 
@@ -170,10 +181,19 @@ void TreeDrawing::drawSpouseChildLine(int32_t s, int32_t c, int32_t f) {
     }
 }
 
+TreeFont smallerFont(const std::string& name, double points) {
+    // The tree font's own row, found by the size it really got (a fallback
+    // font has the size of its own row, not that of FontSize).
+    for (size_t i = 1; i < std::size(kTreeFonts); ++i)
+        if (std::fabs(points - kTreeFonts[i].points) < kSizeTolerance) return kTreeFonts[i - 1];
+    // The smallest row, or a size outside the table: years as large as the
+    // names would run into them and into the spouse's name below.
+    return {name.c_str(), points * kSmallerFontPart, 0};
+}
+
 std::pair<std::string, double> TreeDrawing::useSmallFont() {
     std::pair<std::string, double> saved{c_.fontName(), c_.fontSize()};
-    const int32_t size = s_.settings.FontSize;
-    const TreeFont small = treeFont(size > 1 ? size - 1 : size);
+    const TreeFont small = smallerFont(saved.first, saved.second);
     c_.setFont(small.name, small.points);
     return saved;
 }

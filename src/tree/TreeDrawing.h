@@ -29,6 +29,11 @@ struct TreeFont {
 // The font of a FontSize value; values outside 1 to 4 give the fallback.
 TreeFont treeFont(int32_t fontSize);
 inline constexpr TreeFont kFallbackTreeFont{"Arial", 8.25, 80};
+// The font of years, the "=" and family surnames under a tree font of that
+// name and size as the canvas really set it: the table's next smaller row,
+// or below the smallest row (and off the table) a smaller size of the same
+// font. The name points into `name`.
+TreeFont smallerFont(const std::string& name, double points);
 // Index of the Font menu item ("Largest" 0 to "Small" 3) of a FontSize value.
 inline int32_t fontMenuIndex(int32_t fontSize) { return 4 - fontSize; }
 

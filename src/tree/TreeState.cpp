@@ -1,6 +1,7 @@
 #include "tree/TreeState.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "dates/NameDisplay.h"
 #include "lineage/DescendentCounts.h"
@@ -203,6 +204,39 @@ void prepareTree(TreeState& t, Tovel1& s, int32_t individual, bool eldest) {
         prepareDescendents(t, s, 1, 0, 1);
     else
         prepareDescendents3(t, s, 1, 0, 0);
+}
+
+namespace {
+
+// personAt(i) and spouseOf(f) reach entry i and family f's spouse entry.
+template <typename PersonAt, typename SpouseOf>
+void relabelEntries(int32_t personCount, int32_t familyCount, const Tovel1& s, PersonAt personAt, SpouseOf spouseOf) {
+    std::vector<bool> full(static_cast<size_t>(personCount) + 1, false);
+    if (personCount >= 1) full[1] = true;
+    for (int32_t f = 1; f <= familyCount; ++f) {
+        const int32_t spouse = spouseOf(f);
+        if (spouse >= 1 && spouse <= personCount) full[static_cast<size_t>(spouse)] = true;
+    }
+    for (int32_t p = 1; p <= personCount; ++p) {
+        PersonNode& n = personAt(p);
+        n.label = labelOf(s, n.individual, full[static_cast<size_t>(p)] ? kFullLabelParts : kChildLabelParts);
+    }
+}
+
+}  // namespace
+
+void relabelTree(TreeState& t, const Tovel1& s) {
+    relabelEntries(
+        personsInUse(t), familiesInUse(t), s, [&t](int32_t p) -> PersonNode& { return t.person(p); },
+        [&t](int32_t f) { return t.family(f).indStart; });
+    // The kept view holds its entries from index 0 on, as the tables do.
+    const auto kept = [](int32_t count, size_t size) {
+        return std::clamp(count, 0, std::max(0, static_cast<int32_t>(size) - 1));
+    };
+    relabelEntries(
+        kept(t.prevPersonCount, t.prevPersons.size()), kept(t.prevFamilyCount, t.prevFamilies.size()), s,
+        [&t](int32_t p) -> PersonNode& { return t.prevPersons[static_cast<size_t>(p)]; },
+        [&t](int32_t f) { return t.prevFamilies[static_cast<size_t>(f)].indStart; });
 }
 
 void treeSavePrev(TreeState& t) {

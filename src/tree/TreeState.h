@@ -44,6 +44,12 @@ inline constexpr int32_t kChildLabelParts = 18;
 // The label of an individual with those name parts.
 std::string labelOf(const Tovel1& s, int32_t individual, int32_t parts);
 
+struct TreeState;
+// Makes every label in use again, and those of the view kept for GoBack, from
+// the records and the name settings: the top person and each family's spouse
+// with kFullLabelParts, the children with kChildLabelParts.
+void relabelTree(TreeState& t, const Tovel1& s);
+
 // The model of one tree window: the picture is one line of descent, a top
 // person and a chain of families below it. Entries are numbered from 1;
 // entry 0 is never used.

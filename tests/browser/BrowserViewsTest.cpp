@@ -102,10 +102,10 @@ TEST(BrowserPages, IndividualFamilySourceNote) {
         int32_t value;
         const char* expected;
     } cases[] = {
-        // Every row kind: an unresolved FAMS shows 0, the FAMC the parent family.
+        // Every row kind: an unresolved FAMS shows nothing, the FAMC the parent family.
         {"IND", 1,
          "SMITH, J. W. (1)\nItem\tDetails\t\nNo.\t 1\t\nName\tSMITH, John William\t\nSex\tM\t\nOcc\tFarmer\t\n"
-         "Birth date\t10 MAR 1850\t\nBirth place\tYork\t\nDeath date\t9 MAR 1890\t\nFams 1\t 1\t\nFams 2\t 0\t\n"
+         "Birth date\t10 MAR 1850\t\nBirth place\tYork\t\nDeath date\t9 MAR 1890\t\nFams 1\t 1\t\nFams 2\t\t\n"
          "Famc\t 2\t\nAge \t 39 at death\t\nNote \tBorn at sea\t\n"},
         {"IND", 2,
          "JONES, M. (2)\nItem\tDetails\t\nNo.\t 2\t\nName\tJONES, Mary\t\nSex\tF\t\nOcc\t\t\nBirth date\tABT 1850\t\n"
@@ -182,9 +182,23 @@ TEST(BrowserPages, AgeRow) {
         // Qualified dates give their year, and the age says it is approximate.
         {"ABT 1850", "", "about 174 if alive"},
         {"1 JAN 1850", "ABT 1900", "about 50 at death"},
-        {"BET 1840 AND 1850", "15 JUNE 1900", "about 60 at death"},
         {"@#DJULIAN@ 24 APR 1827", "INT 1900 (the census)", "about 73 at death"},
-        {"1 JAN 1900", "BEF 1850", "about -50 at death"},
+        // Before or after a day bounds the age on one side, a range on both.
+        {"AFT 1850", "1925", "under 75 at death"},
+        {"BEF 1850", "1925", "over 74 at death"},
+        {"10 MAR 1850", "BEF 1925", "under 75 at death"},
+        {"10 MAR 1850", "AFT 9 MAR 1925", "over 74 at death"},
+        {"BEF 15 JUN 1850", "1 JAN 1925", "over 73 at death"},
+        {"AFT JUN 1850", "1 JAN 1925", "under 75 at death"},
+        {"AFT 1990", "", "under 34 now"},
+        {"BEF 1850", "", "over 173 if alive"},
+        {"BET 1840 AND 1850", "15 JUNE 1900", "between 49 and 60 at death"},
+        {"BET 10 MAR 1850 AND 12 MAR 1850", "1 JUN 1925", " 75 at death"},
+        {"BET 1850 AND 1855", "BET 1900 AND 1901", "between 44 and 51 at death"},
+        {"1 JAN 1900", "BEF 1850", "under -50 at death"},
+        // Bounded on neither side: about the years written.
+        {"BEF 1850", "BEF 1925", "about 75 at death"},
+        {"AFT 1850", "FROM 1920 TO 1925", "under 70 at death"},
         // A death recorded without a date: no age to today.
         {"1 JAN 1990", "", "deceased", true},
         {"", "", "Cannot calculate", true},
@@ -205,12 +219,9 @@ TEST(BrowserPages, AgeRow) {
     }
 }
 
-TEST(BrowserSize, MinimizeFitsShortViewsAndStopsAtTheGrid) {
-    // gridTop 340, grid height 6000, rows 240 twips high.
-    EXPECT_EQ(frmMinimizeSize(340, 6000, 240, 1), 340 + 430 + 240);
-    EXPECT_EQ(frmMinimizeSize(340, 6000, 240, 21), 340 + 430 + 240 * 21);  // 5810
-    EXPECT_EQ(frmMinimizeSize(340, 6000, 240, 22), 340 + 380 + 6000);      // 6050 would not fit
-    EXPECT_EQ(frmMinimizeSize(340, 6000, 240, 40001), 340 + 380 + 6000);
+TEST(BrowserSize, OneHeightShowsTheWholeGrid) {
+    // gridTop 340, grid height 6000.
+    EXPECT_EQ(browserHeight(340, 6000), 340 + 380 + 6000);
 }
 
 TEST(BrowserNotes, PointerRule) {

@@ -29,7 +29,7 @@ TEST(CliFind, LabelAndLines) {
         {{"find", kFamilyFixture, "smith"},
          "Results (3 items found)\n-------INDIVIDUALS-------\nI001. SMITH, John William\nI003. SMITH, Ann Eliza\n"
          "-------FAMILIES-------\nF1. SMITH, John William & JONES, Mary\n"},
-        {{"find", kFamilyFixture, "--case", "smith"}, "Results (0 item found)\n-------NO RECORDS-------\n"},
+        {{"find", kFamilyFixture, "--case", "smith"}, "Results (no items found)\n-------NO RECORDS-------\n"},
         {{"find", kFamilyFixture, "York", "--in", "SN"},
          "Results (1 item found)\n-------SOURCES-------\nS1. Parish register\n"},
         {{"find", kFamilyFixture, "--in", "IFSN", "e"},
@@ -40,7 +40,7 @@ TEST(CliFind, LabelAndLines) {
         {{"find", kFamilyFixture, "--in", "I", "ann", "SMITH"},
          "Results (1 item found)\n-------INDIVIDUALS-------\n"
          "I003. SMITH, Ann Eliza\n"},
-        {{"find", kFamilyFixture, "--in", "", ""}, "Results (0 item found)\n-------NO RECORDS-------\n"},
+        {{"find", kFamilyFixture, "--in", "", ""}, "Results (no items found)\n-------NO RECORDS-------\n"},
         {{"find", kFamilyFixture, "--surname-style", "1", "--surname-posn", "1", "F3"},
          "Results (1 item found)\n-------FAMILIES-------\nF1. John William Smith & Mary Jones\n"},
     });
@@ -48,7 +48,7 @@ TEST(CliFind, LabelAndLines) {
 
 TEST(CliQuery, LabelAndLines) {
     const std::string john = "Results (1 item found)\n-------INDIVIDUALS-------\nI001. SMITH, John William\n";
-    const std::string none = "Results (0 item found)\n-------NO RECORDS-------\n";
+    const std::string none = "Results (no items found)\n-------NO RECORDS-------\n";
     expectAll({
         {{"query", kFamilyFixture, "0"}, john},
         // No birth date parses after the seed's: the seed.

@@ -136,7 +136,7 @@ TEST(CliOtherPrograms, DatesAsProgramsWriteThem) {
         // A qualifier with a full stop is its word; the dates are shown as written.
         {{"page", f, "IND", "1"},
          "PAF, A. (1)\nItem\tDetails\t\nNo.\t 1\t\nName\tPAF, Abel\t\n" + head +
-             "Birth date\tABT. 1850\t\nBirth place\t\t\nDeath date\tbef. 3 MAR 1900\t\nAge \tabout 49 at death\t\n",
+             "Birth date\tABT. 1850\t\nBirth place\t\t\nDeath date\tbef. 3 MAR 1900\t\nAge \tunder 50 at death\t\n",
          ""},
         // Born 12 March 1726 as the year is counted now.
         {{"page", f, "IND", "2"},

@@ -20,12 +20,12 @@ TEST(CliRelationship, AnswerForPositionsInTheFile) {
         std::string out;
     } cases[] = {
         {{"relationship", f.path(), "11", "24"},
-         "Tom /Hale/ is 1st cousin once removed of Ann /Hale/\r\n\r\nAnn /Hale/ is 1st cousin once removed of Tom "
-         "/Hale/" +
+         "Tom Hale is 1st cousin once removed of Ann Hale (through Adam Hale and Eve Hale)\r\n\r\nAnn Hale is 1st "
+         "cousin once removed of Tom Hale" +
              kNote},
         {{"relationship", f.path(), "1", "11"},
-         "Adam /Hale/ is the grand father of Tom /Hale/\r\n\r\nTom /Hale/ is the grand son of Adam /Hale/" + kNote},
-        {{"relationship", f.path(), "3", "3"}, "Cain /Stone/ is Cain /Stone/" + kNote},
+         "Adam Hale is the grand father of Tom Hale\r\n\r\nTom Hale is the grand son of Adam Hale" + kNote},
+        {{"relationship", f.path(), "3", "3"}, "Cain Stone is Cain Stone" + kNote},
         {{"relationship", f.path(), "1", "3"}, "No relationship found" + kNote},
         // Outside the capacity: the empty record, on both sides.
         {{"relationship", f.path(), "40001", "-7"}, " is " + kNote},
@@ -48,13 +48,17 @@ TEST(CliRelationship, OneCoupleWrittenBothWaysGivesFullLines) {
     struct Case {
         std::string a, b, out;
     } cases[] = {
-        {"3", "4", "Ada /Lund/ is the sister of Bo /Lund/\r\n\r\nBo /Lund/ is the brother of Ada /Lund/" + kNote},
+        {"3", "4",
+         "Ada Lund is the sister of Bo Lund (through Ivo Lund and Pia Lund)\r\n\r\nBo Lund is the brother of Ada Lund" +
+             kNote},
         {"17", "18",
-         "Ek /P/ is 1st cousin of Fi /P/\r\n\r\nFi /P/ is 1st cousin of Ek /P/\r\n\r\nEk /P/ is also 1st cousin of "
-         "Fi /P/ (through Pb /Q/ and Mb /Q/)" +
+         "Ek P is 1st cousin of Fi P (through Pa P and Ma P)\r\n\r\nFi P is 1st cousin of Ek P\r\n\r\nEk P is also 1st "
+         "cousin of "
+         "Fi P (through Pb Q and Mb Q)" +
              kNote},
         {"20", "4",
-         "Kit /Lund/ is the half brother of Bo /Lund/\r\n\r\nBo /Lund/ is the half brother of Kit /Lund/" + kNote},
+         "Kit Lund is the half brother of Bo Lund (through Ivo Lund)\r\n\r\nBo Lund is the half brother of Kit Lund" +
+             kNote},
     };
     for (const auto& c : cases) {
         auto r = runCli({"relationship", f.path(), c.a, c.b});

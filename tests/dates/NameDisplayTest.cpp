@@ -71,13 +71,23 @@ INSTANTIATE_TEST_SUITE_P(
         NameCase{"Anthony John /Soprano/ Jr.", 33, 1, 1, "Anthony John Soprano Jr."},
         NameCase{"William Jefferson /Blythe/  II ", 7, 4, 2, "/BLYTHE/, William Jefferson II"},
         NameCase{"Richard /Walley/ , JP", 3, 2, 2, "WALLEY, Richard, JP"}, NameCase{"Ann /Lee/ Jr", 6, 2, 2, "Ann"},
-        // A surname part shorter than two characters.
-        NameCase{"John", 3, 1, 2, ", John"}, NameCase{"John", 3, 2, 2, ", John"}, NameCase{"John", 3, 3, 2, ", John"},
-        NameCase{"John", 3, 4, 2, ", John"}, NameCase{"John", 3, 5, 2, ", John"}, NameCase{"John", 3, 6, 2, "/, John"},
-        NameCase{"John", 3, 2, 1, "John"}, NameCase{"John /", 3, 2, 2, ", John"},
-        NameCase{"John /", 3, 6, 2, "/, John"}, NameCase{"John /", 3, 3, 1, "John /"},
-        NameCase{"/Smith/", 33, 2, 2, "SMITH"}, NameCase{"/Smith/", 33, 2, 1, " SMITH"},
-        NameCase{"/S/", 3, 6, 1, " /S/"}, NameCase{"//", 3, 5, 2, ""}, NameCase{"//", 3, 5, 1, ""},
+        // No surname (none written, or blanks between the slashes): the given
+        // names alone in every style and position, no comma or slash for it.
+        NameCase{"John", 3, 1, 2, "John"}, NameCase{"John", 3, 2, 2, "John"}, NameCase{"John", 3, 3, 2, "John"},
+        NameCase{"John", 3, 4, 2, "John"}, NameCase{"John", 3, 5, 2, "John"}, NameCase{"John", 3, 6, 2, "John"},
+        NameCase{"John", 3, 2, 1, "John"}, NameCase{"John /", 3, 2, 2, "John"}, NameCase{"John /", 3, 6, 2, "John"},
+        NameCase{"John /", 3, 3, 1, "John"},
+        NameCase{"Albert Augustus Charles //", 33, 2, 2, "Albert Augustus Charles"},
+        NameCase{"Albert Augustus Charles //", 33, 4, 1, "Albert Augustus Charles"},
+        NameCase{"Albert Augustus Charles / /", 19, 6, 2, "Albert A."}, NameCase{"Sceaf", 33, 3, 2, "Sceaf"},
+        NameCase{"Albert // Jr", 33, 2, 2, "Albert Jr"}, NameCase{"Sceaf", 1, 2, 2, ""},
+        // A called name in brackets or quotes keeps them round its initial.
+        NameCase{"Albert (Bertie) /Wettin/", 19, 2, 2, "WETTIN, Albert (B.)"},
+        NameCase{"Albert \"Bertie\" /Wettin/", 18, 2, 2, "Albert \"B.\""},
+        NameCase{"(Bertie) Albert /Wettin/", 25, 1, 1, "(B.) A. Wettin"},
+        NameCase{"John ( /Smith/", 18, 1, 1, "John (."}, NameCase{"/Smith/", 33, 2, 2, "SMITH"},
+        NameCase{"/Smith/", 33, 2, 1, " SMITH"}, NameCase{"/S/", 3, 6, 1, " /S/"}, NameCase{"//", 3, 5, 2, ""},
+        NameCase{"//", 3, 5, 1, ""},
         // The stored name is trimmed first.
         NameCase{"  John /Smith/  ", 3, 2, 2, "SMITH, John"}));
 

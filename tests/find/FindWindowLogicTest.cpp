@@ -63,7 +63,7 @@ TEST(FindWindow, SearchWithOneResultOpensIt) {
     t.f.Command1_Click();
     EXPECT_EQ(t.state.FoundTotal, 0);
     EXPECT_EQ(t.events.browsers, 0);
-    EXPECT_EQ(render(t.f), "Results (0 item found)\n-------NO RECORDS-------\n");
+    EXPECT_EQ(render(t.f), "Results (no items found)\n-------NO RECORDS-------\n");
 
     t.f.Check1 = false;
     t.f.Command1_Click();
@@ -120,7 +120,7 @@ TEST(FindWindow, KeyTable) {
     EXPECT_EQ(t.f.Label2Caption(), "Results (1 item found)");
     t.f.Text1 = "leeds";
     EXPECT_TRUE(t.f.Form_KeyPress(6));
-    EXPECT_EQ(t.f.Label2Caption(), "Results (0 item found)");
+    EXPECT_EQ(t.f.Label2Caption(), "Results (no items found)");
     EXPECT_TRUE(t.f.Form_KeyPress(27));
     EXPECT_TRUE(t.f.Form_KeyPress(17));
     EXPECT_EQ(t.events.hides, 2);
@@ -174,7 +174,7 @@ TEST(FindWindow, QuestionsWithN) {
 
     t.pick(5);
     t.f.Command5_Click();  // still "0": no family has fewer
-    EXPECT_EQ(render(t.f), "Results (0 item found)\n-------NO RECORDS-------\n");
+    EXPECT_EQ(render(t.f), "Results (no items found)\n-------NO RECORDS-------\n");
     t.f.Text2 = " 1.4 ";
     t.f.Command5_Click();
     EXPECT_EQ(render(t.f), "Results (1 item found)\n-------FAMILIES-------\nF2. ? & JONES, Mary\n");
@@ -218,7 +218,7 @@ TEST(FindWindow, QuestionsOnPickingAndGo) {
     EXPECT_EQ(t.events.browsers, 3);
 
     t.pick(13);
-    EXPECT_EQ(render(t.f), "Results (0 item found)\n-------NO RECORDS-------\n");
+    EXPECT_EQ(render(t.f), "Results (no items found)\n-------NO RECORDS-------\n");
     EXPECT_EQ(t.state.FoundTotal, 0);
     // An index outside the list does nothing.
     t.f.Combo2ListIndex = 99;

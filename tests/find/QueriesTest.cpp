@@ -321,7 +321,7 @@ TEST(DescendantQuestions, FromTheWindow) {
     f.Form_Load();
     f.Combo2ListIndex = 7;
     f.Combo2_Click();
-    EXPECT_EQ(render(f), "Results (2 items found)\n-------INDIVIDUALS-------\nI001. , P1\nI002. , P2\n");
+    EXPECT_EQ(render(f), "Results (2 items found)\n-------INDIVIDUALS-------\nI001. P1\nI002. P2\n");
     EXPECT_EQ(t.state.FoundPosition, 1);
 
     f.Combo2ListIndex = 8;
@@ -333,7 +333,7 @@ TEST(DescendantQuestions, FromTheWindow) {
     f.Text2 = "2.5";  // rounds to 2
     f.Command5_Click();
     f.Command5_Click();
-    EXPECT_EQ(render(f), "Results (2 items found)\n-------INDIVIDUALS-------\nI001. , P1\nI002. , P2\n");
+    EXPECT_EQ(render(f), "Results (2 items found)\n-------INDIVIDUALS-------\nI001. P1\nI002. P2\n");
 }
 
 }  // namespace

@@ -169,7 +169,7 @@ TEST(Search, KindsInOrderAndTheLimitOf200) {
 }
 
 TEST(Results, CaptionsAndLines) {
-    EXPECT_EQ(resultsCaption(0), "Results (0 item found)");
+    EXPECT_EQ(resultsCaption(0), "Results (no items found)");
     EXPECT_EQ(resultsCaption(1), "Results (1 item found)");
     EXPECT_EQ(resultsCaption(2), "Results (2 items found)");
 
@@ -192,7 +192,7 @@ TEST(Results, CaptionsAndLines) {
 
     runSearch(state, "nobody", {true, true, true, true}, CompareMode::Text);
     r = showResults(state);
-    EXPECT_EQ(r.caption, "Results (0 item found)");
+    EXPECT_EQ(r.caption, "Results (no items found)");
     EXPECT_EQ(r.texts(), (std::vector<std::string>{"-------NO RECORDS-------"}));
 }
 
@@ -206,7 +206,7 @@ TEST(Results, IndexesPadToThreeDigitsOnlyForIndividuals) {
     EXPECT_EQ(r.lines[1].text, "I1234. ONE, Last");
     EXPECT_EQ(r.lines.back().text, "F12. ONE, Last & ?");
     state.FoundIndividuals.entries[1] = 7;
-    EXPECT_EQ(showResults(state).lines[1].text, "I007. , x");
+    EXPECT_EQ(showResults(state).lines[1].text, "I007. x");
 }
 
 TEST(Results, NamesCaseInTheFilesCodePage) {

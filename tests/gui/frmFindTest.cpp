@@ -85,6 +85,7 @@ struct Harness {
         emit c->activated(k);
     }
     frmList* browser() { return hub.list().window(); }
+    FindWindowLogic& logic() { return w->logic(); }
     QString browserCaption() { return browser() ? browser()->windowTitle() : QString(); }
     void browserButton(const char* key) {
         QWidget* b = browser()->Toolbar1()->widgetForAction(browser()->button(key));
@@ -236,7 +237,7 @@ TEST(frmFind, KeyTable) {
     QTest::mouseClick(t.control<QCheckBox>("Check4"), Qt::LeftButton);
     t.type("Text1", "york");
     t.key(Qt::Key_F, Qt::ControlModifier);
-    EXPECT_EQ(t.text("Label2"), "Results (0 item found)");
+    EXPECT_EQ(t.text("Label2"), "Results (no items found)");
     t.key(Qt::Key_C, Qt::AltModifier);
     EXPECT_TRUE(waitUntil([&] { return !t.checked("Check1"); }));
     t.control("Text1")->setFocus();
@@ -338,6 +339,58 @@ TEST(frmFind, QuestionsFromTheList) {
     EXPECT_FALSE(t.control("Text2")->isEnabled());
     ASSERT_NE(t.browser(), nullptr);  // one result from a pick opens
     EXPECT_EQ(t.browserCaption(), "SMITH, J. W. (1)");
+}
+
+// On the closed question list the keys move through the questions without
+// running them; Enter runs the one reached, as "Go >>" does, and a question
+// with N asks for its number first.
+TEST(frmFind, TheKeyboardMovesThroughTheQuestionsAndEnterRunsOne) {
+    Harness t;
+    t.open();
+    t.click("Command4");
+    auto* questions = t.control<QComboBox>("Combo2");
+    questions->setFocus();
+    const QString label = t.text("Label2");
+    const QStringList results = t.results();
+    const int last = questions->count() - 1;
+    const struct {
+        Qt::Key key;
+        int reached;
+    } steps[] = {{Qt::Key_Down, 1}, {Qt::Key_Down, 2},        {Qt::Key_Right, 3},   {Qt::Key_Up, 2},
+                 {Qt::Key_Left, 1}, {Qt::Key_End, last},      {Qt::Key_Down, last}, {Qt::Key_Home, 0},
+                 {Qt::Key_Up, 0},   {Qt::Key_PageDown, last}, {Qt::Key_PageUp, 0},  {Qt::Key_Down, 1}};
+    for (const auto& s : steps) {
+        QTest::keyClick(questions, s.key);
+        EXPECT_EQ(questions->currentIndex(), s.reached) << s.key;
+        EXPECT_EQ(t.logic().Combo2ListIndex, s.reached) << s.key;
+        EXPECT_EQ(t.text("Label2"), label) << s.key;  // nothing run
+        EXPECT_EQ(t.results(), results) << s.key;
+        EXPECT_EQ(t.browser(), nullptr) << s.key;
+    }
+    // "Latest born", run by Enter: its one answer opens.
+    QTest::keyClick(questions, Qt::Key_Return);
+    ASSERT_NE(t.browser(), nullptr);
+    EXPECT_EQ(t.browserCaption(), "SMITH, J. W. (1)");
+
+    // A question with N: Enter on the list goes to the box of N, Enter there runs it.
+    t.w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(t.w.data()));
+    questions->setFocus();
+    for (int k = 1; k < 6; ++k) QTest::keyClick(questions, Qt::Key_Down);
+    ASSERT_EQ(questions->currentIndex(), 6);
+    EXPECT_TRUE(t.control("Text2")->isEnabled());
+    QTest::keyClick(questions, Qt::Key_Enter);
+    EXPECT_EQ(QApplication::focusWidget(), t.control("Text2"));
+    QTest::keyClicks(t.control("Text2"), "0");
+    QTest::keyClick(t.control("Text2"), Qt::Key_Return);
+    EXPECT_EQ(t.text("Label2"), "Results (1 item found)");
+    EXPECT_EQ(t.results(), (QStringList{"-------INDIVIDUALS-------", "I001. SMITH, John William"}));
+
+    // With its number there, Enter on the list runs it at once.
+    t.control<QLineEdit>("Text2")->setText("5");
+    questions->setFocus();
+    QTest::keyClick(questions, Qt::Key_Return);
+    EXPECT_EQ(t.text("Label2"), "Results (0 item found)");
 }
 
 TEST(frmFind, TopOutlivesTheWindow) {

@@ -152,10 +152,32 @@ TEST(frmList, GridShowsRowZeroAndColumnZeroAsHeaders) {
     const int dx = w.logicalDpiX(), dy = w.logicalDpiY();
     EXPECT_EQ(g->verticalHeader()->width(), px(frmList::kColumn0Width, dx));
     EXPECT_EQ(g->columnWidth(1), px(frmList::kDesignWidth - 100 - frmList::kColumn1Margin, dx));
-    // Three rows fit: the window shrinks to them.
-    const int rowTwips = qRound(g->verticalHeader()->sectionSize(1) * 1440.0 / dy);
+    // Three rows would fit, but the window keeps the whole grid's height.
     const int topTwips = qRound(g->y() * 1440.0 / dy);
-    EXPECT_EQ(w.frameGeometry().height(), px(topTwips + 430 + rowTwips * 3, dy));
+    EXPECT_NEAR(w.frameGeometry().height(), px(browserHeight(topTwips, frmList::kDesignHeight - topTwips - 420), dy),
+                1);
+}
+
+TEST(frmList, KeepsOneHeightFromPageToPage) {
+    Harness t;
+    frmList& w = t.choose(kCurrentIndividualChoice, "1");
+    const int height = w.frameGeometry().height();
+    // Pages and lists of every length: the person's, a family's, the three
+    // families, and back.
+    t.clickRow(t.rowOf("Fams 1"));
+    ASSERT_EQ(w.windowTitle(), "Family (1)");
+    EXPECT_EQ(w.frameGeometry().height(), height);
+    t.press("ListAll");
+    EXPECT_EQ(w.frameGeometry().height(), height);
+    t.press("Back");
+    t.press("Back");
+    ASSERT_EQ(w.windowTitle(), "SMITH, J. W. (1)");
+    EXPECT_EQ(w.frameGeometry().height(), height);
+    // A height the user chose stays too.
+    w.resize(w.width(), w.height() + 40);
+    const int chosen = w.frameGeometry().height();
+    t.clickRow(t.rowOf("Fams 1"));
+    EXPECT_EQ(w.frameGeometry().height(), chosen);
 }
 
 TEST(frmList, ToolbarButtons) {

@@ -7,6 +7,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -18,6 +20,7 @@
 #include <QTest>
 #include <QTimer>
 #include <filesystem>
+#include <fstream>
 
 #include "TempGedcom.h"
 #include "platform/IniSettings.h"
@@ -41,8 +44,9 @@ protected:
     void TearDown() override { dialog_.reset(); }
     frmOptions& open() {
         dialog_ = std::make_unique<frmOptions>(state_, sink_);
-        dialog_->setFileChooser([this] {
+        dialog_->setFileChooser([this](const std::string& startDirectory) {
             ++chooserCalls_;
+            chooserStartedIn_ = startDirectory;
             return chosen_;
         });
         dialog_->show();
@@ -79,6 +83,7 @@ protected:
     std::unique_ptr<frmOptions> dialog_;
     std::optional<std::string> chosen_;
     int chooserCalls_ = 0;
+    std::string chooserStartedIn_;
 };
 
 TEST_F(frmOptionsTest, ControlsCaptionsAndLists) {
@@ -235,14 +240,52 @@ TEST_F(frmOptionsTest, OkAndTheAutoloadBox) {
     EXPECT_EQ(state_.settings.AutoLoadFile, "");
     EXPECT_EQ(savedSettings().AutoLoadFile, "");
 
-    // A path typed into the box is not taken over.
+    // A path typed into the box is the one checked and stored.
+    TempGedcom typed("0 HEAD\r\n0 TRLR\r\n");
     state_.settings.AutoLoadFile = file.path();
     open();
     text1()->clear();
     QTest::keyClicks(text1(), "/elsewhere/other.ged");
     click("Command1");
-    EXPECT_TRUE(dialog_->stored());
+    EXPECT_EQ(sink_.messages, std::vector<std::string>{"Cannot find autoload file!"});
+    EXPECT_TRUE(dialog_->isVisible());
     EXPECT_EQ(state_.settings.AutoLoadFile, file.path());
+    text1()->clear();
+    QTest::keyClicks(text1(), QString::fromStdString(" " + typed.path()));
+    click("Command1");
+    EXPECT_TRUE(dialog_->stored());
+    EXPECT_EQ(state_.settings.AutoLoadFile, typed.path());
+    EXPECT_EQ(savedSettings().AutoLoadFile, typed.path());
+
+    // Browse starts in the folder of what was typed.
+    open();
+    text1()->clear();
+    QTest::keyClicks(text1(), "/tmp/none-such.ged");
+    click("Command3");
+    EXPECT_EQ(chooserStartedIn_, "/tmp");
+}
+
+// The dialog Browse opens, not a test's stand-in: in the autoload file's
+// folder, GEDCOM files first.
+TEST_F(frmOptionsTest, BrowseOpensInTheFilesFolderOnGedcomFiles) {
+    QTemporaryDir folder;
+    const std::string path = folder.filePath("family.ged").toStdString();
+    std::ofstream(path) << "0 HEAD\r\n0 TRLR\r\n";
+    state_.settings.AutoLoadFile = path;
+    dialog_ = std::make_unique<frmOptions>(state_, sink_);
+    dialog_->show();
+    QStringList filters;
+    QString directory;
+    QTimer::singleShot(0, [&] {
+        auto* files = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(files, nullptr);
+        filters = files->nameFilters();
+        directory = files->directory().absolutePath();
+        files->reject();
+    });
+    click("Command3");
+    EXPECT_EQ(filters, (QStringList{"GEDCOM files (*.ged *.gdz *.gedcom)", "All files (*)"}));
+    EXPECT_EQ(directory, QDir(folder.path()).absolutePath());
 }
 
 TEST_F(frmOptionsTest, MissingAutoloadFileKeepsTheDialogOpen) {
@@ -334,6 +377,7 @@ TEST_F(frmOptionsTest, BrowseAndItsCancel) {
     chosen_ = file.path();
     click("Command3");
     EXPECT_EQ(chooserCalls_, 1);
+    EXPECT_EQ(chooserStartedIn_, std::filesystem::path(other.path()).parent_path().string());
     EXPECT_EQ(text1()->text().toStdString(), shortenedPath(file.path()));
     // A cancel keeps the file chosen last in this dialog.
     chosen_.reset();

@@ -155,22 +155,86 @@ TEST_F(FrmTextTest, TopTogglesAndItsSwitchOutlivesTheWindow) {
     EXPECT_TRUE(top(w)->isChecked());
 }
 
-TEST_F(FrmTextTest, StandsAgainstTheRightEdgeOfTheScreenAndNeverSizesTheBoxBelowZero) {
-    frmText* w = showText("text", "Title");
-    QRect screen = w->screen()->geometry();
-    QRect frame = w->frameGeometry();
-    EXPECT_EQ(frame.top(), screen.top());
-    EXPECT_EQ(frame.right(), screen.right());
-    double dpi = w->screen()->logicalDotsPerInchY();
-    EXPECT_EQ(screen.height() - frame.height(), qRound(450 * dpi / 1440));
-    EXPECT_GT(box(w)->width(), 0);
-    EXPECT_GT(box(w)->height(), 0);
-    EXPECT_EQ(w->findChild<QToolBar*>("Toolbar1")->geometry().bottom() + 1, box(w)->y());
+// The window opens at its text's size, within the screen's free area, its
+// title bar on the screen, against the right edge.
+TEST_F(FrmTextTest, OpensAtTheSizeOfItsTextWithinTheScreen) {
+    std::string longReport;
+    for (int i = 0; i < 500; ++i) longReport += "Smith, John  1850  1910\r\n";
+    const std::string wideRow = "Name" + std::string(90, '.') + "Born";
+    // A report of short lines with every surname on one of them.
+    std::string surnames = "------Names------\r\n";
+    for (int i = 0; i < 30; ++i) surnames += "Harrowgate (" + std::to_string(i) + ")\r\n";
+    for (int i = 0; i < 60; ++i) surnames += "Thistlewood, ";
+    const struct {
+        const char* name;
+        std::string text;
+        bool higherThanTheScreen;
+        bool scrollsSideways;
+    } cases[] = {
+        {"a three-line answer", "John Smith is the\r\ngrandfather of\r\nMary Smith", false, false},
+        {"a wide report", "Heading\r\n" + wideRow + "\r\nshort", false, false},
+        {"a long report", longReport, true, false},
+        {"one line far longer than the others", surnames, false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        frmText* w = showText(c.text, "Report");
+        QCoreApplication::processEvents();
+        const QRect area = w->screen()->availableGeometry();
+        const QRect frame = w->frameGeometry();
+        EXPECT_TRUE(area.contains(frame))
+            << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height();
+        EXPECT_EQ(frame.top(), area.top());
+        EXPECT_EQ(frame.right(), area.right());
+        QPlainTextEdit* b = box(w);
+        EXPECT_EQ(b->horizontalScrollBar()->maximum() > 0, c.scrollsSideways);
+        EXPECT_EQ(b->verticalScrollBar()->maximum() > 0, c.higherThanTheScreen);
+        if (c.scrollsSideways) {  // no wider than the other lines need
+            EXPECT_LT(b->viewport()->width(), b->fontMetrics().horizontalAdvance(QString(60, 'M')));
+        }
+        if (c.higherThanTheScreen)
+            EXPECT_EQ(frame.height(), area.height());
+        else  // no more than a few lines' room below the text
+            EXPECT_LT(b->viewport()->height() - b->document()->lineCount() * b->fontMetrics().lineSpacing(),
+                      4 * b->fontMetrics().lineSpacing());
+        host.close();
+        flushDeletes();
+    }
 
     // Lower than the margin the box keeps: the box is not given a negative height.
+    frmText* w = showText("text", "Title");
     w->resize(w->width(), 40);
     QCoreApplication::processEvents();
     EXPECT_EQ(box(w)->height(), 0);
+    EXPECT_EQ(w->findChild<QToolBar*>("Toolbar1")->geometry().bottom() + 1, box(w)->y());
+}
+
+// Help is prose: wrapped at the window's width, never scrolled sideways, at
+// a reading width; a report shown after it keeps its lines whole again.
+TEST_F(FrmTextTest, WrapsHelpAtTheWindowsWidth) {
+    std::string paragraph;
+    for (int i = 0; i < 60; ++i) paragraph += "the family tree window ";
+    const std::string topic = "HEADING\r\n" + paragraph + "\r\n\r\n" + paragraph;
+    frmText* w = host.show(std::optional<std::string>("Quick Start"), topic, TextLayout::Wrapped);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    QCoreApplication::processEvents();
+    QPlainTextEdit* b = box(w);
+    EXPECT_EQ(b->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    EXPECT_EQ(b->horizontalScrollBar()->maximum(), 0);
+    EXPECT_GT(b->document()->lineCount(), 6);  // the paragraphs wrap
+    EXPECT_LT(b->viewport()->width(), b->fontMetrics().horizontalAdvance(QString(100, 'n')));
+    EXPECT_EQ(b->verticalScrollBar()->maximum(), 0);  // and all of it shows
+    EXPECT_TRUE(w->screen()->availableGeometry().contains(w->frameGeometry()));
+    // Narrowed by the user, it wraps again at the new width.
+    const int lines = b->document()->lineCount();
+    w->resize(w->width() - 100, w->height());
+    QCoreApplication::processEvents();
+    EXPECT_GT(b->document()->lineCount(), lines);
+
+    host.show(std::optional<std::string>("Report"), "Name" + std::string(200, '.') + "Born");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(b->lineWrapMode(), QPlainTextEdit::NoWrap);
+    EXPECT_EQ(b->document()->lineCount(), 1);
 }
 
 // Chart rows and headings stay whole: the window opens as wide as the longest

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -59,8 +60,36 @@ TEST_F(frmTovelHelpTest, EveryHelpItemShowsItsTopicUnderItsTitle) {
         EXPECT_EQ(viewer()->windowTitle().toStdString(), item.title) << item.menu;
         EXPECT_EQ(state_.TextWindowText, helpTopic(help, item.key)) << item.menu;
         EXPECT_EQ(viewerText(), asShown(state_.TextWindowText)) << item.menu;
+        // Prose, wrapped at the window's width: nothing to scroll sideways.
+        auto* box = viewer()->findChild<QPlainTextEdit*>("Text1");
+        EXPECT_EQ(box->lineWrapMode(), QPlainTextEdit::WidgetWidth) << item.menu;
+        EXPECT_EQ(box->horizontalScrollBar()->maximum(), 0) << item.menu;
     }
     EXPECT_TRUE(sink_.boxes.empty());
+}
+
+// The help covers what the program does now: each topic names the features
+// of its window that a user would look for.
+TEST_F(frmTovelHelpTest, TheTopicsCoverTheProgram) {
+    start("");
+    const struct {
+        const char* menu;
+        std::vector<const char*> phrases;
+    } topics[] = {
+        {"mnuHelpQuickStart",
+         {".gdz", "GEDZIP", "drop it on the main window", "Open a GEDCOM file (Ctrl+O) or drop one here", "read whole",
+          "Stop at the limits of older versions", "Read the whole file", "Quit Tovel?", "scrolls sideways", "wrapped"}},
+        {"mnuHelpTree", {"Ctrl+0", "zoom", "Drag the background", "Export picture", "Tab steps through the people"}},
+        {"mnuHelpFind", {"arrow keys", "Enter answers the one reached"}},
+        {"mnuHelpOptions", {"Type its path", "Browse", "Stop at the limits of older versions"}},
+    };
+    for (const auto& t : topics) {
+        action(t.menu)->trigger();
+        ASSERT_NE(viewer(), nullptr) << t.menu;
+        const std::string shown = viewerText();
+        for (const char* phrase : t.phrases)
+            EXPECT_NE(shown.find(phrase), std::string::npos) << t.menu << ": " << phrase;
+    }
 }
 
 TEST_F(frmTovelHelpTest, F1IsQuickStart) {

@@ -76,9 +76,9 @@ TEST_F(frmTovelRelationshipTest, MarksThenAnswersAboutTheIndividualInView) {
     ASSERT_NE(viewer(), nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(viewer()));
     EXPECT_EQ(viewer()->windowTitle(), "Find relationship");
-    EXPECT_EQ(
-        viewer()->findChild<QPlainTextEdit*>("Text1")->toPlainText(),
-        "Tom /Hale/ is the brother of Ann /Hale/\n\nAnn /Hale/ is the sister of Tom /Hale/\n\n(Blood relations only)");
+    EXPECT_EQ(viewer()->findChild<QPlainTextEdit*>("Text1")->toPlainText(),
+              "Tom Hale is the brother of Ann Hale (through Adam Hale and Eve Hale)\n\nAnn Hale is the sister of Tom "
+              "Hale\n\n(Blood relations only)");
 }
 
 // The tree window's item is its own; only the mark is shared.
@@ -94,7 +94,7 @@ TEST_F(frmTovelRelationshipTest, AMarkFromTheTreeIsTheOneAskedAbout) {
     state_.store.CurrentIndividual = 3;
     item()->trigger();
     EXPECT_EQ(state_.TextWindowText,
-              "Adam /Hale/ is the husband of Eve /Hale/\r\n\r\nEve /Hale/ is the wife of Adam /Hale/" + kNote);
+              "Adam Hale is the husband of Eve Hale\r\n\r\nEve Hale is the wife of Adam Hale" + kNote);
     EXPECT_NE(viewer(), nullptr);
     EXPECT_TRUE(treeItem.checked());
 }

@@ -13,6 +13,8 @@
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
@@ -20,6 +22,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 #include <QUrl>
 #include <filesystem>
@@ -221,6 +224,16 @@ TEST_F(frmTovelTest, FilesThatGiveNothingSaySoAndAreNotRemembered) {
     action("Open")->trigger();
     EXPECT_EQ(state_.settings.recentFiles.count, 1);
     EXPECT_EQ(state_.settings.recentFiles.paths[1], good.path());
+    // Nor did a letter take the place of the good file: it says so and the good one stays open.
+    TempGedcom letter("Dear Ann,\n", ".txt");
+    const std::string before = caption();
+    sink_.messages.clear();
+    chosen_ = letter.path();
+    action("Open")->trigger();
+    EXPECT_EQ(sink_.messages,
+              std::vector<std::string>{letter.path() + " holds no GEDCOM records: it is empty, or not a GEDCOM file."});
+    EXPECT_EQ(caption(), before);
+    EXPECT_TRUE(allFileDependent(true));
 }
 
 TEST_F(frmTovelTest, ADroppedFileOpens) {
@@ -532,7 +545,7 @@ TEST_F(frmTovelTest, ClosingAndExitSaveTheSettings) {
         else if (how == std::string("File, Exit"))
             action("mnuFileExit")->trigger();
         else
-            QTest::mouseClick(control("Image1"), Qt::LeftButton);
+            QTest::mouseClick(control("Image1"), Qt::LeftButton);  // and Yes to its question
         EXPECT_FALSE(window_->isVisible()) << how;
         SettingsValues back;
         loadSettingsFile(back, "ALL");
@@ -571,6 +584,74 @@ TEST_F(frmTovelTest, DamagedSettingsDoNotStopStartUp) {
     window_->close();
     std::ifstream in(settingsFilePath(), std::ios::binary);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), garbage);
+}
+
+// A click on the picture is easily made by mistake: it asks before it quits.
+TEST_F(frmTovelTest, ThePictureQuitsOnlyAfterAsking) {
+    TempGedcom file(kSmallFile);
+    start(file.path());
+    window_->show();
+    sink_.answer = false;
+    QTest::mouseClick(control("Image1"), Qt::LeftButton);
+    EXPECT_EQ(sink_.questions, std::vector<std::string>{"Quit Tovel?"});
+    EXPECT_TRUE(window_->isVisible());
+    sink_.answer = true;
+    QTest::mouseClick(control("Image1"), Qt::LeftButton);
+    EXPECT_EQ(sink_.questions.size(), 2u);
+    EXPECT_FALSE(window_->isVisible());
+}
+
+// With no file open the window says what to do and offers the files opened
+// last; once a file is open, the choices that need records take their place.
+TEST_F(frmTovelTest, TheStartSaysWhatToDoAndListsTheRecentFiles) {
+    TempGedcom first(kSmallFile, "-first.ged");
+    TempGedcom second(kSmallFile, "-second.ged");
+    start("");
+    window_->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
+    EXPECT_TRUE(control("Label5")->isVisible());
+    EXPECT_EQ(control<QLabel>("Label5")->text(), "Open a GEDCOM file (Ctrl+O) or drop one here");
+    for (const char* n : {"Combo3", "Combo2", "Text1", "Recent1"}) EXPECT_FALSE(control(n)->isVisible()) << n;
+
+    for (const TempGedcom* f : {&first, &second}) {
+        chosen_ = f->path();
+        action("Open")->trigger();
+    }
+    EXPECT_FALSE(control("Label5")->isVisible());
+    EXPECT_TRUE(control("Combo2")->isVisible());
+
+    // The next start, the files opened last, the latest first, by name.
+    window_->close();
+    start("");
+    window_->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
+    EXPECT_TRUE(control("Label5")->isVisible());
+    auto* recent1 = control<QPushButton>("Recent1");
+    ASSERT_TRUE(recent1->isVisible());
+    EXPECT_EQ(recent1->text().toStdString(), std::filesystem::path(second.path()).filename().string());
+    EXPECT_EQ(recent1->toolTip().toStdString(), second.path());
+    EXPECT_TRUE(control("Recent2")->isVisible());
+    EXPECT_FALSE(control("Recent3")->isVisible());
+    QTest::mouseClick(control("Recent2"), Qt::LeftButton);
+    EXPECT_EQ(state_.store.CurrentFilePath, first.path());
+    EXPECT_FALSE(control("Label5")->isVisible());
+    EXPECT_TRUE(sink_.messages.empty());
+}
+
+// The Open dialog itself, not a test's stand-in: it offers GEDCOM files by
+// name first, and every file.
+TEST_F(frmTovelTest, TheOpenDialogNamesItsFilter) {
+    window_ = std::make_unique<frmTovel>(state_, sink_, "");
+    window_->Form_Load();
+    QStringList filters;
+    QTimer::singleShot(0, [&filters] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        filters = dialog->nameFilters();
+        dialog->reject();
+    });
+    action("Open")->trigger();
+    EXPECT_EQ(filters, (QStringList{"GEDCOM files (*.ged *.gdz *.gedcom)", "All files (*)"}));
 }
 
 }  // namespace

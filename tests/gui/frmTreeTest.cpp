@@ -337,6 +337,7 @@ TEST_F(frmTreeTest, PrintWithoutAPrinterSavesAPdf) {
     const QString path = out.filePath("tree.pdf");
     int asked = 0;
     tree()->printSeam().hasPrinter = [] { return false; };
+    tree()->printSeam().choosePageFit = [](QWidget*, PageGrid) { return PageFit::OnePage; };
     tree()->printSeam().choosePdfFile = [&](QWidget*) {
         ++asked;
         return path;

@@ -15,6 +15,7 @@
 
 #include "../browser/BrowserTestSupport.h"
 #include "platform/ui/CanvasWidget.h"
+#include "platform/ui/PrintSeam.h"
 #include "tree/ui/frmTree.h"
 
 using namespace tovel;
@@ -126,6 +127,60 @@ TEST_F(frmTreeView, ScrollsOverTheWholeTreeAsTheExportDrawsIt) {
     // The toolbar stays at the top of the view.
     EXPECT_EQ(window_->Toolbar1()->parentWidget(), view->viewport());
     EXPECT_EQ(window_->Toolbar1()->y(), 0);
+}
+
+// Printing takes the whole tree, not the window's area: on one page made
+// small, or at its own size across the pages the choice names.
+TEST_F(frmTreeView, PrintsTheWholeTreeOnOnePageOrAcrossPages) {
+    PrintSeam& seam = window_->printSeam();
+    seam.hasPrinter = [] { return false; };
+    const QString path = dir_.filePath("print.pdf");
+    seam.choosePdfFile = [&](QWidget*) { return path; };
+    PageGrid offered;
+    PageFit fit = PageFit::AcrossPages;
+    seam.choosePageFit = [&](QWidget*, PageGrid pages) {
+        offered = pages;
+        return std::optional<PageFit>(fit);
+    };
+    auto pagesPrinted = [&] {
+        window_->findChild<QAction*>("mnuPrint")->trigger();
+        QFile f(path);
+        if (!f.open(QIODevice::ReadOnly)) return -1;
+        return static_cast<int>(f.readAll().count(QByteArray("/Type /Page\n")));
+    };
+    const int across = pagesPrinted();
+    // Sixteen generations of rows wider than the window: several pages each way.
+    EXPECT_GT(offered.columns, 1);
+    EXPECT_GT(offered.rows, 1);
+    EXPECT_EQ(across, offered.count());
+    fit = PageFit::OnePage;
+    EXPECT_EQ(pagesPrinted(), 1);
+
+    // Cancelled at the choice: no file is asked for.
+    QFile::remove(path);
+    seam.choosePageFit = [](QWidget*, PageGrid) { return std::optional<PageFit>(); };
+    seam.choosePdfFile = [](QWidget*) -> QString {
+        ADD_FAILURE() << "asked for a file";
+        return {};
+    };
+    window_->findChild<QAction*>("mnuPrint")->trigger();
+    EXPECT_FALSE(QFile::exists(path));
+}
+
+TEST(PageGrid, CountsThePagesAPictureTakes) {
+    struct Case {
+        QSizeF area, page;
+        int columns, rows;
+    } const cases[] = {{{100, 100}, {200, 150}, 1, 1},
+                       {{200.3, 150}, {200, 150}, 1, 1},
+                       {{401, 151}, {200, 150}, 3, 2},
+                       {{0, 0}, {200, 150}, 1, 1},
+                       {{500, 500}, {0, 0}, 1, 1}};
+    for (const Case& c : cases) {
+        const PageGrid g = pagesAcross(c.area, c.page);
+        EXPECT_EQ(g.columns, c.columns) << c.area.width();
+        EXPECT_EQ(g.rows, c.rows) << c.area.height();
+    }
 }
 
 TEST_F(frmTreeView, ZoomKeepsClicksOnTheSamePerson) {

@@ -1,8 +1,10 @@
 // The descendant walk reuses the totals of a part it has walked before; these
 // tests hold it to the plain walk, which goes down every line again, on
-// random family graphs with repeated children, cycles, missing records,
-// stored counts and lines deeper than the walk's rows, and show that files
-// which make the plain walk exponential now end.
+// random family graphs with repeated children, missing records, stored counts
+// and lines deeper than the walk's rows, and show that files which make the
+// plain walk exponential now end. Where a line meets a circle (someone his
+// own descendant) the counts follow the circle rule instead: the same for
+// everybody of a circle, the same asked one by one or all at once.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,6 +14,7 @@
 #include <optional>
 #include <random>
 
+#include "../../bench/GraphShapes.h"
 #include "HostileFiles.h"
 #include "TempGedcom.h"
 #include "lineage/DescendentCounts.h"
@@ -149,6 +152,78 @@ void expectSame(const DescendentCounts& a, const DescendentCounts& b) {
     EXPECT_EQ(a.generations, b.generations);
 }
 
+// Who reaches whom in one step or more, child by child, as the walk goes (a
+// stored person goes nowhere; a childless first family's first slot is
+// visited), for the small graphs of these tests.
+struct Reach {
+    std::vector<std::vector<uint8_t>> plus;
+    explicit Reach(const RecordStore& s) {
+        const int32_t n = s.individuals.filled();
+        plus.assign(static_cast<size_t>(n) + 1, std::vector<uint8_t>(static_cast<size_t>(n) + 1, 0));
+        auto children = [&](int32_t p) {
+            std::vector<int32_t> out;
+            const IndividualRecord& r = s.ind(p);
+            if (r.countsCached) return out;
+            for (int32_t k = 1; k <= r.spouseFamiliesInUse(); ++k) {
+                const FamilyRecord& f = s.fam(r.spouseFamilyIndexes[static_cast<size_t>(k)]);
+                for (int32_t c = 1; c <= f.childrenInUse(); ++c) out.push_back(f.childIndexes[static_cast<size_t>(c)]);
+            }
+            if (out.empty() && r.spouseFamiliesInUse() >= 1 && r.spouseFamilyIndexes[1] != 0)
+                out.push_back(s.fam(r.spouseFamilyIndexes[1]).childIndexes[1]);
+            return out;
+        };
+        for (int32_t p = 1; p <= n; ++p) {
+            std::vector<int32_t> todo = children(p);
+            while (!todo.empty()) {
+                const int32_t c = todo.back();
+                todo.pop_back();
+                if (c <= 0 || c > n || plus[static_cast<size_t>(p)][static_cast<size_t>(c)]) continue;
+                plus[static_cast<size_t>(p)][static_cast<size_t>(c)] = 1;
+                for (int32_t g : children(c)) todo.push_back(g);
+            }
+        }
+    }
+    bool reaches(int32_t a, int32_t b) const {
+        return a > 0 && b > 0 && plus[static_cast<size_t>(a)][static_cast<size_t>(b)];
+    }
+    bool onCircle(int32_t p) const { return reaches(p, p); }
+    bool meetsCircle(int32_t p) const {
+        if (p <= 0) return false;
+        for (size_t q = 1; q < plus.size(); ++q)
+            if (onCircle(static_cast<int32_t>(q)) &&
+                (reaches(p, static_cast<int32_t>(q)) || q == static_cast<size_t>(p)))
+                return true;
+        return false;
+    }
+};
+
+// Holds the counts of everybody whose line meets a circle to the circle rule's
+// promises: one circle, one set of counts; the walk of one person, the
+// counts stored when one is asked and those stored for everybody at once all
+// the same. Returns how many people it checked.
+int checkCircleRule(const RecordStore& s) {
+    const Reach reach(s);
+    const int32_t n = s.individuals.filled();
+    RecordStore all = s, oneByOne = s;
+    all.IndividualCount = n;
+    storeEveryonesCounts(all);
+    int checked = 0;
+    for (int32_t p = 1; p <= n; ++p) {
+        if (!reach.meetsCircle(p) || s.ind(p).countsCached) continue;
+        SCOPED_TRACE(::testing::Message() << "person " << p << " of a circle");
+        const DescendentCounts walked = countDescendents(s, p);
+        EXPECT_TRUE(all.ind(p).countsCached);
+        expectSame({all.ind(p).descendentCount, all.ind(p).spouseCount, all.ind(p).maxGeneration}, walked);
+        RecordStore fresh = s;
+        EXPECT_EQ(getDescendentCount(fresh, p), walked.descendants);
+        for (int32_t q = 1; q < p; ++q)
+            if (reach.reaches(p, q) && reach.reaches(q, p) && !s.ind(q).countsCached)
+                expectSame(countDescendents(s, q), walked);
+        ++checked;
+    }
+    return checked;
+}
+
 TEST(DescentWalk, SameAsThePlainWalkOnRandomGraphs) {
     std::mt19937 rng(20240601);
     RecordStore s;
@@ -156,10 +231,15 @@ TEST(DescentWalk, SameAsThePlainWalkOnRandomGraphs) {
     struct Shape {
         int people, families, maxChildren, maxFams;
     } shapes[] = {{6, 4, 6, 3}, {12, 10, 4, 2}, {30, 25, 3, 2}, {60, 60, 2, 1}, {9, 3, 20, 10}};
+    int inCircles = 0;
     for (const Shape& shape : shapes) {
         for (int round = 0; round < 80; ++round) {
             randomStore(s, rng, shape.people, shape.families, shape.maxChildren, shape.maxFams);
+            SCOPED_TRACE(::testing::Message() << "shape " << shape.people << " round " << round);
+            inCircles += checkCircleRule(s);
+            const Reach reach(s);
             for (int32_t p = 0; p <= shape.people; ++p) {
+                if (reach.meetsCircle(p)) continue;
                 auto plain = plainWalk(s, p, 20000);
                 if (!plain) continue;
                 SCOPED_TRACE(::testing::Message() << "shape " << shape.people << " round " << round << " person " << p);
@@ -168,7 +248,8 @@ TEST(DescentWalk, SameAsThePlainWalkOnRandomGraphs) {
             }
         }
     }
-    EXPECT_GT(compared, 1600) << compared;
+    EXPECT_GT(compared, 1000) << compared;
+    EXPECT_GT(inCircles, 1000) << inCircles;
 }
 
 // Random pedigrees with collapse: children listed twice, under two
@@ -258,7 +339,10 @@ TEST(DescentWalk, SameAsThePlainWalkOnLinesDeeperThanTheRows) {
             r.spouseFamilyCount = 1;
             r.spouseFamilyIndexes[1] = i;
         }
+        if (backEdge) compared += checkCircleRule(s);
+        const Reach reach(s);
         for (int32_t p : {1, 2, 5, n / 2}) {
+            if (reach.meetsCircle(p)) continue;
             auto plain = plainWalk(s, p, 200000);
             if (!plain) continue;
             SCOPED_TRACE(::testing::Message() << "round " << round << " person " << p);
@@ -316,13 +400,18 @@ TEST(DescentWalk, RepeatedChildInEveryGenerationEnds) {
 }
 
 // Ladders of diamonds, each person a child of two families: the lines of
-// descent double with every rung. Short ones, with and without a circle at
-// the foot, give the plain walk's numbers; long ones end, saturated.
+// descent double with every rung. Short ones give the plain walk's numbers,
+// with a circle at the foot the circle rule's; long ones end, saturated.
 TEST(DescentWalk, LaddersOfDiamonds) {
     for (bool cycle : {false, true}) {
         for (int levels = 2; levels <= 9; ++levels) {
             RecordStore s;
             test::loadText(s, test::ladderBytes(levels, cycle));
+            if (cycle) {
+                // Everyone but the last rung's leaf stands above the circle.
+                EXPECT_EQ(checkCircleRule(s), s.IndividualCount - 1);
+                continue;
+            }
             for (int32_t p = 1; p <= s.IndividualCount; ++p) {
                 SCOPED_TRACE(::testing::Message() << levels << (cycle ? " with a circle, person " : ", person ") << p);
                 auto plain = plainWalk(s, p, 10000000);
@@ -344,8 +433,8 @@ TEST(DescentWalk, LaddersOfDiamonds) {
 }
 
 // People who are all each other's children: every line inside the circle
-// depends on the whole line above it. Small circles give the plain walk's
-// numbers; a circle of twenty ends.
+// depends on the whole line above it, for the plain walk. Small circles keep
+// the circle rule's promises; a circle of twenty ends.
 TEST(DescentWalk, EverybodyTheChildOfEverybody) {
     auto circle = [](int people) {
         RecordStore s;
@@ -361,18 +450,35 @@ TEST(DescentWalk, EverybodyTheChildOfEverybody) {
         return s;
     };
     for (int people = 1; people <= 6; ++people) {
-        RecordStore s = circle(people);
-        for (int32_t p = 1; p <= people; ++p) {
-            SCOPED_TRACE(::testing::Message() << people << " people, person " << p);
-            auto plain = plainWalk(s, p, 10000000);
-            ASSERT_TRUE(plain);
-            expectSame(countDescendents(s, p), *plain);
-        }
+        SCOPED_TRACE(::testing::Message() << people << " people");
+        EXPECT_EQ(checkCircleRule(circle(people)), people);
     }
     RecordStore s = circle(20);
     EXPECT_GT(countDescendents(s, 1).descendants, 0);
     const int32_t most = personWithMostDescendants(s);
     EXPECT_TRUE(most >= 1 && most <= 20) << most;
+}
+
+// The benchmark's shapes, small: one circle of two hundred people, each
+// family's twenty children drawn from them; one man listing the same family
+// three hundred times.
+TEST(DescentWalk, BenchmarkShapesSmall) {
+    RecordStore circle;
+    test::loadText(circle, shapes::circleOfDescent(200));
+    ASSERT_EQ(circle.IndividualCount, 200);
+    EXPECT_EQ(checkCircleRule(circle), 200);
+    // Everyone of the one circle: 20 slots each, one spouse family each.
+    EXPECT_EQ(countDescendents(circle, 7).descendants, INT32_MAX);
+    EXPECT_EQ(personWithMostDescendants(circle), 1);
+
+    RecordStore often;
+    test::loadText(often, shapes::oneFamilyListedOften(300));
+    // Each listing counts the child and the grandchild, as the walk does.
+    expectSame(countDescendents(often, 1), {600, 600, 2});
+    RecordStore all = often;
+    ASSERT_TRUE(storeEveryonesCounts(all));
+    EXPECT_EQ(all.ind(1).descendentCount, 600);
+    EXPECT_EQ(getDescendentCount(often, 2), 1);
 }
 
 }  // namespace descent_walk_test

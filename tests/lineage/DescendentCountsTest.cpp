@@ -145,18 +145,62 @@ TEST(DescendentCounts, MostDescendedFamily) {
 
 TEST(DescendentCounts, OwnDescendantEnds) {
     StoreBuilder b;
-    for (int i = 1; i <= 4; ++i) b.person(i);
+    for (int i = 1; i <= 5; ++i) b.person(i);
     b.family(1, 1, 0, {2});  // 1 -> 2 -> 1
     b.family(2, 2, 0, {1});
     b.family(3, 3, 0, {3, 4});  // 3 is its own child
+    b.family(4, 5, 0, {1});     // 5 stands above the circle of 1 and 2
     RecordStore& s = b.done();
 
     // The person met again on the line counts as a child, and goes no deeper.
     expectCounts(countDescendents(s, 1), 2, 2, 2);
     expectCounts(countDescendents(s, 3), 2, 1, 1);
+    expectCounts(countDescendents(s, 5), 3, 3, 3);
+    // Asking one of a circle stores the whole circle, with the same counts;
+    // the other circle is not touched.
     EXPECT_EQ(getDescendentCount(s, 2), 2);
-    // With 2 stored, 1's walk takes 2's numbers.
-    expectCounts(countDescendents(s, 1), 3, 3, 3);
+    EXPECT_TRUE(s.ind(1).countsCached);
+    EXPECT_EQ(s.ind(1).descendentCount, 2);
+    EXPECT_FALSE(s.ind(3).countsCached);
+    EXPECT_FALSE(s.ind(5).countsCached);
+    // Above it, the stored counts give what the search found.
+    expectCounts(countDescendents(s, 5), 3, 3, 3);
+}
+
+// The circle rule: walked once from its first person, which everyone of the
+// circle then shares; a simple circle gives what the line-by-line walk gives
+// from any of its people.
+TEST(DescendentCounts, CirclesShareTheCountsOfTheirFirstPerson) {
+    struct Case {
+        const char* what;
+        std::vector<std::vector<int>> children;  // person i+1's one family
+        int32_t members, d, sp, g;
+    } cases[] = {
+        {"a circle of five", {{2}, {3}, {4}, {5}, {1}}, 5, 5, 5, 5},
+        // 1 -> 2 -> {1, 3}, 3 -> 2: from 1, the 2 below 3 is on the line.
+        {"two circles through one person", {{2}, {1, 3}, {2}}, 3, 4, 3, 3},
+        // 6 and 7 hang below 3: counted once each, 7's family entered.
+        {"a circle with a tail", {{2}, {3}, {1, 6}, {}, {}, {7}, {}}, 3, 5, 5, 4},
+        // 2 lists 3 twice: two lines below it, each counted.
+        {"a child listed twice", {{2}, {3, 3}, {1}}, 3, 5, 4, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        StoreBuilder b;
+        const int n = static_cast<int>(c.children.size());
+        for (int i = 1; i <= n; ++i) b.person(i);
+        for (int i = 1; i <= n; ++i) {
+            const std::vector<int>& kids = c.children[static_cast<size_t>(i - 1)];
+            if (kids.empty() && i != 7) continue;  // 7 has a family without children
+            FamilyRecord& f = b.family(i, i, 0, {});
+            for (int kid : kids) f.childNumbers[static_cast<size_t>(++f.childCount)] = kid;
+        }
+        RecordStore& s = b.done();
+        for (int32_t p = 1; p <= c.members; ++p) {
+            SCOPED_TRACE(p);
+            expectCounts(countDescendents(s, p), c.d, c.sp, c.g);
+        }
+    }
 }
 
 TEST(DescendentCounts, LineDeeperThanTheRowsEnds) {
@@ -285,28 +329,32 @@ TEST(DescendentCounts, EveryonesCountsAtOnceAreEachOnesOwn) {
     loop.family(3, 3, 0, {1});
     for (int i = 1; i <= 120; ++i) deep.person(i);
     for (int i = 1; i < 120; ++i) deep.family(i, i, 0, {i + 1});
-    for (StoreBuilder* b : {&loop, &deep}) {
-        RecordStore& s = b->done();
-        EXPECT_FALSE(storeEveryonesCounts(s));
-        EXPECT_FALSE(s.ind(1).countsCached);
-    }
+    // A circle: everybody is stored, by the circle rule.
+    RecordStore& looped = loop.done();
+    EXPECT_TRUE(storeEveryonesCounts(looped));
+    EXPECT_EQ(looped.ind(2).descendentCount, 3);
+    // A line too deep for the rows: the order of asking decides, nothing is stored.
+    RecordStore& deeper = deep.done();
+    EXPECT_FALSE(storeEveryonesCounts(deeper));
+    EXPECT_FALSE(deeper.ind(1).countsCached);
 
     // One family listed three hundred times by its father: more child slots
-    // than are worth listing, so the counts are found as asked, the same.
+    // than are worth listing, so the graph finds the counts, the same.
     StoreBuilder repeated;
     for (int i = 1; i <= 22; ++i) repeated.person(i);
     repeated.family(1, 1, 0, {3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22});
     for (int k = 0; k < 300; ++k) repeated.addFams(1, 1);
     repeated.family(2, 2, 0, {3});
     RecordStore& s = repeated.done();
-    EXPECT_FALSE(storeEveryonesCounts(s));
-    EXPECT_EQ(personWithMostDescendants(s), 1);
     expectCounts(countDescendents(s, 1), 20 * 301, 301, 1);
+    EXPECT_TRUE(storeEveryonesCounts(s));
+    EXPECT_EQ(personWithMostDescendants(s), 1);
+    EXPECT_EQ(s.ind(1).descendentCount, 20 * 301);
+    EXPECT_EQ(s.ind(2).descendentCount, 1);
 }
 
-// In a file past the threshold, the first count asked stores everybody's;
-// where that cannot be done, each count is its own walk, and the pass is not
-// tried again.
+// In a file past the threshold, the first count asked stores everybody's,
+// a file with a circle too; the pass is tried once.
 TEST(DescendentCounts, LargeFileStoresEverybodyAtFirstAsking) {
     StoreBuilder tree, loop, small;
     for (StoreBuilder* b : {&tree, &loop, &small}) b->store.tuning.everyoneAtOnceFrom = 3;
@@ -327,13 +375,12 @@ TEST(DescendentCounts, LargeFileStoresEverybodyAtFirstAsking) {
     EXPECT_EQ(countDescendentsMessage(s, 1), "Children: 4  Spouses: 2  maxGen: 2");
 
     RecordStore& l = loop.done();
+    const DescendentCounts walked = countDescendents(l, 2);
     EXPECT_EQ(getDescendentCount(l, 4), 0);
     EXPECT_TRUE(l.everyCountTried);
-    EXPECT_FALSE(l.everyCountStored);
-    EXPECT_FALSE(l.ind(1).countsCached);
-    const DescendentCounts walked = countDescendents(l, 2);
+    EXPECT_TRUE(l.everyCountStored);
+    EXPECT_TRUE(l.ind(1).countsCached);
     EXPECT_EQ(getDescendentCount(l, 2), walked.descendants);
-    EXPECT_FALSE(storeEveryonesCounts(l));
 
     RecordStore& m = small.done();
     EXPECT_EQ(getDescendentCount(m, 1), 1);

@@ -790,6 +790,31 @@ TEST(GedcomReader, ProgressEveryEightiethLevel0Line) {
     EXPECT_LE(l.progressReports[1], static_cast<int64_t>(s.size()));
 }
 
+// The window's Cancel: the load stops at the progress report where it is
+// asked, ends as every load does, and says nothing of the part not read.
+TEST(GedcomReader, ListenerStopsTheLoad) {
+    struct Stopping : tovel::test::RecordingListener {
+        bool cancelled() override { return !progressReports.empty(); }
+    };
+    // No trailer and a character set of no one's: both would be told of a whole read.
+    std::string s = "0 HEAD\r\n1 CHAR NOSUCH\r\n";
+    for (int i = 1; i <= 300; ++i) s += "0 @I" + std::to_string(i) + "@ INDI\r\n1 FAMS @F1@\r\n";
+    s += "0 @F1@ FAM\r\n1 HUSB @I1@\r\n";
+    TempGedcom file(s);
+    RecordStore store;
+    Stopping l;
+    readGedcom(file.path(), store, l);
+    EXPECT_EQ(l.begins, 1);
+    EXPECT_EQ(l.ends, 1);
+    EXPECT_EQ(l.progressReports.size(), 1u);
+    EXPECT_EQ(l.incomplete, 0);
+    EXPECT_TRUE(l.messages.empty());
+    // The 80th level-0 line, HEAD the first, is read before the load stops.
+    EXPECT_EQ(store.IndividualCount, 79);
+    EXPECT_EQ(store.FamilyCount, 0);
+    EXPECT_EQ(store.CurrentIndividual, 1);
+}
+
 TEST(GedcomReader, RecordsNumberedZero) {
     // A pointer written with digits reaches the record numbered 0; a family
     // without WIFE, a child without FAMC, and @FAM1@ reach nothing.

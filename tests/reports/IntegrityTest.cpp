@@ -48,10 +48,8 @@ TEST(IntegrityReport, WholeText) {
                                     " 5 Late /Wed/ b.1850  marr. ( 2) 1901(+50)",
                                     " 6 Ghost /Wed/ d.1890  marr. ( 1) 1891(d bef marr)",
                                     " 6 Ghost /Wed/ d.1890  marr. ( 2) 1900(d bef marr)",
-                                    " 7  b.ABT 1900  (no death, +110)",
-                                    " 8 NoSlash b.2 JAN 1905  (no death, +110)",
-                                    " 9 /Given/ b.1 JAN 1903  (no death, +110)",
-                                    " 10 Kid /Smith/ b.1910  (no death, +110)",
+                                    // One line counts those born too long ago, not one each.
+                                    " 4 individuals (no death, +110)",
                                     "",
                                     "",
                                     "-------Warnings for families-----",
@@ -67,8 +65,8 @@ TEST(IntegrityReport, WholeText) {
                                     "1 John /Smith/ & Mary /Jones/ (child 4 b. when father under 13)",
                                     "1 John /Smith/ & Mary /Jones/ (child 5 b. before father)",
                                     "1 John /Smith/ & Mary /Jones/ (child 5 b. before mother)",
-                                    "3 Late /Wed/ &  (child b. dates:1&2)",
-                                    "3 Late /Wed/ &  (child 2 b. before father)",
+                                    "3 Late /Wed/ (child b. dates:1&2)",
+                                    "3 Late /Wed/ (child 2 b. before father)",
                                 }));
 }
 
@@ -78,12 +76,12 @@ TEST(IntegrityReport, EmptyFile) {
                                     "------Gedcom Integrity------",
                                     "",
                                     "No. individuals: 0",
-                                    "  without name: 0 (.0%)",
-                                    "  without surname: 0 (.0%)",
-                                    "  without given name: 0 (.0%)",
+                                    "  without name: 0 (0.0%)",
+                                    "  without surname: 0 (0.0%)",
+                                    "  without given name: 0 (0.0%)",
                                     "",
-                                    "  without birth date: 0 (.0%)",
-                                    "  without death date: 0 (.0%)",
+                                    "  without birth date: 0 (0.0%)",
+                                    "  without death date: 0 (0.0%)",
                                     "",
                                     "",
                                     "-------Warnings for individuals-----",
@@ -166,7 +164,8 @@ TEST(IntegrityReport, ChildrenOutOfOrderPairByPair) {
     const std::string text = integrity(state);
     const std::string head = "-------Warnings for families-----\r\n";
     EXPECT_EQ(text.substr(text.find(head) + head.size()),
-              crlfLines({"1 Pa /P/ &  (child b. dates:1&2)", "1 Pa /P/ &  (child b. dates:2&3)"}));
+              // A family without a wife names the husband alone, without the "&".
+              crlfLines({"1 Pa /P/ (child b. dates:1&2)", "1 Pa /P/ (child b. dates:2&3)"}));
 }
 
 // A family's chronology: father Pa (1), mother Ma (2), one child (3), each
@@ -238,9 +237,9 @@ TEST(IntegrityReport, LongLivedWithoutADeath) {
         std::vector<std::string> lines;
         std::vector<std::string> warnings;
     } cases[] = {
-        {{"1 BIRT", "2 DATE 30 JUN 1914"}, {" 1 A /B/ b.30 JUN 1914  (no death, +110)"}},
+        {{"1 BIRT", "2 DATE 30 JUN 1914"}, {" 1 individual (no death, +110)"}},
         {{"1 BIRT", "2 DATE 1 JUL 1914"}, {}},
-        {{"1 BIRT", "2 DATE ABT 1900"}, {" 1 A /B/ b.ABT 1900  (no death, +110)"}},
+        {{"1 BIRT", "2 DATE ABT 1900"}, {" 1 individual (no death, +110)"}},
         {{"1 BIRT", "2 DATE 1900", "1 DEAT Y"}, {}},
         {{"1 BIRT", "2 DATE 1900", "1 DEAT", "2 PLAC York"}, {}},
         {{"1 BIRT", "2 DATE (long ago)"}, {}},

@@ -164,14 +164,14 @@ TEST(ChildNamingReport, NothingToDivideBy) {
                                                       "------Child Naming------",
                                                       "",
                                                       "No. individuals: 0",
-                                                      "  males: 0 (.%)",
-                                                      "  females 0 (.%)",
+                                                      "  males: 0 (0.0%)",
+                                                      "  females 0 (0.0%)",
                                                       "",
-                                                      "  Son takes father's name: 0 (.0%)",
-                                                      "  Daughter takes mother's name: 0 (.0%)",
+                                                      "  Son takes father's name: 0 (0.0%)",
+                                                      "  Daughter takes mother's name: 0 (0.0%)",
                                                       "",
-                                                      "  Grandson takes grandfather's name: 0 (.0%)",
-                                                      "  Grandaughter takes grandmother's name: 0 (.0%)",
+                                                      "  Grandson takes grandfather's name: 0 (0.0%)",
+                                                      "  Grandaughter takes grandmother's name: 0 (0.0%)",
                                                       "",
                                                       "  (first and second names only)",
                                                   }));
@@ -229,7 +229,7 @@ TEST(ChildNamingReport, WhichNamesMatch) {
             const std::string text = report(state, "ChildNaming", sink);
             const bool son = std::string(c.sex) == "M";
             const std::string line = son ? "  Son takes father's name:" : "  Daughter takes mother's name:";
-            EXPECT_NE(text.find(line + (c.matches ? " 1 (100.0%)" : " 0 (.0%)")), std::string::npos)
+            EXPECT_NE(text.find(line + (c.matches ? " 1 (100.0%)" : " 0 (0.0%)")), std::string::npos)
                 << c.child << " in parts of " << least;
         }
 }

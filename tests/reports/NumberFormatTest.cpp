@@ -60,14 +60,26 @@ TEST(PatternText, EveryPatternRoundsHalfUpOnItsDecimalDigits) {
         EXPECT_EQ(patternText(c.value, c.pattern), c.expected) << c.value << " pattern " << static_cast<int>(c.pattern);
 }
 
-TEST(PercentText, OverNothingIsZero) {
-    EXPECT_EQ(percentText(1, 3, NumberPattern::OneOrNone), "33.3");
-    EXPECT_EQ(percentText(2, 3, NumberPattern::One), "66.7");
-    EXPECT_EQ(percentText(3, 3, NumberPattern::OneOrNone), "100.");
-    EXPECT_EQ(percentText(1, 8, NumberPattern::Whole), "13");
-    EXPECT_EQ(percentText(0, 0, NumberPattern::OneOrNone), ".");
-    EXPECT_EQ(percentText(5, 0, NumberPattern::One), ".0");
-    EXPECT_EQ(percentText(5, 0, NumberPattern::Whole), "");
+TEST(PercentText, AlwaysOneDecimalAndADigitBeforeThePoint) {
+    struct Case {
+        int32_t count, whole;
+        const char* text;
+    } cases[] = {
+        {1, 3, "33.3"},
+        {2, 3, "66.7"},
+        {3, 3, "100.0"},
+        {1, 2, "50.0"},
+        {1, 8, "12.5"},
+        {5, 16, "31.3"},
+        {0, 7, "0.0"},
+        {1, 400, "0.3"},
+        {1, 2000, "0.1"},
+        {1, 3000, "0.0"},
+        // Over a whole of 0 it is 0.
+        {0, 0, "0.0"},
+        {5, 0, "0.0"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(percentText(c.count, c.whole), c.text) << c.count << "/" << c.whole;
 }
 
 TEST(BareSurname, BetweenTheSlashesTrimmed) {

@@ -69,16 +69,16 @@ TEST(BasicReport, WholeText) {
                                "",
                                "------Children /family Chart------------------------------------",
                                "",
-                               "0" + bar(12) + " 1 (13%)",
+                               "0" + bar(12) + " 1 (12.5%)",
                                "1" + bar(12) + " 1 (12.5%)",
                                "2" + bar(38) + " 3 (37.5%)",
-                               "3" + bar(25) + " 2 (25.%)",
-                               "4 0 (.%)",
-                               "5 0 (.%)",
-                               "6 0 (.%)",
-                               "7 0 (.%)",
-                               "8 0 (.%)",
-                               "9 0 (.%)",
+                               "3" + bar(25) + " 2 (25.0%)",
+                               "4 0 (0.0%)",
+                               "5 0 (0.0%)",
+                               "6 0 (0.0%)",
+                               "7 0 (0.0%)",
+                               "8 0 (0.0%)",
+                               "9 0 (0.0%)",
                                ">" + bar(12) + " 1 (12.5%)",
                                "",
                                "",
@@ -106,20 +106,20 @@ TEST(BasicReport, EmptyFileWritesZeroForEveryDivision) {
         "------Basic Statistics------------------------------------",
         "",
         "No. individuals: 0",
-        "  males: 0 (.%)",
-        "  females: 0 (.%)",
+        "  males: 0 (0.0%)",
+        "  females: 0 (0.0%)",
         "",
         "No. families: 0",
         "  ave. children /fam: .",
-        "  divorces: 0 (.0%)",
+        "  divorces: 0 (0.0%)",
         "",
         "",
         "------Children /family Chart------------------------------------",
         "",
-        "0 0 (%)",
+        "0 0 (0.0%)",
     };
     for (const char* row : {"1", "2", "3", "4", "5", "6", "7", "8", "9", ">"})
-        lines.push_back(std::string(row) + " 0 (.%)");
+        lines.push_back(std::string(row) + " 0 (0.0%)");
     for (const char* l : {"", "", "------Names------------------------------------------------------",
                           "No. of different surnames: 0", "------Surnames------------------------", "", "", "", "", ""})
         lines.push_back(l);
@@ -134,7 +134,7 @@ TEST(BasicReport, AllInOneRowIsAFullBar) {
     ReportRecorder window;
     statistics("Basic", state, sink, window);
     EXPECT_NE(window.text.find("\r\n  ave. children /fam: 15.\r\n"), std::string::npos);
-    EXPECT_NE(window.text.find("\r\n9 0 (.%)\r\n>" + bar(100) + " 2 (100.%)\r\n"), std::string::npos);
+    EXPECT_NE(window.text.find("\r\n9 0 (0.0%)\r\n>" + bar(100) + " 2 (100.0%)\r\n"), std::string::npos);
 }
 
 TEST(Statistics, OtherKindsOnlyTurnThePointer) {
@@ -170,10 +170,10 @@ TEST(BasicReport, SexLines) {
         std::vector<std::string> sexes;
         std::vector<std::string> lines;
     } cases[] = {
-        {{"M", "F", "F", "M"}, {"  males: 2 (50.%)", "  females: 2 (50.%)", ""}},
+        {{"M", "F", "F", "M"}, {"  males: 2 (50.0%)", "  females: 2 (50.0%)", ""}},
         {{"m", "f", "F"}, {"  males: 1 (33.3%)", "  females: 2 (66.7%)", ""}},
-        {{"M", "U", "", "F"}, {"  males: 1 (25.%)", "  females: 1 (25.%)", "  unknown sex: 2 (50.%)", ""}},
-        {{"X", "male"}, {"  males: 0 (.%)", "  females: 0 (.%)", "  unknown sex: 2 (100.%)", ""}},
+        {{"M", "U", "", "F"}, {"  males: 1 (25.0%)", "  females: 1 (25.0%)", "  unknown sex: 2 (50.0%)", ""}},
+        {{"X", "male"}, {"  males: 0 (0.0%)", "  females: 0 (0.0%)", "  unknown sex: 2 (100.0%)", ""}},
     };
     for (const Case& c : cases) {
         Tovel1 state;

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+
 #include "TempGedcom.h"
 
 using namespace tovel;
@@ -80,10 +83,10 @@ TEST(optionsOk, AutoloadRules) {
     EXPECT_EQ(optionsOk(f, "   ", s), OptionsOkResult::Stored);
     EXPECT_EQ(s.AutoLoadFile, "");
 
-    // What is typed into the box is not taken over.
+    // Text the box was given and not changed keeps the chosen path.
     s.AutoLoadFile = file.path();
     f = optionsFormFrom(s);
-    EXPECT_EQ(optionsOk(f, "/somewhere/else.ged", s), OptionsOkResult::Stored);
+    EXPECT_EQ(optionsOk(f, shortenedPath(file.path()), s), OptionsOkResult::Stored);
     EXPECT_EQ(s.AutoLoadFile, file.path());
 
     // A chosen file that is gone stores nothing; the path loses its outer
@@ -105,6 +108,52 @@ TEST(optionsOk, AutoloadRules) {
     // A directory is not a file.
     f.chosenAutoload = std::filesystem::temp_directory_path().string();
     EXPECT_EQ(optionsOk(f, "x", after), OptionsOkResult::AutoloadMissing);
+}
+
+// What is typed is the path that is checked and stored: without its outer
+// blanks, "~/" the home folder, a relative path from the current directory.
+TEST(optionsOk, TakesATypedPath) {
+    TempGedcom file("0 HEAD\r\n");
+    const std::filesystem::path path(file.path());
+    const std::string home = path.parent_path().string();
+    const std::string oldHome = std::getenv("HOME") ? std::getenv("HOME") : "";
+    setenv("HOME", home.c_str(), 1);
+    const std::filesystem::path cwd = std::filesystem::current_path();
+    std::filesystem::current_path(home);
+    const struct {
+        std::string typed;
+        OptionsOkResult result;
+        std::string stored;
+    } cases[] = {
+        {file.path(), OptionsOkResult::Stored, file.path()},
+        {"  " + file.path() + " ", OptionsOkResult::Stored, file.path()},
+        {"~/" + path.filename().string(), OptionsOkResult::Stored, file.path()},
+        {path.filename().string(), OptionsOkResult::Stored, file.path()},
+        {"./" + path.filename().string(), OptionsOkResult::Stored, file.path()},
+        {"/somewhere/else.ged", OptionsOkResult::AutoloadMissing, "/old.ged"},
+        {home, OptionsOkResult::AutoloadMissing, "/old.ged"},  // a folder is no file
+    };
+    for (const auto& c : cases) {
+        SettingsValues s;
+        s.AutoLoadFile = "/old.ged";
+        OptionsForm f = optionsFormFrom(s);
+        f.autoloadTyped = true;
+        EXPECT_EQ(optionsOk(f, c.typed, s), c.result) << c.typed;
+        EXPECT_EQ(s.AutoLoadFile, c.stored) << c.typed;
+    }
+    std::filesystem::current_path(cwd);
+    setenv("HOME", oldHome.c_str(), 1);
+}
+
+TEST(browseStartDirectory, TheFilesFolderWhenItIsThere) {
+    TempGedcom file("0 HEAD\r\n");
+    const std::string folder = std::filesystem::path(file.path()).parent_path().string();
+    EXPECT_EQ(browseStartDirectory(file.path()), folder);
+    EXPECT_EQ(browseStartDirectory(folder + "/gone.ged"), folder);
+    const std::string here = std::filesystem::current_path().string();
+    EXPECT_EQ(browseStartDirectory("/no/such/folder/x.ged"), here);
+    EXPECT_EQ(browseStartDirectory(""), here);
+    EXPECT_EQ(browseStartDirectory("x.ged"), here);
 }
 
 TEST(browseFileName, CancelGivesTheNameChosenLast) {

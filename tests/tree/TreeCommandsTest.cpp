@@ -437,6 +437,37 @@ TEST(TreeCommands, ViewItemsStoreTheirSettingAndRedraw) {
     EXPECT_EQ(tr.t().person(6).left, -47);
 }
 
+// Turning the years on over a drawn tree, or changing the name settings,
+// places the boxes again at once: neighbours' years keep apart, and every
+// label, the kept view's too, follows the new name order.
+TEST(TreeCommands, ViewAndNameSettingsLayTheTreeOutAgain) {
+    Tree tr;
+    tr.s().store.individuals.at(3).birthDate = "1872";
+    tr.s().store.individuals.at(3).deathDate = "1922";
+    tr.s().store.individuals.at(7).birthDate = "ABT 1876";
+    // Between Ann and Bob: the gap, then also half the room Ann's years
+    // ("1872-1922", wider than her name) take beyond it.
+    const auto gap = [&tr] { return tr.t().person(4).left - (tr.t().person(3).left + tr.t().person(3).width); };
+    EXPECT_EQ(gap(), 20);
+    tr.c->mnuViewDates_Click();
+    EXPECT_EQ(gap(), 20 + (110 - 30) / 2);
+    tr.c->mnuViewDates_Click();
+    EXPECT_EQ(gap(), 20);
+
+    EXPECT_FALSE(tr.c->settingsChanged());  // nothing changed: nothing done
+    tr.rightClickOn(4);
+    tr.c->mnuShowDesEldest_Click();
+    tr.s().settings.SurnamePosn = 1;
+    tr.s().settings.SurnameStyle = 1;
+    EXPECT_TRUE(tr.c->settingsChanged());
+    EXPECT_EQ(tr.c->caption(), "John Smith");
+    EXPECT_EQ(tr.t().person(2).label, "Mary Jones");
+    EXPECT_EQ(tr.t().person(3).label, "Ann");
+    tr.c->arrowClick(TreeButton::GoBack);
+    for (int32_t p : {1, 2, 6}) EXPECT_EQ(tr.t().person(p).label.find(','), std::string::npos) << p;
+    EXPECT_EQ(tr.t().person(2).width, 100);  // laid out for its new label
+}
+
 TEST(TreeCommands, FontItemsAndTheFontsButton) {
     Tree tr;
     tr.c->mnuFontsSize_Click(0);

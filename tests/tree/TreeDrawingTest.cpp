@@ -134,10 +134,34 @@ TEST(TreeDrawing, Dates) {
     EXPECT_EQ(p.canvas.size, 8.25);
     EXPECT_EQ(p.canvas.colour, kTreeTextColour);
 
-    // With FontSize 1 the dates are in the tree font itself.
+    // Under the smallest tree font the years are smaller still: as large as
+    // the names they would run into them. A font that got a size off the
+    // table (here 10) does the same.
     Picture small(o, 1);
     small.draw();
-    EXPECT_NE(small.canvas.with("text -60").find("0850 [0,128,128 Small Fonts 6]"), std::string::npos);
+    EXPECT_NE(small.canvas.with("text -60").find("0850 [0,128,128 Small Fonts 4.8]"), std::string::npos);
+    Picture refused(o, 2);
+    refused.canvas.refusedSizes = {8.25};
+    refused.drawing().setFontSize();
+    refused.draw();
+    EXPECT_NE(refused.canvas.with("text -60").find("0850 [0,128,128 Arial 8]"), std::string::npos);
+
+    // A qualified date shows its year after the mark; text that is no date shows nothing.
+    Picture marked(o);
+    struct Case {
+        const char* date;
+        const char* shown;
+    } const cases[] = {{"ABT 1820", "abt. 1820"}, {"EST 1820", "abt. 1820"},          {"BEF 1901", "bef. 1901"},
+                       {"AFT 850", "aft. 0850"},  {"BET 1820 AND 1830", "abt. 1820"}, {"unknown", ""}};
+    for (const Case& c : cases) {
+        marked.b.store.individuals.at(1).birthDate = c.date;
+        marked.b.store.individuals.at(1).deathDate.clear();
+        marked.draw();
+        const std::string top = marked.canvas.with("text -");
+        EXPECT_EQ(top.find(std::string(" ") + c.shown + " [0,128,128") != std::string::npos, *c.shown != 0)
+            << c.date << "\n"
+            << top;
+    }
 }
 
 TEST(TreeDrawing, FamilySurnames) {

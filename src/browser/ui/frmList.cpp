@@ -301,22 +301,12 @@ void frmList::showGrid() {
     if (corner_) corner_->update();
     fitColumns();
     fitRows();
-
-    // frmMinimizeSize, over the rows as tall as they are: row 0 is the header,
-    // as high as a plain row.
-    QHeaderView* left = grid1_->verticalHeader();
-    const int rows = browser_->rowCount();
-    const int plain = rows > 1 ? left->sectionSize(1) : left->defaultSectionSize();
-    int rowHeight = pixelsToTwipsY(*this, plain);
-    int rowCount = rows;
-    if (grid1_->wordWrap() && rows > 1) {
-        int64_t pixels = plain;
-        for (int r = 1; r < rows; ++r) pixels += left->sectionSize(r);
-        rowHeight = pixelsToTwipsY(*this, static_cast<int>(std::min<int64_t>(pixels, 1 << 24)));
-        rowCount = 1;
-    }
+    // One height for every view, set until the window has been shown (its
+    // frame is known then); after that a load leaves the user's height alone.
+    if (heightKept_) return;
     const int gridTop = pixelsToTwipsY(*this, grid1_->y());
-    setOuterHeight(twipsToPixelsY(*this, frmMinimizeSize(gridTop, gridHeightTwips_, rowHeight, rowCount)));
+    setOuterHeight(twipsToPixelsY(*this, browserHeight(gridTop, gridHeightTwips_)));
+    heightKept_ = isVisible();
 }
 
 void frmList::fitRows() {

@@ -79,6 +79,7 @@ private:
     QAbstractButton* corner_ = nullptr;
     QHash<QString, QAction*> buttons_;
     int gridHeightTwips_ = 0;
+    bool heightKept_ = false;
 };
 
 // The browser's host: openers call show(request).

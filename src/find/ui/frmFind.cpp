@@ -15,6 +15,7 @@
 #include <QStyleOptionFrame>
 #include <QTimer>
 #include <QToolBar>
+#include <QWheelEvent>
 
 #include "find/Queries.h"
 #include "platform/StoredText.h"
@@ -292,7 +293,60 @@ void frmFind::busyBegins() { busy_.emplace(); }
 
 void frmFind::busyEnds() { busy_.reset(); }
 
+bool frmFind::stepQuestion(const QKeyEvent* key) {
+    if (key->modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier)) return false;
+    const int at = Combo2->currentIndex();
+    switch (key->key()) {
+        case Qt::Key_Up:
+        case Qt::Key_Left: moveQuestion(at - 1); return true;
+        case Qt::Key_Down:
+        case Qt::Key_Right: moveQuestion(at + 1); return true;
+        case Qt::Key_Home:
+        case Qt::Key_PageUp: moveQuestion(0); return true;
+        case Qt::Key_End:
+        case Qt::Key_PageDown: moveQuestion(Combo2->count() - 1); return true;
+        case Qt::Key_Return:
+        case Qt::Key_Enter: runQuestion(); return true;
+        default: return false;
+    }
+}
+
+void frmFind::moveQuestion(int index) {
+    if (index < 0 || index >= Combo2->count() || index == Combo2->currentIndex()) return;
+    // The index reaches the logic through the list's change signal, which
+    // runs nothing; a question with N opens its box for the number.
+    Combo2->setCurrentIndex(index);
+    if (questionTakesN(index) && !logic_.Text2Enabled) {
+        logic_.Text2Enabled = true;
+        controlsChanged();
+    }
+}
+
+void frmFind::runQuestion() {
+    logic_.Combo2ListIndex = Combo2->currentIndex();
+    // A question with N and no number yet asks for it, as a pick does.
+    if (questionTakesN(logic_.Combo2ListIndex) && !isNumberText(logic_.Text2))
+        logic_.Combo2_Click();
+    else
+        logic_.Command5_Click();
+}
+
 bool frmFind::eventFilter(QObject* watched, QEvent* e) {
+    if (watched == Combo2 && e->type() == QEvent::KeyPress && stepQuestion(static_cast<QKeyEvent*>(e))) return true;
+    if (watched == Combo2 && e->type() == QEvent::Wheel) {
+        // The wheel over the closed list moves through it as the arrows do.
+        const int dy = static_cast<QWheelEvent*>(e)->angleDelta().y();
+        if (dy != 0) moveQuestion(Combo2->currentIndex() + (dy > 0 ? -1 : 1));
+        return true;
+    }
+    // Enter in the box of N runs the question with it.
+    if (watched == Text2 && e->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(e);
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && key->modifiers() == Qt::NoModifier) {
+            logic_.Command5_Click();
+            return true;
+        }
+    }
     if (e->type() == QEvent::Shortcut && static_cast<QShortcutEvent*>(e)->key() == QKeySequence(Qt::ALT | Qt::Key_C)) {
         // "&Cancel" and "Match &case" share the letter; Cancel has Esc and
         // Ctrl+Q, so Alt+C is the check box's alone instead of stepping

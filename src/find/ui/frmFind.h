@@ -13,6 +13,7 @@ class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLabel;
+class QKeyEvent;
 class QLineEdit;
 class QPushButton;
 class QToolBar;
@@ -65,6 +66,11 @@ private:
     void busyEnds() override;
 
     void setOuterHeight(int pixels);
+    // On the closed question list the arrows move through the questions
+    // without running any; Enter runs the one reached, as "Go >>" does.
+    bool stepQuestion(const QKeyEvent* key);
+    void moveQuestion(int index);
+    void runQuestion();
 
     Tovel1& state_;
     WindowRouter noRouter_;

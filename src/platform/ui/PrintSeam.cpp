@@ -2,14 +2,20 @@
 
 #include <QBuffer>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QFile>
 #include <QFileDialog>
+#include <QLabel>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QRadioButton>
+#include <QVBoxLayout>
+#include <QtMath>
+#include <algorithm>
 
 #include "files/FileWrite.h"
 #include "platform/BusyPointer.h"
@@ -18,31 +24,99 @@ namespace tovel {
 
 namespace {
 
+// A picture's logical pixels, as the screen counts them.
+constexpr double kLogicalDpi = 96;
+
 // The pictures printed here are wider than high.
 void prepare(QPrinter& printer, const QString& title) {
     printer.setPageOrientation(QPageLayout::Landscape);
     if (!title.isEmpty()) printer.setDocName(title);
 }
 
+// The default choice: a small dialog with the two ways and the page count.
+std::optional<PageFit> askPageFit(QWidget* parent, PageGrid pages) {
+    QDialog dialog(parent);
+    dialog.setObjectName("PrintPages");
+    dialog.setWindowTitle("Print");
+    auto* layout = new QVBoxLayout(&dialog);
+    layout->addWidget(new QLabel("How is the picture to be printed?", &dialog));
+    auto* one = new QRadioButton("Fit to one page", &dialog);
+    one->setObjectName("OnePage");
+    auto* across =
+        new QRadioButton(pages.count() == 1 ? QString("At its own size (1 page)")
+                                            : QString("Across %1 pages (%2 across, %3 down), at its own size")
+                                                  .arg(pages.count())
+                                                  .arg(pages.columns)
+                                                  .arg(pages.rows),
+                         &dialog);
+    across->setObjectName("AcrossPages");
+    (pages.count() > 1 ? across : one)->setChecked(true);
+    layout->addWidget(one);
+    layout->addWidget(across);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    layout->addWidget(buttons);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return across->isChecked() ? PageFit::AcrossPages : PageFit::OnePage;
+}
+
 }  // namespace
 
-bool paintOnPage(QPagedPaintDevice& device, QSizeF area, const PaintPicture& paint) {
+PageGrid pagesAcross(QSizeF area, QSizeF page) {
+    if (page.width() <= 0 || page.height() <= 0 || area.width() <= 0 || area.height() <= 0) return {};
+    // A hair over a page (rounding of the margins) is still one page.
+    constexpr double kSlack = 0.5;
+    return {std::max(1, qCeil((area.width() - kSlack) / page.width())),
+            std::max(1, qCeil((area.height() - kSlack) / page.height()))};
+}
+
+QSizeF printableArea(const QPagedPaintDevice& device) {
+    const double dpiX = device.logicalDpiX(), dpiY = device.logicalDpiY();
+    if (dpiX <= 0 || dpiY <= 0) return {};
+    return {device.width() * kLogicalDpi / dpiX, device.height() * kLogicalDpi / dpiY};
+}
+
+bool paintOnPages(QPagedPaintDevice& device, QSizeF area, const PaintPicture& paint, PageFit fit) {
     if (area.width() <= 0 || area.height() <= 0) return false;
+    const QSizeF page = printableArea(device);
+    if (page.isEmpty()) return false;
     QPainter p;
     if (!p.begin(&device)) return false;
     // The painter's coordinates are the printable area's device pixels.
-    const QRectF page(0, 0, device.width(), device.height());
-    const double scale = std::min(page.width() / area.width(), page.height() / area.height());
-    p.translate(page.center() - QPointF(area.width() * scale / 2, area.height() * scale / 2));
-    p.scale(scale, scale);
-    p.setClipRect(QRectF(QPointF(0, 0), area));
-    paint(p);
+    const QRectF devicePage(0, 0, device.width(), device.height());
+    if (fit == PageFit::OnePage) {
+        const double scale = std::min(devicePage.width() / area.width(), devicePage.height() / area.height());
+        p.translate(devicePage.center() - QPointF(area.width() * scale / 2, area.height() * scale / 2));
+        p.scale(scale, scale);
+        p.setClipRect(QRectF(QPointF(0, 0), area));
+        paint(p);
+        return p.end();
+    }
+    const PageGrid grid = pagesAcross(area, page);
+    const double scale = device.logicalDpiX() / kLogicalDpi;
+    for (int row = 0; row < grid.rows; ++row) {
+        for (int column = 0; column < grid.columns; ++column) {
+            if ((row > 0 || column > 0) && !device.newPage()) {
+                p.end();
+                return false;
+            }
+            p.save();
+            p.scale(scale, scale);
+            const QPointF corner(column * page.width(), row * page.height());
+            p.translate(-corner);
+            p.setClipRect(QRectF(corner, page).intersected(QRectF(QPointF(0, 0), area)));
+            paint(p);
+            p.restore();
+        }
+    }
     return p.end();
 }
 
-std::string printToPdf(const std::string& path, QSizeF area, const PaintPicture& paint, const QString& title) {
+std::string printToPdf(const std::string& path, QSizeF area, const PaintPicture& paint, PageFit fit,
+                       const QString& title) {
     // The printer gives the page (the locale's paper, turned), a writer into
-    // memory draws on it: the file is written only once the page is whole.
+    // memory draws on it: the file is written only once every page is whole.
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     prepare(printer, title);
@@ -54,7 +128,7 @@ std::string printToPdf(const std::string& path, QSizeF area, const PaintPicture&
         pdf.setPageLayout(printer.pageLayout());
         pdf.setResolution(printer.resolution());
         pdf.setTitle(title);
-        if (!paintOnPage(pdf, area, paint)) return "the picture cannot be drawn";
+        if (!paintOnPages(pdf, area, paint, fit)) return "the picture cannot be drawn";
     }
     return writeFileAtomically(path, std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
 }
@@ -62,8 +136,10 @@ std::string printToPdf(const std::string& path, QSizeF area, const PaintPicture&
 PrintSeam::PrintSeam() {
     hasPrinter = [] { return !QPrinterInfo::defaultPrinter().isNull(); };
     choosePdfFile = [](QWidget* parent) {
-        return QFileDialog::getSaveFileName(parent, "Print", "tree.pdf", "(*.pdf)");
+        // The dialog says why a save dialog comes where a print dialog was expected.
+        return QFileDialog::getSaveFileName(parent, kNoPrinterCaption, "tree.pdf", "PDF files (*.pdf)");
     };
+    choosePageFit = askPageFit;
 }
 
 PrintOutcome PrintSeam::print(QWidget* parent, QSizeF area, const PaintPicture& paint, const QString& title) {
@@ -73,13 +149,21 @@ PrintOutcome PrintSeam::print(QWidget* parent, QSizeF area, const PaintPicture& 
         prepare(printer, title);
         QPrintDialog dialog(&printer, parent);
         if (dialog.exec() != QDialog::Accepted) return outcome;
-        outcome.done = paintOnPage(printer, area, paint);
+        // The pages counted on the paper the user chose.
+        const std::optional<PageFit> fit = choosePageFit(parent, pagesAcross(area, printableArea(printer)));
+        if (!fit) return outcome;
+        outcome.done = paintOnPages(printer, area, paint, *fit);
         return outcome;
     }
+    QPrinter paper(QPrinter::HighResolution);
+    paper.setOutputFormat(QPrinter::PdfFormat);
+    prepare(paper, title);
+    const std::optional<PageFit> fit = choosePageFit(parent, pagesAcross(area, printableArea(paper)));
+    if (!fit) return outcome;
     const QString chosen = choosePdfFile(parent);
     if (chosen.isEmpty()) return outcome;
     const std::string path = QFile::encodeName(chosen).toStdString();
-    outcome.reason = printToPdf(path, area, paint, title);
+    outcome.reason = printToPdf(path, area, paint, *fit, title);
     outcome.done = outcome.reason.empty();
     if (!outcome.done) outcome.failedFile = path;
     return outcome;
@@ -87,10 +171,14 @@ PrintOutcome PrintSeam::print(QWidget* parent, QSizeF area, const PaintPicture& 
 
 PrintOutcome PrintSeam::print(QWidget* parent, const CanvasPicture& picture) {
     QtCanvas onPage = picture.screen;
+    const QSize area = wholePicturePage(picture, onPage);
+    if (area.isEmpty()) return {false, {}, "the picture cannot be drawn"};
+    const Rgb bg = picture.background;
     return print(
-        parent, picture.screen.area(),
-        [&picture, &onPage](QPainter& p) {
+        parent, QSizeF(area),
+        [&picture, &onPage, area, bg](QPainter& p) {
             BusyPointer busy;
+            p.fillRect(QRect(QPoint(0, 0), area), QColor(bg.r, bg.g, bg.b));
             onPage.begin(&p);
             picture.paint(onPage);
             onPage.end();

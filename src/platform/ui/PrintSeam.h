@@ -3,6 +3,7 @@
 #include <QSizeF>
 #include <QString>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "platform/PictureExport.h"
@@ -17,16 +18,37 @@ namespace tovel {
 // gets maps that area onto the page.
 using PaintPicture = std::function<void(QPainter&)>;
 
-// Paints the picture on one page of the device (a printer, a PDF writer),
-// as large as the printable area takes it with its proportions kept,
-// centred. False when the device cannot be painted on.
-[[nodiscard]] bool paintOnPage(QPagedPaintDevice& device, QSizeF area, const PaintPicture& paint);
+// How a picture goes onto paper: made small enough for one page, or at its
+// own size (a logical pixel a 96th of an inch) across as many pages as it
+// takes, row by row.
+enum class PageFit { OnePage, AcrossPages };
 
-// Writes the picture as a one-page PDF file on the printer's page, drawn as
-// vectors, replacing an earlier file only once the new one is whole. Empty
-// when written, otherwise the reason it was not.
-[[nodiscard]] std::string printToPdf(const std::string& path, QSizeF area, const PaintPicture& paint,
+// The pages a picture of `area` logical pixels takes at its own size on
+// pages whose printable part is `page` logical pixels: columns and rows.
+struct PageGrid {
+    int columns = 1;
+    int rows = 1;
+    int count() const { return columns * rows; }
+};
+PageGrid pagesAcross(QSizeF area, QSizeF page);
+
+// The printable part of a device's page in logical pixels.
+QSizeF printableArea(const QPagedPaintDevice& device);
+
+// Paints the picture on the device (a printer, a PDF writer): on one page,
+// as large as the printable area takes it with its proportions kept and
+// centred; or across pages at its own size. False when the device cannot
+// be painted on.
+[[nodiscard]] bool paintOnPages(QPagedPaintDevice& device, QSizeF area, const PaintPicture& paint, PageFit fit);
+
+// Writes the picture as a PDF file on the printer's page, drawn as vectors,
+// replacing an earlier file only once the new one is whole. Empty when
+// written, otherwise the reason it was not.
+[[nodiscard]] std::string printToPdf(const std::string& path, QSizeF area, const PaintPicture& paint, PageFit fit,
                                      const QString& title = QString());
+
+// The caption of the dialog that saves the picture when there is no printer.
+inline constexpr const char* kNoPrinterCaption = "No printer: Print saves a PDF file instead";
 
 // What became of a picture sent to print.
 struct PrintOutcome {
@@ -37,7 +59,9 @@ struct PrintOutcome {
 
 // Where a picture to print goes: to the default printer through the print
 // dialog when the system has a printer, otherwise into a PDF file that the
-// user is offered to save. Tests put their own answers in place of both.
+// user is offered to save. Before either, the user chooses one page or
+// several, told how many the picture takes at its own size. Tests put
+// their own answers in place of the dialogs.
 class PrintSeam {
 public:
     PrintSeam();
@@ -46,11 +70,14 @@ public:
     std::function<bool()> hasPrinter;
     // The PDF file to write, empty when the user cancels.
     std::function<QString(QWidget* parent)> choosePdfFile;
+    // One page or several, knowing the pages the picture takes at its own
+    // size; nothing when the user cancels.
+    std::function<std::optional<PageFit>(QWidget* parent, PageGrid pages)> choosePageFit;
 
     PrintOutcome print(QWidget* parent, QSizeF area, const PaintPicture& paint, const QString& title);
-    // A canvas picture's area as the window shows it, under the picture's
-    // title, drawn by a copy of the screen's canvas (with the busy pointer:
-    // a page may take long to paint).
+    // The whole of a canvas picture (every part of it, also beyond the
+    // window's area) under the picture's title, drawn by a copy of the
+    // screen's canvas (with the busy pointer: a page may take long to paint).
     PrintOutcome print(QWidget* parent, const CanvasPicture& picture);
 };
 

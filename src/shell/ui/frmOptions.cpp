@@ -50,11 +50,13 @@ frmOptions::frmOptions(Tovel1& state, MessageSink& sink, QWidget* parent)
     setObjectName("frmOptions");
     setWindowTitle(kOptionsCaption);
     setModal(true);
-    chooser_ = [this]() -> std::optional<std::string> {
+    chooser_ = [this](const std::string& startDirectory) -> std::optional<std::string> {
         QFileDialog dialog(this);
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
         dialog.setFileMode(QFileDialog::ExistingFile);
         dialog.setDefaultSuffix("ged");
+        dialog.setNameFilter(kGedcomFileFilter);
+        dialog.setDirectory(QFile::decodeName(QByteArray::fromStdString(startDirectory)));
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
         return QFile::encodeName(dialog.selectedFiles().first()).toStdString();
     };
@@ -187,8 +189,13 @@ void frmOptions::TabStrip1_Click() {
     currentPage_ = i;
 }
 
+bool frmOptions::autoloadTyped() const { return Text1->text() != storedText(shortenedPath(form_.chosenAutoload)); }
+
+std::string frmOptions::autoloadText() const { return QFile::encodeName(Text1->text()).toStdString(); }
+
 void frmOptions::Command3_Click() {
-    form_.chosenAutoload = browseFileName(chooser_(), lastChosen_);
+    const std::string near = autoloadTyped() ? autoloadText() : form_.chosenAutoload;
+    form_.chosenAutoload = browseFileName(chooser_(browseStartDirectory(near)), lastChosen_);
     showAutoload();
 }
 
@@ -199,7 +206,8 @@ void frmOptions::Command1_Click() {
     form_.option3 = Option3->isChecked();
     for (size_t k = 1; k < Check.size(); ++k) form_.checks[k] = Check[k]->isChecked();
     form_.fontSizeIndex = Combo1->currentIndex();
-    if (optionsOk(form_, Text1->text().toStdString(), state_.settings) == OptionsOkResult::AutoloadMissing) {
+    form_.autoloadTyped = autoloadTyped();
+    if (optionsOk(form_, autoloadText(), state_.settings) == OptionsOkResult::AutoloadMissing) {
         sink_.message(kCannotFindAutoload);
         return;
     }

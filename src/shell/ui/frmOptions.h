@@ -36,9 +36,9 @@ namespace tovel {
 class frmOptions : public QDialog {
     Q_OBJECT
 public:
-    // Asked for the autoload file; empty when the user cancels. Tests put
-    // their own in place of the file dialog.
-    using FileChooser = std::function<std::optional<std::string>()>;
+    // Asked for the autoload file, starting in the given directory; empty
+    // when the user cancels. Tests put their own in place of the file dialog.
+    using FileChooser = std::function<std::optional<std::string>(const std::string& startDirectory)>;
 
     frmOptions(Tovel1& state, MessageSink& sink, QWidget* parent = nullptr);
 
@@ -55,6 +55,9 @@ private:
     void Command1_Click();
     void Command3_Click();
     void showAutoload();
+    // The box holds something else than it was given to show.
+    bool autoloadTyped() const;
+    std::string autoloadText() const;
     QFrame* frame1(int index) const { return index == 0 ? Frame1_0 : Frame1_1; }
 
     Tovel1& state_;

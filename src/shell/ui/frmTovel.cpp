@@ -42,6 +42,7 @@
 #include "platform/ui/MenuKey.h"
 #include "platform/ui/NamedMenus.h"
 #include "platform/ui/Toolbars.h"
+#include "records/TextDecoding.h"
 #include "records/TextValue.h"
 #include "reports/ReportRegistry.h"
 #include "reports/Statistics.h"
@@ -61,6 +62,11 @@ namespace tovel {
 namespace {
 
 constexpr int kImage1Size = 56;
+
+// The picture is no button for leaving: a click on it only asks.
+constexpr const char* kQuitQuestion = "Quit Tovel?";
+// What the window says while no file is open.
+constexpr const char* kStartLine = "Open a GEDCOM file (Ctrl+O) or drop one here";
 
 // Paths are the bytes the system was given (the command line, the settings),
 // which need not be UTF-8; so they go to the file system as they are.
@@ -105,7 +111,8 @@ frmTovel::frmTovel(Tovel1& state, MessageSink& sink, std::string commandLine, QW
       windows_(std::make_unique<WindowHub>(state, sink)) {
     setObjectName("frmTovel");
     chooser_ = [this](const std::string& startDirectory) -> std::optional<std::string> {
-        const QString f = QFileDialog::getOpenFileName(this, QString(), storedText(startDirectory), "(*.ged *.gdz)");
+        const QString f =
+            QFileDialog::getOpenFileName(this, QString(), storedText(startDirectory), QString(kGedcomFileFilter));
         if (f.isEmpty()) return std::nullopt;
         return f.toStdString();
     };
@@ -211,27 +218,51 @@ void frmTovel::buildControls() {
     top->addStretch();
     outer->addLayout(top);
 
-    auto* grid = new QGridLayout;
-    auto label = [central](const char* name, const char* caption) {
-        auto* l = new QLabel(caption, central);
+    // The start: one line that says what to do, and the files opened last.
+    startScreen_ = new QWidget(central);
+    startScreen_->setObjectName("startScreen");
+    auto* start = new QVBoxLayout(startScreen_);
+    start->setContentsMargins(0, 0, 0, 0);
+    Label5 = new QLabel(kStartLine, startScreen_);
+    Label5->setObjectName("Label5");
+    start->addWidget(Label5);
+    for (int k = 1; k <= RecentFiles::kPlaces; ++k) {
+        auto* b = new QPushButton(startScreen_);
+        b->setObjectName(QString("Recent%1").arg(k));
+        b->setFlat(true);
+        b->setStyleSheet("text-align: left");
+        b->hide();
+        connect(b, &QPushButton::clicked, this, [this, k] { mnufPrev_Click(k); });
+        start->addWidget(b, 0, Qt::AlignLeft);
+        recentButtons_[k] = b;
+    }
+    startScreen_->hide();
+    outer->addWidget(startScreen_);
+
+    choices_ = new QWidget(central);
+    choices_->setObjectName("choices");
+    auto* grid = new QGridLayout(choices_);
+    grid->setContentsMargins(0, 0, 0, 0);
+    auto label = [this](const char* name, const char* caption) {
+        auto* l = new QLabel(caption, choices_);
         l->setObjectName(name);
         return l;
     };
-    auto button = [central](const char* name) {
-        auto* b = new QPushButton("Go", central);
+    auto button = [this](const char* name) {
+        auto* b = new QPushButton("Go", choices_);
         b->setObjectName(name);
         return b;
     };
     Label2 = label("Label2", "Show");
-    Combo3 = new QComboBox(central);
+    Combo3 = new QComboBox(choices_);
     Combo3->setObjectName("Combo3");
     Command10 = button("Command10");
     Label3 = label("Label3", "List");
-    Combo2 = new QComboBox(central);
+    Combo2 = new QComboBox(choices_);
     Combo2->setObjectName("Combo2");
     Command11 = button("Command11");
     Label4 = label("Label4", "Current");
-    Text1 = new QLineEdit("1", central);
+    Text1 = new QLineEdit("1", choices_);
     Text1->setObjectName("Text1");
     Text1->installEventFilter(this);
     Text1->setMaximumWidth(120);
@@ -244,13 +275,20 @@ void frmTovel::buildControls() {
     grid->addWidget(Label4, 2, 0);
     grid->addWidget(Text1, 2, 1, Qt::AlignLeft);
     grid->setColumnStretch(1, 1);
-    outer->addLayout(grid);
+    outer->addWidget(choices_);
     outer->addStretch();
 
+    auto* load = new QHBoxLayout;
     ProgressBar1 = new QProgressBar(central);
     ProgressBar1->setObjectName("ProgressBar1");
     ProgressBar1->hide();
-    outer->addWidget(ProgressBar1);
+    Command12 = new QPushButton("Cancel", central);
+    Command12->setObjectName("Command12");
+    Command12->setToolTip("Stop reading this file and keep the one that is open");
+    Command12->hide();
+    load->addWidget(ProgressBar1, 1);
+    load->addWidget(Command12);
+    outer->addLayout(load);
     setCentralWidget(central);
 
     for (QWidget* w : std::initializer_list<QWidget*>{Combo2, Combo3, Command10, Command11})
@@ -280,6 +318,9 @@ void frmTovel::buildControls() {
     connect(Command10, &QPushButton::clicked, this, &frmTovel::Combo3_Click);
     connect(Command11, &QPushButton::clicked, this, &frmTovel::Combo2_Click);
     connect(Text1, &QLineEdit::returnPressed, this, [this] { Text1_KeyPress(13); });
+    // The load paints and takes the window system's events as it goes, so
+    // the click reaches the button while the reader runs.
+    connect(Command12, &QPushButton::clicked, this, [this] { cancelRequested_ = true; });
 }
 
 void frmTovel::showRecentFiles(bool numbered) {
@@ -294,6 +335,21 @@ void frmTovel::showRecentFiles(bool numbered) {
         mnufPrev[k]->setToolTip(storedText(rf.paths[k]));
     }
     mnuFileLine2->setVisible(rf.count > 0);
+    // The start screen lists the same files, without the menu's numbers.
+    const std::vector<std::string> plain = recentFileMenuTexts(rf, false);
+    for (int k = 1; k <= RecentFiles::kPlaces; ++k) {
+        const bool used = k <= static_cast<int>(plain.size());
+        recentButtons_[k]->setVisible(used);
+        if (!used) continue;
+        recentButtons_[k]->setText(storedText(plain[static_cast<size_t>(k - 1)]));
+        recentButtons_[k]->setToolTip(storedText(rf.paths[k]));
+    }
+}
+
+void frmTovel::showStartScreen(bool on) {
+    startScreen_->setVisible(on);
+    choices_->setVisible(!on);
+    if (on && recentButtons_[1]->isVisibleTo(this)) recentButtons_[1]->setFocus();
 }
 
 void frmTovel::Form_Load() {
@@ -335,27 +391,46 @@ void frmTovel::setMenus(bool flag) {
     for (QAction* a :
          {mnuViewStatistics, mnuViewMoreStatistics->menuAction(), mnuViewGedcomVersion, mnuViewFind, toolbarFind})
         a->setEnabled(flag);
+    showStartScreen(!flag);
 }
 
 void frmTovel::readGedcom(const std::string& path) {
+    // A file dropped while another is read: the commands that open one are
+    // off until the load ends, and so is this way in.
+    if (incoming_) return;
     struct EndGuard {
         frmTovel& w;
-        ~EndGuard() { w.busy_.reset(); }
+        ~EndGuard() {
+            w.busy_.reset();
+            w.incoming_.reset();
+        }
     } guard{*this};
-    state_.store.wholeFile = !state_.settings.StopAtLimits;
+    incoming_ = std::make_unique<RecordStore>();
+    incoming_->wholeFile = !state_.settings.StopAtLimits;
+    incoming_->tuning = state_.store.tuning;
     wholeChosen_ = false;
+    cancelRequested_ = false;
     loadingPath_ = path;
-    tovel::readGedcom(path, state_.store, *this);
+    tovel::readGedcom(path, *incoming_, *this);
+}
+
+void frmTovel::setLoading(bool on) {
+    // A control turned off hands the focus on; it comes back after the load.
+    if (on && !focusBeforeLoad_) focusBeforeLoad_ = focusWidget();
+    setMenus(!on && fileOpen_);
+    for (QAction* a : {mnuFileOpen, toolbarOpen, mnuFindRel}) a->setEnabled(!on);
+    for (int k = 1; k <= RecentFiles::kPlaces; ++k) mnufPrev[k]->setEnabled(!on);
+    if (on) return;
+    if (focusBeforeLoad_ && focusBeforeLoad_->isEnabled()) focusBeforeLoad_->setFocus();
+    focusBeforeLoad_ = nullptr;
 }
 
 void frmTovel::loadBegins() {
-    // The other windows show records of the file that goes: its lists, pages,
-    // tree and reports have no meaning in the next one.
-    windows_->closeAll();
     cap_.begin();
     opened_ = false;
     busy_.emplace();
     setWindowTitle(storedText(loadingPath_));
+    setLoading(true);
 }
 
 // The load holds the event loop until it ends, so what it changes on screen
@@ -374,6 +449,7 @@ void frmTovel::fileLength(int64_t bytes) {
     ProgressBar1->setRange(0, static_cast<int>(maximum >> progressShift_));
     ProgressBar1->show();
     ProgressBar1->setValue(0);
+    Command12->show();
     paintNow();
     sincePainted_.start();
 }
@@ -389,28 +465,55 @@ void frmTovel::progress(int64_t bytePosition) {
 }
 
 void frmTovel::message(LoadMessageKind kind, const std::string& text) {
+    // The boxes read their texts in the open file's character set; what the
+    // load says quotes the file being read, so it is read in that file's.
+    const std::string shown = displayUtf8(text, incoming_ ? incoming_->CharacterSet : std::string());
     if (kind == LoadMessageKind::Limit)
-        wholeChosen_ = sink_.limitMessage(text);
-    else if (cap_.admit(kind, text))
-        sink_.message(opened_ ? text : openFailureMessage(loadingPath_, text));
+        wholeChosen_ = sink_.limitMessage(shown);
+    else if (cap_.admit(kind, shown))
+        sink_.message(opened_ ? shown : openFailureMessage(loadingPath_, shown));
 }
 
 bool frmTovel::readWholeFile() { return std::exchange(wholeChosen_, false); }
 
 void frmTovel::loadEnded() {
-    const RecordStore& store = state_.store;
-    const LoadOutcome outcome = loadOutcome(opened_, store);
-    Text1->setText(storedText(numberBoxText(store.CurrentIndividual)));
+    const bool cancelled = cancelRequested_;
+    const LoadOutcome outcome = loadOutcome(opened_, *incoming_);
+    // A file without records is shown only where none with records is open:
+    // an open file stays until another one has loaded.
+    const bool openHasRecords = fileOpen_ && loadOutcome(true, state_.store) == LoadOutcome::Read;
+    const bool replaced =
+        !cancelled && (outcome == LoadOutcome::Read || (outcome == LoadOutcome::NoRecords && !openHasRecords));
+    lastLoadReplaced_ = replaced;
+    if (replaced) replaceOpenFile();
     // The path is not a text of the file: it reads as it did while loading.
-    setWindowTitle(storedText(outcome == LoadOutcome::NotOpened ? kFileNotOpenCaption : loadedCaption(store)));
-    setMenus(outcome != LoadOutcome::NotOpened);
+    setWindowTitle(storedText(fileOpen_ ? loadedCaption(state_.store) : kFileNotOpenCaption));
+    setLoading(false);
     // Only a file that is GEDCOM is worth opening again.
-    if (outcome == LoadOutcome::Read) addRecentFile(state_.settings.recentFiles, loadingPath_);
+    if (replaced && outcome == LoadOutcome::Read) addRecentFile(state_.settings.recentFiles, loadingPath_);
     showRecentFiles(true);
-    if (outcome == LoadOutcome::NoRecords) sink_.message(noRecordsMessage(loadingPath_));
+    if (!cancelled && outcome == LoadOutcome::NoRecords) sink_.message(noRecordsMessage(loadingPath_));
     ProgressBar1->hide();
+    Command12->hide();
     busy_.reset();
+    // The errors of a file given up on are no longer worth a box.
+    if (cancelled) return;
     if (const std::string more = cap_.summary(); !more.empty()) sink_.detailedMessage(more, cap_.details());
+}
+
+void frmTovel::replaceOpenFile() {
+    // The other windows show records of the file that goes: its lists, pages,
+    // tree, reports and found records have no meaning in the next one. They
+    // close before the store changes under them.
+    windows_->closeAll();
+    forgetFileResults(state_);
+    findRel_ = FindRelationshipItem{};
+    mnuFindRel->setChecked(findRel_.checked());
+    mnuFindRel->setText(QString::fromStdString(findRel_.caption()));
+    // The old file's memory goes here, so two files are held only while one is read.
+    state_.store = std::move(*incoming_);
+    fileOpen_ = true;
+    Text1->setText(storedText(numberBoxText(state_.store.CurrentIndividual)));
 }
 
 void frmTovel::mnuFileOpen_Click() {
@@ -420,11 +523,12 @@ void frmTovel::mnuFileOpen_Click() {
 
 void frmTovel::openFile(const std::string& path) {
     setWindowTitle(storedText(path));
-    // The next dialog starts there too.
     std::error_code ec;
     const std::filesystem::path absolute = std::filesystem::absolute(path, ec);
-    if (!ec) changeDirectory(absolute.parent_path().string());
     readGedcom(path);
+    // The folder of the file that is open is the current one, and the next
+    // dialog starts there; a file that did not open leaves the folder too.
+    if (!ec && lastLoadReplaced_) changeDirectory(absolute.parent_path().string());
 }
 
 void frmTovel::mnufPrev_Click(int place) {
@@ -447,7 +551,9 @@ void frmTovel::mnufPrev_Click(int place) {
 
 void frmTovel::mnuFileExit_Click() { close(); }
 
-void frmTovel::Image1_Click() { close(); }
+void frmTovel::Image1_Click() {
+    if (sink_.question(kQuitQuestion)) close();
+}
 
 void frmTovel::mnuViewFind_Click() { windows_->showFind(); }
 
@@ -462,8 +568,9 @@ void frmTovel::mnuViewAbout_Click() { sink_.titledMessage(kAboutTitle, aboutText
 void frmTovel::mnuHelp_Click(const HelpItem& item) {
     const std::string exe = executableDirectory();
     const std::string data = (std::filesystem::path(exe) / TOVEL_DATA_FROM_BIN).lexically_normal().string();
-    windows_->showText(std::string(item.title),
-                       helpMenuItem(state_, item, helpFilePlaces(currentDirectory(), exe, data)));
+    windows_->text().show(std::optional<std::string>(item.title),
+                          helpMenuItem(state_, item, helpFilePlaces(currentDirectory(), exe, data)),
+                          TextLayout::Wrapped);
 }
 
 void frmTovel::mnuFindRel_Click() {
@@ -518,6 +625,8 @@ void frmTovel::Combo3_Click() {
 }
 
 void frmTovel::closeEvent(QCloseEvent* event) {
+    // Closed while a file is read: the load stops at its next report.
+    cancelRequested_ = true;
     // An unreadable file was told of at the start and is kept on purpose.
     if (!saveSettingsFile(state_.settings) && !state_.settings.settingsFileUnreadable && !saveFailureTold_) {
         saveFailureTold_ = true;
@@ -576,7 +685,8 @@ bool frmTovel::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_F && (key->modifiers() & Qt::ControlModifier)) {
-            mnuViewFind_Click();
+            // The find window would search the file being replaced.
+            if (!incoming_) mnuViewFind_Click();
             return true;
         }
     }

@@ -2,6 +2,7 @@
 
 #include <QElapsedTimer>
 #include <QMainWindow>
+#include <QPointer>
 #include <array>
 #include <functional>
 #include <memory>
@@ -38,7 +39,8 @@ struct HelpItem;
 // picture Image1; Combo3 the tree choice ("Show", Label2) and Command10 its
 // "Go"; Combo2 the list choice ("List", Label3) and Command11 its "Go";
 // Text1 the current individual's number ("Current", Label4); Toolbar1 the
-// Open and Find buttons; ProgressBar1 the reading of a file.
+// Open and Find buttons; ProgressBar1 the reading of a file and Command12
+// its "Cancel".
 class frmTovel : public QMainWindow, private LoadListener {
     Q_OBJECT
 public:
@@ -55,7 +57,11 @@ public:
     // line or the autoload file.
     void Form_Load();
     void setMenus(bool flag);
-    // The load frame around one load of the file at path.
+    // The load frame around one load of the file at path. The file is read
+    // into a store of its own while the open file stays whole in the shared
+    // one, where every window reads it; only a file that has been read takes
+    // its place. One that cannot be opened, or a load that is cancelled,
+    // leaves the open file as it was.
     void readGedcom(const std::string& path);
 
     // Every other window, one of each kind, for every window that shows them.
@@ -98,6 +104,9 @@ private:
     void buildMenus();
     void buildControls();
     void showRecentFiles(bool numbered);
+    // With no file open the window says how to open one and lists the files
+    // opened last, in place of the choices that need records.
+    void showStartScreen(bool on);
     void paintNow();
 
     void loadBegins() override;
@@ -105,7 +114,13 @@ private:
     void progress(int64_t bytePosition) override;
     void message(LoadMessageKind kind, const std::string& text) override;
     bool readWholeFile() override;
+    bool cancelled() override { return cancelRequested_; }
     void loadEnded() override;
+    // The commands that open a file or read the open one, off while a load runs.
+    void setLoading(bool on);
+    // The new file's store takes the place of the open one; every window
+    // that shows results of the open one is closed or cleared first.
+    void replaceOpenFile();
 
     Tovel1& state_;
     MessageSink& sink_;
@@ -114,6 +129,12 @@ private:
     bool comboSuppression_ = false;
     std::optional<BusyPointer> busy_;
     LoadMessageCap cap_;
+    // The store the load under way reads into; it exists only during the load.
+    std::unique_ptr<RecordStore> incoming_;
+    bool fileOpen_ = false;          // a file has been read into the shared store
+    bool cancelRequested_ = false;   // Command12 was clicked during this load
+    bool lastLoadReplaced_ = false;  // the last load took the place of the open file
+    QPointer<QWidget> focusBeforeLoad_;
     std::string loadingPath_;   // the file of the load under way, as it was asked for
     bool opened_ = false;       // this load's file was opened (its length told)
     bool wholeChosen_ = false;  // the limit box's "Read the whole file"
@@ -123,6 +144,10 @@ private:
     std::unique_ptr<WindowHub> windows_;
     FindRelationshipItem findRel_;
 
+    QWidget* startScreen_ = nullptr;
+    QLabel* Label5 = nullptr;
+    OneBasedTable<QPushButton*, RecentFiles::kPlaces> recentButtons_;
+    QWidget* choices_ = nullptr;
     QLabel* Label1 = nullptr;
     QLabel* Image1 = nullptr;
     QLabel* Label2 = nullptr;
@@ -137,6 +162,7 @@ private:
     QAction* toolbarOpen = nullptr;
     QAction* toolbarFind = nullptr;
     QProgressBar* ProgressBar1 = nullptr;
+    QPushButton* Command12 = nullptr;
 
     QAction* mnuFileOpen = nullptr;
     OneBasedTable<QAction*, RecentFiles::kPlaces> mnufPrev;

@@ -253,22 +253,28 @@ void frmTree::buildToolbar() {
 
 QPoint frmTree::pixelOf(double x, double y) const { return toWidget(canvas_->toPixels(x, y)).toPoint(); }
 
-QPointF frmTree::toWidget(QPointF areaPixels) const { return (areaPixels - scene_.topLeft()) * zoom_; }
+QPointF frmTree::toWidget(QPointF areaPixels) const { return (areaPixels - scene_.topLeft()) * zoom_ + offset_; }
 
-QPointF frmTree::toArea(QPointF widgetPixels) const { return widgetPixels / zoom_ + scene_.topLeft(); }
+QPointF frmTree::toArea(QPointF widgetPixels) const { return (widgetPixels - offset_) / zoom_ + scene_.topLeft(); }
 
 void frmTree::updateScene() {
-    QRectF scene(QPointF(0, 0), canvas_->area());
+    // The picture and its margin, from the area's top edge down: the top
+    // person stands below the toolbar, which covers that edge.
+    QRectF scene(QPointF(0, 0), QSizeF(canvas_->area().width(), 1));
     const QRectF units = pictureUnits(*canvas_, [this](Canvas& c) { commands_->paint(c); });
     if (!units.isEmpty())
-        scene |= QRectF(canvas_->toPixels(units.left(), units.top()), canvas_->toPixels(units.right(), units.bottom()))
-                     .normalized();
+        scene = QRectF(canvas_->toPixels(units.left(), units.top()), canvas_->toPixels(units.right(), units.bottom()))
+                    .normalized();
+    scene.setTop(std::min(scene.top(), 0.0));
     // Where the picture grows to the left or upwards, the view moves with it.
     const QPointF moved = (scene_.isNull() ? scene.topLeft() : scene_.topLeft()) - scene.topLeft();
     scene_ = scene;
     Picture_->setMinimumSize(qCeil(scene.width() * zoom_), qCeil(scene.height() * zoom_));
     Picture_->resize(std::max(Picture_->minimumWidth(), PictureView_->viewport()->width()),
                      std::max(Picture_->minimumHeight(), PictureView_->viewport()->height()));
+    // A picture smaller than the view stands in its middle.
+    offset_ = QPointF(std::max(0.0, (Picture_->width() - scene.width() * zoom_) / 2),
+                      std::max(0.0, (Picture_->height() - scene.height() * zoom_) / 2));
     QScrollBar* h = PictureView_->horizontalScrollBar();
     QScrollBar* v = PictureView_->verticalScrollBar();
     h->setValue(h->value() + qRound(moved.x() * zoom_));
@@ -357,10 +363,20 @@ void frmTree::showEvent(QShowEvent* e) {
     if (commands_->shown()) return;
     commands_->firstShowing(Toolbar1_->height() * 1000.0 / canvas_->area().height());
     updateScene();
+    centreOnTopPerson();
     // The window manager places the window after it is shown: its first
     // move says where.
     placing_ = true;
     QTimer::singleShot(0, this, &frmTree::keepOnScreen);
+}
+
+void frmTree::centreOnTopPerson() {
+    // A window smaller than its first area (a large scale) shows the top
+    // person in its middle, not the area's left part.
+    const PersonNode& top = commands_->tree().person(1);
+    const QPointF at = toWidget(canvas_->toPixels(top.left + top.width / 2.0, top.top));
+    PictureView_->horizontalScrollBar()->setValue(qRound(at.x() - PictureView_->viewport()->width() / 2.0));
+    PictureView_->verticalScrollBar()->setValue(0);
 }
 
 void frmTree::resizeEvent(QResizeEvent* e) {
@@ -407,6 +423,8 @@ bool frmTree::keyPersonKeys(QEvent* e) {
 
 bool frmTree::event(QEvent* e) {
     if (zoomKeys(e) || keyDown(e)) return true;
+    // The options may have been changed in another window meanwhile.
+    if (e->type() == QEvent::WindowActivate) commands_->settingsChanged();
     if (e->type() == QEvent::Move && placing_ && frameGeometry().topLeft() != QPoint(0, 0)) {
         placing_ = false;
         QTimer::singleShot(0, this, &frmTree::keepOnScreen);
@@ -418,8 +436,10 @@ bool frmTree::eventFilter(QObject* watched, QEvent* e) {
     // The window sees keys before its controls, as the key table expects.
     if (zoomKeys(e) || keyDown(e)) return true;
     if (watched == Picture_ && Picture_->hasFocus() && keyPersonKeys(e)) return true;
-    if (watched == PictureView_->viewport() && e->type() == QEvent::Resize && Toolbar1_)
+    if (watched == PictureView_->viewport() && e->type() == QEvent::Resize && Toolbar1_) {
         Toolbar1_->setGeometry(0, 0, PictureView_->viewport()->width(), Toolbar1_->height());
+        updateScene();
+    }
     return QMainWindow::eventFilter(watched, e);
 }
 
@@ -427,6 +447,7 @@ void frmTree::paintPicture(QPainter& p) {
     // Beyond the tree units' area (a window made larger) lies plain background.
     p.fillRect(Picture_->rect(), qColour(commands_->view().background()));
     p.save();
+    p.translate(offset_);
     p.scale(zoom_, zoom_);
     p.translate(-scene_.topLeft());
     canvas_->begin(&p);

@@ -117,6 +117,7 @@ private:
     QPointF toWidget(QPointF areaPixels) const;
     QPointF toArea(QPointF widgetPixels) const;
     void fitWindowToScreen();
+    void centreOnTopPerson();
     void keepOnScreen();
     bool zoomKeys(QEvent* e);
     bool wheel(const QWheelEvent& e);
@@ -135,6 +136,7 @@ private:
     QScrollArea* PictureView_ = nullptr;
     CanvasWidget* Picture_ = nullptr;
     QRectF scene_;
+    QPointF offset_;  // of the picture within a larger drawing area
     double zoom_ = 1;
     bool placing_ = false;
     std::optional<QPoint> panFrom_;  // a drag on the background moves the view

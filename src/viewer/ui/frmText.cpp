@@ -16,7 +16,9 @@
 #include <QTextCursor>
 #include <QToolBar>
 #include <algorithm>
+#include <climits>
 #include <cmath>
+#include <vector>
 
 #include "platform/StoredText.h"
 #include "platform/ui/MenuKey.h"
@@ -31,7 +33,12 @@ namespace {
 constexpr int kDesignWidth = 5790;
 constexpr int kDesignHeight = 4710;
 constexpr int kToolbarHeight = 360;
-constexpr int kScreenHeightMargin = 450;
+// The box is never lower than a few lines, and wrapped text is set about this
+// many characters wide.
+constexpr int kMinLines = 3;
+constexpr int kReadingWidth = 80;
+// One line in this many may be longer than the window is wide.
+constexpr qsizetype kLongLinesLeftOut = 20;
 constexpr int kResizeWidthMargin = 80;
 constexpr int kResizeHeightMargin = 1300;
 
@@ -90,7 +97,7 @@ frmText::frmText(Tovel1& state, QWidget* parent) : QMainWindow(parent), state_(s
     // Report headings and chart rows are laid out in columns: a line is kept
     // whole, and a line wider than the box scrolls.
     Text1->setLineWrapMode(QPlainTextEdit::NoWrap);
-    Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     Text1->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     // Tab moves on to the buttons; the texts shown have no use for typed tabs.
     Text1->setTabChangesFocus(true);
@@ -119,40 +126,81 @@ void frmText::Form_Load() {
     placeOnScreen();
 }
 
-void frmText::placeOnScreen() {
-    // Against the right edge of the screen, from its top to just above the
-    // bottom. The measures are of the outer window, frame included; the frame
-    // is known only once the window is shown, when this runs again.
+QRect frmText::freeArea() const {
     const QScreen* s = screen();
-    QRect screenRect = s ? s->geometry() : QRect(0, 0, 800, 600);
-    QSize frameExtra = frameGeometry().size() - geometry().size();
-    int outerHeight = std::max(0, screenRect.height() - twipsToPixelsY(*this, kScreenHeightMargin));
-    resize(width(), std::max(0, outerHeight - frameExtra.height()));
-    move(screenRect.x() + screenRect.width() - (width() + frameExtra.width()), screenRect.y());
+    return s ? s->availableGeometry() : QRect(0, 0, 800, 600);
 }
 
-void frmText::fitWidthToText(const QString& text) {
-    // The longest line by characters is the widest: the face is fixed-width.
-    qsizetype longest = 0, longestStart = 0;
-    for (qsizetype start = 0; start <= text.size();) {
-        qsizetype end = text.indexOf(QLatin1Char('\n'), start);
-        if (end < 0) end = text.size();
-        if (end - start > longest) {
-            longest = end - start;
-            longestStart = start;
-        }
-        start = end + 1;
-    }
-    const int textWidth = Text1->fontMetrics().horizontalAdvance(text.mid(longestStart, longest));
-    const int boxWidth = textWidth + 2 * static_cast<int>(std::ceil(Text1->document()->documentMargin())) +
-                         2 * Text1->frameWidth() + Text1->verticalScrollBar()->sizeHint().width() + 2;
+void frmText::placeOnScreen() {
+    // The measures are of the outer window, frame included; the frame is
+    // known only once the window is shown, when this runs again.
+    const QRect area = freeArea();
     const QSize frameExtra = frameGeometry().size() - geometry().size();
-    const QScreen* s = screen();
-    const int screenWidth = s ? s->geometry().width() : 800;
-    const int outer = std::clamp(boxWidth + twipsToPixelsX(*this, kResizeWidthMargin),
-                                 twipsToPixelsX(*this, kDesignWidth) + frameExtra.width(), screenWidth);
-    if (outer - frameExtra.width() == width()) return;
-    resize(outer - frameExtra.width(), height());
+    placedFrame_ = frameExtra;
+    const QSize outer = desiredOuter_.isValid() ? desiredOuter_ : size() + frameExtra;
+    const QSize inner(std::max(1, std::min(outer.width(), area.width()) - frameExtra.width()),
+                      std::max(1, std::min(outer.height(), area.height()) - frameExtra.height()));
+    if (inner != size()) resize(inner);
+    move(area.x() + area.width() - (width() + frameExtra.width()), area.y());
+}
+
+void frmText::fitToText(const QString& text) {
+    const QFontMetrics metrics = Text1->fontMetrics();
+    // The box's own edges round the text: the document's margin, the frame,
+    // and a pixel or two that the layout rounds up.
+    const int edge = 2 * static_cast<int>(std::ceil(Text1->document()->documentMargin())) + 2 * Text1->frameWidth() + 4;
+    const int barWidth = Text1->verticalScrollBar()->sizeHint().width();
+    const int barHeight = Text1->horizontalScrollBar()->sizeHint().height();
+    const int marginX = twipsToPixelsX(*this, kResizeWidthMargin);
+    const int marginY = twipsToPixelsY(*this, kResizeHeightMargin);
+    const QRect area = freeArea();
+    const QSize frameExtra = frameGeometry().size() - geometry().size();
+    const int minWidth = twipsToPixelsX(*this, kDesignWidth) + frameExtra.width();
+    const int maxWidth = std::max(minWidth, area.width());
+    const int maxHeight = area.height();
+    const int minHeight = std::min(maxHeight, marginY + kMinLines * metrics.lineSpacing() + edge);
+
+    int width = 0, height = 0;
+    if (layout_ == TextLayout::Wrapped) {
+        // Prose reads best some eighty characters wide; it is then as high
+        // as its wrapped lines.
+        const int reading = metrics.horizontalAdvance(QString(kReadingWidth, QLatin1Char('n')));
+        width = std::clamp(reading + edge + barWidth + marginX, minWidth, maxWidth);
+        const int textWidth = std::max(1, width - marginX - edge - barWidth);
+        const QRect wrapped = metrics.boundingRect(QRect(0, 0, textWidth, INT_MAX / 2), Qt::TextWordWrap, text);
+        height = wrapped.height() + metrics.lineSpacing() + edge + marginY;
+    } else {
+        // The face is fixed-width, so a line's width is its length. The window
+        // takes the longest line but for a few (one in twenty) much longer
+        // than the rest, such as a list of every surname on one line: those
+        // scroll sideways rather than widen the window for all the others.
+        std::vector<qsizetype> lengths;
+        qsizetype lines = 0;
+        for (qsizetype start = 0; start <= text.size();) {
+            qsizetype end = text.indexOf(QLatin1Char('\n'), start);
+            if (end < 0) end = text.size();
+            if (end > start) lengths.push_back(end - start);
+            ++lines;
+            start = end + 1;
+        }
+        qsizetype shown = 0, longest = 0;
+        if (!lengths.empty()) {
+            longest = *std::max_element(lengths.begin(), lengths.end());
+            const auto kth = lengths.end() - 1 - static_cast<qsizetype>(lengths.size()) / kLongLinesLeftOut;
+            std::nth_element(lengths.begin(), kth, lengths.end());
+            shown = *kth;
+        }
+        const int textWidth = metrics.horizontalAdvance(QString(shown, QLatin1Char('M')));
+        const int64_t textHeight = static_cast<int64_t>(lines) * metrics.lineSpacing();
+        width = textWidth + edge + marginX;
+        const int64_t fullHeight = textHeight + edge + marginY;
+        // A text higher than the screen scrolls, and its bar takes room beside it.
+        if (fullHeight > maxHeight) width += barWidth;
+        height = static_cast<int>(std::min<int64_t>(fullHeight, maxHeight));
+        if (width > maxWidth || shown < longest) height += barHeight;
+        width = std::clamp(width, minWidth, maxWidth);
+    }
+    desiredOuter_ = QSize(width, std::clamp(height, minHeight, maxHeight));
     placeOnScreen();
 }
 
@@ -169,7 +217,9 @@ void frmText::Form_Activate() {
         const QString text = storedLines(state_.TextWindowText, state_.store.CharacterSet);
         // Sized before it is filled: a box that changes width lays out every
         // line it holds again, and a long report has tens of thousands.
-        fitWidthToText(text);
+        fitToText(text);
+        const auto wrap = layout_ == TextLayout::Wrapped ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap;
+        if (Text1->lineWrapMode() != wrap) Text1->setLineWrapMode(wrap);
         Text1->setPlainText(text);
         Text1->document()->setModified(false);
         loadedText_ = state_.TextWindowText;
@@ -214,9 +264,17 @@ void frmText::toggleKeepOnTop() {
 bool frmText::event(QEvent* e) {
     if (e->type() == QEvent::WindowActivate) Form_Activate();
     bool handled = QMainWindow::event(e);
-    if (e->type() == QEvent::Show && !placed_) {
-        placed_ = true;
-        placeOnScreen();
+    // The window manager puts its frame round the window some time after
+    // the window shows: once it is known, or whenever it changes, the
+    // window is placed again so that its title bar stays on the screen.
+    switch (e->type()) {
+        case QEvent::Show:
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::WindowActivate:
+            if (frameGeometry().size() - geometry().size() != placedFrame_) placeOnScreen();
+            break;
+        default: break;
     }
     return handled;
 }
@@ -259,7 +317,10 @@ void frmText::closeEvent(QCloseEvent* e) {
     if (e->isAccepted()) closing_ = true;
 }
 
-void frmText::present(const std::optional<std::string>& title, const std::string& text) {
+void frmText::present(const std::optional<std::string>& title, const std::string& text, TextLayout layout) {
+    // A new layout is a new text even when the words are the same.
+    if (layout != layout_) loaded_ = false;
+    layout_ = layout;
     state_.TextWindowText = text;
     if (title) state_.TextWindowTitle = *title;
     present();

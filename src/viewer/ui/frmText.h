@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QSize>
 #include <optional>
 #include <string>
 
@@ -16,6 +17,11 @@ namespace tovel {
 
 struct Tovel1;
 
+// How the viewer lays out its text: reports and answers keep every line whole
+// (columns line up, a line wider than the window scrolls sideways); help is
+// prose, wrapped at the window's width.
+enum class TextLayout { WholeLines, Wrapped };
+
 // The text viewer: takes the texts it is given into TextWindowText and
 // TextWindowTitle, and shows them under that caption, both read again
 // whenever the window becomes active. Destroyed when closed.
@@ -30,8 +36,10 @@ public:
     bool isClosing() const { return closing_; }
 
     // The text taken (without a title the caption stays), then shown without
-    // waiting, brought to the front, and filled at once.
-    void present(const std::optional<std::string>& title, const std::string& text);
+    // waiting, brought to the front, and filled at once, the window sized to
+    // the text within the screen's free area.
+    void present(const std::optional<std::string>& title, const std::string& text,
+                 TextLayout layout = TextLayout::WholeLines);
     void Form_Activate();
     void Command3_Click();
     void mnuEditCopy_Click();
@@ -49,10 +57,14 @@ private:
     void present();
     void Form_Load();
     void Form_Resize();
+    // Within the screen's free area (the title bar on it), against its right
+    // edge, from its top.
     void placeOnScreen();
-    // As wide as the longest line of the text needs, within the screen, never
-    // narrower than designed.
-    void fitWidthToText(const QString& text);
+    // As large as the text needs: whole lines as wide as the longest, wrapped
+    // text at a reading width, and as many lines high; within the screen's
+    // free area, never narrower than designed.
+    void fitToText(const QString& text);
+    QRect freeArea() const;
     void toggleKeepOnTop();
 
     Tovel1& state_;
@@ -67,9 +79,11 @@ private:
     // What the box was last filled with, so that an activation that would put
     // the same text into an untouched box can leave it (and a long report) be.
     std::string loadedText_;
+    TextLayout layout_ = TextLayout::WholeLines;
+    QSize desiredOuter_;  // the size the text asks for, frame included
     bool loaded_ = false;
     bool closing_ = false;
-    bool placed_ = false;
+    QSize placedFrame_{-1, -1};  // the frame round the window when it was placed
 };
 
 // The text viewer's host: the windows that show texts call show(title, text).
