@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "TovelVersion.h"
@@ -14,4 +15,4 @@ inline constexpr const char* kTovelHelp =
     "Qt's own options (-platform, -style, ...) may come before FILE.\n"
     "\n"
     "The manual page tovel(1) says more.\n";
-inline constexpr const char* kTovelVersion = "tovel " TOVEL_VERSION "\n";
+inline constexpr const char* kTovelVersion = "tovel " TOVEL_VERSION "\n" TOVEL_LICENCE_NOTICE;

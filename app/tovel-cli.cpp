@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tovel-cli: prints what the windows would show, for scripts and tests.
 #include <cerrno>
 #include <cstdio>

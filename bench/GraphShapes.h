@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Damaged family graphs that once made the descendant counts slow, as GEDCOM

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // dateParse over every date text of a 40000-individual file.
 //
 //   bench_dates [benchmark flags] [FILE]

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The find window on a 40000-person file: a four-word search over all four
 // kinds (also on a 1000000-person file read whole), and every record
 // question from being picked to its result list.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every command that counts descendants, on the damaged graphs that once made
 // it slow: one circle of descent of 200, 2000 and 20000 people, and one man
 // listing the same spouse family 1000000 times. Each run starts from no

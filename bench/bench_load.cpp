@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loading a 40000-person file, and a 1000000-person one read whole, against a
 // plain reader that only splits each line into level, tag and value: the
 // reader's own work is the difference.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The relationship answer for two people with the longest ancestor lists:
 // in the generated 40000-person file, and in a built store where both have
 // full pedigrees of fourteen generations (each list reaches its 15000-entry

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The four reports of the main window, each built whole as the menu command
 // builds it: Basic and Given Names with their name tallies counted afresh on
 // a 10000-person file (the most namesCount takes), Child Naming on it too,
@@ -27,8 +28,8 @@ tovel::Tovel1& allDistinct() {
             // Spread over the alphabet so that the sorts have real work to do.
             const std::string key = std::to_string((i * 7919) % 100003);
             tovel::IndividualRecord& r = state.store.addIndividual(i);
-            r.name.append("G").append(key).append(" S").append(key).append(" /Name").append(key).append("/");
-            r.sex.assign(1, i % 2 ? 'M' : 'F');
+            r.name = "G" + key + " S" + key + " /Name" + key + "/";
+            r.sex = i % 2 ? "M" : "F";
         }
     }
     return state;
@@ -42,7 +43,7 @@ tovel::Tovel1& casePairs() {
         for (int i = 1; i <= tovel::kNamesCountLimit; ++i) {
             const std::string key = std::to_string((i / 2 * 7919) % 100003);
             tovel::IndividualRecord& r = state.store.addIndividual(i);
-            r.name.append("A /").append(i % 2 ? "Name" : "NAME").append(key).append("/");
+            r.name = std::string("A /") + (i % 2 ? "Name" : "NAME") + key + "/";
         }
     }
     return state;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The family tree on a 40000-person file: "family tree from top" (every
 // individual's descendant count, stored as it goes, from an empty cache; also
 // on a 1000000-person file read whole), and

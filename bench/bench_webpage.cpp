@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Create HTML (tovel.htm)" for the person with the most descendants in a
 // 40000-person file: the list, the page and the file written and renamed.
 #include <benchmark/benchmark.h>

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the benchmarks, generates a 40000-person and a 1000000-person file and
 # measures the load: Google Benchmark in-process, then the whole
 # `tovel-cli info` process on one core against a plain line splitter, with
 # peak memory (every file read whole).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh
+scripts/install-deps.sh --test
 command -v hyperfine >/dev/null || { [ "$(id -u)" -eq 0 ] && apt-get install -y -qq hyperfine >/dev/null || true; }
 scripts/build.sh build -DCMAKE_BUILD_TYPE=Release -DTOVEL_BUILD_BENCH=ON
 mkdir -p bench/out

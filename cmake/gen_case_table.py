@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes the simple case-mapping table of the casing helper.
 
 Reads UnicodeData.txt and keeps every code point that has a simple uppercase

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes the two tables that text decoding composes accented letters with.
 
 ComposeTable.inc: every primary composite of Unicode, as {base, mark,

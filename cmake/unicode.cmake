@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The casing helper's simple case mappings come from the system's Unicode data
 # (Debian's unicode-data package), turned into a table at build time.
 find_package(Python3 REQUIRED COMPONENTS Interpreter)

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The version is set once, by project(... VERSION) in CMakeLists.txt; the about
 # box, both programs' --version, the package and the manual pages take it
 # from here.

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes a large, realistic lineage-linked GEDCOM 5.5 file for benchmarks and
 for trying the viewer on a file of real size.
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes data/sample.ged, the bundled sample: an invented family over seven
 generations. Deterministic, so the file only changes when this script does.
 Run: python3 data/make_sample.py > data/sample.ged"""

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the fuzz targets share: quiet listeners, a canvas that draws nothing,
 // and a load straight from the fuzzer's bytes.

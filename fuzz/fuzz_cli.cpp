@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target: the tovel-cli layer itself, its commands' option parsing
 // and their output, plain and converted to UTF-8, on a fuzzed file. Input: the
 // GEDCOM file, the separator, then the command line, one word a line (the
@@ -52,29 +53,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     Cli cli;
     cli.state.todayOverride = DateParts{1, 6, 2024};
-    std::vector<std::string> args;
+    std::vector<std::string> line{words[0]};
     for (size_t i = 1; i < words.size(); ++i) {
         const std::string& w = words[i];
-        if (w == "--utf8") {
-            cli.utf8 = true;
-        } else if (w == "--png" || w == "--svg") {
-            ++i;  // pictures need a display platform and write files: not here
-        } else if ((w == "--surname-style" || w == "--surname-posn") && i + 1 < words.size()) {
-            int32_t v = 0;
-            if (parseInt(words[++i], v))
-                (w == "--surname-style" ? cli.state.settings.SurnameStyle : cli.state.settings.SurnamePosn) = v;
-        } else {
-            args.push_back(w);
+        // Pictures need a display platform and write files: not here.
+        if (w == "--png" || w == "--svg" || w.rfind("--png=", 0) == 0 || w.rfind("--svg=", 0) == 0) {
+            if (w.find('=') == std::string::npos) ++i;
+            continue;
         }
+        line.push_back(w);
     }
     // FILE stands first, after the report's kind.
-    const size_t fileAt = words[0] == "report" && !args.empty() ? 1 : 0;
-    args.insert(args.begin() + static_cast<std::ptrdiff_t>(fileAt), "fuzz.ged");
-    for (const Command& c : commands()) {
-        if (words[0] != c.name) continue;
-        cli.args = args;
-        cli.commandUsage = c.usage;
-        (void)c.run(cli);
-    }
+    const size_t fileAt = words[0] == "report" && line.size() > 1 ? 2 : 1;
+    line.insert(line.begin() + static_cast<std::ptrdiff_t>(fileAt), "fuzz.ged");
+    // The one parser every run of tovel-cli goes through, then the command.
+    if (readCommandLine(cli, line).outcome != Reading::Run || !cli.command) return 0;
+    int32_t v = 0;
+    if (cli.has("--surname-style") && parseInt(cli.option("--surname-style"), v)) cli.state.settings.SurnameStyle = v;
+    if (cli.has("--surname-posn") && parseInt(cli.option("--surname-posn"), v)) cli.state.settings.SurnamePosn = v;
+    (void)cli.command->run(cli);
     return 0;
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target: any bytes as a GEDCOM file load without a fault, and so
 // does everything the windows compute from the store afterwards.
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target: any help file and any key give a topic without a fault.
 // The first line of the input is the key, the rest the file's text.
 #include <cstdint>

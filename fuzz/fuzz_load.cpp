@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target: any bytes as a GEDCOM file load without a fault. Only the
 // load, so that the reader gets the executions the everything target spends
 // on the windows.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target: any settings file, and any values a settings store can
 // hold, read without a fault, and what reads the settings afterwards (the
 // options dialog, the recent files, the names and the tree of a small family)

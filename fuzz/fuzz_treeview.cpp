@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target: any saved tree view read into the tree window of a
 // small family, then drawn and worked on, without a fault.
 #include <cstdint>

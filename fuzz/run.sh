@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the fuzz targets (CMake option TOVEL_FUZZ, clang's libFuzzer with
 # ASan + UBSan) and runs each for a bounded time on a corpus seeded from the
 # test fixtures:
@@ -12,7 +13,7 @@ cd "$(dirname "$0")/.."
 secs=${1:-60}
 shift || true
 # clang and its fuzzer runtime come with the other packages.
-scripts/install-deps.sh
+scripts/install-deps.sh --test
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
   for t in fuzz/*.cpp; do targets+=("$(basename "$t" .cpp)"); done

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What a Debian system looks for besides the programs: manual pages, the
 # software centre's listing, bash completion and the package's own files in
 # /usr/share/doc; `cpack -G DEB` in the build tree then makes the package
@@ -58,8 +59,14 @@ install(FILES ${TOVEL_PACKAGING_OUT}/${TOVEL_APPSTREAM_ID}.metainfo.xml DESTINAT
 install(FILES ${CMAKE_SOURCE_DIR}/packaging/tovel-cli.bash
         DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions RENAME tovel-cli)
 
-# The copyright notice and the changelog every Debian package carries.
-configure_file(${CMAKE_SOURCE_DIR}/packaging/copyright.in ${TOVEL_PACKAGING_OUT}/copyright @ONLY)
+# The bundled sample, for trying the program and the package's own tests.
+install(FILES ${CMAKE_SOURCE_DIR}/data/sample.ged DESTINATION ${CMAKE_INSTALL_DOCDIR}/examples)
+
+# The copyright notice and the changelog every Debian package carries, and
+# lintian's overrides: the quick package (cpack) takes them from here, while
+# the source package in debian/ has debhelper install its own and turns this
+# off.
+option(TOVEL_INSTALL_PACKAGE_DOCS "Install the Debian copyright, changelog and lintian overrides" ON)
 configure_file(${CMAKE_SOURCE_DIR}/packaging/changelog.in ${TOVEL_PACKAGING_OUT}/changelog @ONLY)
 add_custom_command(
   OUTPUT ${TOVEL_PACKAGING_OUT}/changelog.gz
@@ -67,17 +74,17 @@ add_custom_command(
   DEPENDS ${TOVEL_PACKAGING_OUT}/changelog
   VERBATIM)
 list(APPEND TOVEL_PACKAGING_FILES ${TOVEL_PACKAGING_OUT}/changelog.gz)
-install(FILES ${TOVEL_PACKAGING_OUT}/copyright ${TOVEL_PACKAGING_OUT}/changelog.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
-
-install(FILES ${CMAKE_SOURCE_DIR}/packaging/lintian-overrides
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME tovel)
+if(TOVEL_INSTALL_PACKAGE_DOCS)
+  install(FILES ${CMAKE_SOURCE_DIR}/debian/copyright ${TOVEL_PACKAGING_OUT}/changelog.gz
+          DESTINATION ${CMAKE_INSTALL_DOCDIR})
+  install(FILES ${CMAKE_SOURCE_DIR}/packaging/lintian-overrides
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME tovel)
+endif()
 
 add_custom_target(tovel_packaging ALL DEPENDS ${TOVEL_PACKAGING_FILES})
 
 # cpack -G DEB: tovel_VERSION_ARCH.deb, its dependencies found by
-# dpkg-shlibdeps from the binaries. Qt's platform and SVG plugins come in the
-# same Debian packages as the libraries the binaries link, so they need no
-# entry of their own.
+# dpkg-shlibdeps from the binaries.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME tovel)
 set(CPACK_PACKAGE_VENDOR "The Tovel developers")
@@ -99,6 +106,10 @@ set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${TOVEL_HOMEPAGE}")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Qt finds its window system through plugins that Qt's libraries only
+# recommend: without them the program cannot open a window.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS qt6-qpa-plugins)
+set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 # The text viewer asks for Liberation Mono, whose letters are as wide as the
 # reports' columns expect.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS fonts-liberation2)

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # bash completion for tovel-cli                             -*- shell-script -*-
 # tovel-cli itself says what to offer (tovel-cli --complete WORDS...), from
 # its command table and report registry, so that the completion knows every

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The outputs of every tovel-cli command, to compare two builds byte for byte:
 #   scripts/cli-snapshot.sh CLI OUTDIR
 # runs every list, pages of each kind for a range of records, every report,

@@ -1,11 +1,22 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the tests, the screenshots and the Debian
-# package (its manual pages and checkers) need, and only those that are missing.
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Installs the Debian packages that are missing, and only those:
+#   scripts/install-deps.sh          what building and running the program need
+#   scripts/install-deps.sh --test   that and what the tests, the sanitizer and fuzz builds,
+#                                    the screenshots and the Debian packages and their checkers need
 set -euo pipefail
-pkgs=(build-essential cmake ninja-build qt6-base-dev qt6-svg-dev libgtest-dev libgmock-dev libbenchmark-dev
-      fonts-liberation2 unicode-data xvfb xauth xfonts-base xdotool imagemagick twm python3 ccache poppler-utils
-      clang clang-format libclang-rt-14-dev libzip-dev pkg-config
-      scdoc groff-base file lintian desktop-file-utils appstream bash-completion)
+# Building and running: the compiler and build tools, Qt, libzip, the Unicode data and
+# python3 for the casing tables, scdoc for the manual pages, Qt's window-system plugins
+# and the text viewer's font.
+pkgs=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev qt6-qpa-plugins libzip-dev
+      unicode-data python3 scdoc fonts-liberation2)
+if [ "${1:-}" = "--test" ]; then
+  pkgs+=(libgtest-dev libgmock-dev libbenchmark-dev ccache
+         clang clang-format libclang-rt-14-dev
+         xvfb xauth xfonts-base xdotool imagemagick twm poppler-utils
+         groff-base file lintian desktop-file-utils appstream bash-completion shared-mime-info
+         debhelper autopkgtest)
+fi
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

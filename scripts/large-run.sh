@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The large-file run: every command of tovel-cli on a generated file of
 # 40000 individuals (data/make_large.py), each as its own process, then the
 # windows driven offscreen over the same file; prints one table row per step
@@ -9,7 +10,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 n=${1:-40000}
-scripts/install-deps.sh
+scripts/install-deps.sh --test
 scripts/build.sh build -DCMAKE_BUILD_TYPE=Release -DTOVEL_BUILD_BENCH=ON >/dev/null
 
 root=$PWD

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Takes the README's pictures of every window of build/tovel, at 100 % and at
 # 200 % scaling (QT_SCALE_FACTOR=2), on the bundled sample opened from
 # ~/Genealogy as a user keeps it, on a virtual screen with a plain window

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // list and page: the record browser's caption and grid rows.
 #include <array>
 #include <cstdio>

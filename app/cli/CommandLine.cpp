@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading the command line by the command table: one parser for every
 // command, its usage line and what the completion offers.
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/Commands.h"
 #include "find/Queries.h"
 #include "reports/ReportRegistry.h"
@@ -110,6 +111,11 @@ const std::vector<Command>& commands() {
          {{"FILE", Positional::File}, {"N", Positional::Record}},
          {},
          runHtml},
+        {"check",
+         "the file check: the file's structure, links and chronology, one finding a line; status 1 with errors",
+         {{"FILE", Positional::File}},
+         {{"--json", "one JSON object a finding"}},
+         runCheck},
     };
     return table;
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "cli/Cli.h"
@@ -15,5 +16,6 @@ int runQuery(Cli& cli);
 int runCounts(Cli& cli);
 int runTree(Cli& cli);
 int runHtml(Cli& cli);
+int runCheck(Cli& cli);
 
 }  // namespace tovel::cli

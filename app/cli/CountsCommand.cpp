@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // counts: the tree's "Count descendents" message for one person.
 #include "cli/Commands.h"
 #include "lineage/DescendentCounts.h"

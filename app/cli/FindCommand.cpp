@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // find: the find window's text search, its result label and list.
 #include "cli/Commands.h"
 #include "cli/FindOutput.h"

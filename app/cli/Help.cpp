@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/Help.h"
 
 #include "TovelVersion.h"
@@ -86,7 +87,7 @@ std::string manualEntries() {
     return text;
 }
 
-std::string versionText() { return "tovel-cli " TOVEL_VERSION "\n"; }
+std::string versionText() { return "tovel-cli " TOVEL_VERSION "\n" TOVEL_LICENCE_NOTICE; }
 
 std::string manualReports() {
     std::string text;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // html: the tree's "Create HTML (tovel.htm)" for one person, into the
 // current directory; only its messages are printed.
 #include "cli/Commands.h"

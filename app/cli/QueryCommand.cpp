@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // query: one of the find window's record questions, its result label and list.
 #include "cli/Commands.h"
 #include "cli/FindOutput.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // relationship: the answer the text viewer shows for the person in view (A)
 // and the marked person (B).
 #include "cli/Commands.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // report: the text of one of the main window's reports.
 #include "cli/Commands.h"
 #include "reports/ReportRegistry.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tree: the tables of the tree window as its first showing (or the eldest
 // line) prepares them.
 #include "cli/Commands.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tree --png and --svg: the picture of the tree window, as an image of the
 // window's area or as a drawing of the whole tree.
 #include "cli/TreePictures.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes a GEDCOM file of one-line records ("0 @I1@ INDI"), the shape where a
 record's fixed cost is all it costs: --mixed cycles individuals, families,
 sources and notes."""

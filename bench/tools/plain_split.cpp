@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The whole-process yardstick for `tovel-cli info`: read and split, nothing more.
 #include <cstdio>
 

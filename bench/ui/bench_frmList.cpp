@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opening "all individuals" and "all families" on a 40000-person file (and a
 // 1000000-person one read whole) in the real browser window: the main
 // window's choice, the activation, the model over the rows and the first

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tree window's first picture on a 40000-person file once "family tree
 // from top" has stored every count: the window made and shown (the font, the
 // most-descendants line prepared and laid out in real text measures) and its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The windows' part of scripts/large-run.sh: the desktop program's windows on
 // the offscreen platform, driven as a user would over one large file, each
 // step timed, with the process's peak memory so far after it:

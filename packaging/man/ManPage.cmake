@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # One manual page: scdoc turns IN into OUT, dated by EPOCH, and gzip makes
 # OUT.gz beside it. With CLI, the built tovel-cli, its --scdoc reports text (the
 # report registry's list) stands for %TOVEL_CLI_REPORTS% first.

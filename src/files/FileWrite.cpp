@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "files/FileWrite.h"
 
 #include <fcntl.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tree window's commands that re-root the picture and save or open the
 // view; the work is in TreeReroot and TreeViewFile.
 #include "tree/TreeCommands.h"

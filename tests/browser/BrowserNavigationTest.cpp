@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // History, stepping, links, toolbar and keys of the browser.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The lists and pages the browser builds, as tovel-cli prints them.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's list choice: guards, the value taken from Text1, the request.
 #include "browser/ListChoice.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tovel-cli list and page: the framing, the arguments, the settings they honour.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command line as the command table declares it: one parser for every
 // command, its errors, --help anywhere, "--" and --name=value; and the
 // manual page's entries, which must say what the table does.
@@ -39,7 +40,7 @@ TEST(CliCommandLine, MalformedLinesSayWhyWithTheCommandsUsage) {
         {{"relationship", f, "1", "b"}, "tovel-cli: B must be a number\nusage: tovel-cli relationship FILE A B\n"},
         {{"--", "--utf8", "info", f},
          "tovel-cli: unknown command --utf8\nusage: tovel-cli COMMAND FILE [ARGS...]  (commands: info, report, "
-         "relationship, list, page, find, query, counts, tree, html)\n"},
+         "relationship, list, page, find, query, counts, tree, html, check)\n"},
     };
     for (const auto& c : cases) {
         const auto r = runCli(c.args);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tovel-cli find and query: the result label and list, the arguments.
 #include <gtest/gtest.h>
 

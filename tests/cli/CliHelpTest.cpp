@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tovel-cli --help: the usage of every command, as its own errors give it.
 #include <gtest/gtest.h>
 

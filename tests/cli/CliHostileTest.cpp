@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every tovel-cli command on hostile files ends, exits 0, and says nothing on
 // stderr but the load's messages and the messages its command has; an endless
 // device and a 100 MB file end too.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tovel-cli html: the page file in the current directory, messages on stderr.
 #include <gtest/gtest.h>
 #include <unistd.h>

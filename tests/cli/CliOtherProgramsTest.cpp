@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Files as other programs write them, read through tovel-cli and checked whole:
 // cross-references of every form, second names and events, suffixes, notes on
 // their record line, GEDCOM 7 and its GEDZIP archives.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tovel-cli relationship: the answer text as the viewer holds it, the arguments.
 #include <gtest/gtest.h>
 

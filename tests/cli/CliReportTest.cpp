@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tovel-cli report: the four texts as the text viewer would hold them.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tree --svg: the whole tree as a drawing, also where it is wider than the
 // window.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tovel-cli --utf8: the texts as the windows show them, instead of the stored bytes.
 #include <gtest/gtest.h>
 

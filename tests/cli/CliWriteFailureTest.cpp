@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What tovel-cli does when it cannot write what it was asked to: status 1,
 // the reason on stderr, and the earlier file left whole.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The record questions: seeds, best values, ties in store order, the
 // collecting questions, the questions with N and the limit of 200.
 #include "find/Queries.h"

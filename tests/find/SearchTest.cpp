@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The text search: words, search texts, comparison, limits, the result list
 // and the opening of results.
 #include "find/Search.h"

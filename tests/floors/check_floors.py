@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Reads every #include of src/ and app/, quoted or in angle brackets,
 against the floors table (src/floors.txt), and fails on:
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fails when a source file is not laid out as .clang-format says:
 #   check_format.sh SOURCE_DIR
 set -euo pipefail

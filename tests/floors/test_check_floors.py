@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The floors checker over a small house of its own: a clean tree first,
 then one change to it per case and the faults the checker must report."""
 import os

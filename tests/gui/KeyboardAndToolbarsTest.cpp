@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every window without a mouse: Tab walks all its controls in the order of
 // the layout and comes back to the start, and every toolbar button shows a
 // picture and its tooltip.

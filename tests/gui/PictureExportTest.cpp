@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The picture export over a drawing of its own: each format, the area alone
 // or the whole picture, and the formats by the file's ending.
 #include "platform/PictureExport.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Print on a system without a printer: the real dialog, not a test's stand-in.
 #include <gtest/gtest.h>
 
@@ -15,14 +16,18 @@ namespace {
 TEST(PrintSeam, WithoutAPrinterSaysItSavesAPdfFile) {
     PrintSeam seam;
     seam.hasPrinter = [] { return false; };
+    seam.choosePageFit = [](QWidget*, PageGrid) { return PageFit::OnePage; };
     QString caption;
     QStringList filters;
     QTimer::singleShot(0, [&] {
-        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        ASSERT_NE(dialog, nullptr);
-        caption = dialog->windowTitle();
-        filters = dialog->nameFilters();
-        dialog->reject();
+        QWidget* modal = QApplication::activeModalWidget();
+        // Whatever dialog stands there is closed, so that a wrong one fails the test instead of hanging it.
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        if (dialog) {
+            caption = dialog->windowTitle();
+            filters = dialog->nameFilters();
+        }
+        if (auto* shown = qobject_cast<QDialog*>(modal)) shown->reject();
     });
     const PrintOutcome outcome = seam.print(
         nullptr, QSizeF(100, 50), [](QPainter&) {}, "Tree");

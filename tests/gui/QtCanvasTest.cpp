@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The QPainter canvas on images: the unit mapping, fonts as really obtained,
 // drawing at any pixel ratio and onto a device of another resolution.
 #include "platform/QtCanvas.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The find window driven through its real widgets on the offscreen platform,
 // with the browser it opens.
 #include "WindowTestFixture.h"
@@ -390,7 +391,7 @@ TEST(frmFind, TheKeyboardMovesThroughTheQuestionsAndEnterRunsOne) {
     t.control<QLineEdit>("Text2")->setText("5");
     questions->setFocus();
     QTest::keyClick(questions, Qt::Key_Return);
-    EXPECT_EQ(t.text("Label2"), "Results (0 item found)");
+    EXPECT_EQ(t.text("Label2"), "Results (no items found)");
 }
 
 TEST(frmFind, TopOutlivesTheWindow) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window when another file is opened over the one it shows: while
 // it is read, when it cannot be, when its load is cancelled, and what the
 // other windows keep of the file that goes.

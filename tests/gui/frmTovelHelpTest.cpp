@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's Help menu, About, View, Gedcom version and View, Options.
 #include <gtest/gtest.h>
 

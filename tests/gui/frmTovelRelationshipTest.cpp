@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's View, Find relationship: mark, then answer in the text viewer.
 #include <gtest/gtest.h>
 

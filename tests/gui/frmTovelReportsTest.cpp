@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's four report commands: each shows its report in the text viewer.
 #include <gtest/gtest.h>
 

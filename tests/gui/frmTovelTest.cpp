@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "RecordingSink.h"
 #include "WindowTestFixture.h"
 #include "shell/ui/frmTovel.h"
@@ -257,6 +258,10 @@ TEST_F(frmTovelTest, ADroppedFileOpens) {
     EXPECT_EQ(caption(), file.path() + " (3 individuals, 1 families)");
     EXPECT_EQ(QDir::currentPath().toStdString(), std::filesystem::path(file.path()).parent_path().string());
     EXPECT_EQ(state_.settings.recentFiles.paths[1], file.path());
+    // The longer ending that GEDCOM 7 and other writers use is taken too.
+    TempGedcom longer(kSmallFile, ".gedcom");
+    EXPECT_TRUE(drop(longer.path()));
+    EXPECT_EQ(caption(), longer.path() + " (3 individuals, 1 families)");
 }
 
 TEST_F(frmTovelTest, ManyFailingLinesAreCappedAndCounted) {

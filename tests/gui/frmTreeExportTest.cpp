@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // File, "Export picture..." of the tree window: the whole tree as SVG or PDF.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tree window follows its options at once: the View checks and the name
 // settings lay the drawn tree out again, names without a surname show none,
 // qualified years show their mark, and a small tree stands in the window's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Re-rooting and the saved view through the tree window's real widgets on
 // the offscreen platform.
 #include <gtest/gtest.h>

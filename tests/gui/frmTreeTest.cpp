@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The family tree window driven through its real widgets on the offscreen
 // platform, opened the way the user opens it.
 #include "RecordingSink.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tree window's view of a tree larger than the window: scrolling over
 // the whole of it, zoom, panning, and a window that keeps within the screen.
 #include <gtest/gtest.h>

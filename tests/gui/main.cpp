@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Window tests drive the real widgets on the offscreen platform.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The descendant walk reuses the totals of a part it has walked before; these
 // tests hold it to the plain walk, which goes down every line again, on
 // random family graphs with repeated children, missing records, stored counts

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Hostile files load with the reader's messages only, hold what they say, and
 // every window command on them ends with the messages its Part has and no
 // other; run in-process so that the sanitizer build checks all of it.

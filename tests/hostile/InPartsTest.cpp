@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The scans that a large file runs in parts side by side: cut into many small
 // parts, they give what one pass in order gives.
 #include "records/InParts.h"

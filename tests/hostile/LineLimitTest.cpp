@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The reader's line-length limit: an endless or monstrous line ends the load
 // with one message and keeps what came before it; pipes still read.
 #include <gtest/gtest.h>

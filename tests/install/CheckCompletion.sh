@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The bash completion of tovel-cli offers what the program takes: its
 # commands and kinds as tovel-cli --help names them, option values, and
 # GEDCOM files and archives where a FILE belongs. The completion asks the
@@ -47,7 +48,7 @@ expect() {
     fi
 }
 
-[[ $(wc -w <<<"$commands") -eq 10 && -n $reports && -n $lists && -n $pages ]] ||
+[[ $(wc -w <<<"$commands") -eq 11 && -n $reports && -n $lists && -n $pages ]] ||
     { echo "cannot read the commands from tovel-cli --help:"; echo "$help"; exit 1; }
 files='B.GED a.ged c.gdz sub'
 expect 'tovel-cli ' "$commands"

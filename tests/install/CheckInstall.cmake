@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # cmake --install into a fresh prefix puts every file where the program and
 # the desktop look for it:
 #   cmake -DBUILD=dir -DPREFIX=dir -DSAMPLE=file.ged -DVERSION=x.y -P CheckInstall.cmake
@@ -14,7 +15,8 @@ foreach(f IN LISTS TOVEL_INSTALLED_FILES)
   endif()
 endforeach()
 file(READ "${PREFIX}/share/applications/tovel.desktop" entry)
-foreach(line "Exec=tovel %f" "Icon=tovel" "MimeType=application/x-gedcom;")
+foreach(line "Exec=tovel %f" "Icon=tovel"
+             "MimeType=application/x-gedcom;text/vnd.familysearch.gedcom;application/vnd.familysearch.gedcom+zip;")
   string(FIND "${entry}" "${line}" at)
   if(at LESS 0)
     message(FATAL_ERROR "tovel.desktop lacks ${line}")
@@ -31,7 +33,9 @@ foreach(program tovel tovel-cli)
   execute_process(COMMAND "${CMAKE_COMMAND}" -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY --unset=QT_QPA_PLATFORM
                           "${PREFIX}/bin/${program}" --version
                   RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 30)
-  if(NOT rc EQUAL 0 OR NOT out STREQUAL "${program} ${VERSION}\n" OR NOT err STREQUAL "")
+  # The name and version first, then the licence, as GNU programs print them.
+  if(NOT rc EQUAL 0 OR NOT out MATCHES "^${program} ${VERSION}\nCopyright \\(C\\) [0-9]+ The Tovel developers\nLicense GPL-3\\.0-or-later: "
+     OR NOT err STREQUAL "")
     message(FATAL_ERROR "${program} --version: status ${rc}, printed '${out}' '${err}'")
   endif()
   execute_process(COMMAND "${CMAKE_COMMAND}" -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY --unset=QT_QPA_PLATFORM

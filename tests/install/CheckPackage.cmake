@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # cpack makes the Debian package from the build tree; it holds exactly the
 # installed files, depends on what its binaries link, and Debian's checkers
 # find nothing wrong with it or with what it ships:
@@ -13,7 +14,8 @@ function(run what)
   set(err "${err}" PARENT_SCOPE)
 endfunction()
 
-foreach(tool cpack dpkg dpkg-deb lintian desktop-file-validate appstreamcli groff gzip)
+foreach(tool cpack dpkg dpkg-deb dpkg-query lintian desktop-file-validate appstreamcli groff gzip ar
+             update-mime-database)
   find_program(${tool}_exe ${tool})
   if(NOT ${tool}_exe)
     message(FATAL_ERROR "${tool} not found: scripts/install-deps.sh installs it")
@@ -48,10 +50,29 @@ if(NOT shipped STREQUAL expected)
   message(FATAL_ERROR "the package holds\n  ${shipped}\ninstead of\n  ${expected}")
 endif()
 
+# It installs beside every other package (Gramps ships GEDCOM's MIME icon,
+# shared-mime-info its type): no file it holds belongs to another package.
+set(paths "")
+foreach(f IN LISTS shipped)
+  list(APPEND paths "/usr/${f}")
+endforeach()
+execute_process(COMMAND ${dpkg-query_exe} --search ${paths} OUTPUT_VARIABLE owners ERROR_QUIET)
+string(REGEX REPLACE "(^|\n)tovel: [^\n]*" "" owners "${owners}")
+string(STRIP "${owners}" owners)
+if(NOT owners STREQUAL "")
+  message(FATAL_ERROR "files that other packages ship:\n${owners}")
+endif()
+
+run("ar t" ${ar_exe} t "${deb}")
+if(NOT out MATCHES "\ndata\\.tar\\.xz\n")
+  message(FATAL_ERROR "the package is not compressed with xz:\n${out}")
+endif()
+
 # Fields: the version set in CMake, dependencies found from the binaries
 # (Qt's widgets library only reaches them that way).
 run("dpkg-deb --field" ${dpkg-deb_exe} --field "${deb}" Package Version Depends)
 if(NOT out MATCHES "Package: tovel\n" OR NOT out MATCHES "Version: ${VERSION}\n"
+   OR NOT out MATCHES "Depends: [^\n]*qt6-qpa-plugins"
    OR NOT out MATCHES "Depends: [^\n]*libc6 \\(>= [^\n]*libqt6widgets6 \\(>= ")
   message(FATAL_ERROR "package fields:\n${out}")
 endif()
@@ -68,6 +89,23 @@ run("dpkg-deb --extract" ${dpkg-deb_exe} --extract "${deb}" "${root}")
 run("desktop-file-validate" ${desktop-file-validate_exe} "${root}/usr/share/applications/tovel.desktop")
 if(NOT out STREQUAL "")
   message(FATAL_ERROR "desktop-file-validate:\n${out}")
+endif()
+# The MIME types, merged with the shared database's as a desktop merges them:
+# GEDZIP archives are a zip of their own, and GEDCOM 7's text type is the
+# GEDCOM type the database already has.
+set(mime "${OUT}/mime")
+file(MAKE_DIRECTORY "${mime}/packages")
+file(COPY /usr/share/mime/packages/freedesktop.org.xml "${root}/usr/share/mime/packages/tovel.xml"
+     DESTINATION "${mime}/packages")
+run("update-mime-database" ${update-mime-database_exe} "${mime}")
+file(READ "${mime}/globs2" globs)
+file(READ "${mime}/aliases" aliases)
+file(READ "${mime}/subclasses" subclasses)
+if(NOT globs MATCHES "\n[0-9]+:application/vnd\\.familysearch\\.gedcom\\+zip:\\*\\.gdz\n"
+   OR NOT globs MATCHES "\n[0-9]+:application/x-gedcom:\\*\\.ged\n"
+   OR NOT aliases MATCHES "(^|\n)text/vnd\\.familysearch\\.gedcom application/x-gedcom\n"
+   OR NOT subclasses MATCHES "(^|\n)application/vnd\\.familysearch\\.gedcom\\+zip application/zip\n")
+  message(FATAL_ERROR "MIME types:\n${globs}\n${aliases}\n${subclasses}")
 endif()
 file(GLOB metainfo "${root}/usr/share/metainfo/*.metainfo.xml")
 run("appstreamcli validate" ${appstreamcli_exe} validate --no-net --pedantic ${metainfo})

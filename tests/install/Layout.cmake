@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Every file that cmake --install and the Debian package put in place,
 # relative to the prefix (/usr for the package).
 set(TOVEL_INSTALLED_FILES
@@ -7,11 +8,13 @@ set(TOVEL_INSTALLED_FILES
     share/applications/tovel.desktop
     share/mime/packages/tovel.xml
     share/icons/hicolor/scalable/apps/tovel.svg
-    share/icons/hicolor/scalable/mimetypes/application-x-gedcom.svg
     share/man/man1/tovel.1.gz
     share/man/man1/tovel-cli.1.gz
     share/metainfo/io.github.pellandor.tovel.metainfo.xml
     share/bash-completion/completions/tovel-cli
-    share/doc/tovel/copyright
-    share/doc/tovel/changelog.gz
-    share/lintian/overrides/tovel)
+    share/doc/tovel/examples/sample.ged)
+# The Debian files of the quick package, which the source package's build
+# leaves to debhelper (PACKAGE_DOCS=OFF).
+if(NOT DEFINED PACKAGE_DOCS OR PACKAGE_DOCS)
+  list(APPEND TOVEL_INSTALLED_FILES share/doc/tovel/copyright share/doc/tovel/changelog.gz share/lintian/overrides/tovel)
+endif()

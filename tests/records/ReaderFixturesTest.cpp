@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Files as real programs write them: padded and indented lines, byte-order
 // marks, UTF-16, ANSEL and Windows-1252. Each fixture holds the same family.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Gedcom Integrity report: the missing-data counts and the warning lines.
 #include <gtest/gtest.h>
 

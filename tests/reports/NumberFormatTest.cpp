@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The count and pattern texts every report line is made of.
 #include <gtest/gtest.h>
 

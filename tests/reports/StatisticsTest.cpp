@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The frame of every report, the Basic report and the name tallies it reads.
 #include <gtest/gtest.h>
 

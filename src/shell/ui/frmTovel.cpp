@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/ui/frmTovel.h"
 
 #include "shell/ui/WindowHub.h"
@@ -82,13 +83,15 @@ std::string currentDirectory() {
     return std::filesystem::current_path(ec).string();
 }
 
-// The local .ged or .gdz file among dropped URLs; empty when there is none.
+// The local GEDCOM file (.ged, .gedcom, .gdz) among dropped URLs; empty when
+// there is none.
 std::string droppedGedcomFile(const QMimeData* data) {
     if (!data || !data->hasUrls()) return std::string();
     for (const QUrl& url : data->urls()) {
         if (!url.isLocalFile()) continue;
         const QString file = url.toLocalFile();
-        if (file.endsWith(".ged", Qt::CaseInsensitive) || file.endsWith(".gdz", Qt::CaseInsensitive))
+        if (file.endsWith(".ged", Qt::CaseInsensitive) || file.endsWith(".gedcom", Qt::CaseInsensitive) ||
+            file.endsWith(".gdz", Qt::CaseInsensitive))
             return QFile::encodeName(file).toStdString();
     }
     return std::string();
@@ -156,6 +159,8 @@ void frmTovel::buildMenus() {
             mnuViewMoreStatistics = namedSubmenu(view, "mnuViewMoreStatistics", "More Statistics");
         }
     }
+    mnuViewFileCheck = namedAction(view, "mnuViewFileCheck", "File check");
+    connect(mnuViewFileCheck, &QAction::triggered, this, &frmTovel::mnuViewFileCheck_Click);
     mnuViewGedcomVersion = namedAction(view, "mnuViewGedcomVersion", "Gedcom version");
     mnuFindRel = namedAction(view, "mnuFindRel", "Find relationship");
     mnuFindRel->setCheckable(true);
@@ -388,8 +393,8 @@ void frmTovel::Form_Load() {
 
 void frmTovel::setMenus(bool flag) {
     for (QWidget* w : std::initializer_list<QWidget*>{Combo3, Combo2, Command10, Command11, Text1}) w->setEnabled(flag);
-    for (QAction* a :
-         {mnuViewStatistics, mnuViewMoreStatistics->menuAction(), mnuViewGedcomVersion, mnuViewFind, toolbarFind})
+    for (QAction* a : {mnuViewStatistics, mnuViewMoreStatistics->menuAction(), mnuViewFileCheck, mnuViewGedcomVersion,
+                       mnuViewFind, toolbarFind})
         a->setEnabled(flag);
     showStartScreen(!flag);
 }
@@ -556,6 +561,19 @@ void frmTovel::Image1_Click() {
 }
 
 void frmTovel::mnuViewFind_Click() { windows_->showFind(); }
+
+void frmTovel::mnuViewFileCheck_Click() {
+    if (!check_) {
+        const std::string settings = settingsFilePath();
+        const std::string folder = settings.substr(0, settings.rfind('/') + 1);
+        check_ = new frmCheck(*windows_, folder + "Tovel-checked.txt", this);
+        check_->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    const BusyPointer busy;
+    check_->showFile(state_.store.CurrentFilePath, state_.today());
+    check_->show();
+    check_->raise();
+}
 
 void frmTovel::mnuViewGedcomVersion_Click() {
     sink_.titledMessage(kHeaderInfoTitle, headerInformationText(state_.store));

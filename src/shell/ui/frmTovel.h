@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QElapsedTimer>
@@ -9,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "check/ui/frmCheck.h"
 #include "platform/BusyPointer.h"
 #include "records/GedcomReader.h"
 #include "relationship/Relationship.h"
@@ -89,6 +91,7 @@ private:
     void mnufPrev_Click(int place);
     void mnuFileExit_Click();
     void mnuViewFind_Click();
+    void mnuViewFileCheck_Click();
     void mnuViewGedcomVersion_Click();
     void mnuViewOptions_Click();
     void mnuViewAbout_Click();
@@ -131,6 +134,8 @@ private:
     LoadMessageCap cap_;
     // The store the load under way reads into; it exists only during the load.
     std::unique_ptr<RecordStore> incoming_;
+    QPointer<frmCheck> check_;
+    QAction* mnuViewFileCheck = nullptr;
     bool fileOpen_ = false;          // a file has been read into the shared store
     bool cancelRequested_ = false;   // Command12 was clicked during this load
     bool lastLoadReplaced_ = false;  // the last load took the place of the open file

@@ -1,0 +1,195 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "check/FileCheck.h"
+
+namespace tovel::check {
+namespace {
+
+constexpr DateParts kToday{1, 6, 2024};
+
+// A header, the records given, a trailer.
+std::string file(const std::string& records, const std::string& version = "5.5.1",
+                 const std::string& charset = "UTF-8") {
+    return "0 HEAD\n1 GEDC\n2 VERS " + version + "\n1 CHAR " + charset + "\n" + records + "0 TRLR\n";
+}
+
+// Two partners and a child, linked both ways, every date in order.
+const std::string kFamily =
+    "0 @I1@ INDI\n1 NAME Adam /Ash/\n1 SEX M\n1 BIRT\n2 DATE 1 JAN 1800\n1 DEAT\n2 DATE 1860\n1 FAMS @F1@\n"
+    "0 @I2@ INDI\n1 NAME Eve /Elm/\n1 SEX F\n1 BIRT\n2 DATE 1802\n1 DEAT\n2 DATE 1870\n1 FAMS @F1@\n"
+    "0 @I3@ INDI\n1 NAME Cain /Ash/\n1 SEX M\n1 BIRT\n2 DATE 1825\n1 DEAT\n2 DATE BET 1880 AND 1885\n1 FAMC @F1@\n"
+    "0 @F1@ FAM\n1 HUSB @I1@\n1 WIFE @I2@\n1 CHIL @I3@\n1 MARR\n2 DATE 1824\n";
+
+std::string replaced(std::string text, const std::string& from, const std::string& to) {
+    const size_t at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    if (at != std::string::npos) text.replace(at, from.size(), to);
+    return text;
+}
+
+TEST(FileCheck, CleanFileHasNoFinding) {
+    const CheckResult r = checkBytes(file(kFamily), CheckOptions{}, kToday);
+    for (const Finding& f : r.findings) ADD_FAILURE() << f.rule << " line " << f.line << ": " << f.message;
+    EXPECT_EQ(r.version, "5.5.1");
+    EXPECT_EQ(r.treeSizes, std::vector<int32_t>{3});
+}
+
+// Each rule on a fixture of its own: the rule, its severity and the line it names.
+struct RuleCase {
+    const char* name;
+    std::string text;
+    const char* rule;
+    Severity severity;
+    int64_t line;
+};
+
+std::vector<RuleCase> ruleCases() {
+    const std::string f = file(kFamily);
+    // Line numbers in kFamily's file: the header takes lines 1-4, @I1@ starts at 5.
+    return {
+        {"no level", replaced(f, "1 NAME Adam", "NAME Adam"), "no-level", Severity::Error, 6},
+        {"level jump", replaced(f, "1 NAME Adam /Ash/\n", "1 NAME Adam /Ash/\n3 NOTE x\n"), "level-jump",
+         Severity::Error, 7},
+        {"no tag", replaced(f, "1 NAME Adam /Ash/\n", "1 @X1@\n"), "no-tag", Severity::Error, 6},
+        {"unknown tag", replaced(f, "1 NAME Adam", "1 NAMX Adam"), "unknown-tag", Severity::Warning, 6},
+        {"tag of another version", replaced(f, "1 NAME Adam /Ash/\n", "1 NAME Adam /Ash/\n1 UID 1234\n"), "tag-version",
+         Severity::Warning, 7},
+        {"CONC in 7.0", file(replaced(kFamily, "1 NAME Adam /Ash/\n", "1 NAME Adam /Ash/\n2 CONC x\n"), "7.0"),
+         "tag-version", Severity::Warning, 7},
+        {"tag out of place", replaced(f, "1 NAME Adam /Ash/\n", "1 NAME Adam /Ash/\n1 CHIL @I3@\n"), "tag-place",
+         Severity::Warning, 7},
+        {"extension tag noted", replaced(f, "1 NAME Adam /Ash/\n", "1 NAME Adam /Ash/\n1 _UID 1\n"), "extension-tag",
+         Severity::Note, 7},
+        {"empty family", replaced(f, "0 TRLR", "0 @F9@ FAM\n0 TRLR"), "empty-family", Severity::Error, 35},
+        {"empty event", replaced(f, "1 SEX M\n", "1 SEX M\n1 CHR\n"), "empty-event", Severity::Warning, 8},
+        {"bad date", replaced(f, "2 DATE 1 JAN 1800", "2 DATE 31 FEB 1800"), "date-form", Severity::Error, 9},
+        {"date phrase is a date", replaced(f, "2 DATE 1 JAN 1800", "2 DATE (spring, before the flood)"), "old-age",
+         Severity::Warning, 0},
+        {"bad sex", replaced(f, "1 SEX M", "1 SEX male"), "sex-form", Severity::Error, 7},
+        {"bad age", replaced(f, "1 SEX M\n", "1 SEX M\n1 CHR\n2 AGE about ten\n"), "age-form", Severity::Warning, 9},
+        {"record after trailer", f + "0 @I9@ INDI\n", "after-trailer", Severity::Error, 36},
+        {"no header", replaced(f, "0 HEAD\n1 GEDC\n2 VERS 5.5.1\n1 CHAR UTF-8\n", ""), "no-header", Severity::Error, 1},
+        {"no trailer", replaced(f, "0 TRLR\n", ""), "no-trailer", Severity::Error, 34},
+        {"not UTF-8", replaced(f, "Adam", "Ad\xe9m"), "encoding", Severity::Error, 6},
+        {"not ASCII", file(replaced(kFamily, "Adam", "Ad\xc3\xa9m"), "5.5.1", "ASCII"), "encoding", Severity::Error, 6},
+        {"split character", replaced(f, "1 NAME Adam /Ash/\n", "1 NOTE Ad\xc3\n2 CONC \xa9m\n"), "split-character",
+         Severity::Warning, 6},
+        {"missing target", replaced(f, "1 HUSB @I1@", "1 HUSB @I7@"), "missing-target", Severity::Error, 30},
+        {"wrong kind", replaced(f, "1 FAMC @F1@", "1 FAMC @I1@"), "wrong-target", Severity::Error, 28},
+        {"duplicate xref", replaced(f, "0 @I3@ INDI", "0 @I2@ INDI"), "duplicate-xref", Severity::Error, 21},
+        {"CHIL without FAMC", replaced(f, "1 FAMC @F1@\n", ""), "one-way-chil", Severity::Error, 31},
+        {"FAMC without CHIL", replaced(f, "1 CHIL @I3@\n", ""), "one-way-famc", Severity::Error, 28},
+        {"HUSB without FAMS", replaced(f, "2 DATE 1860\n1 FAMS @F1@\n", "2 DATE 1860\n"), "one-way-partner",
+         Severity::Error, 29},
+        {"FAMS without HUSB", replaced(f, "1 HUSB @I1@\n", ""), "one-way-fams", Severity::Error, 12},
+        {"person in no family", replaced(f, "0 TRLR", "0 @I9@ INDI\n0 TRLR"), "no-family", Severity::Note, 35},
+        {"baptism before birth", replaced(f, "1 SEX M\n", "1 SEX M\n1 CHR\n2 DATE 1799\n"), "baptism-before-birth",
+         Severity::Error, 9},
+        {"death before birth", replaced(f, "2 DATE 1860", "2 DATE 1799"), "death-before-birth", Severity::Error, 11},
+        {"burial before death", replaced(f, "2 DATE 1860\n", "2 DATE 1860\n1 BURI\n2 DATE 1859\n"),
+         "burial-before-death", Severity::Error, 13},
+        {"marriage before birth", replaced(f, "2 DATE 1824", "2 DATE 1790"), "marriage-before-birth", Severity::Error,
+         34},
+        {"marriage after death", replaced(f, "2 DATE 1824", "2 DATE 1865"), "marriage-after-death", Severity::Error,
+         34},
+        {"born after mother's death", replaced(f, "2 DATE 1870", "2 DATE 1820"), "born-after-mother-death",
+         Severity::Error, 32},
+        {"born long after father's death", replaced(f, "2 DATE 1860", "2 DATE 1823"), "born-after-father-death",
+         Severity::Error, 32},
+        {"old at death", replaced(f, "2 DATE 1860", "2 DATE 1895"), "old-age", Severity::Warning, 11},
+        {"young at marriage", replaced(f, "2 DATE 1802", "2 DATE 1810"), "young-marriage", Severity::Warning, 34},
+        {"old father", replaced(replaced(f, "2 DATE 1 JAN 1800", "2 DATE 1755"), "2 DATE 1860", "2 DATE 1840"),
+         "old-father", Severity::Warning, 32},
+        {"spouses far apart", replaced(f, "2 DATE 1 JAN 1800", "2 DATE 1760"), "spouse-age-gap", Severity::Warning, 29},
+        {"too many spouses",
+         replaced(f, "1 FAMS @F1@\n", "1 FAMS @F1@\n1 FAMS @F2@\n1 FAMS @F3@\n1 FAMS @F4@\n") +
+             "0 @F2@ FAM\n1 HUSB @I1@\n0 @F3@ FAM\n1 HUSB @I1@\n0 @F4@ FAM\n1 HUSB @I1@\n",
+         "many-spouses", Severity::Warning, 5},
+        {"born on the marriage day",
+         replaced(replaced(f, "2 DATE 1 JAN 1800", "2 DATE 1 JAN 1780"), "2 DATE 1824", "2 DATE 1 JAN 1780"),
+         "birth-equals-marriage", Severity::Warning, 9},
+        {"no death over 110", replaced(f, "1 DEAT\n2 DATE BET 1880 AND 1885\n", ""), "no-death", Severity::Note, 0},
+    };
+}
+
+TEST(FileCheck, EachRuleFindsItsLine) {
+    for (const RuleCase& c : ruleCases()) {
+        SCOPED_TRACE(c.name);
+        const CheckResult r = checkBytes(c.text, CheckOptions{}, kToday);
+        const auto it =
+            std::find_if(r.findings.begin(), r.findings.end(), [&](const Finding& f) { return f.rule == c.rule; });
+        if (std::string(c.name) == "date phrase is a date") {
+            // A phrase is a well-formed date that places nothing: no form error, no age.
+            for (const Finding& f : r.findings) ADD_FAILURE() << f.rule << " line " << f.line;
+            continue;
+        }
+        ASSERT_NE(it, r.findings.end());
+        EXPECT_EQ(it->severity, c.severity);
+        EXPECT_EQ(it->line, c.line) << it->message;
+    }
+}
+
+// Ranges are compared as ranges: a finding only when no day of them fits.
+TEST(FileCheck, RangesFlagOnlyWhenNothingFits) {
+    struct Case {
+        const char* death;
+        bool flagged;
+    };
+    for (const Case& c :
+         {Case{"BET 1453 AND 1458", false}, Case{"BEF 1457", false}, Case{"BEF 1455", true}, Case{"AFT 1400", false},
+          Case{"FROM 1450 TO 1455", true}, Case{"ABT 1456", false}, Case{"1456", false}, Case{"JAN 1456", false}}) {
+        SCOPED_TRACE(c.death);
+        const std::string text =
+            file("0 @I1@ INDI\n1 BIRT\n2 DATE 1456\n1 DEAT\n2 DATE " + std::string(c.death) + "\n");
+        const CheckResult r = checkBytes(text, CheckOptions{}, kToday);
+        const bool flagged = std::any_of(r.findings.begin(), r.findings.end(),
+                                         [](const Finding& f) { return f.rule == "death-before-birth"; });
+        EXPECT_EQ(flagged, c.flagged);
+    }
+}
+
+TEST(FileCheck, SummaryCountsTreesAndQuietFindings) {
+    const std::string text = file(kFamily + "0 @I7@ INDI\n1 NAME Lone /One/\n1 SEX Q\n");
+    CheckResult r = checkBytes(text, CheckOptions{}, kToday);
+    EXPECT_EQ(r.treeSizes, (std::vector<int32_t>{3, 1}));
+    EXPECT_EQ(r.counts[0][0], 1);  // the SEX
+    EXPECT_EQ(r.counts[1][2], 2);  // a person in no family, and the two trees
+    EXPECT_EQ(r.errors(), 1);
+    // The person's finding carries the browser's place of the record.
+    const Finding& sex = r.findings.front();
+    EXPECT_EQ(sex.kind, RecordKind::Individual);
+    EXPECT_EQ(sex.record, 4);
+    // Quieted, it stays quiet until the record changes.
+    dropQuiet(r, {sex.key});
+    EXPECT_EQ(r.errors(), 0);
+    CheckResult changed = checkBytes(replaced(text, "Lone", "Alone"), CheckOptions{}, kToday);
+    dropQuiet(changed, {sex.key});
+    EXPECT_EQ(changed.errors(), 1);
+}
+
+TEST(FileCheck, JsonIsOneObjectAFinding) {
+    const CheckResult r = checkBytes(file(replaced(kFamily, "1 SEX M", "1 SEX \"q\"")), CheckOptions{}, kToday);
+    const std::string json = checkJson(r);
+    EXPECT_EQ(std::count(json.begin(), json.end(), '\n'), static_cast<long>(r.findings.size()));
+    EXPECT_NE(json.find("\"rule\":\"sex-form\",\"line\":7,\"record\":\"@I1@\",\"kind\":\"individual\",\"place\":1"),
+              std::string::npos)
+        << json;
+    EXPECT_NE(json.find("1 SEX \\\"q\\\""), std::string::npos);
+}
+
+TEST(FileCheck, BadInputNeverCrashes) {
+    for (const std::string& text :
+         {std::string(), std::string("\n\n\r\r"), std::string("0"), std::string("@@@ @"),
+          std::string("0 HEAD\n99 X\n0 @I1@ INDI\n1 FAMC @\n1 FAMS @@\n"), std::string("\xff\xfe\x30\x00", 4)}) {
+        const CheckResult r = checkBytes(text, CheckOptions{}, kToday);
+        EXPECT_FALSE(r.unreadable);
+    }
+}
+
+}  // namespace
+}  // namespace tovel::check
