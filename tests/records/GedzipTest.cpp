@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // GEDZIP archives as zip writers make them, and each way one can be damaged.
 // The archives under fixtures/archives/ are written by make-archives.py there.
 #include <gtest/gtest.h>
