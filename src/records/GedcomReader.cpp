@@ -527,6 +527,7 @@ public:
             store.loadedFile.archive = true;
             file.reset(zip.file);
             length = zip.length;
+            archiveFault_ = zip.readFault;
             if (!zip.file) listener.message(LoadMessageKind::Failure, zip.error);
         }
         if (file) readFile(file.get(), length);
@@ -606,7 +607,10 @@ private:
             return;
         }
         if (lines.tooLong()) fail(LoadError::OutOfStringSpace);
-        if (lines.failed()) fail(LoadError::PathFileAccess);
+        if (lines.failed() && archiveFault_ && !archiveFault_->empty())
+            listener.message(LoadMessageKind::Failure, *archiveFault_);
+        else if (lines.failed())
+            fail(LoadError::PathFileAccess);
         if (trailer.incomplete(level)) listener.message(LoadMessageKind::Incomplete, kIncompleteFileText);
         // Said once, after the load: the texts are still shown, perhaps with
         // some letters wrong.
@@ -1285,6 +1289,9 @@ private:
     std::string recordXref_;  // the cross-reference of the record being read, kept under the limits
     bool restart_ = false;    // read the file again, whole
     bool cancelled_ = false;  // the listener stopped the load
+    // What a failed read of an archive's gedcom.ged was, said in place of the
+    // plain read error.
+    std::shared_ptr<const std::string> archiveFault_;
     bool rereadable_ = true;  // a FIFO is read once
     TrailerCheck trailer;
     int64_t lineAt_ = 0;              // where the line being read starts

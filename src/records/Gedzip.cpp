@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "records/Gedzip.h"
 
-#include <unzip.h>
-
+#include <sys/sysinfo.h>
 #include <sys/types.h>
+#include <zip.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -13,93 +14,168 @@ namespace tovel {
 namespace {
 
 constexpr const char* kEntryName = "gedcom.ged";
-constexpr int kIgnoreCase = 2;
 
-// An archive held in memory, read through the library's file functions.
-struct Memory {
-    const unsigned char* data;
-    uint64_t size;
-    uint64_t pos = 0;
+struct ArchiveCloser {
+    void operator()(zip_t* z) const { zip_discard(z); }
 };
+using Archive = std::unique_ptr<zip_t, ArchiveCloser>;
 
-voidpf ZCALLBACK memOpen(voidpf opaque, const void*, int) { return opaque; }
-uLong ZCALLBACK memRead(voidpf, voidpf stream, void* buf, uLong size) {
-    auto* m = static_cast<Memory*>(stream);
-    const uint64_t n = std::min<uint64_t>(size, m->size - m->pos);
-    std::memcpy(buf, m->data + m->pos, n);
-    m->pos += n;
-    return static_cast<uLong>(n);
+// The methods a zip writer may use, for a message that says which one an
+// archive holds when it cannot be read here.
+const char* methodName(int32_t method) {
+    switch (method) {
+        case 1: return "shrink";
+        case 2:
+        case 3:
+        case 4:
+        case 5: return "reduce";
+        case 6: return "implode";
+        case 9: return "deflate64";
+        case 10: return "PKWARE DCL implode";
+        case 12: return "bzip2";
+        case 14: return "LZMA";
+        case 18: return "IBM TERSE";
+        case 19: return "IBM LZ77";
+        case 93: return "Zstandard";
+        case 94: return "MP3";
+        case 95: return "xz";
+        case 96: return "JPEG";
+        case 97: return "WavPack";
+        case 98: return "PPMd";
+        default: return "unknown";
+    }
 }
-uLong ZCALLBACK memWrite(voidpf, voidpf, const void*, uLong) { return 0; }
-ZPOS64_T ZCALLBACK memTell(voidpf, voidpf stream) { return static_cast<Memory*>(stream)->pos; }
-long ZCALLBACK memSeek(voidpf, voidpf stream, ZPOS64_T offset, int origin) {
-    auto* m = static_cast<Memory*>(stream);
-    uint64_t base = origin == ZLIB_FILEFUNC_SEEK_SET ? 0 : origin == ZLIB_FILEFUNC_SEEK_CUR ? m->pos : m->size;
-    if (offset > m->size - std::min(base, m->size) || base > m->size) return -1;
-    m->pos = base + offset;
-    return 0;
+
+// All the memory there is, swap included: a gedcom.ged that unpacks to more
+// could not be held as records whatever the reader did.
+uint64_t machineMemory() {
+    struct sysinfo s {};
+    if (::sysinfo(&s) != 0) return UINT64_MAX;
+    return (static_cast<uint64_t>(s.totalram) + s.totalswap) * std::max<uint64_t>(s.mem_unit, 1);
 }
-int ZCALLBACK memClose(voidpf, voidpf) { return 0; }
-int ZCALLBACK memError(voidpf, voidpf) { return 0; }
+
+// What stopped a read of gedcom.ged, said to the user.
+std::string readFaultText(const std::string& name, zip_error_t* error) {
+    const std::string damaged = name + ": the archive's gedcom.ged is damaged";
+    switch (zip_error_code_zip(error)) {
+        case ZIP_ER_CRC: return damaged + " (CRC mismatch).";
+        case ZIP_ER_ZLIB:
+        case ZIP_ER_INCONS:
+        case ZIP_ER_EOF: return damaged + " (its compressed data is invalid).";
+        case ZIP_ER_READ:
+        case ZIP_ER_SEEK: return name + " cannot be read: " + std::strerror(zip_error_code_system(error)) + ".";
+        case ZIP_ER_MEMORY: return name + ": there is not enough memory to unpack its gedcom.ged.";
+        default: return damaged + " (" + zip_error_strerror(error) + ").";
+    }
+}
 
 struct Stream {
-    unzFile archive;
-    Memory* memory;  // null for an archive on disk
+    Archive archive;
+    zip_file_t* entry;
+    std::string name;
+    std::shared_ptr<std::string> fault;
 };
 
 ssize_t readStream(void* cookie, char* into, size_t size) {
-    const unsigned chunk = static_cast<unsigned>(std::min<size_t>(size, 1u << 30));
-    const int n = unzReadCurrentFile(static_cast<Stream*>(cookie)->archive, into, chunk);
+    auto* s = static_cast<Stream*>(cookie);
+    const zip_int64_t n = zip_fread(s->entry, into, std::min<size_t>(size, size_t{1} << 30));
     if (n < 0) {
-        // A damaged entry (a cut archive, bad compressed data) reads as a
-        // failing file.
+        // The checksum is compared once the entry has been read to its end,
+        // so this may come after every byte was given.
+        if (s->fault->empty()) *s->fault = readFaultText(s->name, zip_file_get_error(s->entry));
         errno = EIO;
         return -1;
     }
-    return n;
+    return static_cast<ssize_t>(n);
 }
 
 int closeStream(void* cookie) {
     auto* s = static_cast<Stream*>(cookie);
-    unzCloseCurrentFile(s->archive);
-    unzClose(s->archive);
-    delete s->memory;
+    zip_fclose(s->entry);
     delete s;
     return 0;
 }
 
-// Takes the archive over: it is closed with the stream, or here on failure.
-GedzipOpen openEntry(unzFile archive, Memory* memory, const std::string& name) {
+std::string openFailureText(const std::string& name, zip_error_t* error) {
+    switch (zip_error_code_zip(error)) {
+        case ZIP_ER_NOZIP: return name + " is not a readable zip archive.";
+        case ZIP_ER_MULTIDISK: return name + " is one part of a split archive, which cannot be read.";
+        case ZIP_ER_MEMORY: return name + ": there is not enough memory to read the archive.";
+        case ZIP_ER_OPEN:
+        case ZIP_ER_READ:
+        case ZIP_ER_SEEK: return name + " cannot be read: " + std::strerror(zip_error_code_system(error)) + ".";
+        default: return name + " is a damaged archive.";
+    }
+}
+
+GedzipOpen openEntry(Archive archive, const std::string& name) {
     GedzipOpen out;
-    auto fail = [&](std::string text) {
-        unzClose(archive);
-        delete memory;
-        out.error = std::move(text);
+    const zip_int64_t index = zip_name_locate(archive.get(), kEntryName, ZIP_FL_NOCASE);
+    if (index < 0) {
+        out.error = name + " holds no gedcom.ged: it is not a GEDZIP file.";
         return out;
-    };
-    if (unzLocateFile(archive, kEntryName, kIgnoreCase) != UNZ_OK)
-        return fail(name + " holds no gedcom.ged: it is not a GEDZIP file.");
-    unz_file_info64 info{};
-    if (unzGetCurrentFileInfo64(archive, &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK)
-        return fail(name + " is a damaged archive.");
-    if (info.flag & 1) return fail(name + " holds its gedcom.ged encrypted, which cannot be read.");
-    if (unzOpenCurrentFile(archive) != UNZ_OK) return fail(name + " is a damaged archive.");
-    out.length = info.uncompressed_size > static_cast<ZPOS64_T>(INT64_MAX)
-                     ? INT64_MAX
-                     : static_cast<int64_t>(info.uncompressed_size);
-    auto* stream = new Stream{archive, memory};
+    }
+    zip_stat_t st;
+    zip_stat_init(&st);
+    if (zip_stat_index(archive.get(), static_cast<zip_uint64_t>(index), 0, &st) != 0) {
+        out.error = name + " is a damaged archive.";
+        return out;
+    }
+    if ((st.valid & ZIP_STAT_ENCRYPTION_METHOD) && st.encryption_method != ZIP_EM_NONE) {
+        out.error = name + " holds its gedcom.ged encrypted, which cannot be read.";
+        return out;
+    }
+    if ((st.valid & ZIP_STAT_COMP_METHOD) && !zip_compression_method_supported(st.comp_method, 0)) {
+        out.error = name + ": compression method " + std::to_string(st.comp_method) + " (" +
+                    methodName(st.comp_method) + ") cannot be read.";
+        return out;
+    }
+    // The size is the archive's word only: the entry is read to the end of
+    // its data whatever it says. A size past what the machine holds is refused
+    // before anything is unpacked.
+    const uint64_t size = (st.valid & ZIP_STAT_SIZE) ? st.size : 0;
+    if (size > machineMemory()) {
+        out.error = name + ": its gedcom.ged would unpack to " + std::to_string(size) +
+                    " bytes, more than this machine's memory can hold.";
+        return out;
+    }
+    zip_file_t* entry = zip_fopen_index(archive.get(), static_cast<zip_uint64_t>(index), 0);
+    if (!entry) {
+        zip_error_t* e = zip_get_error(archive.get());
+        out.error = zip_error_code_zip(e) == ZIP_ER_NOPASSWD
+                        ? name + " holds its gedcom.ged encrypted, which cannot be read."
+                        : readFaultText(name, e);
+        return out;
+    }
+    out.length = static_cast<int64_t>(std::min<uint64_t>(size, INT64_MAX));
+    auto fault = std::make_shared<std::string>();
+    out.readFault = fault;
+    auto* stream = new Stream{std::move(archive), entry, name, fault};
     cookie_io_functions_t io{};
     io.read = readStream;
     io.close = closeStream;
     out.file = fopencookie(stream, "rb", io);
     if (!out.file) {
-        closeStream(stream);
         out.error = name + " cannot be read: " + std::strerror(errno) + ".";
+        closeStream(stream);
     }
     return out;
 }
 
-std::string notAnArchive(const std::string& name) { return name + " is not a readable zip archive."; }
+// Opens the archive from its source, which it owns from then on; frees the
+// source itself when it cannot be opened.
+GedzipOpen openSource(zip_source_t* source, zip_error_t* error, const std::string& name) {
+    Archive archive(source ? zip_open_from_source(source, ZIP_RDONLY, error) : nullptr);
+    if (!archive) {
+        if (source) zip_source_free(source);
+        GedzipOpen out;
+        out.error = openFailureText(name, error);
+        zip_error_fini(error);
+        return out;
+    }
+    zip_error_fini(error);
+    return openEntry(std::move(archive), name);
+}
 
 }  // namespace
 
@@ -122,34 +198,15 @@ bool isGedzip(const std::string& path, std::FILE* file) {
 }
 
 GedzipOpen openGedzip(const std::string& path) {
-    unzFile archive = unzOpen64(path.c_str());
-    if (!archive) {
-        GedzipOpen out;
-        out.error = notAnArchive(path);
-        return out;
-    }
-    return openEntry(archive, nullptr, path);
+    zip_error_t error;
+    zip_error_init(&error);
+    return openSource(zip_source_file_create(path.c_str(), 0, -1, &error), &error, path);
 }
 
 GedzipOpen openGedzipBuffer(const void* data, size_t size) {
-    auto* memory = new Memory{static_cast<const unsigned char*>(data), size};
-    zlib_filefunc64_def io{};
-    io.zopen64_file = memOpen;
-    io.zread_file = memRead;
-    io.zwrite_file = memWrite;
-    io.ztell64_file = memTell;
-    io.zseek64_file = memSeek;
-    io.zclose_file = memClose;
-    io.zerror_file = memError;
-    io.opaque = memory;
-    unzFile archive = unzOpen2_64("memory", &io);
-    if (!archive) {
-        delete memory;
-        GedzipOpen out;
-        out.error = notAnArchive("The archive");
-        return out;
-    }
-    return openEntry(archive, memory, "The archive");
+    zip_error_t error;
+    zip_error_init(&error);
+    return openSource(zip_source_buffer_create(data, size, 0, &error), &error, "The archive");
 }
 
 }  // namespace tovel

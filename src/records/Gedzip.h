@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <memory>
 #include <string>
 
 namespace tovel {
@@ -12,8 +13,12 @@ namespace tovel {
 // it refers to beside it. Only gedcom.ged is read.
 struct GedzipOpen {
     std::FILE* file = nullptr;  // gedcom.ged as a stream, unpacked as it is read; null on failure
-    int64_t length = 0;         // its unpacked size, for the progress bar
+    int64_t length = 0;         // its unpacked size as the archive gives it, for the progress bar
     std::string error;          // what to tell the user when there is no stream
+    // When a read of the stream fails (damaged compressed data, a checksum
+    // that does not match at the end), what to tell the user; empty until
+    // then. It outlives the stream.
+    std::shared_ptr<const std::string> readFault;
 };
 
 // True when the bytes start with a zip archive's signature.
