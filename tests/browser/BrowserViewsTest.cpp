@@ -73,8 +73,8 @@ TEST(BrowserLists, RowsAreMadeWhenAskedFor) {
     b.gridLoad();
     EXPECT_TRUE(b.showsList());
     ASSERT_EQ(b.rowCount(), 3);
-    EXPECT_EQ(b.row(0), (GridRow{"Number", "Family", ""}));
-    EXPECT_EQ(b.row(1), (GridRow{"1", "SMITH, John & JONES, Mary", ""}));
+    EXPECT_EQ(b.row(0), (GridRow{"Number", "Family", "", "", "", "", "", "", "Married", ""}));
+    EXPECT_EQ(b.row(1), (GridRow{"1", "SMITH, John & JONES, Mary", "", "", "", "", "", "", "1875", ""}));
     for (int32_t r = 0; r < b.rowCount(); ++r)
         for (int32_t c = 0; c < 3; ++c) EXPECT_EQ(b.cell(r, c), b.row(r)[static_cast<size_t>(c)]) << r << " " << c;
     // Outside the rows and the three columns there is nothing.

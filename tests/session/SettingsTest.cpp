@@ -99,7 +99,7 @@ TEST(saveSettings, WritesEveryValueAndReadsBack) {
     s.FontSize = 4;
     saveSettings(s, store);
 
-    EXPECT_EQ(store.valueCount(Hive::CurrentUser, kGeneralKey), 15u);
+    EXPECT_EQ(store.valueCount(Hive::CurrentUser, kGeneralKey), 16u);
     EXPECT_EQ(store.valueCount(Hive::CurrentUser, kTreeKey), 7u);
     for (int i = 3; i <= 10; ++i)
         EXPECT_EQ(store.value(Hive::CurrentUser, kGeneralKey, recentFileValueName(i)), (StoredValue{false, ""})) << i;
