@@ -1,6 +1,7 @@
 #include "browser/Browser.h"
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <map>
 #include <numeric>
@@ -82,6 +83,17 @@ const ListKind* findListKind(BrowserView view) {
 // The kinds of event of the events index, in the order a person's are listed.
 enum EventKind : int32_t { kBirthEvent, kOccupationEvent, kDeathEvent, kMarriageEvent };
 constexpr const char* kEventWords[] = {"Birth", "Occupation", "Death", "Marriage"};
+
+// The place of an event of the events index, without its blanks.
+std::string_view eventPlace(const RecordStore& s, int32_t code) {
+    const int32_t record = code / 4;
+    switch (code % 4) {
+        case kBirthEvent: return trimBlanks(s.ind(record).birthPlace);
+        case kDeathEvent: return trimBlanks(s.ind(record).deathPlace);
+        case kMarriageEvent: return trimBlanks(s.fam(record).marriagePlace);
+        default: return {};
+    }
+}
 
 // The year a date text gives, or nothing.
 std::string yearOf(const std::string& date) {
@@ -312,7 +324,7 @@ void Browser::buildIndexes(BrowserView view) {
         baseAll_ = false;
         const std::string* place = chosen(places_);
         for (int32_t e = 1; place && e <= static_cast<int32_t>(events_.size()); ++e)
-            if (trimBlanks(entryCell(e, GridColumn::Place)) == *place) base_.push_back(e);
+            if (eventPlace(s, events_[static_cast<size_t>(e - 1)]) == *place) base_.push_back(e);
     }
     if (view == BrowserView::SurnamePeople) {
         baseAll_ = false;
@@ -429,12 +441,27 @@ void Browser::sortByColumn(int32_t c) {
         // Keys made side by side, a part of the list each; the sort keeps
         // the list's own order among equal keys, either way round.
         const bool down = descending_;
+        // Each part sorted on a thread of its own, then the parts merged
+        // pairwise in order, which keeps the sort stable.
         const auto sortBy = [&](const auto& keys) {
-            std::stable_sort(order.begin(), order.end(), [&](int32_t a, int32_t b) {
+            const auto less = [&](int32_t a, int32_t b) {
                 const auto& x = keys[static_cast<size_t>(a)];
                 const auto& y = keys[static_cast<size_t>(b)];
                 return down ? y < x : x < y;
-            });
+            };
+            std::array<std::pair<int32_t, int32_t>, kMaxParts> ranges{};
+            const int32_t parts =
+                inParts(state_.store.tuning, listCount_, [&](int32_t first, int32_t last, int32_t part) {
+                    ranges[static_cast<size_t>(part)] = {first - 1, last};
+                    std::stable_sort(order.begin() + first - 1, order.begin() + last, less);
+                });
+            for (int32_t width = 1; width < parts; width *= 2)
+                for (int32_t a = 0; a + width < parts; a += 2 * width) {
+                    const int32_t b = std::min(a + 2 * width, parts) - 1;
+                    std::inplace_merge(order.begin() + ranges[static_cast<size_t>(a)].first,
+                                       order.begin() + ranges[static_cast<size_t>(a + width)].first,
+                                       order.begin() + ranges[static_cast<size_t>(b)].second, less);
+                }
         };
         if (kGridColumns[static_cast<size_t>(c)].sort == SortKey::Text) {
             const NameOrder nameOrderNow = nameOrder(state_.settings);
