@@ -13,7 +13,7 @@
 namespace tovel {
 
 // Items of the main window's list choice, in their order.
-inline constexpr std::array<const char*, 10> kCombo2Items = {"all individuals",
+inline constexpr std::array<const char*, 13> kCombo2Items = {"all individuals",
                                                              "all families",
                                                              "current individual",
                                                              "current family",
@@ -22,7 +22,10 @@ inline constexpr std::array<const char*, 10> kCombo2Items = {"all individuals",
                                                              "all occupations",
                                                              "all birthdates and places",
                                                              "all death dates and places",
-                                                             "all marriage dates and places"};
+                                                             "all marriage dates and places",
+                                                             "all places",
+                                                             "all surnames",
+                                                             "all events"};
 
 // The record index typed in Text1. A text that is not a number, or a number
 // outside 0 to the individuals' capacity (or beyond 32 bits), is 0; a store

@@ -241,6 +241,20 @@ SearchWords splitFindText(std::string_view findText) {
     return words;
 }
 
+TextFilter::TextFilter(std::string_view findText, CompareMode mode, const std::string& characterSet)
+    : ignoreCase_(mode == CompareMode::Text), characterSet_(characterSet) {
+    const SearchWords words = splitFindText(findText);
+    for (int32_t w = 1; w <= words.count; ++w)
+        words_.push_back(comparisonForm(words.entries[w], characterSet_, ignoreCase_));
+}
+
+bool TextFilter::matches(std::string_view text) const {
+    const std::string form = comparisonForm(text, characterSet_, ignoreCase_);
+    for (const std::string& w : words_)
+        if (form.find(w) == std::string::npos) return false;
+    return true;
+}
+
 std::string recordSearchText(const RecordStore& store, RecordKind kind, int32_t index) {
     SearchFields fields;
     fields.gather(store, kind, index);

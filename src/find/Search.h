@@ -33,6 +33,20 @@ SearchWords splitFindText(std::string_view findText);
 // set, so a typed letter finds its stored form in any encoding.
 enum class CompareMode { Binary, Text };
 
+// The search's matching on a text of the caller's, such as a row of the
+// browser's lists under its filter box: true when the text holds every word
+// of the find text, as a record's search text would. One object a thread.
+class TextFilter {
+public:
+    TextFilter(std::string_view findText, CompareMode mode, const std::string& characterSet);
+    bool matches(std::string_view text) const;
+
+private:
+    std::vector<std::string> words_;
+    bool ignoreCase_;
+    std::string characterSet_;
+};
+
 // The text a record is searched in: its kind letter and GEDCOM number, then
 // its stored fields joined by single blanks.
 std::string recordSearchText(const RecordStore& store, RecordKind kind, int32_t index);

@@ -16,6 +16,7 @@ const std::vector<SettingDeclaration>& settingsTable() {
         {"General", "dirLast", &SettingsValues::dirLast, std::string()},
         {"General", "dirPage", &SettingsValues::dirPage, std::string()},
         {"General", "StopAtLimits", &SettingsValues::StopAtLimits, false},
+        {"General", "ByteNameOrder", &SettingsValues::ByteNameOrder, false},
         {"Tree", "ViewDates", &SettingsValues::ViewDates, false},
         {"Tree", "ViewSurnames", &SettingsValues::ViewSurnames, false},
         {"Tree", "ViewDescendentMark", &SettingsValues::ViewDescendentMark, false},

@@ -101,7 +101,7 @@ TEST(saveSettings, WritesEveryValueAndReadsBack) {
     s.FontSize = 4;
     saveSettings(s, store);
 
-    EXPECT_EQ(store.valueCount(Hive::CurrentUser, kGeneralKey), 16u);
+    EXPECT_EQ(store.valueCount(Hive::CurrentUser, kGeneralKey), 17u);
     EXPECT_EQ(store.valueCount(Hive::CurrentUser, kTreeKey), 8u);
     for (int i = 3; i <= 10; ++i)
         EXPECT_EQ(store.value(Hive::CurrentUser, kGeneralKey, recentFileValueName(i)), (StoredValue{false, ""})) << i;
