@@ -63,8 +63,16 @@ void people(Tovel1& state, std::initializer_list<const char*> names) {
     for (const char* name : names) b.person(++n, name);
 }
 
-std::vector<int32_t> search(Tovel1& state, const std::string& text, CompareMode mode = CompareMode::Text) {
-    runSearch(state, text, {true, false, false, false}, mode);
+// The search with letters compared as they are (folding off) unless fold is set.
+MatchOptions options(CompareMode mode, bool fold) {
+    MatchOptions o = matchOptions(mode);
+    o.fold = fold;
+    return o;
+}
+
+std::vector<int32_t> search(Tovel1& state, const std::string& text, CompareMode mode = CompareMode::Text,
+                            bool fold = false) {
+    runSearch(state, text, {true, false, false, false}, options(mode, fold));
     return entries(state.FoundIndividuals);
 }
 
@@ -281,26 +289,48 @@ TEST(Results, TheOnlyResultOpensAtOnce) {
 // The search is the rule "every word's comparison form occurs in the comparison
 // form of the record's whole search text", worked out faster. This is that rule
 // as it reads, the reference the found lists are held against.
-std::vector<int32_t> foundByTheRule(const Tovel1& state, RecordKind kind, const std::string& text, CompareMode mode) {
+// With folding, a word's folded form or its second form occurs in the
+// text's folded form, or the word's folded form in the text's second form.
+std::vector<int32_t> foundByTheRule(const Tovel1& state, RecordKind kind, const std::string& text, CompareMode mode,
+                                    bool fold = false) {
     const RecordStore& s = state.store;
     const bool ignoreCase = mode == CompareMode::Text;
     const SearchWords words = splitFindText(text);
+    AccentFolder folder;
+    struct Forms {
+        std::string plain, german;
+    };
+    auto forms = [&](const std::string& t) {
+        Forms f{comparisonForm(t, s.CharacterSet, ignoreCase), ""};
+        if (fold) {
+            std::string plain, german;
+            f.german = folder.fold(f.plain, plain, german) ? german : plain;
+            f.plain = plain;
+        } else {
+            f.german = f.plain;
+        }
+        return f;
+    };
     std::vector<int32_t> found;
     const int32_t records = std::min(s.*kindInfo(kind).count, s.limitOf(kindInfo(kind).capacity));
     for (int32_t i = 1; i <= records && found.size() < FoundList::kCapacity; ++i) {
-        const std::string form = comparisonForm(recordSearchText(s, kind, i), s.CharacterSet, ignoreCase);
+        const Forms t = forms(recordSearchText(s, kind, i));
         bool all = true;
-        for (int32_t w = 1; w <= words.count; ++w)
-            all = all && form.find(comparisonForm(words.entries[w], s.CharacterSet, ignoreCase)) != std::string::npos;
+        for (int32_t w = 1; w <= words.count; ++w) {
+            const Forms f = forms(words.entries[w]);
+            all = all && (t.plain.find(f.plain) != std::string::npos || t.plain.find(f.german) != std::string::npos ||
+                          t.german.find(f.plain) != std::string::npos);
+        }
         if (all) found.push_back(i);
     }
     return found;
 }
 
-std::vector<int32_t> found(Tovel1& state, RecordKind kind, const std::string& text, CompareMode mode) {
+std::vector<int32_t> found(Tovel1& state, RecordKind kind, const std::string& text, CompareMode mode,
+                           bool fold = false) {
     SearchKinds kinds{};
     kinds[static_cast<size_t>(kind)] = true;
-    runSearch(state, text, kinds, mode);
+    runSearch(state, text, kinds, options(mode, fold));
     return entries(state.*kindInfo(kind).found);
 }
 
@@ -470,11 +500,16 @@ TEST(Search, AgreesWithTheRuleOnMixedTexts) {
         "\xA9",
         "e",
         "M\xC3\xBCller",
+        "Mueller",
+        "Stra\xC3\x9F"
+        "e",
+        "\xC3\x98ster",
     };
     const std::vector<std::string> texts = {
         "ann",          "ANN smith", "\xC3\xA9",         "\xC3\x89LISE", "\xE2\xB1\xA5", "k",
         "\xC3\xA9mile", "\xE9",      "\xC3\xA3\xC2\xA9", "e ann",        "ann  17",      "i1",
         "f2 ann",       "m\xC3\xBC", "\xC3\xBC",         "n s",          "e \xC3",       "7 m",
+        "mueller",      "muller",    "strasse",          "\xC3\xB8st",   "ost",
     };
     Tovel1 state;
     StoreBuilder b{state.store};
@@ -498,11 +533,12 @@ TEST(Search, AgreesWithTheRuleOnMixedTexts) {
         state.store.CharacterSet = characterSet;
         for (const std::string& text : texts)
             for (CompareMode mode : {CompareMode::Text, CompareMode::Binary})
-                for (RecordKind kind :
-                     {RecordKind::Individual, RecordKind::Family, RecordKind::Source, RecordKind::Note})
-                    EXPECT_EQ(found(state, kind, text, mode), foundByTheRule(state, kind, text, mode))
-                        << characterSet << " [" << text << "] " << static_cast<int>(mode) << " kind "
-                        << static_cast<int>(kind);
+                for (bool fold : {false, true})
+                    for (RecordKind kind :
+                         {RecordKind::Individual, RecordKind::Family, RecordKind::Source, RecordKind::Note})
+                        EXPECT_EQ(found(state, kind, text, mode, fold), foundByTheRule(state, kind, text, mode, fold))
+                            << characterSet << " [" << text << "] " << static_cast<int>(mode) << " fold " << fold
+                            << " kind " << static_cast<int>(kind);
     }
 }
 
