@@ -4,7 +4,7 @@
 set -euo pipefail
 pkgs=(build-essential cmake ninja-build qt6-base-dev qt6-svg-dev libgtest-dev libgmock-dev libbenchmark-dev
       fonts-liberation2 unicode-data xvfb xauth xfonts-base xdotool imagemagick twm python3 ccache poppler-utils
-      clang clang-format libclang-rt-14-dev libminizip-dev pkg-config
+      clang clang-format libclang-rt-14-dev libminizip-dev libicu-dev pkg-config
       scdoc groff-base file lintian desktop-file-utils appstream bash-completion)
 missing=()
 for p in "${pkgs[@]}"; do
