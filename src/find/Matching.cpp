@@ -6,9 +6,11 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <mutex>
 
 #include "records/Casing.h"
+#include "records/TextDecoding.h"
 
 namespace tovel {
 
@@ -98,11 +100,13 @@ struct AccentFolder::Impl {
     bool ready = false;
     // By code point below U+0800 (the two-byte characters of nearly every
     // name); the rest as met.
-    std::vector<Folds> small = std::vector<Folds>(0x800);
+    // Of the character as it is, and of its case fold.
+    std::vector<Folds> small = std::vector<Folds>(0x1000);
     std::unordered_map<UChar32, Folds> large;
 
-    const Folds& of(UChar32 c) {
-        Folds& f = c < 0x800 ? small[static_cast<size_t>(c)] : large[c];
+    const Folds& of(UChar32 c, bool caseFolded) {
+        const UChar32 key = caseFolded ? c | 0x40000000 : c;
+        Folds& f = c < 0x800 ? small[static_cast<size_t>(c) | (caseFolded ? 0x800u : 0u)] : large[key];
         if (f.known) return f;
         if (!ready) {
             Transliterators& shared = sharedTransliterators();
@@ -111,8 +115,15 @@ struct AccentFolder::Impl {
             if (shared.german) german.reset(shared.german->clone());
             ready = true;
         }
-        auto run = [c](icu::Transliterator* t, std::string& out) {
-            icu::UnicodeString u(c);
+        // The casing helper's fold, as the rest of the text has.
+        icu::UnicodeString from(c);
+        if (caseFolded) {
+            std::string utf8;
+            from.toUTF8String(utf8);
+            from = icu::UnicodeString::fromUTF8(foldCase(utf8, CharMode::Utf8));
+        }
+        auto run = [&from](icu::Transliterator* t, std::string& out) {
+            icu::UnicodeString u(from);
             if (t) t->transliterate(u);
             out.clear();
             u.toUTF8String(out);
@@ -131,28 +142,46 @@ AccentFolder::AccentFolder() : impl_(std::make_unique<Impl>()) {}
 AccentFolder::~AccentFolder() = default;
 
 bool AccentFolder::fold(std::string_view text, std::string& plain, std::string& german) {
+    bool valid = true;
+    return foldCased(text, false, plain, &german, valid);
+}
+
+bool AccentFolder::foldCased(std::string_view text, bool caseFolded, std::string& plain, std::string* german,
+                             bool& valid) {
+    valid = true;
     plain.clear();
     bool differs = false;
-    size_t germanFrom = 0;  // german holds the text up to here once they differ
+    size_t germanFrom = 0;  // german holds plain up to here, in its own form, once they differ
     const auto* bytes = reinterpret_cast<const uint8_t*>(text.data());
     const int32_t n = static_cast<int32_t>(text.size());
     for (int32_t i = 0; i < n;) {
-        if (bytes[i] < 0x80) {
+        // ASCII is its own form: copied a run at a time.
+        int32_t run = i;
+        for (uint64_t eight; run + 8 <= n; run += 8) {
+            std::memcpy(&eight, bytes + run, 8);
+            if (eight & 0x8080808080808080u) break;
+        }
+        while (run < n && bytes[run] < 0x80) ++run;
+        plain.append(text.data() + i, static_cast<size_t>(run - i));
+        i = run;
+        if (i >= n) break;
+        // Valid as the casing helper has it, which decides how the rest of
+        // the search reads a text.
+        const size_t len = utf8SequenceLength(text, static_cast<size_t>(i));
+        if (len == 0) {
+            valid = false;
             plain.push_back(static_cast<char>(bytes[i++]));
             continue;
         }
-        const int32_t at = i;
         UChar32 c = 0;
-        U8_NEXT(bytes, i, n, c);
-        if (c < 0) {
-            plain.append(text.substr(static_cast<size_t>(at), static_cast<size_t>(i - at)));
-            continue;
-        }
-        const Impl::Folds& f = impl_->of(c);
+        U8_NEXT_UNSAFE(bytes, i, c);
+        const Impl::Folds& f = impl_->of(c, caseFolded);
         if (f.german != f.plain) {
-            if (!differs) german.clear();
-            german.append(plain, germanFrom, std::string::npos);
-            german += f.german;
+            if (german) {
+                if (!differs) german->clear();
+                german->append(plain, germanFrom, std::string::npos);
+                *german += f.german;
+            }
             differs = true;
             plain += f.plain;
             germanFrom = plain.size();
@@ -160,7 +189,7 @@ bool AccentFolder::fold(std::string_view text, std::string& plain, std::string& 
         }
         plain += f.plain;
     }
-    if (differs) german.append(plain, germanFrom, std::string::npos);
+    if (differs && german) german->append(plain, germanFrom, std::string::npos);
     return differs;
 }
 
@@ -310,6 +339,13 @@ WordForms::WordForms(std::vector<std::string> words, const MatchOptions& options
         Word word;
         if (options_.fold) {
             if (!folder_.fold(w, word.plain, word.german)) word.german.clear();
+            // A match there that holds an e the second form put in begins
+            // at that e or holds the a, o or u before it.
+            word.mayBeInGerman = !word.plain.empty() && (word.plain[0] | 0x20) == 'e';
+            for (size_t i = 0; i + 1 < word.plain.size(); ++i) {
+                const char a = static_cast<char>(word.plain[i] | 0x20), e = static_cast<char>(word.plain[i + 1] | 0x20);
+                word.mayBeInGerman |= (a == 'a' || a == 'o' || a == 'u') && e == 'e';
+            }
         } else {
             word.plain = std::move(w);
         }
@@ -325,16 +361,39 @@ WordForms::WordForms(std::vector<std::string> words, const MatchOptions& options
 }
 
 uint32_t WordForms::found(std::string_view text, bool ascii, bool stopEarly) {
-    std::string_view plain = text, german;
-    if (options_.fold && !ascii) {
-        if (folder_.fold(text, plain_, german_)) german = german_;
-        plain = plain_;
-    }
+    if (!options_.fold || ascii) return look(text, false, text, stopEarly);
+    bool valid = true;
+    const bool differs = folder_.foldCased(text, false, plain_, nullptr, valid);
+    return look(plain_, differs, text, stopEarly);
+}
+
+bool WordForms::foundInJoined(std::string_view text, bool stopEarly, uint32_t& mask) {
+    bool valid = true;
+    const bool differs = folder_.foldCased(text, !options_.matchCase, plain_, nullptr, valid);
+    if (!valid) return false;
+    mask = look(plain_, differs, text, stopEarly, !options_.matchCase);
+    return true;
+}
+
+uint32_t WordForms::look(std::string_view plain, bool germanDiffers, std::string_view original, bool stopEarly,
+                         bool caseFolded) {
+    // The second form is made only for a word that could be in it and not in
+    // the first: one that begins with e or holds a, o or u before e, as the
+    // letters ä, ö and ü become there.
+    bool germanMade = false;
     uint32_t mask = 0;
     for (size_t k = 0; k < words_.size(); ++k) {
         const Word& w = words_[k];
-        const bool hit = holds(plain, w.plain) || (!w.german.empty() && holds(plain, w.german)) ||
-                         (!german.empty() && holds(german, w.plain));
+        bool hit = holds(plain, w.plain) || (!w.german.empty() && holds(plain, w.german));
+        if (!hit && germanDiffers && w.mayBeInGerman) {
+            if (!germanMade) {
+                bool valid = true;
+                std::string ignored;
+                folder_.foldCased(original, caseFolded, ignored, &german_, valid);
+                germanMade = true;
+            }
+            hit = holds(german_, w.plain);
+        }
         if (hit)
             mask |= 1u << k;
         else if (stopEarly)

@@ -38,6 +38,11 @@ public:
     // german when that differs (then true). Bytes that are not UTF-8 stay.
     bool fold(std::string_view text, std::string& plain, std::string& german);
     std::string fold(std::string_view text);
+    // The same of a text whose ASCII letters are lowered already, each other
+    // character case folded first (as the casing helper folds) when
+    // caseFolded is set. valid is cleared when the text is not UTF-8. The
+    // second form is written only when german is given.
+    bool foldCased(std::string_view text, bool caseFolded, std::string& plain, std::string* german, bool& valid);
 
 private:
     struct Impl;
@@ -83,6 +88,11 @@ public:
     // given and given up at the first missing one when every word must occur
     // (stopEarly). A text known to be ASCII is not folded.
     uint32_t found(std::string_view text, bool ascii, bool stopEarly);
+    // The same of a search text as joined, its ASCII letters lowered when
+    // case is ignored: its other characters case folded and folded in one
+    // pass. False (and nothing found) when the text is not UTF-8.
+    bool foundInJoined(std::string_view text, bool stopEarly, uint32_t& mask);
+    bool folds() const { return options_.fold; }
     // The words that sound like the name (a surname, in comparison form).
     // Asked once per distinct name.
     uint32_t soundsLike(std::string_view name);
@@ -90,9 +100,14 @@ public:
 private:
     struct Word {
         std::string plain, german;
+        bool mayBeInGerman = false;
         std::vector<std::string> codes;
     };
     static bool holds(std::string_view text, const std::string& w) { return text.find(w) != std::string_view::npos; }
+    // The words in a folded text; its second form made from the original
+    // text when a word needs it.
+    uint32_t look(std::string_view plain, bool germanDiffers, std::string_view original, bool stopEarly,
+                  bool caseFolded = false);
 
     MatchOptions options_;
     std::vector<Word> words_;

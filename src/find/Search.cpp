@@ -284,14 +284,18 @@ private:
     bool textMatches(const SearchFields& fields) {
         // Plain ASCII is its own form, its letters lowered as folding does
         // when case is ignored; most other texts are valid UTF-8.
-        bool ascii = fields.joinInto(text_, ignoreCase_);
-        if (!ascii && !utf8Form(text_)) {
-            // Not UTF-8: the text as stored, read in the file's code page.
-            fields.joinInto(text_, false);
-            text_ = comparisonForm(text_, characterSet_, ignoreCase_);
-        }
         WordForms& f = *forms_;
-        uint32_t mask = f.found(text_, ascii, !f.soundsOn());
+        bool ascii = fields.joinInto(text_, ignoreCase_);
+        uint32_t mask = 0;
+        // Folding walks a text beyond ASCII once, its case folded on the way.
+        if (ascii || !f.folds() || !f.foundInJoined(text_, !f.soundsOn(), mask)) {
+            if (!ascii && !utf8Form(text_)) {
+                // Not UTF-8: the text as stored, read in the file's code page.
+                fields.joinInto(text_, false);
+                text_ = comparisonForm(text_, characterSet_, ignoreCase_);
+            }
+            mask = f.found(text_, ascii, !f.soundsOn());
+        }
         // A word not in the text may still sound like one of its names.
         for (int32_t k = 0; mask != f.all() && f.soundsOn() && k < fields.nameCount(); ++k)
             mask |= soundsLike(f, surnameOf(fields.name(k)));
