@@ -333,6 +333,35 @@ std::string_view surnameOf(std::string_view name) {
                        end - (blank == std::string_view::npos ? 0 : blank + 1) + 1);
 }
 
+namespace {
+
+// Whether a name beginning with the letter can have one of the codes: by the
+// first letter in Soundex; by the first digit the rules for letters that
+// begin so give at the start in Daitch-Mokotoff (any, for a rule that gives
+// none there).
+bool mayBeginCodes(char letter, const std::vector<std::string>& codes, SoundsLike how) {
+    for (const std::string& code : codes) {
+        if (how == SoundsLike::Soundex) {
+            if (code[0] == letter - 'a' + 'A') return true;
+            continue;
+        }
+        for (const DmRule& r : kDmRules) {
+            if (r.letters[0] != letter) continue;
+            std::string_view start = r.start;
+            while (true) {
+                const size_t bar = start.find('|');
+                const std::string_view branch = start.substr(0, bar);
+                if (branch.empty() || branch[0] == code[0]) return true;
+                if (bar == std::string_view::npos) break;
+                start = start.substr(bar + 1);
+            }
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
 WordForms::WordForms(std::vector<std::string> words, const MatchOptions& options) : options_(options) {
     if (words.size() > kMaxWords) words.resize(kMaxWords);
     for (std::string& w : words) {
@@ -355,9 +384,17 @@ WordForms::WordForms(std::vector<std::string> words, const MatchOptions& options
             for (char c : word.plain) letters += (c | 0x20) >= 'a' && (c | 0x20) <= 'z';
             if (letters >= 2) word.codes = coder_.codes(word.plain, options_.sounds);
             if (!word.codes.empty()) soundWords_ |= 1u << words_.size();
+            for (int l = 0; l < 26; ++l)
+                if (mayBeginCodes(static_cast<char>('a' + l), word.codes, options_.sounds))
+                    byFirstLetter_[static_cast<size_t>(l)] |= 1u << words_.size();
         }
         words_.push_back(std::move(word));
     }
+    // The words no name can make up for first: a record missing one is given
+    // up at once.
+    for (int pass = 0; pass < 2; ++pass)
+        for (size_t k = 0; k < words_.size(); ++k)
+            if (((soundsOn() && (soundWords_ >> k & 1u)) ? 1 : 0) == pass) order_.push_back(k);
 }
 
 uint32_t WordForms::found(std::string_view text, bool ascii, bool stopEarly) {
@@ -382,7 +419,7 @@ uint32_t WordForms::look(std::string_view plain, bool germanDiffers, std::string
     // letters ä, ö and ü become there.
     bool germanMade = false;
     uint32_t mask = 0;
-    for (size_t k = 0; k < words_.size(); ++k) {
+    for (size_t k : order_) {
         const Word& w = words_[k];
         bool hit = holds(plain, w.plain) || (!w.german.empty() && holds(plain, w.german));
         if (!hit && germanDiffers && w.mayBeInGerman) {
@@ -396,24 +433,41 @@ uint32_t WordForms::look(std::string_view plain, bool germanDiffers, std::string
         }
         if (hit)
             mask |= 1u << k;
-        else if (stopEarly)
-            return mask;
+        else if (stopEarly && !(soundsOn() && (soundWords_ >> k & 1u)))
+            return mask;  // no name can make up for it
     }
     return mask;
 }
 
-uint32_t WordForms::soundsLike(std::string_view name) {
+uint32_t WordForms::soundsLike(std::string_view name, std::string_view characterSet) {
     if (!soundsOn() || name.empty()) return 0;
-    // Names repeat (a file has far fewer surnames than people): each is
-    // coded once a search.
-    auto known = sounds_.find(std::string(name));
-    if (known != sounds_.end()) return known->second;
-    const std::vector<std::string> codes = coder_.codes(name, options_.sounds);
+    // Names repeat (a file has far fewer surnames than people, and a family's
+    // come together): each is coded once a search.
+    if (haveLast_ && name == lastName_) return lastMask_;
+    for (char c : name) {
+        const unsigned char u = static_cast<unsigned char>(c);
+        if (u >= 0x80) break;  // folded only when coded
+        const char l = static_cast<char>(u | 0x20);
+        if (l < 'a' || l > 'z' || !((u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z'))) continue;
+        if (byFirstLetter_[static_cast<size_t>(l - 'a')] == 0) return 0;
+        break;
+    }
     uint32_t mask = 0;
-    for (size_t k = 0; k < words_.size(); ++k)
-        for (const std::string& c : words_[k].codes)
-            if (std::find(codes.begin(), codes.end(), c) != codes.end()) mask |= 1u << k;
-    if (sounds_.size() < 1u << 18) sounds_.emplace(name, mask);
+    if (auto known = sounds_.find(name); known != sounds_.end()) {
+        mask = known->second;
+    } else {
+        bool ascii = true;
+        for (char c : name) ascii = ascii && static_cast<unsigned char>(c) < 0x80;
+        const std::vector<std::string> codes =
+            coder_.codes(ascii ? std::string(name) : comparisonForm(name, characterSet, true), options_.sounds);
+        for (size_t k = 0; k < words_.size(); ++k)
+            for (const std::string& c : words_[k].codes)
+                if (std::find(codes.begin(), codes.end(), c) != codes.end()) mask |= 1u << k;
+        if (sounds_.size() < 1u << 18) sounds_.emplace(name, mask);
+    }
+    lastName_.assign(name);
+    lastMask_ = mask;
+    haveLast_ = true;
     return mask;
 }
 
@@ -432,7 +486,7 @@ bool TextFilter::matches(std::string_view text) {
     WordForms& f = *forms_;
     if (f.count() == 0) return true;
     const std::string form = comparisonForm(text, "UTF-8", !matchCase_);
-    uint32_t mask = f.found(form, false, !f.soundsOn());
+    uint32_t mask = f.found(form, false, true);
     if (mask == f.all() || !f.soundsOn()) return mask == f.all();
     // Any word of the text may be a name.
     std::string_view rest = form;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -85,17 +87,20 @@ public:
     bool soundsOn() const { return options_.sounds != SoundsLike::Off && soundWords_ != 0; }
 
     // The words that occur in a text in comparison form, tried in the order
-    // given and given up at the first missing one when every word must occur
-    // (stopEarly). A text known to be ASCII is not folded.
+    // given and given up at the first missing one that no name can make up
+    // for when every word must occur (stopEarly). A text known to be ASCII is
+    // not folded.
     uint32_t found(std::string_view text, bool ascii, bool stopEarly);
     // The same of a search text as joined, its ASCII letters lowered when
     // case is ignored: its other characters case folded and folded in one
     // pass. False (and nothing found) when the text is not UTF-8.
     bool foundInJoined(std::string_view text, bool stopEarly, uint32_t& mask);
     bool folds() const { return options_.fold; }
-    // The words that sound like the name (a surname, in comparison form).
-    // Asked once per distinct name.
-    uint32_t soundsLike(std::string_view name);
+    // The words that sound like the name (a surname as stored, read in the
+    // character set when it is not UTF-8). Coded once per distinct name.
+    uint32_t soundsLike(std::string_view name, std::string_view characterSet = "UTF-8");
+    // The words that have sound codes: the only ones a name can add.
+    uint32_t soundWords() const { return soundWords_; }
 
 private:
     struct Word {
@@ -111,11 +116,22 @@ private:
 
     MatchOptions options_;
     std::vector<Word> words_;
+    std::vector<size_t> order_;
     uint32_t soundWords_ = 0;
     AccentFolder folder_;
     SoundCoder coder_;
     std::string plain_, german_;
-    std::unordered_map<std::string, uint32_t> sounds_;
+    struct NameHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view v) const { return std::hash<std::string_view>{}(v); }
+    };
+    std::unordered_map<std::string, uint32_t, NameHash, std::equal_to<>> sounds_;
+    // By a name's first letter, a to z: the words a name that begins so
+    // can sound like (a name's code begins with what its first letters give).
+    std::array<uint32_t, 26> byFirstLetter_{};
+    std::string lastName_;
+    uint32_t lastMask_ = 0;
+    bool haveLast_ = false;
 };
 
 // The search's matching rules for a text that is not a record, as a list's

@@ -276,8 +276,7 @@ public:
     }
     // The words of forms that sound like a surname as stored.
     uint32_t soundsLike(WordForms& forms, std::string_view surname) const {
-        if (isAscii(surname)) return forms.soundsLike(surname);
-        return forms.soundsLike(comparisonForm(surname, characterSet_, true));
+        return forms.soundsLike(surname, characterSet_);
     }
 
 private:
@@ -288,16 +287,19 @@ private:
         bool ascii = fields.joinInto(text_, ignoreCase_);
         uint32_t mask = 0;
         // Folding walks a text beyond ASCII once, its case folded on the way.
-        if (ascii || !f.folds() || !f.foundInJoined(text_, !f.soundsOn(), mask)) {
+        if (ascii || !f.folds() || !f.foundInJoined(text_, true, mask)) {
             if (!ascii && !utf8Form(text_)) {
                 // Not UTF-8: the text as stored, read in the file's code page.
                 fields.joinInto(text_, false);
                 text_ = comparisonForm(text_, characterSet_, ignoreCase_);
             }
-            mask = f.found(text_, ascii, !f.soundsOn());
+            mask = f.found(text_, ascii, true);
         }
-        // A word not in the text may still sound like one of its names.
-        for (int32_t k = 0; mask != f.all() && f.soundsOn() && k < fields.nameCount(); ++k)
+        // A word not in the text may still sound like one of its names, when
+        // every word missing has a sound.
+        if (mask == f.all()) return true;
+        if (!f.soundsOn() || (mask | f.soundWords()) != f.all()) return false;
+        for (int32_t k = 0; mask != f.all() && k < fields.nameCount(); ++k)
             mask |= soundsLike(f, surnameOf(fields.name(k)));
         return mask == f.all();
     }
