@@ -61,8 +61,7 @@ public:
     bool Check1 = false;  // "Match &case"
     bool Check6 = true;   // "Ignore &accents": letters folded to their ASCII forms
     // Combo3, how names are matched: the spelling typed, or as they sound.
-    static constexpr const char* kSoundsLikeItems[] = {"Spelling as typed", "Sounds like (Daitch-Mokotoff)",
-                                                       "Sounds like (Soundex)"};
+    static constexpr const char* kSoundsLikeItems[] = {"As spelled", "Daitch-Mokotoff", "Soundex"};
     int32_t Combo3ListIndex = 0;
     bool Check2 = true;   // "&Individual"
     bool Check3 = true;   // "Famil&y"

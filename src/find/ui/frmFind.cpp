@@ -119,7 +119,7 @@ void frmFind::buildControls() {
                         twipsToPixelsY(*this, 255));
     Combo3 = new QComboBox(Frame3);
     Combo3->setObjectName("Combo3");
-    Combo3->setToolTip("Surnames that sound like a word are found too");
+    Combo3->setToolTip("Names as spelled, or also the surnames that sound like a word (Daitch-Mokotoff or Soundex)");
     for (const char* item : FindWindowLogic::kSoundsLikeItems) Combo3->addItem(item);
     Combo3->setGeometry(twipsToPixelsX(*this, 120), twipsToPixelsY(*this, 800), twipsToPixelsX(*this, 1260),
                         twipsToPixelsY(*this, 315));
@@ -211,13 +211,20 @@ void frmFind::fitFrames() {
         const int shift = std::max(0, titleRoom - twipsToPixelsY(*this, 240));
         int right = 0, bottom = 0;
         for (QWidget* c : frame->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-            c->setGeometry(c->x(), c->y() + shift, std::max(c->width(), c->sizeHint().width()), c->height());
+            // A list keeps its width: its dropped list shows the items whole.
+            const int width = qobject_cast<QComboBox*>(c) ? c->width() : std::max(c->width(), c->sizeHint().width());
+            c->setGeometry(c->x(), c->y() + shift, width, c->height());
             right = std::max(right, c->geometry().right());
             bottom = std::max(bottom, c->geometry().bottom());
         }
         frame->resize(std::max(frame->width(), right + twipsToPixelsX(*this, 120)),
                       std::max(frame->height(), bottom + twipsToPixelsY(*this, 60)));
     }
+    Combo3->resize(Frame3->width() - 2 * Combo3->x(), Combo3->height());
+    int widest = 0;
+    for (int i = 0; i < Combo3->count(); ++i)
+        widest = std::max(widest, Combo3->view()->fontMetrics().horizontalAdvance(Combo3->itemText(i)));
+    Combo3->view()->setMinimumWidth(std::max(Combo3->width(), widest + twipsToPixelsX(*this, 360)));
     const int limit = Command1->x() - twipsToPixelsX(*this, 120);
     if (Frame3->geometry().right() > limit)
         Frame3->move(std::max(Frame1->geometry().right() + twipsToPixelsX(*this, 120), limit - Frame3->width()),
