@@ -13,9 +13,10 @@
 #include "dates/Ages.h"
 #include "dates/Dates.h"
 #include "dates/NameDisplay.h"
-#include "find/Search.h"
+#include "find/Matching.h"
 #include "records/Collation.h"
 #include "records/InParts.h"
+#include "records/TextDecoding.h"
 #include "records/TextValue.h"
 
 namespace tovel {
@@ -104,7 +105,7 @@ std::string yearOf(const std::string& date) {
 }
 
 // The text between a stored name's slashes, without its blanks.
-std::string_view surnameOf(std::string_view name) {
+std::string_view slashedSurname(std::string_view name) {
     const size_t a = name.find('/');
     if (a == std::string_view::npos) return {};
     const size_t b = name.find('/', a + 1);
@@ -323,7 +324,7 @@ void Browser::buildIndexes(BrowserView view) {
     if (surnames) {
         std::map<std::string_view, int32_t> counted;
         for (int32_t i = 1; i <= s.IndividualCount; ++i) {
-            const std::string_view surname = surnameOf(s.ind(i).name);
+            const std::string_view surname = slashedSurname(s.ind(i).name);
             if (!surname.empty()) ++counted[surname];
         }
         index(counted, surnames_);
@@ -343,7 +344,7 @@ void Browser::buildIndexes(BrowserView view) {
         baseAll_ = false;
         const std::string* surname = chosen(surnames_);
         for (int32_t i = 1; surname && i <= s.IndividualCount; ++i)
-            if (surnameOf(s.ind(i).name) == *surname) base_.push_back(i);
+            if (slashedSurname(s.ind(i).name) == *surname) base_.push_back(i);
     }
 }
 
@@ -528,10 +529,13 @@ void Browser::setFilter(std::string_view text) {
         if (!narrower) matches_.assign(n, 1);
         const auto entryOf = [this](size_t p) { return baseAll_ ? static_cast<int32_t>(p + 1) : base_[p]; };
         inParts(state_.store.tuning, listCount_, [&](int32_t first, int32_t last, int32_t) {
-            const TextFilter match(filter_, CompareMode::Text, state_.store.CharacterSet);
+            // The search's own rules (accents folded, case ignored), on the
+            // row's text as the window shows it.
+            TextFilter match(filter_);
+            const std::string& characterSet = state_.store.CharacterSet;
             for (int32_t p = first; p <= last; ++p) {
                 char& m = matches_[static_cast<size_t>(p - 1)];
-                if (m) m = match.matches(filterText(entryOf(static_cast<size_t>(p - 1))));
+                if (m) m = match.matches(displayUtf8(filterText(entryOf(static_cast<size_t>(p - 1))), characterSet));
             }
         });
     }
