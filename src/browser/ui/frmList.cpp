@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QResizeEvent>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleOptionHeader>
@@ -374,7 +375,8 @@ void frmList::fitRows() {
 void frmList::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);
     // The grid reaches down to the window's edge: no strip under it.
-    if (grid1_) grid1_->resize(grid1_->width(), std::max(1, height() - grid1_->y()));
+    // and across to its right edge, so a window widened for a list's columns shows them.
+    if (grid1_) grid1_->resize(std::max(grid1_->width(), width() - grid1_->x()), std::max(1, height() - grid1_->y()));
     placeFilter();
 }
 
@@ -386,14 +388,30 @@ void frmList::fitColumns() {
     const int column0 = std::max(design, left->sizeHint().width());
     left->setFixedWidth(column0);
     // A list's own columns take their share from the text column.
+    // Each is as wide as its header and the texts of the first rows (a
+    // sample: a million rows are not measured), within a screen's share.
+    const QFontMetrics metrics(grid1_->font());
+    const int32_t sampled = std::min<int32_t>(browser_->rowCount() - 1, 300);
+    const int most = twipsToPixelsX(*this, 4000);
     int others = 0;
     for (int c = 0; c < kGridColumnCount; ++c) {
         if (c == kGridLabelColumn || c == kGridTextColumn || !browser_->showsColumn(c)) continue;
         const GridColumn column = kGridColumns[static_cast<size_t>(c)].column;
         const bool wide = column == GridColumn::Name || column == GridColumn::Place;
-        const int width = twipsToPixelsX(*this, wide ? 2000 : column == GridColumn::Date ? 1200 : 700);
+        int width = twipsToPixelsX(*this, wide ? 2000 : column == GridColumn::Date ? 1200 : 700);
+        for (int32_t r = 0; r <= sampled; ++r)
+            width = std::max(
+                width, metrics.horizontalAdvance(storedText(browser_->cell(r, c), state_.store.CharacterSet)) + 12);
+        width = std::min(width, most);
         grid1_->setColumnWidth(c, width);
         others += width;
+    }
+    // A list of several columns widens the window to show them, within the screen.
+    if (others > 0) {
+        const int wanted = column0 + others + grid1_->verticalScrollBar()->sizeHint().width() + 8;
+        const QScreen* screen = this->screen();
+        const int room = screen ? screen->availableGeometry().width() - 40 : wanted;
+        if (wanted > width()) resize(std::min(wanted, room), height());
     }
     const int rest = twipsToPixelsX(*this, kDesignWidth - 100 - kColumn1Margin) - (column0 - design);
     grid1_->setColumnWidth(kGridTextColumn,
