@@ -182,6 +182,29 @@ TEST(FileCheck, JsonIsOneObjectAFinding) {
     EXPECT_NE(json.find("1 SEX \\\"q\\\""), std::string::npos);
 }
 
+// A large file is read in pieces on threads of their own; the pieces meet at
+// records, so what crosses them (a cross-reference used twice, the records
+// after the trailer, an extension tag, links and places among each kind)
+// must come out as one pass gives it.
+TEST(FileCheck, PiecesGiveWhatOnePassGives) {
+    std::string records;
+    for (int i = 1; i <= 400; ++i) {
+        const std::string n = std::to_string(i);
+        records += "0 @I" + n + "@ INDI\n1 NAME P" + n + " /Q/\n1 BIRT\n2 DATE " + std::to_string(1700 + i % 150) +
+                   "\n1 _MARK x\n1 FAMS @F" + n + "@\n";
+        records += "0 @F" + n + "@ FAM\n1 HUSB @I" + n + "@\n1 CHIL @I" + std::to_string(i % 7 + 1) + "@\n";
+        if (i % 97 == 0) records += "0 @I3@ INDI\n1 NAME Twice\n";
+        if (i % 131 == 0) records += "0 @N" + n + "@ NOTE text\n1 CONC more\r\n0 @S" + n + "@ SOUR\n\n";
+    }
+    const std::string text = file(records) + "0 @I9999@ INDI\n1 NAME After\n0 TRLR\n";
+    const CheckResult one = checkBytes(text, CheckOptions{}, kToday);
+    const CheckResult pieces = checkBytes(text, CheckOptions{}, kToday, 0);
+    EXPECT_GT(one.findings.size(), 400u);
+    EXPECT_EQ(checkText(pieces), checkText(one));
+    EXPECT_EQ(checkJson(pieces), checkJson(one));
+    EXPECT_EQ(pieces.treeSizes, one.treeSizes);
+}
+
 TEST(FileCheck, BadInputNeverCrashes) {
     for (const std::string& text :
          {std::string(), std::string("\n\n\r\r"), std::string("0"), std::string("@@@ @"),
