@@ -789,11 +789,13 @@ void Checker::record(std::vector<Line>& lines) {
     for (const Line& l : lines) h = fnv(l.text, fnv("\n", h));
     r.hash = h;
     if (!head.xref.empty()) r.xrefKey = xrefHash(head.xref) | 1;
+    // The kinds as the program's reading numbers them: a GEDCOM 7 shared
+    // note among the notes, and a note without a cross-reference none.
     int kind = -1;
     if (head.tag == "INDI") kind = 0;
     if (head.tag == "FAM") kind = 1;
     if (head.tag == "SOUR") kind = 2;
-    if (head.tag == "NOTE") kind = 3;
+    if ((head.tag == "NOTE" || head.tag == "SNOTE") && !head.xref.empty()) kind = 3;
     if (kind >= 0) r.kind = static_cast<RecordKind>(kind), r.place = ++places_[kind];
     records_.push_back(r);
 

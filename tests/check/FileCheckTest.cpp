@@ -2,10 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
+#include "TempGedcom.h"
 #include "check/FileCheck.h"
+#include "records/RecordStore.h"
 
 namespace tovel::check {
 namespace {
@@ -203,6 +206,61 @@ TEST(FileCheck, PiecesGiveWhatOnePassGives) {
     EXPECT_EQ(checkText(pieces), checkText(one));
     EXPECT_EQ(checkJson(pieces), checkJson(one));
     EXPECT_EQ(pieces.treeSizes, one.treeSizes);
+}
+
+// A finding names its record by its place among the records of its kind, the
+// number the browser's pages go by: records out of order, one of every kind,
+// a record without a cross-reference (GEDCOM 7 reads it as number 0), a
+// shared note among the notes each open the page
+// of the record the finding's line belongs to.
+TEST(FileCheck, AFindingsPlaceIsItsRecordsPage) {
+    const std::string text =
+        "0 HEAD\n1 GEDC\n2 VERS 7.0\n"
+        "0 @F7@ FAM\n1 ZZZZ x\n1 HUSB @I5@\n1 CHIL @I9@\n"
+        "0 @N3@ SNOTE Shared\n1 ZZZZ x\n"
+        "0 @I9@ INDI\n1 NAME Nine\n1 ZZZZ x\n"
+        "0 @S4@ SOUR\n1 TITL Four\n1 ZZZZ x\n"
+        "0 INDI\n1 NAME Nobody\n1 ZZZZ x\n"
+        "0 @N1@ NOTE Plain\n1 ZZZZ x\n"
+        "0 NOTE Nobody's\n"
+        "0 @I5@ INDI\n1 NAME Five\n1 FAMS @F7@\n1 ZZZZ x\n"
+        "0 @F2@ FAM\n1 HUSB @I9@\n1 ZZZZ x\n"
+        "0 @S1@ SOUR\n1 TITL One\n1 ZZZZ x\n"
+        "0 TRLR\n";
+    RecordStore store;
+    test::loadText(store, text);
+    const CheckResult r = checkBytes(text, CheckOptions{}, kToday);
+    const std::map<std::string, std::string> names = {{"@I9@", "Nine"}, {"", "Nobody"}, {"@I5@", "Five"}};
+    const std::map<std::string, std::string> titles = {{"@S4@", "Four"}, {"@S1@", "One"}};
+    int seen[4] = {};
+    for (const Finding& f : r.findings) {
+        if (f.rule != "unknown-tag" && f.rule != "one-way-chil" && f.rule != "one-way-partner") continue;
+        SCOPED_TRACE(f.rule + " line " + std::to_string(f.line) + " " + f.xref);
+        ASSERT_GT(f.record, 0);
+        ++seen[static_cast<int>(f.kind)];
+        switch (f.kind) {
+            case RecordKind::Individual:
+                ASSERT_LE(f.record, store.IndividualCount);
+                EXPECT_EQ(std::string(store.ind(f.record).name), names.at(f.xref));
+                break;
+            case RecordKind::Family:
+                ASSERT_LE(f.record, store.FamilyCount);
+                EXPECT_EQ("@F" + std::to_string(store.fam(f.record).number) + "@", f.xref);
+                break;
+            case RecordKind::Source:
+                ASSERT_LE(f.record, store.SourceCount);
+                EXPECT_EQ(std::string(store.sou(f.record).title), titles.at(f.xref));
+                break;
+            case RecordKind::Note:
+                ASSERT_LE(f.record, store.NoteCount);
+                EXPECT_EQ(std::string(store.note(f.record).xref), f.xref);
+                break;
+        }
+    }
+    EXPECT_EQ(seen[0], 3);
+    EXPECT_EQ(seen[1], 4);  // both families' unknown tags, the one-way child and partner
+    EXPECT_EQ(seen[2], 2);
+    EXPECT_EQ(seen[3], 2);
 }
 
 TEST(FileCheck, BadInputNeverCrashes) {
