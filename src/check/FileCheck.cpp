@@ -186,6 +186,30 @@ std::optional<DateValue> earlyDate(std::string_view text) {
     return v;
 }
 
+// A date of the Hebrew or the French republican calendar written without its
+// calendar escape, which the grammar allows: [day] month year, by the
+// calendar's month names. Well formed, and not placed on this calendar.
+bool otherCalendarDate(std::string_view text) {
+    static constexpr std::array<std::string_view, 26> kMonths = {
+        "TSH",  "CSH",  "KSL",  "TVT",  "SHV",  "ADR",  "ADS",  "NSN",  "IYR",  "SVN",  "TMZ",  "AAV",  "ELL",
+        "VEND", "BRUM", "FRIM", "NIVO", "PLUV", "VENT", "GERM", "FLOR", "PRAI", "MESS", "THER", "FRUC", "COMP"};
+    std::vector<std::string_view> words;
+    for (size_t at = 0; at < text.size();) {
+        const size_t end = std::min(text.find(' ', at), text.size());
+        if (end > at) words.push_back(text.substr(at, end - at));
+        at = end + 1;
+    }
+    auto digits = [](std::string_view w) {
+        return !w.empty() && w.size() <= 4 &&
+               std::all_of(w.begin(), w.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    if (words.size() < 2 || words.size() > 3 || !digits(words.back())) return false;
+    if (words.size() == 3 && (!digits(words[0]) || words[0].size() > 2)) return false;
+    std::string month(words[words.size() - 2]);
+    for (char& c : month) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return std::find(kMonths.begin(), kMonths.end(), month) != kMonths.end();
+}
+
 // A date without a range word: its days, or nothing when it is no date.
 // `valid` tells a date that the grammar takes (a BC date among them) from one it rejects.
 Span simpleDate(std::string_view text, bool& valid) {
@@ -218,6 +242,7 @@ Span simpleDate(std::string_view text, bool& valid) {
         if (zeros > last) v = readDate(std::string(text.substr(0, last)) + std::string(text.substr(zeros)));
     }
     if (!v) v = earlyDate(text);
+    if (!v && otherCalendarDate(text)) return valid = true, s;
     if (!v || v->qualifier != DateQualifier::None || v->parts.year <= 0) return valid = false, s;
     const DateParts& p = v->parts;
     valid = true;
@@ -302,7 +327,9 @@ const std::unordered_map<std::string_view, uint8_t>& standardTags() {
               "ROLE", "SEX",  "SLGC", "SLGS", "SOUR", "SPFX",  "SSN",  "STAE", "STAT", "SUBM", "SURN", "TEMP", "TEXT",
               "TIME", "TITL", "TRLR", "TYPE", "VERS", "WIFE",  "WILL", "WWW"})
             t.emplace(tag, kBoth);
-        for (const char* tag : {"AFN", "CONC", "FONE", "ROMN", "SUBN", "BLOB", "OBJE", "ORDI", "PEDI", "RELA"})
+        for (const char* tag : {"CAST", "CALN"}) t.emplace(tag, kBoth);
+        for (const char* tag :
+             {"AFN", "CONC", "FONE", "ROMN", "SUBN", "BLOB", "OBJE", "ORDI", "PEDI", "RELA", "FAMF", "ANCE", "DESC"})
             t[tag] |= k5;
         for (const char* tag : {"CREA", "CROP", "EXID", "HEIGHT", "INIL", "LEFT", "MIME", "NO", "PHRASE", "SCHMA",
                                 "SDATE", "SNOTE", "SOUR", "TAG", "TOP", "TRAN", "UID", "WIDTH", "HEIGHT"})

@@ -156,6 +156,26 @@ TEST(FileCheck, RangesFlagOnlyWhenNothingFits) {
     }
 }
 
+// The forms of the date grammar, and some it rejects.
+TEST(FileCheck, DateFormsAsTheGrammarHasThem) {
+    struct Case {
+        const char* date;
+        bool wellFormed;
+    };
+    for (const Case& c :
+         {Case{"11 NIVO 0006", true}, Case{"5 VEND 0010", true}, Case{"TSH 5760", true},
+          Case{"@#DFRENCH R@ 1 BRUM 0003", true}, Case{"@#DHEBREW@ 2 ADR 5700", true}, Case{"44 BC", true},
+          Case{"(a phrase)", true}, Case{"INT 1850 (about)", true}, Case{"ABT. 1880", false}, Case{"20 MAR", false},
+          Case{"1 NIVO", false}, Case{"BET JUN AND DEC 1900", false}, Case{"DEAD", false}}) {
+        SCOPED_TRACE(c.date);
+        const CheckResult r =
+            checkBytes(file("0 @I1@ INDI\n1 BIRT\n2 DATE " + std::string(c.date) + "\n"), CheckOptions{}, kToday);
+        const bool rejected =
+            std::any_of(r.findings.begin(), r.findings.end(), [](const Finding& f) { return f.rule == "date-form"; });
+        EXPECT_EQ(rejected, !c.wellFormed);
+    }
+}
+
 TEST(FileCheck, SummaryCountsTreesAndQuietFindings) {
     const std::string text = file(kFamily + "0 @I7@ INDI\n1 NAME Lone /One/\n1 SEX Q\n");
     CheckResult r = checkBytes(text, CheckOptions{}, kToday);
