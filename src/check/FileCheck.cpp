@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <iostream>
 #include <limits>
 #include <memory>
@@ -1664,6 +1665,10 @@ std::set<std::string> readQuietKeys(const std::string& path) {
 std::string writeQuietKeys(const std::string& path, const std::set<std::string>& keys) {
     std::string bytes;
     for (const std::string& k : keys) bytes += k + "\n";
+    // The settings' folder is made when the settings are first saved, which
+    // may be after a finding is first marked.
+    std::error_code ignored;
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ignored);
     return writeFileAtomically(path, bytes);
 }
 
