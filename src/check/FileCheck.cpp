@@ -349,6 +349,17 @@ uint64_t packedTag(std::string_view tag) {
     return v;
 }
 
+// The same number, for a tag known when the program is built.
+constexpr uint64_t tagCode(std::string_view tag) {
+    uint64_t v = 0;
+    if (tag.size() > 8) return 0;
+    for (size_t i = 0; i < tag.size(); ++i) {
+        if (tag[i] == '\0') return 0;  // so that "INDI\0" is not INDI
+        v |= uint64_t{static_cast<unsigned char>(tag[i])} << (8 * i);
+    }
+    return v;
+}
+
 struct IdentityHash {
     size_t operator()(uint64_t v) const { return static_cast<size_t>(v * 0x9E3779B97F4A7C15ull >> 7); }
 };
@@ -404,13 +415,25 @@ const std::unordered_set<std::string_view>& familyTags() {
 
 // What a pointer of the tag must point at.
 std::string_view pointerTarget(std::string_view tag) {
-    if (tag == "FAMC" || tag == "FAMS") return "FAM";
-    if (tag == "HUSB" || tag == "WIFE" || tag == "CHIL" || tag == "ASSO" || tag == "ALIA") return "INDI";
-    if (tag == "SOUR" || tag == "REPO" || tag == "OBJE" || tag == "SUBM" || tag == "SNOTE" || tag == "SUBN" ||
-        tag == "NOTE")
-        return tag;
-    if (tag == "ANCI" || tag == "DESI") return "SUBM";
-    return {};
+    switch (tagCode(tag)) {
+        case tagCode("FAMC"):
+        case tagCode("FAMS"): return "FAM";
+        case tagCode("HUSB"):
+        case tagCode("WIFE"):
+        case tagCode("CHIL"):
+        case tagCode("ASSO"):
+        case tagCode("ALIA"): return "INDI";
+        case tagCode("SOUR"):
+        case tagCode("REPO"):
+        case tagCode("OBJE"):
+        case tagCode("SUBM"):
+        case tagCode("SNOTE"):
+        case tagCode("SUBN"):
+        case tagCode("NOTE"): return tag;
+        case tagCode("ANCI"):
+        case tagCode("DESI"): return "SUBM";
+        default: return {};
+    }
 }
 
 // ---------------------------------------------------------------- lines
@@ -418,6 +441,7 @@ std::string_view pointerTarget(std::string_view tag) {
 struct Line {
     std::string_view text;  // the whole line, without its end
     std::string_view xref, tag, value;
+    uint64_t code = 0;  // the tag as tagCode gives it
     int64_t number = 0;
     int level = -1;
 };
@@ -427,6 +451,7 @@ enum class LineFault { None, NoLevel, NoTag };
 LineFault parseLine(std::string_view text, Line& line) {
     line.text = text;
     line.xref = line.tag = line.value = {};
+    line.code = 0;
     size_t i = 0;
     while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
     const size_t digits = i;
@@ -447,6 +472,7 @@ LineFault parseLine(std::string_view text, Line& line) {
     while (i < text.size() && text[i] != ' ') ++i;
     line.tag = text.substr(tagStart, i - tagStart);
     if (line.tag.empty()) return LineFault::NoTag;
+    line.code = tagCode(line.tag);
     if (i < text.size()) line.value = text.substr(i + 1);
     return LineFault::None;
 }
@@ -716,8 +742,8 @@ void Checker::structureLine(const Line& line, const Line* parent, const Line* ne
         add(Part::Structure, Severity::Warning, "tag-version",
             "the tag " + std::string(tag) + " does not belong to GEDCOM " + result_.version, rec, line.number,
             line.text);
-    } else if (line.level == 1 && parent && (parent->tag == "INDI" || parent->tag == "FAM")) {
-        const bool individual = parent->tag == "INDI";
+    } else if (line.level == 1 && parent && (parent->code == tagCode("INDI") || parent->code == tagCode("FAM"))) {
+        const bool individual = parent->code == tagCode("INDI");
         if ((flags & (individual ? kInIndividual : kInFamily)) == 0)
             add(Part::Structure, Severity::Warning, "tag-place",
                 "the tag " + std::string(tag) + " has no place in " + (individual ? "an individual" : "a family"), rec,
@@ -725,7 +751,7 @@ void Checker::structureLine(const Line& line, const Line* parent, const Line* ne
     }
     if (line.level == 0) return;
     const std::string_view value = trimmed(line.value);
-    if (tag == "DATE" && !(parent && parent->tag == "CHAN")) {
+    if (line.code == tagCode("DATE") && !(parent && parent->code == tagCode("CHAN"))) {
         bool valid = true;
         dateSpan(value, valid);
         if (!valid) {
@@ -733,11 +759,11 @@ void Checker::structureLine(const Line& line, const Line* parent, const Line* ne
                 value.empty() ? std::string("a DATE without a date") : "not a date: " + quoted(value), rec, line.number,
                 line.text);
         }
-    } else if (tag == "SEX" && parent && parent->tag == "INDI") {
+    } else if (line.code == tagCode("SEX") && parent && parent->code == tagCode("INDI")) {
         if (value != "M" && value != "F" && value != "U" && value != "X")
             add(Part::Structure, Severity::Error, "sex-form", "a SEX other than M, F, U or X: " + quoted(value), rec,
                 line.number, line.text);
-    } else if (tag == "AGE") {
+    } else if (line.code == tagCode("AGE")) {
         bool valid = !value.empty();
         std::string_view v = value;
         for (std::string_view word : {"CHILD", "INFANT", "STILLBORN"})
@@ -794,7 +820,7 @@ void Checker::encodingLine(const Line& line, const Line* next, int32_t rec) {
     // A character cut in two by a CONC line: the line ends in its first bytes,
     // the next begins with the rest.
     const size_t tail = unfinishedTail(text);
-    if (tail > 0 && next && next->tag == "CONC" && isValidUtf8(text.substr(0, text.size() - tail))) {
+    if (tail > 0 && next && next->code == tagCode("CONC") && isValidUtf8(text.substr(0, text.size() - tail))) {
         std::string joined(text.substr(text.size() - tail));
         joined += next->value.substr(0, std::min<size_t>(next->value.size(), 4 - tail));
         if (utf8SequenceLength(joined, 0) > 0) {
@@ -820,10 +846,10 @@ void Checker::record(std::vector<Line>& lines) {
     // The kinds as the program's reading numbers them: a GEDCOM 7 shared
     // note among the notes, and a note without a cross-reference none.
     int kind = -1;
-    if (head.tag == "INDI") kind = 0;
-    if (head.tag == "FAM") kind = 1;
-    if (head.tag == "SOUR") kind = 2;
-    if ((head.tag == "NOTE" || head.tag == "SNOTE") && !head.xref.empty()) kind = 3;
+    if (head.code == tagCode("INDI")) kind = 0;
+    if (head.code == tagCode("FAM")) kind = 1;
+    if (head.code == tagCode("SOUR")) kind = 2;
+    if ((head.code == tagCode("NOTE") || head.code == tagCode("SNOTE")) && !head.xref.empty()) kind = 3;
     if (kind >= 0) r.kind = static_cast<RecordKind>(kind), r.place = ++places_[kind];
     records_.push_back(r);
 
@@ -832,19 +858,19 @@ void Checker::record(std::vector<Line>& lines) {
         add(Part::Structure, Severity::Error, "after-trailer", "a record after the TRLR line that ends the file", rec,
             head.number, head.text);
     }
-    if (head.tag == "TRLR") afterTrailer_ = trailerSeen_ = true;
-    if (head.tag == "HEAD") {
+    if (head.code == tagCode("TRLR")) afterTrailer_ = trailerSeen_ = true;
+    if (head.code == tagCode("HEAD")) {
         sawHeader_ = true;
         for (size_t i = 1; i < lines.size(); ++i) {
             const Line& l = lines[i];
-            if (l.level == 1 && l.tag == "CHAR") result_.characterSet = std::string(trimmed(l.value));
-            if (l.level == 2 && l.tag == "VERS" && i > 0 && lines[i - 1].tag == "GEDC")
+            if (l.level == 1 && l.code == tagCode("CHAR")) result_.characterSet = std::string(trimmed(l.value));
+            if (l.level == 2 && l.code == tagCode("VERS") && i > 0 && lines[i - 1].code == tagCode("GEDC"))
                 result_.version = std::string(trimmed(l.value));
-            if (l.level == 2 && l.tag == "VERS" && result_.version.empty()) {
+            if (l.level == 2 && l.code == tagCode("VERS") && result_.version.empty()) {
                 // GEDC's VERS may follow a FORM line.
                 for (size_t j = i; j-- > 1;) {
                     if (lines[j].level == 1) {
-                        if (lines[j].tag == "GEDC") result_.version = std::string(trimmed(l.value));
+                        if (lines[j].code == tagCode("GEDC")) result_.version = std::string(trimmed(l.value));
                         break;
                     }
                 }
@@ -879,29 +905,31 @@ void Checker::record(std::vector<Line>& lines) {
             event = nullptr;
             const std::string_view v = trimmed(l.value);
             if (kind == 0) {
-                Event* e = l.tag == "BIRT"                      ? &person.birth
-                           : l.tag == "CHR" || l.tag == "BAPM"  ? &person.baptism
-                           : l.tag == "DEAT"                    ? &person.death
-                           : l.tag == "BURI" || l.tag == "CREM" ? &person.burial
-                                                                : nullptr;
+                Event* e = l.code == tagCode("BIRT")                                ? &person.birth
+                           : l.code == tagCode("CHR") || l.code == tagCode("BAPM")  ? &person.baptism
+                           : l.code == tagCode("DEAT")                              ? &person.death
+                           : l.code == tagCode("BURI") || l.code == tagCode("CREM") ? &person.burial
+                                                                                    : nullptr;
                 if (e && !e->present) {
                     e->present = true, e->line = l.number, e->text = l.text;
                     event = e;
                 }
-                if (l.tag == "FAMC" && isPointer(v)) person.famc.push_back({v, l.number, l.text});
-                if (l.tag == "FAMS" && isPointer(v)) person.fams.push_back({v, l.number, l.text});
+                if (l.code == tagCode("FAMC") && isPointer(v)) person.famc.push_back({v, l.number, l.text});
+                if (l.code == tagCode("FAMS") && isPointer(v)) person.fams.push_back({v, l.number, l.text});
             } else if (kind == 1) {
-                if (l.tag == "MARR" && !family.marriage.present) {
+                if (l.code == tagCode("MARR") && !family.marriage.present) {
                     family.marriage.present = true, family.marriage.line = l.number, family.marriage.text = l.text;
                     event = &family.marriage;
                 }
-                if ((l.tag == "HUSB" || l.tag == "WIFE" || l.tag == "CHIL") && !v.empty()) emptyFamily = false;
-                if (l.tag == "HUSB" && isPointer(v) && family.husband.xref.empty())
+                if ((l.code == tagCode("HUSB") || l.code == tagCode("WIFE") || l.code == tagCode("CHIL")) && !v.empty())
+                    emptyFamily = false;
+                if (l.code == tagCode("HUSB") && isPointer(v) && family.husband.xref.empty())
                     family.husband = {v, l.number, l.text};
-                if (l.tag == "WIFE" && isPointer(v) && family.wife.xref.empty()) family.wife = {v, l.number, l.text};
-                if (l.tag == "CHIL" && isPointer(v)) family.children.push_back({v, l.number, l.text});
+                if (l.code == tagCode("WIFE") && isPointer(v) && family.wife.xref.empty())
+                    family.wife = {v, l.number, l.text};
+                if (l.code == tagCode("CHIL") && isPointer(v)) family.children.push_back({v, l.number, l.text});
             }
-        } else if (l.level == 2 && event && l.tag == "DATE" && !event->span.known) {
+        } else if (l.level == 2 && event && l.code == tagCode("DATE") && !event->span.known) {
             bool valid = true;
             event->span = dateSpan(l.value, valid);
             event->line = l.number, event->text = l.text;
