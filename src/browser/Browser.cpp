@@ -13,7 +13,11 @@ namespace tovel {
 
 namespace {
 
-std::string joinDateAndPlace(const std::string& date, const std::string& place) { return date + "  " + place; }
+std::string joinDateAndPlace(std::string_view date, std::string_view place) {
+    std::string joined;
+    joined.reserve(date.size() + 2 + place.size());
+    return joined.append(date).append("  ").append(place);
+}
 
 // One summary list: its caption and column header, the records it counts,
 // the text of row i, what a click on a row does and the kind of page row i
@@ -104,8 +108,8 @@ bool isCrossReference(std::string_view text) {
 // lacks it); note text goes to the text viewer, whatever its length. A
 // pointer names its note exactly; the digits-only rule below stays for notes
 // whose cross-reference the pointer spells otherwise (@N05@, @N5@).
-PageRow individualNoteRow(const RecordStore& s, const std::string& note) {
-    PageRow row = textRow("Note ", note, RowClick::Open);
+PageRow individualNoteRow(const RecordStore& s, const RecordText& note) {
+    PageRow row = textRow("Note ", note.str(), RowClick::Open);
     const std::string_view pointer = trimBlanks(note);
     int32_t index = isCrossReference(pointer) ? s.lookupNoteXref(pointer) : 0;
     if (index < 1) {
@@ -140,11 +144,11 @@ std::string signPlaceNumber(int32_t n) {
     return text;
 }
 
-RecordNumber notePointerNumber(const std::string& note) {
+RecordNumber notePointerNumber(std::string_view note) {
     size_t p = note.find('@');
-    if (p == std::string::npos) return -1;
+    if (p == std::string_view::npos) return -1;
     size_t q = note.find('@', p + 1);
-    if (q == std::string::npos || q - p >= 9 || note[p + 1] != 'N') return -1;
+    if (q == std::string_view::npos || q - p >= 9 || note[p + 1] != 'N') return -1;
     return digitsToNumber(note.substr(p + 1, q - p - 1));
 }
 
@@ -180,11 +184,11 @@ void Browser::gridLoad() {
     gridLoadAllSomething(k->title, k->header, state_.store.*k->count);
 }
 
-std::string Browser::Names::operator()(const std::string& stored, int32_t flags) const {
+std::string Browser::Names::operator()(std::string_view stored, int32_t flags) const {
     return nameDisplay(stored, flags, settings.SurnameStyle, settings.SurnamePosn, characterSet);
 }
 
-std::string Browser::name(const std::string& stored, int32_t flags) const {
+std::string Browser::name(std::string_view stored, int32_t flags) const {
     return Names{state_.settings, state_.store.CharacterSet}(stored, flags);
 }
 
@@ -301,11 +305,11 @@ void Browser::gridLoadInd() {
     value("Item", "Details");
     value("No.", signPlaceNumber(i));
     value("Name", name(ind.name, npAllGiven | npSurname));
-    value("Sex", ind.sex);
-    value("Occ", ind.occupation);
-    value("Birth date", ind.birthDate);
-    value("Birth place", ind.birthPlace);
-    value("Death date", ind.deathDate);
+    value("Sex", ind.sex.str());
+    value("Occ", ind.occupation.str());
+    value("Birth date", ind.birthDate.str());
+    value("Birth place", ind.birthPlace.str());
+    value("Death date", ind.deathDate.str());
     const int32_t families = ind.spouseFamiliesInUse();
     // FAMS @VOID@ (or a family not in the file) holds the slot but leads nowhere.
     for (int32_t k = 1; k <= families; ++k)
@@ -357,8 +361,8 @@ void Browser::gridLoadFam() {
     const int32_t children = fam.childrenInUse();
     for (int32_t j = 1; j <= children; ++j)
         person("Child " + plainNumber(j), fam.childIndexes[static_cast<size_t>(j)], npFirstGiven | npSecondGiven);
-    value("Marr. date", fam.marriageDate);
-    value("Marr. place", fam.marriagePlace);
+    value("Marr. date", fam.marriageDate.str());
+    value("Marr. place", fam.marriagePlace.str());
     value("Divorce?", fam.divorced ? "Yes" : "No");
     endLoad();
 }
@@ -370,9 +374,12 @@ void Browser::gridLoadSou() {
     const std::string number = prefixedNumber('S', sou.number);
     caption_ = "Source (" + number + ")";
     rows_ = {
-        textRow("Item", "Details"),       textRow("No.", number),
-        textRow("Title", sou.title),      textRow("Author", sou.author),
-        textRow("Publ", sou.publication), textRow("Note", sou.note, RowClick::SourceNote),
+        textRow("Item", "Details"),
+        textRow("No.", number),
+        textRow("Title", sou.title.str()),
+        textRow("Author", sou.author.str()),
+        textRow("Publ", sou.publication.str()),
+        textRow("Note", sou.note.str(), RowClick::SourceNote),
     };
     endLoad();
 }
@@ -385,7 +392,7 @@ void Browser::gridLoadNote() {
     rows_ = {
         textRow("Item", "Details"),
         textRow("No.", prefixedNumber('N', note.number)),
-        textRow("Note", note.text, RowClick::NoteText),
+        textRow("Note", note.text.str(), RowClick::NoteText),
     };
     endLoad();
 }
@@ -524,9 +531,9 @@ void Browser::Grid1_Click(int32_t row) {
         }
         case RowClick::MessageText: sink_.message(cell(row, GridColumn::Text)); return;
         case RowClick::ViewerText: return showLongText(cell(row, GridColumn::Text));
-        case RowClick::SourceNote: sink_.message(s.sou(s.CurrentSource).note); return;
-        case RowClick::NoteText: sink_.message(s.note(s.CurrentNote).text); return;
-        case RowClick::ListedNote: sink_.message(s.note(row).text); return;
+        case RowClick::SourceNote: sink_.message(s.sou(s.CurrentSource).note.str()); return;
+        case RowClick::NoteText: sink_.message(s.note(s.CurrentNote).text.str()); return;
+        case RowClick::ListedNote: sink_.message(s.note(row).text.str()); return;
     }
 }
 

@@ -108,9 +108,8 @@ public:
         return {block + sizeof n, n};
     }
     operator std::string_view() const { return view(); }
-    // For the many readers that take a std::string; a copy, so a hot path
-    // takes the view instead.
-    operator std::string() const { return std::string(view()); }
+    // No conversion to std::string: a reader taking a std::string would copy
+    // the text unseen, so a copy is asked for by name.
     std::string str() const { return std::string(view()); }
 
     bool empty() const { return bits_ == 0 || bits_ == kShort; }

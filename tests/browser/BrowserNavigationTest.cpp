@@ -373,7 +373,7 @@ TEST(BrowserLinks, LongValuesGoToTheTextViewer) {
         t.state.TextWindowTitle = "earlier title";
         t.open("IND", 1);
         t.click(c.label);
-        const std::string value = c.label == std::string("Occ") ? r.occupation : r.note;
+        const std::string value = (c.label == std::string("Occ") ? r.occupation : r.note).str();
         EXPECT_EQ(t.window.texts, c.viewer ? 1 : 0) << c.label << c.length;
         EXPECT_EQ(t.sink.messages.size(), c.viewer ? 0u : 1u) << c.label << c.length;
         if (c.viewer) {
