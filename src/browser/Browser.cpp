@@ -54,7 +54,7 @@ constexpr ListKind kListKinds[] = {
      [](const Browser::Names&, const RecordStore& s, int32_t i) { return std::string(s.note(i).text); },
      RowClick::ListedNote, std::nullopt, 0},
     {BrowserView::AllOccupations, "All occupations", "Occupation", &RecordStore::IndividualCount,
-     [](const Browser::Names&, const RecordStore& s, int32_t i) { return std::string(s.ind(i).occupation); },
+     [](const Browser::Names&, const RecordStore& s, int32_t i) { return std::string(s.ind(i).occupation()); },
      RowClick::Open, RecordKind::Individual, 1},
     {BrowserView::AllBirths, "All births and places", "Birth and place", &RecordStore::IndividualCount,
      [](const Browser::Names&, const RecordStore& s, int32_t i) {
@@ -63,7 +63,7 @@ constexpr ListKind kListKinds[] = {
      RowClick::Open, RecordKind::Individual, 1},
     {BrowserView::AllDeaths, "All deaths and places", "Deaths", &RecordStore::IndividualCount,
      [](const Browser::Names&, const RecordStore& s, int32_t i) {
-         return joinDateAndPlace(s.ind(i).deathDate, s.ind(i).deathPlace);
+         return joinDateAndPlace(s.ind(i).deathDate, s.ind(i).deathPlace());
      },
      RowClick::Open, RecordKind::Individual, 1},
     {BrowserView::AllMarriages, "All marriages and places", "Marriage and place", &RecordStore::FamilyCount,
@@ -306,7 +306,7 @@ void Browser::gridLoadInd() {
     value("No.", signPlaceNumber(i));
     value("Name", name(ind.name, npAllGiven | npSurname));
     value("Sex", ind.sex.str());
-    value("Occ", ind.occupation.str());
+    value("Occ", ind.occupation().str());
     value("Birth date", ind.birthDate.str());
     value("Birth place", ind.birthPlace.str());
     value("Death date", ind.deathDate.str());
@@ -334,7 +334,7 @@ void Browser::gridLoadInd() {
         if (age.approximate) ageText = (age.years < 0 ? "about " : "about") + ageText;
     }
     value("Age ", ageText);
-    if (!ind.note.empty()) rows_.push_back(individualNoteRow(s, ind.note));
+    if (!ind.note().empty()) rows_.push_back(individualNoteRow(s, ind.note()));
     endLoad();
 }
 

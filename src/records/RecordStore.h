@@ -37,20 +37,92 @@ inline constexpr int kMaxFamilies = 40000;
 inline constexpr int kMaxSources = 4000;
 inline constexpr int kMaxNotes = 4000;
 
+// What most records lack, out of the record: a block made only when a
+// record has one of them, so that a record of a line or two costs the
+// handle alone.
+struct IndividualExtras {
+    RecordText occupation;
+    RecordText deathPlace;
+    RecordText note;
+};
+inline constinit const IndividualExtras kNoExtras{};
+
+// The handle to a record's extras: eight bytes, nothing while the record has
+// none. The load's blocks lie in the store's arena; a block written by hand,
+// or a loaded one written to later, is the handle's own.
+class ExtrasHandle {
+public:
+    ExtrasHandle() = default;
+    ExtrasHandle(const ExtrasHandle& o) { copyFrom(o); }
+    ExtrasHandle(ExtrasHandle&& o) noexcept : bits_(o.bits_) { o.bits_ = 0; }
+    ExtrasHandle& operator=(const ExtrasHandle& o) {
+        if (this != &o) {
+            release();
+            copyFrom(o);
+        }
+        return *this;
+    }
+    ExtrasHandle& operator=(ExtrasHandle&& o) noexcept {
+        if (this != &o) {
+            release();
+            bits_ = o.bits_;
+            o.bits_ = 0;
+        }
+        return *this;
+    }
+    ~ExtrasHandle() { release(); }
+
+    const IndividualExtras& get() const { return bits_ ? *block() : kNoExtras; }
+    // The block for writing, the handle's own.
+    IndividualExtras& own() {
+        if (!owned()) {
+            auto* mine = new IndividualExtras(get());
+            bits_ = reinterpret_cast<uintptr_t>(mine) | kOwned;
+        }
+        return *block();
+    }
+    // The load's write: a block in the arena, made on the first.
+    IndividualExtras& in(RecordArena& arena) {
+        if (bits_) return *block();
+        // The arena aligns to 4; the texts' handles want 8.
+        char* raw = arena.allocate(sizeof(IndividualExtras) + alignof(IndividualExtras));
+        const uintptr_t at = (reinterpret_cast<uintptr_t>(raw) + alignof(IndividualExtras) - 1) &
+                             ~uintptr_t{alignof(IndividualExtras) - 1};
+        bits_ = reinterpret_cast<uintptr_t>(new (reinterpret_cast<void*>(at)) IndividualExtras());
+        return *block();
+    }
+
+private:
+    static constexpr uintptr_t kOwned = 1;
+
+    bool owned() const { return bits_ & kOwned; }
+    IndividualExtras* block() const { return reinterpret_cast<IndividualExtras*>(bits_ & ~kOwned); }
+    void release() {
+        if (owned()) delete block();
+    }
+    void copyFrom(const ExtrasHandle& o) {
+        bits_ = o.bits_;
+        if (o.owned()) bits_ = reinterpret_cast<uintptr_t>(new IndividualExtras(*o.block())) | kOwned;
+    }
+
+    // A block in the arena is never destroyed: its texts are the arena's too.
+    uintptr_t bits_ = 0;
+};
+
 struct IndividualRecord {
     static constexpr int kMaxSpouseFamilies = 10;
 
     RecordNumber number = 0;
     RecordText name;
     RecordText sex;
-    RecordText occupation;
     RecordText birthDate;
     RecordText birthPlace;
     RecordText deathDate;
-    RecordText deathPlace;
+    ExtrasHandle extras;
     // A DEAT line was read, with or without a date ("1 DEAT Y", a place
     // only): the person is dead whatever the date says.
     bool deathRecorded = false;
+    bool countsCached = false;
     int32_t spouseFamilyCount = 0;
     // The slots in use, within those held however the count was set.
     int32_t spouseFamiliesInUse() const { return std::clamp(spouseFamilyCount, 0, spouseFamilyIndexes.held()); }
@@ -58,11 +130,15 @@ struct IndividualRecord {
     Slots<int32_t, kMaxSpouseFamilies, 0> spouseFamilyIndexes;
     PointerNumber parentFamilyNumber = kNoPointer;
     int32_t parentFamilyIndex = 0;
-    RecordText note;
-    bool countsCached = false;
     int32_t descendentCount = 0;
     int32_t spouseCount = 0;
     int32_t maxGeneration = 0;
+
+    const RecordText& occupation() const { return extras.get().occupation; }
+    const RecordText& deathPlace() const { return extras.get().deathPlace; }
+    const RecordText& note() const { return extras.get().note; }
+    // The rarely set fields for writing.
+    IndividualExtras& more() { return extras.own(); }
 
     // True when the record names a parent family; a FAMC pointer to a family
     // numbered 0 counts, and one to a family found by a cross-reference
