@@ -35,6 +35,20 @@ void releaseLarge(void* p, size_t bytes) {
         std::free(p);
 }
 
+void RecordStore::prepareCounts() {
+    const size_t wanted = static_cast<size_t>(individuals.filled()) + 1;
+    if (counts_.size() < wanted) counts_.resize(wanted);
+}
+
+CachedCounts& RecordStore::countsAt(int32_t i) {
+    if (i < 1 || i > individuals.filled()) {
+        countsScratch_ = {};
+        return countsScratch_;
+    }
+    prepareCounts();
+    return counts_[static_cast<size_t>(i)];
+}
+
 void RecordStore::resetStore() {
     individuals.clear();
     families.clear();
@@ -43,6 +57,8 @@ void RecordStore::resetStore() {
     arena = std::make_shared<RecordArena>();
     individualLimitWarned = familyLimitWarned = sourceLimitWarned = noteLimitWarned = false;
     everyCountStored = everyCountTried = false;
+    counts_.clear();
+    counts_.shrink_to_fit();
     GedcomVersion.clear();
     HeaderDate.clear();
     CharacterSet.clear();

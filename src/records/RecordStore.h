@@ -122,7 +122,6 @@ struct IndividualRecord {
     // A DEAT line was read, with or without a date ("1 DEAT Y", a place
     // only): the person is dead whatever the date says.
     bool deathRecorded = false;
-    bool countsCached = false;
     int32_t spouseFamilyCount = 0;
     // The slots in use, within those held however the count was set.
     int32_t spouseFamiliesInUse() const { return std::clamp(spouseFamilyCount, 0, spouseFamilyIndexes.held()); }
@@ -130,9 +129,6 @@ struct IndividualRecord {
     Slots<int32_t, kMaxSpouseFamilies, 0> spouseFamilyIndexes;
     PointerNumber parentFamilyNumber = kNoPointer;
     int32_t parentFamilyIndex = 0;
-    int32_t descendentCount = 0;
-    int32_t spouseCount = 0;
-    int32_t maxGeneration = 0;
 
     const RecordText& occupation() const { return extras.get().occupation; }
     const RecordText& deathPlace() const { return extras.get().deathPlace; }
@@ -144,6 +140,15 @@ struct IndividualRecord {
     // numbered 0 counts, and one to a family found by a cross-reference
     // without digits; a missing one, or @VOID@, does not.
     bool hasParentFamily() const { return parentFamilyNumber >= 0 || parentFamilyIndex > 0; }
+};
+
+// A person's descendant counts once found: held beside the records
+// (RecordStore::counts), in a table made when counts are first stored.
+struct CachedCounts {
+    bool countsCached = false;
+    int32_t descendentCount = 0;
+    int32_t spouseCount = 0;
+    int32_t maxGeneration = 0;
 };
 
 struct FamilyRecord {
@@ -356,6 +361,16 @@ public:
     int32_t familyLimit() const { return limitOf(kMaxFamilies, FamilyCount); }
 
     const IndividualRecord& ind(int32_t i) const { return individuals[i]; }
+    // Individual i's stored counts; none stored before the table is made.
+    const CachedCounts& counts(int32_t i) const {
+        static constexpr CachedCounts kNone{};
+        return i >= 1 && static_cast<size_t>(i) < counts_.size() ? counts_[static_cast<size_t>(i)] : kNone;
+    }
+    // For storing them: the table is made (or grown to the records read) on
+    // the first call, so writers working in parts call prepareCounts first.
+    // An index outside the records gives a scratch entry.
+    CachedCounts& countsAt(int32_t i);
+    void prepareCounts();
     const FamilyRecord& fam(int32_t i) const { return families[i]; }
     const SourceRecord& sou(int32_t i) const { return sources[i]; }
     const NoteRecord& note(int32_t i) const { return notes[i]; }
@@ -393,6 +408,8 @@ private:
     template <typename NumberAt>
     static int32_t lookupBy(NumberAt numberAt, int32_t count, int32_t filled, NumberIndex& index, RecordNumber number);
 
+    std::vector<CachedCounts> counts_;
+    CachedCounts countsScratch_;
     mutable NumberIndex indIndex_;
     mutable NumberIndex famIndex_;
 };
