@@ -1135,8 +1135,9 @@ private:
                         indPointers.push_back({indCounter, 0, v->xref});
                     }
                 } else if (sameText(tag, "NOTE") || sameText(tag, "SNOTE")) {
-                    r.extras.in(arena()).note.store(arena(), stored(value));
-                    continues(1, r.extras.in(arena()).note, true);
+                    RecordText& note = r.extras.in(arena()).note;
+                    note.store(arena(), stored(value));
+                    continues(1, note, true);
                 }
                 break;
             }

@@ -82,19 +82,12 @@ public:
         return *block();
     }
     // The load's write: a block in the arena, made on the first.
-    IndividualExtras& in(RecordArena& arena) {
-        if (bits_) return *block();
-        // The arena aligns to 4; the texts' handles want 8.
-        char* raw = arena.allocate(sizeof(IndividualExtras) + alignof(IndividualExtras));
-        const uintptr_t at = (reinterpret_cast<uintptr_t>(raw) + alignof(IndividualExtras) - 1) &
-                             ~uintptr_t{alignof(IndividualExtras) - 1};
-        bits_ = reinterpret_cast<uintptr_t>(new (reinterpret_cast<void*>(at)) IndividualExtras());
-        return *block();
-    }
+    IndividualExtras& in(RecordArena& arena) { return bits_ ? *block() : makeIn(arena); }
 
 private:
     static constexpr uintptr_t kOwned = 1;
 
+    IndividualExtras& makeIn(RecordArena& arena);
     bool owned() const { return bits_ & kOwned; }
     IndividualExtras* block() const { return reinterpret_cast<IndividualExtras*>(bits_ & ~kOwned); }
     void release() {
