@@ -33,6 +33,8 @@ public:
     // Grows (or shrinks) the block at p to newBytes where it is the last
     // block cut and its chunk has the room; false otherwise.
     bool extend(char* p, size_t newBytes);
+    // A block aligned to 8, for a block holding handles.
+    char* allocate8(size_t bytes);
     // Bytes taken from the system.
     size_t bytesHeld() const { return held_; }
 

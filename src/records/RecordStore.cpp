@@ -37,11 +37,8 @@ void releaseLarge(void* p, size_t bytes) {
 
 // Out of line: the reader's loop stays small for the many records without.
 IndividualExtras& ExtrasHandle::makeIn(RecordArena& arena) {
-    // The arena aligns to 4; the texts' handles want 8.
-    char* raw = arena.allocate(sizeof(IndividualExtras) + alignof(IndividualExtras));
-    const uintptr_t at =
-        (reinterpret_cast<uintptr_t>(raw) + alignof(IndividualExtras) - 1) & ~uintptr_t{alignof(IndividualExtras) - 1};
-    bits_ = reinterpret_cast<uintptr_t>(new (reinterpret_cast<void*>(at)) IndividualExtras());
+    static_assert(alignof(IndividualExtras) <= 8);
+    bits_ = reinterpret_cast<uintptr_t>(new (arena.allocate8(sizeof(IndividualExtras))) IndividualExtras());
     return *block();
 }
 

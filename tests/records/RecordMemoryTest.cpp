@@ -151,6 +151,11 @@ TEST(RecordMemory, ExtrasAreMadeOnlyWhereARecordHasThem) {
     EXPECT_EQ(bea.deathPlace(), "a place long enough for the arena");
     EXPECT_EQ(bea.occupation(), "a weaver of some renown");
     EXPECT_EQ(reinterpret_cast<uintptr_t>(&bea.extras.get()) % alignof(IndividualExtras), 0u);
+    RecordArena arena;
+    for (size_t before : {4, 8, 12}) {
+        arena.allocate(before);
+        EXPECT_EQ(reinterpret_cast<uintptr_t>(arena.allocate8(24)) % 8, 0u) << before;
+    }
 
     IndividualRecord copy = bea;
     copy.more().note = "a note of the copy's own, long";
