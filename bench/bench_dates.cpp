@@ -57,11 +57,11 @@ int main(int argc, char** argv) {
     readGedcom(path, store, listener);
     for (int32_t i = 1; i <= store.IndividualCount; ++i) {
         const IndividualRecord& r = store.ind(i);
-        if (!r.birthDate.empty()) gDates.push_back(r.birthDate);
-        if (!r.deathDate.empty()) gDates.push_back(r.deathDate);
+        if (!r.birthDate.empty()) gDates.push_back(r.birthDate.str());
+        if (!r.deathDate.empty()) gDates.push_back(r.deathDate.str());
     }
     for (int32_t i = 1; i <= store.FamilyCount; ++i)
-        if (!store.fam(i).marriageDate.empty()) gDates.push_back(store.fam(i).marriageDate);
+        if (!store.fam(i).marriageDate.empty()) gDates.push_back(store.fam(i).marriageDate.str());
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

@@ -80,8 +80,7 @@ void question(benchmark::State& st, bool uncached) {
     for (auto _ : st) {
         if (uncached) {
             st.PauseTiming();
-            for (int32_t i = 1; i <= state.store.IndividualCount; ++i)
-                state.store.individuals.at(i).countsCached = false;
+            for (int32_t i = 1; i <= state.store.IndividualCount; ++i) state.store.countsAt(i).countsCached = false;
             state.store.everyCountStored = false;
             st.ResumeTiming();
         }

@@ -40,7 +40,7 @@ tovel::Tovel1& shapeState(int64_t shape, int64_t size) {
 }
 
 void forgetCounts(tovel::RecordStore& store) {
-    for (int32_t i = 1; i <= store.individuals.filled(); ++i) store.individuals.at(i).countsCached = false;
+    for (int32_t i = 1; i <= store.individuals.filled(); ++i) store.countsAt(i).countsCached = false;
     store.everyCountStored = store.everyCountTried = false;
 }
 

@@ -17,7 +17,7 @@ namespace {
 tovel::Tovel1& loadedState() { return loadedBenchState(); }
 
 void forgetCounts(tovel::RecordStore& store) {
-    for (int32_t i = 1; i <= store.IndividualCount; ++i) store.individuals.at(i).countsCached = false;
+    for (int32_t i = 1; i <= store.IndividualCount; ++i) store.countsAt(i).countsCached = false;
     store.everyCountStored = store.everyCountTried = false;
 }
 
@@ -38,7 +38,7 @@ void BM_FamilyTreeFromTop(benchmark::State& st) {
         benchmark::DoNotOptimize(top);
     }
     st.counters["individuals"] = state.store.IndividualCount;
-    st.counters["descendants"] = state.store.ind(top).descendentCount;
+    st.counters["descendants"] = state.store.counts(top).descendentCount;
 }
 BENCHMARK(BM_FamilyTreeFromTop)->Arg(40000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 

@@ -42,7 +42,7 @@ int32_t mostDescended(tovel::RecordStore& store) {
 }
 
 void clearCounts(tovel::RecordStore& store) {
-    for (int32_t i = 1; i <= store.IndividualCount; ++i) store.individuals.at(i).countsCached = false;
+    for (int32_t i = 1; i <= store.IndividualCount; ++i) store.countsAt(i).countsCached = false;
 }
 
 // From a store whose counts were never asked for, as in a tree window

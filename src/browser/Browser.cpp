@@ -23,7 +23,11 @@ namespace tovel {
 
 namespace {
 
-std::string joinDateAndPlace(const std::string& date, const std::string& place) { return date + "  " + place; }
+std::string joinDateAndPlace(std::string_view date, std::string_view place) {
+    std::string joined;
+    joined.reserve(date.size() + 2 + place.size());
+    return joined.append(date).append("  ").append(place);
+}
 
 // The bit of a column in a list's set of columns.
 constexpr uint32_t bit(GridColumn c) { return 1u << static_cast<unsigned>(c); }
@@ -92,7 +96,7 @@ std::string_view eventPlace(const RecordStore& s, int32_t code) {
     const int32_t record = code / 4;
     switch (code % 4) {
         case kBirthEvent: return trimBlanks(s.ind(record).birthPlace);
-        case kDeathEvent: return trimBlanks(s.ind(record).deathPlace);
+        case kDeathEvent: return trimBlanks(s.ind(record).deathPlace());
         case kMarriageEvent: return trimBlanks(s.fam(record).marriagePlace);
         default: return {};
     }
@@ -173,8 +177,8 @@ bool isCrossReference(std::string_view text) {
 // lacks it); note text goes to the text viewer, whatever its length. A
 // pointer names its note exactly; the digits-only rule below stays for notes
 // whose cross-reference the pointer spells otherwise (@N05@, @N5@).
-PageRow individualNoteRow(const RecordStore& s, const std::string& note) {
-    PageRow row = textRow("Note ", note, RowClick::Open);
+PageRow individualNoteRow(const RecordStore& s, const RecordText& note) {
+    PageRow row = textRow("Note ", note.str(), RowClick::Open);
     const std::string_view pointer = trimBlanks(note);
     int32_t index = isCrossReference(pointer) ? s.lookupNoteXref(pointer) : 0;
     if (index < 1) {
@@ -209,11 +213,11 @@ std::string signPlaceNumber(int32_t n) {
     return text;
 }
 
-RecordNumber notePointerNumber(const std::string& note) {
+RecordNumber notePointerNumber(std::string_view note) {
     size_t p = note.find('@');
-    if (p == std::string::npos) return -1;
+    if (p == std::string_view::npos) return -1;
     size_t q = note.find('@', p + 1);
-    if (q == std::string::npos || q - p >= 9 || note[p + 1] != 'N') return -1;
+    if (q == std::string_view::npos || q - p >= 9 || note[p + 1] != 'N') return -1;
     return digitsToNumber(note.substr(p + 1, q - p - 1));
 }
 
@@ -301,7 +305,7 @@ void Browser::buildIndexes(BrowserView view) {
         };
         for (int32_t i = 1; i <= s.IndividualCount; ++i) {
             count(s.ind(i).birthPlace);
-            count(s.ind(i).deathPlace);
+            count(s.ind(i).deathPlace());
         }
         for (int32_t f = 1; f <= s.FamilyCount; ++f) count(s.fam(f).marriagePlace);
         index(counted, places_);
@@ -313,8 +317,8 @@ void Browser::buildIndexes(BrowserView view) {
         for (int32_t i = 1; i <= s.IndividualCount; ++i) {
             const IndividualRecord& r = s.ind(i);
             add(i, kBirthEvent, std::string(r.birthDate) + std::string(r.birthPlace));
-            add(i, kOccupationEvent, r.occupation);
-            add(i, kDeathEvent, std::string(r.deathDate) + std::string(r.deathPlace));
+            add(i, kOccupationEvent, r.occupation());
+            add(i, kDeathEvent, std::string(r.deathDate) + std::string(r.deathPlace()));
         }
         for (int32_t f = 1; f <= s.FamilyCount; ++f) {
             const FamilyRecord& r = s.fam(f);
@@ -348,11 +352,11 @@ void Browser::buildIndexes(BrowserView view) {
     }
 }
 
-std::string Browser::Names::operator()(const std::string& stored, int32_t flags) const {
+std::string Browser::Names::operator()(std::string_view stored, int32_t flags) const {
     return nameDisplay(stored, flags, settings.SurnameStyle, settings.SurnamePosn, characterSet);
 }
 
-std::string Browser::name(const std::string& stored, int32_t flags) const {
+std::string Browser::name(std::string_view stored, int32_t flags) const {
     return Names{state_.settings, state_.store.CharacterSet}(stored, flags);
 }
 
@@ -603,15 +607,15 @@ std::string Browser::entryCell(int32_t e, GridColumn column) const {
             switch (column) {
                 case GridColumn::Label: return plainNumber(e);
                 case GridColumn::Text: return fullName(e);
-                case GridColumn::Born: return yearOf(s.ind(e).birthDate);
-                case GridColumn::Died: return yearOf(s.ind(e).deathDate);
+                case GridColumn::Born: return yearOf(s.ind(e).birthDate.str());
+                case GridColumn::Died: return yearOf(s.ind(e).deathDate.str());
                 default: return {};
             }
         case BrowserView::AllFamilies:
             switch (column) {
                 case GridColumn::Label: return plainNumber(e);
                 case GridColumn::Text: return couple(e);
-                case GridColumn::Married: return yearOf(s.fam(e).marriageDate);
+                case GridColumn::Married: return yearOf(s.fam(e).marriageDate.str());
                 default: return {};
             }
         case BrowserView::AllSources:
@@ -625,7 +629,7 @@ std::string Browser::entryCell(int32_t e, GridColumn column) const {
         case BrowserView::AllOccupations:
             switch (column) {
                 case GridColumn::Label: return plainNumber(e);
-                case GridColumn::Text: return s.ind(e).occupation;
+                case GridColumn::Text: return s.ind(e).occupation().str();
                 case GridColumn::Name: return fullName(e);
                 default: return {};
             }
@@ -633,8 +637,8 @@ std::string Browser::entryCell(int32_t e, GridColumn column) const {
         case BrowserView::AllDeaths: {
             const IndividualRecord& r = s.ind(e);
             const bool birth = listView_ == BrowserView::AllBirths;
-            const std::string& date = birth ? r.birthDate : r.deathDate;
-            const std::string& place = birth ? r.birthPlace : r.deathPlace;
+            const std::string date = (birth ? r.birthDate : r.deathDate).str();
+            const std::string place = (birth ? r.birthPlace : r.deathPlace()).str();
             switch (column) {
                 case GridColumn::Label: return plainNumber(e);
                 case GridColumn::Text: return joinDateAndPlace(date, place);
@@ -650,8 +654,8 @@ std::string Browser::entryCell(int32_t e, GridColumn column) const {
                 case GridColumn::Label: return plainNumber(e);
                 case GridColumn::Text: return joinDateAndPlace(f.marriageDate, f.marriagePlace);
                 case GridColumn::Name: return couple(e);
-                case GridColumn::Date: return f.marriageDate;
-                case GridColumn::Place: return f.marriagePlace;
+                case GridColumn::Date: return f.marriageDate.str();
+                case GridColumn::Place: return f.marriagePlace.str();
                 default: return {};
             }
         }
@@ -668,21 +672,26 @@ std::string Browser::entryCell(int32_t e, GridColumn column) const {
                 switch (column) {
                     case GridColumn::Text: return kEventWords[kind];
                     case GridColumn::Name: return couple(record);
-                    case GridColumn::Date: return f.marriageDate;
-                    case GridColumn::Place: return f.marriagePlace;
+                    case GridColumn::Date: return f.marriageDate.str();
+                    case GridColumn::Place: return f.marriagePlace.str();
                     default: return {};
                 }
             }
             const IndividualRecord& r = s.ind(record);
             switch (column) {
                 case GridColumn::Text:
-                    return kind == kOccupationEvent ? std::string(kEventWords[kind]) + ": " + std::string(r.occupation)
-                                                    : std::string(kEventWords[kind]);
+                    return kind == kOccupationEvent
+                               ? std::string(kEventWords[kind]) + ": " + std::string(r.occupation())
+                               : std::string(kEventWords[kind]);
                 case GridColumn::Name: return fullName(record);
                 case GridColumn::Date:
-                    return kind == kBirthEvent ? r.birthDate : kind == kDeathEvent ? r.deathDate : std::string();
+                    return kind == kBirthEvent   ? r.birthDate.str()
+                           : kind == kDeathEvent ? r.deathDate.str()
+                                                 : std::string();
                 case GridColumn::Place:
-                    return kind == kBirthEvent ? r.birthPlace : kind == kDeathEvent ? r.deathPlace : std::string();
+                    return kind == kBirthEvent   ? r.birthPlace.str()
+                           : kind == kDeathEvent ? r.deathPlace().str()
+                                                 : std::string();
                 default: return {};
             }
         }
@@ -756,11 +765,11 @@ void Browser::gridLoadInd() {
     value("Item", "Details");
     value("No.", signPlaceNumber(i));
     value("Name", name(ind.name, npAllGiven | npSurname));
-    value("Sex", ind.sex);
-    value("Occ", ind.occupation);
-    value("Birth date", ind.birthDate);
-    value("Birth place", ind.birthPlace);
-    value("Death date", ind.deathDate);
+    value("Sex", ind.sex.str());
+    value("Occ", ind.occupation().str());
+    value("Birth date", ind.birthDate.str());
+    value("Birth place", ind.birthPlace.str());
+    value("Death date", ind.deathDate.str());
     const int32_t families = ind.spouseFamiliesInUse();
     // FAMS @VOID@ (or a family not in the file) holds the slot but leads nowhere.
     for (int32_t k = 1; k <= families; ++k)
@@ -785,7 +794,7 @@ void Browser::gridLoadInd() {
         if (age.approximate) ageText = (age.years < 0 ? "about " : "about") + ageText;
     }
     value("Age ", ageText);
-    if (!ind.note.empty()) rows_.push_back(individualNoteRow(s, ind.note));
+    if (!ind.note().empty()) rows_.push_back(individualNoteRow(s, ind.note()));
     appendFacts(
         rows_, Names{state_.settings, s.CharacterSet},
         [&](std::vector<FactRow>& facts, const FactNames& names) { appendIndividualFacts(facts, s, names, i); });
@@ -815,8 +824,8 @@ void Browser::gridLoadFam() {
     const int32_t children = fam.childrenInUse();
     for (int32_t j = 1; j <= children; ++j)
         person("Child " + plainNumber(j), fam.childIndexes[static_cast<size_t>(j)], npFirstGiven | npSecondGiven);
-    value("Marr. date", fam.marriageDate);
-    value("Marr. place", fam.marriagePlace);
+    value("Marr. date", fam.marriageDate.str());
+    value("Marr. place", fam.marriagePlace.str());
     value("Divorce?", fam.divorced ? "Yes" : "No");
     appendFacts(rows_, Names{state_.settings, s.CharacterSet},
                 [&](std::vector<FactRow>& facts, const FactNames& names) { appendFamilyFacts(facts, s, names, f); });
@@ -830,9 +839,12 @@ void Browser::gridLoadSou() {
     const std::string number = prefixedNumber('S', sou.number);
     caption_ = "Source (" + number + ")";
     rows_ = {
-        textRow("Item", "Details"),       textRow("No.", number),
-        textRow("Title", sou.title),      textRow("Author", sou.author),
-        textRow("Publ", sou.publication), textRow("Note", sou.note, RowClick::SourceNote),
+        textRow("Item", "Details"),
+        textRow("No.", number),
+        textRow("Title", sou.title.str()),
+        textRow("Author", sou.author.str()),
+        textRow("Publ", sou.publication.str()),
+        textRow("Note", sou.note.str(), RowClick::SourceNote),
     };
     endLoad();
 }
@@ -845,7 +857,7 @@ void Browser::gridLoadNote() {
     rows_ = {
         textRow("Item", "Details"),
         textRow("No.", prefixedNumber('N', note.number)),
-        textRow("Note", note.text, RowClick::NoteText),
+        textRow("Note", note.text.str(), RowClick::NoteText),
     };
     endLoad();
 }
@@ -984,9 +996,9 @@ void Browser::Grid1_Click(int32_t row) {
         }
         case RowClick::MessageText: sink_.message(cell(row, GridColumn::Text)); return;
         case RowClick::ViewerText: return showLongText(cell(row, GridColumn::Text));
-        case RowClick::SourceNote: sink_.message(s.sou(s.CurrentSource).note); return;
-        case RowClick::NoteText: sink_.message(s.note(s.CurrentNote).text); return;
-        case RowClick::ListedNote: sink_.message(s.note(entryAt(row)).text); return;
+        case RowClick::SourceNote: sink_.message(s.sou(s.CurrentSource).note.str()); return;
+        case RowClick::NoteText: sink_.message(s.note(s.CurrentNote).text.str()); return;
+        case RowClick::ListedNote: sink_.message(s.note(entryAt(row)).text.str()); return;
     }
 }
 

@@ -152,7 +152,7 @@ public:
     struct Names {
         const SettingsValues& settings;
         const std::string& characterSet;
-        std::string operator()(const std::string& stored, int32_t flags) const;
+        std::string operator()(std::string_view stored, int32_t flags) const;
     };
 
     // A request as it arrives: the view into BrowserRequest, its record into
@@ -243,7 +243,7 @@ private:
     void follow(const BrowserRequest& link);
     // The browser moving itself: the view (and its record) change, the opener stays.
     void moveTo(BrowserView view, std::optional<int32_t> record = std::nullopt);
-    std::string name(const std::string& stored, int32_t flags) const;
+    std::string name(std::string_view stored, int32_t flags) const;
     // The indexes a list of the view needs, made at its load.
     void buildIndexes(BrowserView view);
     std::string entryCell(int32_t entry, GridColumn column) const;
@@ -314,6 +314,6 @@ std::string prefixedNumber(char letter, RecordNumber n);
 
 // The RecordNumber of the note a stored NOTE value points at, or -1 when the
 // value is note text rather than a pointer.
-RecordNumber notePointerNumber(const std::string& note);
+RecordNumber notePointerNumber(std::string_view note);
 
 }  // namespace tovel

@@ -183,7 +183,7 @@ private:
         } else if (l.tag == "ASSO" || l.tag == "HUSB" || l.tag == "WIFE" || l.tag == "CHIL" || l.tag == "ALIA") {
             index = store_.lookupInd(digitsToNumber(p));
             if (index >= 1) {
-                row.text = names_(store_.ind(index).name, npAllGiven | npSurname);
+                row.text = names_(store_.ind(index).name.str(), npAllGiven | npSurname);
                 row.link = BrowserRequest::page(RecordKind::Individual, index, std::nullopt);
             }
         } else if (l.tag == "FAMC" || l.tag == "FAMS") {
@@ -288,7 +288,7 @@ void levelOneFacts(FactRows& facts, Covers covers) {
 void appendIndividualFacts(std::vector<FactRow>& rows, const RecordStore& store, const FactNames& names,
                            int32_t individual) {
     const IndividualRecord& ind = store.ind(individual);
-    if (!ind.deathPlace.empty()) rows.push_back({"Death place", std::string(ind.deathPlace), std::nullopt});
+    if (!ind.deathPlace().empty()) rows.push_back({"Death place", std::string(ind.deathPlace()), std::nullopt});
     const RecordLines read = readRecordLines(store, ind.span);
     if (!linesOrProblem(rows, read)) return;
     const Lines& lines = read.lines;
@@ -302,8 +302,8 @@ void appendIndividualFacts(std::vector<FactRow>& rows, const RecordStore& store,
         const GedcomLine& l = lines[i];
         const bool alone = subtreeEnd(lines, i) == i + 1;
         if (firstName || l.tag == "SEX" || l.tag == "FAMS" || l.tag == "FAMC") return alone;
-        if (l.tag == "OCCU") return alone && shownValue(l) == std::string_view(ind.occupation);
-        if (i == lastNote) return alone && !ind.note.empty();
+        if (l.tag == "OCCU") return alone && shownValue(l) == std::string_view(ind.occupation());
+        if (i == lastNote) return alone && !ind.note().empty();
         // The birth and death whose date and place the first rows show.
         for (auto [tag, kept] : {std::pair{"BIRT", &birthKept}, std::pair{"DEAT", &deathKept}}) {
             if (l.tag != tag || *kept || !hasDateOrPlace(lines, i)) continue;

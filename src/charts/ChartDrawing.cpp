@@ -159,7 +159,7 @@ std::string chartName(const Tovel1& state, int32_t person) {
 
 std::string lifeYears(const Tovel1& state, int32_t person) {
     const IndividualRecord& r = state.store.ind(person);
-    const std::string b = yearText(r.birthDate), d = yearText(r.deathDate);
+    const std::string b = yearText(r.birthDate.str()), d = yearText(r.deathDate.str());
     if (!b.empty() && !d.empty()) return b + "\xe2\x80\x93" + d;
     if (!b.empty()) return "b. " + b;
     if (!d.empty()) return "d. " + d;

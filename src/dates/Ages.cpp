@@ -94,8 +94,7 @@ bool bounds(const DateValue& v) {
 
 }  // namespace
 
-int32_t ageCalc(const std::string& birthDate, const std::string& deathDate, std::string& basis,
-                const DateParts& today) {
+int32_t ageCalc(std::string_view birthDate, std::string_view deathDate, std::string& basis, const DateParts& today) {
     DateParts b;
     if (!dateParse(birthDate, b.day, b.month, b.year)) return -1;
     DateParts e;

@@ -13,7 +13,7 @@ struct IndividualRecord;
 
 // Age in whole years from birth to death, or to today when there is no death
 // date; -1 when it cannot be worked out. basis is set as the age is measured.
-int32_t ageCalc(const std::string& birthDate, const std::string& deathDate, std::string& basis, const DateParts& today);
+int32_t ageCalc(std::string_view birthDate, std::string_view deathDate, std::string& basis, const DateParts& today);
 
 inline constexpr const char* kDeceasedBasis = "deceased";
 

@@ -289,6 +289,8 @@ size_t qualifierLength(std::string_view text, const QualifierWord& q) {
 // date: no month name starts as one does, the month table holds none of
 // their first three letters, and a letter is no number.
 bool startsWithQualifier(std::string_view text) {
+    // Every qualifier starts with a letter; most dates start with a digit.
+    if (text.empty() || isDigit(text[0])) return false;
     for (const QualifierWord& q : kQualifiers)
         if (qualifierLength(text, q) != 0) return true;
     return false;
@@ -396,11 +398,11 @@ const char* qualifierMark(DateQualifier q) {
     }
 }
 
-bool dateParse(const std::string& text, int32_t& day, int32_t& month, int32_t& year, const Tuning& tuning) {
+bool dateParse(std::string_view text, int32_t& day, int32_t& month, int32_t& year, const Tuning& tuning) {
     DateValue v;
     if (!parsePlain(text, v, false, tuning)) return false;
     // A month-first date has no day: the caller's stays.
-    if (v.parts.day != 0 || v.yearOnly || isDigit(text[0])) day = v.parts.day;
+    if (v.parts.day != 0 || v.yearOnly || (!text.empty() && isDigit(text[0]))) day = v.parts.day;
     month = v.parts.month;
     year = v.parts.year;
     return true;
@@ -416,7 +418,7 @@ int dateCompare(const DateValue& a, const DateValue& b) {
     return order(pa.day, pb.day);
 }
 
-int dateCompare(const std::string& a, const std::string& b) {
+int dateCompare(std::string_view a, std::string_view b) {
     DateParts pa, pb;
     if (!dateParse(a, pa.day, pa.month, pa.year)) return -1;
     if (!dateParse(b, pb.day, pb.month, pb.year)) return -1;
@@ -426,7 +428,7 @@ int dateCompare(const std::string& a, const std::string& b) {
     return order(pa.day, pb.day);
 }
 
-int32_t yearsBetween(const std::string& a, const std::string& b) {
+int32_t yearsBetween(std::string_view a, std::string_view b) {
     DateParts first, second;
     if (!dateParse(a, first.day, first.month, first.year)) return -1;
     if (!dateParse(b, second.day, second.month, second.year)) return -1;

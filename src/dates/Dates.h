@@ -37,14 +37,14 @@ struct DateValue {
 // "bef.", "aft."); empty for a plain one.
 const char* qualifierMark(DateQualifier q);
 
-[[nodiscard]] bool dateParse(const std::string& text, int32_t& day, int32_t& month, int32_t& year,
+[[nodiscard]] bool dateParse(std::string_view text, int32_t& day, int32_t& month, int32_t& year,
                              const Tuning& tuning = {});
 
-int dateCompare(const std::string& a, const std::string& b);
+int dateCompare(std::string_view a, std::string_view b);
 // The same order on dates already read: a year alone and a date in that
 // year with its day or month given are neither before nor after each other
 // (-1).
 int dateCompare(const DateValue& a, const DateValue& b);
-int32_t yearsBetween(const std::string& a, const std::string& b);
+int32_t yearsBetween(std::string_view a, std::string_view b);
 
 }  // namespace tovel

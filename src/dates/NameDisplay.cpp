@@ -82,7 +82,7 @@ NameSplit splitName(std::string_view name) {
 }
 
 // characterSet null: not known.
-static std::string nameDisplayIn(const std::string& name, int32_t flags, int32_t surnameStyle, int32_t surnamePosn,
+static std::string nameDisplayIn(std::string_view name, int32_t flags, int32_t surnameStyle, int32_t surnamePosn,
                                  const std::string_view* characterSet) {
     std::string_view text = trimBlanks(name);
     if (text.empty()) return "?";
@@ -144,11 +144,11 @@ static std::string nameDisplayIn(const std::string& name, int32_t flags, int32_t
     return shown;
 }
 
-std::string nameDisplay(const std::string& name, int32_t flags, int32_t surnameStyle, int32_t surnamePosn) {
+std::string nameDisplay(std::string_view name, int32_t flags, int32_t surnameStyle, int32_t surnamePosn) {
     return nameDisplayIn(name, flags, surnameStyle, surnamePosn, nullptr);
 }
 
-std::string nameDisplay(const std::string& name, int32_t flags, int32_t surnameStyle, int32_t surnamePosn,
+std::string nameDisplay(std::string_view name, int32_t flags, int32_t surnameStyle, int32_t surnamePosn,
                         std::string_view characterSet) {
     return nameDisplayIn(name, flags, surnameStyle, surnamePosn, &characterSet);
 }

@@ -32,8 +32,8 @@ NameSplit splitName(std::string_view name);
 // The styles that change case do so in the code page of the file's character
 // set (the header's CHAR value) when the name is not UTF-8; without it, only
 // ASCII letters of such a name change case.
-std::string nameDisplay(const std::string& name, int32_t flags, int32_t surnameStyle, int32_t surnamePosn,
+std::string nameDisplay(std::string_view name, int32_t flags, int32_t surnameStyle, int32_t surnamePosn,
                         std::string_view characterSet);
-std::string nameDisplay(const std::string& name, int32_t flags, int32_t surnameStyle, int32_t surnamePosn);
+std::string nameDisplay(std::string_view name, int32_t flags, int32_t surnameStyle, int32_t surnamePosn);
 
 }  // namespace tovel

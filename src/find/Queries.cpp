@@ -106,7 +106,7 @@ const IndividualRecord& child(const RecordStore& s, const FamilyRecord& f, int32
     return s.ind(f.childIndexes[k]);
 }
 
-bool parses(const std::string& date) {
+bool parses(std::string_view date) {
     int32_t d = 0, m = 0, y = 0;
     return dateParse(date, d, m, y);
 }
@@ -118,7 +118,7 @@ void bornQuestion(Tovel1& state, bool earliest) {
     // read compares with nothing, so each birth date is read once, in parts
     // for a large file, and the dates are then compared in order as read.
     using Key = std::tuple<int32_t, int32_t, int32_t>;
-    auto keyOf = [](const std::string& date, Key& key) {
+    auto keyOf = [](std::string_view date, Key& key) {
         int32_t d = 0, m = 0, y = 0;
         if (!dateParse(date, d, m, y)) return false;
         key = {y, m, d};
@@ -170,8 +170,8 @@ void marriageGapQuestion(Tovel1& state) {
         s.tuning, s.FamilyCount,
         [&](int32_t f, auto emit) {
             const FamilyRecord& fam = s.fam(f);
-            const std::string& husband = s.ind(fam.husbandIndex).birthDate;
-            const std::string& wife = s.ind(fam.wifeIndex).birthDate;
+            const std::string_view husband = s.ind(fam.husbandIndex).birthDate;
+            const std::string_view wife = s.ind(fam.wifeIndex).birthDate;
             if (!parses(husband) || !parses(wife)) return;
             std::string basis;
             const int32_t v = ageCalc(husband, wife, basis, today);

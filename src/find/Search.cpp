@@ -45,8 +45,8 @@ public:
             case RecordKind::Individual: {
                 const IndividualRecord& r = s.ind(i);
                 label('I', r.number);
-                for (const RecordText* f : {&r.name, &r.sex, &r.occupation, &r.birthDate, &r.birthPlace, &r.deathDate,
-                                            &r.deathPlace, &r.note})
+                for (const RecordText* f : {&r.name, &r.sex, &r.occupation(), &r.birthDate, &r.birthPlace, &r.deathDate,
+                                            &r.deathPlace(), &r.note()})
                     add(*f);
                 names_ = 1;
                 break;

@@ -57,7 +57,7 @@ private:
     // What a person's part adds to its parent's generations.
     int64_t asChild(int32_t c) const {
         const size_t v = static_cast<size_t>(c);
-        if (store_.ind(c).countsCached) return int64_t{g_[v]} + 1;
+        if (store_.counts(c).countsCached) return int64_t{g_[v]} + 1;
         return g_[v] > 0 ? int64_t{g_[v]} + 1 : 0;
     }
 
@@ -88,7 +88,7 @@ int32_t DescentGraph::childlessVisit(int32_t v) const {
 int32_t DescentGraph::edge(int32_t v, int32_t i) const {
     if (isPerson(v)) {
         const IndividualRecord& r = store_.ind(v);
-        if (r.countsCached) return -1;
+        if (store_.counts(v).countsCached) return -1;
         const int32_t families = r.spouseFamiliesInUse();
         if (i < families) return familyNode(r.spouseFamilyIndexes[static_cast<size_t>(i) + 1]);
         return i == families ? odd_[static_cast<size_t>(v)] : -1;
@@ -104,10 +104,10 @@ void DescentGraph::evaluate(int32_t v, Passed passed) {
     int32_t deepest = 0;
     if (isPerson(v)) {
         const IndividualRecord& r = store_.ind(v);
-        if (r.countsCached) {
-            d_[at] = r.descendentCount;
-            s_[at] = r.spouseCount;
-            g_[at] = r.maxGeneration;
+        if (store_.counts(v).countsCached) {
+            d_[at] = store_.counts(v).descendentCount;
+            s_[at] = store_.counts(v).spouseCount;
+            g_[at] = store_.counts(v).maxGeneration;
             depth_[at] = 0;
             return;
         }
@@ -167,7 +167,7 @@ void DescentGraph::open(int32_t v) {
     stack_.push_back(v);
     calls_.emplace_back(v, 0);
     if (isPerson(v)) {
-        odd_[at] = store_.ind(v).countsCached ? 0 : childlessVisit(v);
+        odd_[at] = store_.counts(v).countsCached ? 0 : childlessVisit(v);
         people_.push_back(v);
     }
 }

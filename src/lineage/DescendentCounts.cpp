@@ -150,7 +150,7 @@ void findCircles(const RecordStore& store, int32_t root, WalkScratch& w) {
     const int32_t n = static_cast<int32_t>(w.seen.size()) - 1;
     auto add = [&](int32_t person, int32_t depth) {
         if (person <= 0 || person > n || w.seen[static_cast<size_t>(person)] == w.walk) return;
-        if (store.ind(person).countsCached) return;
+        if (store.counts(person).countsCached) return;
         w.seen[static_cast<size_t>(person)] = w.walk;
         w.local[static_cast<size_t>(person)] = static_cast<int32_t>(w.people.size());
         w.people.push_back(person);
@@ -330,7 +330,7 @@ std::optional<DescendentCounts> walk(const RecordStore& store, int32_t person, b
         if (child == 0) return false;
         bool passed = false;
         if (level >= kMaxDescentLevel) {
-            passed = !store.ind(child).countsCached;
+            passed = !store.counts(child).countsCached;
         } else if (sameCircle(child, level) && ++circleSteps > kCircleSteps) {
             passed = true;
         } else {
@@ -394,13 +394,12 @@ std::optional<DescendentCounts> walk(const RecordStore& store, int32_t person, b
     int32_t visit = person;
     for (;;) {
         ++level;
-        const IndividualRecord& r = store.ind(visit);
         bool descend = false;
         const bool contextFree = level < 2 || !sameCircle(visit, level - 1);
-        if (r.countsCached) {
-            descendants = plus(descendants, r.descendentCount);
-            spouses = plus(spouses, r.spouseCount);
-            const int64_t deepest = int64_t{level} + r.maxGeneration - 1;
+        if (store.counts(visit).countsCached) {
+            descendants = plus(descendants, store.counts(visit).descendentCount);
+            spouses = plus(spouses, store.counts(visit).spouseCount);
+            const int64_t deepest = int64_t{level} + store.counts(visit).maxGeneration - 1;
             generations = std::max<int64_t>(generations, deepest);
             handUp(level, deepest, level);
         } else if (!reuse(visit, level, contextFree)) {
@@ -479,11 +478,12 @@ DescendentCounts countDescendents(const RecordStore& store, int32_t person) {
 
 namespace {
 
-const IndividualRecord& cachedCounts(RecordStore& store, int32_t person) {
-    const IndividualRecord& r = store.ind(person);
-    if (r.countsCached) return r;
-    if (store.IndividualCount >= store.tuning.everyoneAtOnceFrom && storeEveryonesCounts(store) && r.countsCached)
-        return r;
+// A copy: storing everyone's counts may make or grow the table.
+CachedCounts cachedCounts(RecordStore& store, int32_t person) {
+    if (store.counts(person).countsCached) return store.counts(person);
+    if (store.IndividualCount >= store.tuning.everyoneAtOnceFrom && storeEveryonesCounts(store) &&
+        store.counts(person).countsCached)
+        return store.counts(person);
     std::optional<DescendentCounts> found = walk(store, person, false);
     if (!found) {
         // A line that meets a circle: everyone met below whose line meets it
@@ -492,19 +492,19 @@ const IndividualRecord& cachedCounts(RecordStore& store, int32_t person) {
         std::vector<std::pair<int32_t, DescendentCounts>> circlePeople;
         if (circleCounts(store, person, &circlePeople)) {
             for (const auto& [p, c] : circlePeople) {
-                if (store.ind(p).countsCached) continue;
-                IndividualRecord& w = store.individuals.at(p);
+                if (store.counts(p).countsCached) continue;
+                CachedCounts& w = store.countsAt(p);
                 w.descendentCount = c.descendants;
                 w.spouseCount = c.spouses;
                 w.maxGeneration = c.generations;
                 w.countsCached = true;
             }
-            return store.ind(person);
+            return store.counts(person);
         }
         found = walk(store, person, true);
     }
     const DescendentCounts c = *found;
-    IndividualRecord& w = store.individuals.at(person);
+    CachedCounts& w = store.countsAt(person);
     w.descendentCount = c.descendants;
     w.spouseCount = c.spouses;
     w.maxGeneration = c.generations;
@@ -655,9 +655,10 @@ ChildLists childListsOf(const RecordStore& store, int32_t n) {
                 if (firstFamily == 0) node.families = 0;
                 if (firstFamily != 0 && childAt(store, firstFamily, 1) != 0) part.odd = true;
             }
-            if (r.countsCached) {
+            if (store.counts(p).countsCached) {
                 node.stored = true;
-                node.counts = {r.descendentCount, r.spouseCount, r.maxGeneration};
+                node.counts = {store.counts(p).descendentCount, store.counts(p).spouseCount,
+                               store.counts(p).maxGeneration};
             }
         }
     });
@@ -783,11 +784,13 @@ bool storeAcyclicCounts(RecordStore& store, int32_t n) {
         store.everyCountStored = true;
         return true;
     }
+    // Made before the parts write into it.
+    store.prepareCounts();
     inParts(store.tuning, n, [&](int32_t first, int32_t last, int32_t) {
         for (int32_t p = first; p <= last; ++p) {
             const CountNode& me = node(p);
             if (me.stored) continue;
-            IndividualRecord& r = store.individuals.at(p);
+            CachedCounts& r = store.countsAt(p);
             r.descendentCount = me.counts.descendants;
             r.spouseCount = me.counts.spouses;
             r.maxGeneration = me.counts.generations;
@@ -815,7 +818,7 @@ bool storeEveryonesCounts(RecordStore& store) {
     for (int32_t p = 1; p <= n; ++p) {
         const uint8_t found = all.found[static_cast<size_t>(p)];
         if (found == 0 || (!all.everyone && found != EveryonesCircleCounts::kMeetsCircle)) continue;
-        IndividualRecord& r = store.individuals.at(p);
+        CachedCounts& r = store.countsAt(p);
         if (r.countsCached) continue;
         const DescendentCounts& c = all.counts[static_cast<size_t>(p)];
         r.descendentCount = c.descendants;

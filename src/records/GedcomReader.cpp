@@ -1172,7 +1172,7 @@ private:
                 } else if (sameText(tag, "SEX"))
                     keepLine(1, r.sex, value);
                 else if (sameText(tag, "OCCU"))
-                    keepLine(1, r.occupation, value);
+                    keepLine(1, r.extras.in(arena()).occupation, value);
                 else if (sameText(tag, "FAMS")) {
                     if (limited() && r.spouseFamilyCount >= IndividualRecord::kMaxSpouseFamilies)
                         return droppedSlot("Individual", IndividualRecord::kMaxSpouseFamilies, "families", "family",
@@ -1188,8 +1188,9 @@ private:
                         indPointers.push_back({indCounter, 0, v->xref});
                     }
                 } else if (sameText(tag, "NOTE") || sameText(tag, "SNOTE")) {
-                    r.note.store(arena(), stored(value));
-                    continues(1, r.note, true);
+                    RecordText& note = r.extras.in(arena()).note;
+                    note.store(arena(), stored(value));
+                    continues(1, note, true);
                 }
                 break;
             }
@@ -1249,21 +1250,26 @@ private:
         } else if (kind == Kind::Ind) {
             IndividualRecord& r = store.individuals.at(indCounter);
             if (sameText(level1Tag, "BIRT"))
-                eventField(events.birth, tag, value, r.birthDate, r.birthPlace);
+                eventField(events.birth, tag, value, r.birthDate, [&]() -> RecordText& { return r.birthPlace; });
             else if (sameText(level1Tag, "DEAT"))
-                eventField(events.death, tag, value, r.deathDate, r.deathPlace);
+                eventField(events.death, tag, value, r.deathDate,
+                           [&]() -> RecordText& { return r.extras.in(arena()).deathPlace; });
         } else if (kind == Kind::Fam) {
             if (sameText(level1Tag, "MARR")) {
                 FamilyRecord& f = store.families.at(famCounter);
-                eventField(events.marriage, tag, value, f.marriageDate, f.marriagePlace);
+                eventField(events.marriage, tag, value, f.marriageDate,
+                           [&]() -> RecordText& { return f.marriagePlace; });
             }
         }
     }
-    [[gnu::always_inline]] void eventField(EventTrack& e, sv tag, sv value, RecordText& date, RecordText& place) {
+    // The place is asked for only when there is one: a death place lies in
+    // the record's extras, made only for a record that has some.
+    template <typename Place>
+    [[gnu::always_inline]] void eventField(EventTrack& e, sv tag, sv value, RecordText& date, Place&& place) {
         const bool isDate = sameText(tag, "DATE");
         if (!isDate && !sameText(tag, "PLAC")) return;
         const sv trimmed = trimBlanks(value);
-        if (takes(e, trimmed)) keepTrimmed(2, isDate ? date : place, value, trimmed);
+        if (takes(e, trimmed)) keepTrimmed(2, isDate ? date : place(), value, trimmed);
     }
 
     RecordStore& store;

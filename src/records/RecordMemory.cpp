@@ -38,6 +38,13 @@ char* RecordArena::allocate(size_t bytes, size_t room) {
     return p;
 }
 
+char* RecordArena::allocate8(size_t bytes) {
+    // Chunks start aligned to 8 and blocks are cut in fours: four bytes
+    // skipped at most, or a fresh chunk.
+    if ((reinterpret_cast<uintptr_t>(cursor_) & 7) != 0 && end_ - cursor_ >= 4) cursor_ += 4;
+    return allocate(bytes);
+}
+
 bool RecordArena::extend(char* p, size_t newBytes) {
     if (p != last_) return false;
     const size_t grown = roundUp4(newBytes);

@@ -33,6 +33,8 @@ public:
     // Grows (or shrinks) the block at p to newBytes where it is the last
     // block cut and its chunk has the room; false otherwise.
     bool extend(char* p, size_t newBytes);
+    // A block aligned to 8, for a block holding handles.
+    char* allocate8(size_t bytes);
     // Bytes taken from the system.
     size_t bytesHeld() const { return held_; }
 
@@ -108,9 +110,8 @@ public:
         return {block + sizeof n, n};
     }
     operator std::string_view() const { return view(); }
-    // For the many readers that take a std::string; a copy, so a hot path
-    // takes the view instead.
-    operator std::string() const { return std::string(view()); }
+    // No conversion to std::string: a reader taking a std::string would copy
+    // the text unseen, so a copy is asked for by name.
     std::string str() const { return std::string(view()); }
 
     bool empty() const { return bits_ == 0 || bits_ == kShort; }

@@ -35,6 +35,27 @@ void releaseLarge(void* p, size_t bytes) {
         std::free(p);
 }
 
+// Out of line: the reader's loop stays small for the many records without.
+IndividualExtras& ExtrasHandle::makeIn(RecordArena& arena) {
+    static_assert(alignof(IndividualExtras) <= 8);
+    bits_ = reinterpret_cast<uintptr_t>(new (arena.allocate8(sizeof(IndividualExtras))) IndividualExtras());
+    return *block();
+}
+
+void RecordStore::prepareCounts() {
+    const size_t wanted = static_cast<size_t>(individuals.filled()) + 1;
+    if (counts_.size() < wanted) counts_.resize(wanted);
+}
+
+CachedCounts& RecordStore::countsAt(int32_t i) {
+    if (i < 1 || i > individuals.filled()) {
+        countsScratch_ = {};
+        return countsScratch_;
+    }
+    prepareCounts();
+    return counts_[static_cast<size_t>(i)];
+}
+
 void RecordStore::resetStore() {
     individuals.clear();
     families.clear();
@@ -44,6 +65,8 @@ void RecordStore::resetStore() {
     loadedFile = LoadedFile{};
     individualLimitWarned = familyLimitWarned = sourceLimitWarned = noteLimitWarned = false;
     everyCountStored = everyCountTried = false;
+    counts_.clear();
+    counts_.shrink_to_fit();
     GedcomVersion.clear();
     HeaderDate.clear();
     CharacterSet.clear();

@@ -59,6 +59,71 @@ inline constexpr int kMaxFamilies = 40000;
 inline constexpr int kMaxSources = 4000;
 inline constexpr int kMaxNotes = 4000;
 
+// What most records lack, out of the record: a block made only when a
+// record has one of them, so that a record of a line or two costs the
+// handle alone.
+struct IndividualExtras {
+    RecordText occupation;
+    RecordText deathPlace;
+    RecordText note;
+};
+inline constinit const IndividualExtras kNoExtras{};
+
+// The handle to a record's extras: eight bytes, nothing while the record has
+// none. The load's blocks lie in the store's arena; a block written by hand,
+// or a loaded one written to later, is the handle's own.
+class ExtrasHandle {
+public:
+    ExtrasHandle() = default;
+    ExtrasHandle(const ExtrasHandle& o) { copyFrom(o); }
+    ExtrasHandle(ExtrasHandle&& o) noexcept : bits_(o.bits_) { o.bits_ = 0; }
+    ExtrasHandle& operator=(const ExtrasHandle& o) {
+        if (this != &o) {
+            release();
+            copyFrom(o);
+        }
+        return *this;
+    }
+    ExtrasHandle& operator=(ExtrasHandle&& o) noexcept {
+        if (this != &o) {
+            release();
+            bits_ = o.bits_;
+            o.bits_ = 0;
+        }
+        return *this;
+    }
+    ~ExtrasHandle() { release(); }
+
+    const IndividualExtras& get() const { return bits_ ? *block() : kNoExtras; }
+    // The block for writing, the handle's own.
+    IndividualExtras& own() {
+        if (!owned()) {
+            auto* mine = new IndividualExtras(get());
+            bits_ = reinterpret_cast<uintptr_t>(mine) | kOwned;
+        }
+        return *block();
+    }
+    // The load's write: a block in the arena, made on the first.
+    IndividualExtras& in(RecordArena& arena) { return bits_ ? *block() : makeIn(arena); }
+
+private:
+    static constexpr uintptr_t kOwned = 1;
+
+    IndividualExtras& makeIn(RecordArena& arena);
+    bool owned() const { return bits_ & kOwned; }
+    IndividualExtras* block() const { return reinterpret_cast<IndividualExtras*>(bits_ & ~kOwned); }
+    void release() {
+        if (owned()) delete block();
+    }
+    void copyFrom(const ExtrasHandle& o) {
+        bits_ = o.bits_;
+        if (o.owned()) bits_ = reinterpret_cast<uintptr_t>(new IndividualExtras(*o.block())) | kOwned;
+    }
+
+    // A block in the arena is never destroyed: its texts are the arena's too.
+    uintptr_t bits_ = 0;
+};
+
 struct IndividualRecord {
     static constexpr int kMaxSpouseFamilies = 10;
 
@@ -66,11 +131,10 @@ struct IndividualRecord {
     RecordSpan span;
     RecordText name;
     RecordText sex;
-    RecordText occupation;
     RecordText birthDate;
     RecordText birthPlace;
     RecordText deathDate;
-    RecordText deathPlace;
+    ExtrasHandle extras;
     // A DEAT line was read, with or without a date ("1 DEAT Y", a place
     // only): the person is dead whatever the date says.
     bool deathRecorded = false;
@@ -81,16 +145,26 @@ struct IndividualRecord {
     Slots<int32_t, kMaxSpouseFamilies, 0> spouseFamilyIndexes;
     PointerNumber parentFamilyNumber = kNoPointer;
     int32_t parentFamilyIndex = 0;
-    RecordText note;
-    bool countsCached = false;
-    int32_t descendentCount = 0;
-    int32_t spouseCount = 0;
-    int32_t maxGeneration = 0;
+
+    const RecordText& occupation() const { return extras.get().occupation; }
+    const RecordText& deathPlace() const { return extras.get().deathPlace; }
+    const RecordText& note() const { return extras.get().note; }
+    // The rarely set fields for writing.
+    IndividualExtras& more() { return extras.own(); }
 
     // True when the record names a parent family; a FAMC pointer to a family
     // numbered 0 counts, and one to a family found by a cross-reference
     // without digits; a missing one, or @VOID@, does not.
     bool hasParentFamily() const { return parentFamilyNumber >= 0 || parentFamilyIndex > 0; }
+};
+
+// A person's descendant counts once found: held beside the records
+// (RecordStore::counts), in a table made when counts are first stored.
+struct CachedCounts {
+    bool countsCached = false;
+    int32_t descendentCount = 0;
+    int32_t spouseCount = 0;
+    int32_t maxGeneration = 0;
 };
 
 struct FamilyRecord {
@@ -309,6 +383,16 @@ public:
     int32_t familyLimit() const { return limitOf(kMaxFamilies, FamilyCount); }
 
     const IndividualRecord& ind(int32_t i) const { return individuals[i]; }
+    // Individual i's stored counts; none stored before the table is made.
+    const CachedCounts& counts(int32_t i) const {
+        static constexpr CachedCounts kNone{};
+        return i >= 1 && static_cast<size_t>(i) < counts_.size() ? counts_[static_cast<size_t>(i)] : kNone;
+    }
+    // For storing them: the table is made (or grown to the records read) on
+    // the first call, so writers working in parts call prepareCounts first.
+    // An index outside the records gives a scratch entry.
+    CachedCounts& countsAt(int32_t i);
+    void prepareCounts();
     const FamilyRecord& fam(int32_t i) const { return families[i]; }
     const SourceRecord& sou(int32_t i) const { return sources[i]; }
     const NoteRecord& note(int32_t i) const { return notes[i]; }
@@ -348,6 +432,8 @@ private:
     template <typename NumberAt>
     static int32_t lookupBy(NumberAt numberAt, int32_t count, int32_t filled, NumberIndex& index, RecordNumber number);
 
+    std::vector<CachedCounts> counts_;
+    CachedCounts countsScratch_;
     mutable NumberIndex indIndex_;
     mutable NumberIndex famIndex_;
 };

@@ -30,7 +30,7 @@ const char* word(const IndividualRecord& r, const char* male, const char* female
 
 // A name as the answer writes it: the surname's slashes taken out, its
 // words one blank apart ("William Henry /Hale/" is William Henry Hale).
-std::string plainName(const std::string& stored) {
+std::string plainName(std::string_view stored) {
     const NameSplit parts = splitName(trimBlanks(stored));
     std::string name;
     for (const std::string_view piece : {parts.given, parts.surname, parts.suffix}) {

@@ -155,7 +155,7 @@ std::string gedcomIntegrityReport(const Tovel1& state) {
                     if (hasDeath && dateCompare(*life.birth, *life.death) == 2) w += lifeLine();
                     if (hasDeath && born + 100 < died) w += lifeLine();
                     for (int32_t k = 1; k <= families; ++k) {
-                        const std::string& date = marriage(k).marriageDate;
+                        const RecordText& date = marriage(k).marriageDate;
                         const KnownDate& wed = marriageOf(ind.spouseFamilyIndexes[static_cast<size_t>(k)]);
                         if (!wed) continue;
                         const int64_t married = wed.parts().year;
@@ -172,7 +172,7 @@ std::string gedcomIntegrityReport(const Tovel1& state) {
                 }
                 if (hasDeath) {
                     for (int32_t k = 1; k <= families; ++k) {
-                        const std::string& date = marriage(k).marriageDate;
+                        const RecordText& date = marriage(k).marriageDate;
                         const KnownDate& wed = marriageOf(ind.spouseFamilyIndexes[static_cast<size_t>(k)]);
                         if (wed && died < wed.parts().year)
                             w += who() + " d." + ind.deathDate + "  marr. (" + countText(k) + ") " + date +
@@ -206,8 +206,8 @@ std::string gedcomIntegrityReport(const Tovel1& state) {
                 const int32_t children = fam.childrenInUse();
                 // The partners the family names; one alone stands without the "&".
                 auto couple = [&] {
-                    const std::string& husband = store.ind(fam.husbandIndex).name;
-                    const std::string& wife = store.ind(fam.wifeIndex).name;
+                    const RecordText& husband = store.ind(fam.husbandIndex).name;
+                    const RecordText& wife = store.ind(fam.wifeIndex).name;
                     std::string s = std::to_string(f);
                     if (!husband.empty()) s += " " + husband;
                     if (!husband.empty() && !wife.empty()) s += " &";

@@ -202,7 +202,7 @@ void countGivenNames(Tovel1& state) {
     const int32_t style = state.settings.SurnameStyle, posn = state.settings.SurnamePosn;
     std::unordered_map<std::string, int32_t> firstWhere, secondWhere;
     for (int32_t i = 1; i <= store.IndividualCount; ++i) {
-        const std::string& name = store.ind(i).name;
+        const std::string_view name = store.ind(i).name.view();
         const std::string f = nameDisplay(name, npFirstGiven, style, posn);
         const std::string_view ft = trimBlanks(f);
         if (ft.empty() || startsWithQuestionMark(ft)) continue;

@@ -39,7 +39,7 @@ std::string fourDigitYear(int32_t year) {
 
 // The year a person's line shows: four digits, after the mark of a
 // qualified date ("abt. 1820", "bef. 1901") as the pages write it.
-std::string yearOf(const std::string& date) {
+std::string yearOf(std::string_view date) {
     int32_t d = 0, m = 0, y = 0;
     if (dateParse(date, d, m, y)) return fourDigitYear(y);
     const std::optional<DateValue> v = readDate(date);

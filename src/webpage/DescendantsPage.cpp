@@ -31,27 +31,21 @@ class PageWriter {
 public:
     explicit PageWriter(std::string characterSet) : characterSet_(std::move(characterSet)) {}
 
-    void markup(const std::string& s) { out_ += s; }
+    void markup(std::string_view s) { out_ += s; }
     void number(int32_t n) { out_ += std::to_string(n); }
     void endLine() { out_ += kLineEnd; }
-    void line(const std::string& s) {
+    void line(std::string_view s) {
         markup(s);
         endLine();
     }
 
     // A name must not be able to change the page's markup.
-    void text(const std::string& stored) {
+    void text(std::string_view stored) {
         const bool ascii =
             std::all_of(stored.begin(), stored.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-        if (!ascii) beyondAscii_ = true;
-        for (char c : ascii ? stored : displayUtf8(stored, characterSet_)) {
-            switch (c) {
-                case '&': out_ += "&amp;"; break;
-                case '<': out_ += "&lt;"; break;
-                case '>': out_ += "&gt;"; break;
-                default: out_ += c;
-            }
-        }
+        if (ascii) return escaped(stored);
+        beyondAscii_ = true;
+        escaped(displayUtf8(stored, characterSet_));
     }
 
     std::string take() {
@@ -64,6 +58,17 @@ public:
     }
 
 private:
+    void escaped(std::string_view shown) {
+        for (char c : shown) {
+            switch (c) {
+                case '&': out_ += "&amp;"; break;
+                case '<': out_ += "&lt;"; break;
+                case '>': out_ += "&gt;"; break;
+                default: out_ += c;
+            }
+        }
+    }
+
     std::string characterSet_;
     std::string out_;
     bool beyondAscii_ = false;

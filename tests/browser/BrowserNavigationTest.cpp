@@ -368,12 +368,12 @@ TEST(BrowserLinks, LongValuesGoToTheTextViewer) {
     for (const auto& c : cases) {
         Session t;
         IndividualRecord& r = t.state.store.individuals.at(1);
-        r.occupation = std::string(c.length, 'o');
-        r.note = std::string(c.length, 'n');
+        r.more().occupation = std::string(c.length, 'o');
+        r.more().note = std::string(c.length, 'n');
         t.state.TextWindowTitle = "earlier title";
         t.open("IND", 1);
         t.click(c.label);
-        const std::string value = c.label == std::string("Occ") ? r.occupation : r.note;
+        const std::string value = (c.label == std::string("Occ") ? r.occupation() : r.note()).str();
         EXPECT_EQ(t.window.texts, c.viewer ? 1 : 0) << c.label << c.length;
         EXPECT_EQ(t.sink.messages.size(), c.viewer ? 0u : 1u) << c.label << c.length;
         if (c.viewer) {
@@ -385,7 +385,7 @@ TEST(BrowserLinks, LongValuesGoToTheTextViewer) {
 
 TEST(BrowserLinks, NotePointerToAMissingNoteShowsNothing) {
     Session t;
-    t.state.store.individuals.at(2).note = "@N99@";
+    t.state.store.individuals.at(2).more().note = "@N99@";
     t.open("IND", 2);
     t.click("Note ");
     EXPECT_EQ(t.b.caption(), "JONES, M. (2)");

@@ -291,7 +291,7 @@ TEST(DescendantQuestions, MostAndMoreThanN) {
     personWithMostDescendents(t.state);
     EXPECT_EQ(entries(t.state.FoundIndividuals), (Ids{1, 2}));
     EXPECT_EQ(t.state.FoundTotal, 2);
-    EXPECT_TRUE(t.state.store.ind(11).countsCached);
+    EXPECT_TRUE(t.state.store.counts(11).countsCached);
 
     t.state.FoundNotes.count = 4;
     peopleWithMoreDescendents(t.state, 1);

@@ -519,8 +519,8 @@ TEST(Search, AgreesWithTheRuleOnMixedTexts) {
     auto piece = [&] { return pieces[next() % pieces.size()] + pieces[next() % pieces.size()]; };
     for (int32_t n = 1; n <= 300; ++n) {
         IndividualRecord& r = b.person(n, piece(), piece(), piece());
-        r.occupation = piece();
-        r.note = piece();
+        r.more().occupation = piece();
+        r.more().note = piece();
     }
     for (int32_t n = 1; n <= 60; ++n) b.family(n, 1 + n * 3, 2 + n * 3, {3 + n * 3, 4 + n * 3}, piece());
     for (int32_t n = 1; n <= 30; ++n) {

@@ -239,7 +239,7 @@ TEST(frmList, KeepOnTopOutlivesTheWindow) {
 
 TEST(frmList, MessagesAndTheTextViewer) {
     Harness t;
-    t.state.store.individuals.at(1).occupation = std::string(150, 'x');
+    t.state.store.individuals.at(1).more().occupation = std::string(150, 'x');
     t.choose(kCurrentIndividualChoice, "1");
     t.clickRow(t.rowOf("Birth place"));
     // The corner cell belongs to the header row.

@@ -60,7 +60,7 @@ std::optional<DescendentCounts> plainWalk(const RecordStore& store, int32_t pers
     };
     auto passedOver = [&](int32_t child, int level) {
         if (child == 0) return false;
-        if (level >= kMaxDescentLevel) return !store.ind(child).countsCached;
+        if (level >= kMaxDescentLevel) return !store.counts(child).countsCached;
         for (int l = 1; l <= level; ++l)
             if (rows[l].person == child) return true;
         return false;
@@ -71,12 +71,11 @@ std::optional<DescendentCounts> plainWalk(const RecordStore& store, int32_t pers
     for (;;) {
         if (--budget < 0) return std::nullopt;
         ++level;
-        const IndividualRecord& r = store.ind(visit);
         bool descend = false;
-        if (r.countsCached) {
-            descendants += r.descendentCount;
-            spouses += r.spouseCount;
-            generations = std::max<int64_t>(generations, int64_t{level} + r.maxGeneration - 1);
+        if (store.counts(visit).countsCached) {
+            descendants += store.counts(visit).descendentCount;
+            spouses += store.counts(visit).spouseCount;
+            generations = std::max<int64_t>(generations, int64_t{level} + store.counts(visit).maxGeneration - 1);
         } else {
             Row& row = rows[level];
             fill(row, visit);
@@ -139,10 +138,10 @@ void randomStore(RecordStore& s, std::mt19937& rng, int people, int families, in
         r.spouseFamilyCount = pick(maxFams);
         for (int k = 1; k <= r.spouseFamilyCount; ++k) r.spouseFamilyIndexes[k] = pick(families);
         if (pick(9) == 0) {
-            r.countsCached = true;
-            r.descendentCount = pick(50);
-            r.spouseCount = pick(9);
-            r.maxGeneration = pick(5);
+            s.countsAt(i).countsCached = true;
+            s.countsAt(i).descendentCount = pick(50);
+            s.countsAt(i).spouseCount = pick(9);
+            s.countsAt(i).maxGeneration = pick(5);
         }
     }
 }
@@ -164,7 +163,7 @@ struct Reach {
         auto children = [&](int32_t p) {
             std::vector<int32_t> out;
             const IndividualRecord& r = s.ind(p);
-            if (r.countsCached) return out;
+            if (s.counts(p).countsCached) return out;
             for (int32_t k = 1; k <= r.spouseFamiliesInUse(); ++k) {
                 const FamilyRecord& f = s.fam(r.spouseFamilyIndexes[static_cast<size_t>(k)]);
                 for (int32_t c = 1; c <= f.childrenInUse(); ++c) out.push_back(f.childIndexes[static_cast<size_t>(c)]);
@@ -210,15 +209,15 @@ int checkCircleRule(const RecordStore& s) {
     storeEveryonesCounts(all);
     int checked = 0;
     for (int32_t p = 1; p <= n; ++p) {
-        if (!reach.meetsCircle(p) || s.ind(p).countsCached) continue;
+        if (!reach.meetsCircle(p) || s.counts(p).countsCached) continue;
         SCOPED_TRACE(::testing::Message() << "person " << p << " of a circle");
         const DescendentCounts walked = countDescendents(s, p);
-        EXPECT_TRUE(all.ind(p).countsCached);
-        expectSame({all.ind(p).descendentCount, all.ind(p).spouseCount, all.ind(p).maxGeneration}, walked);
+        EXPECT_TRUE(all.counts(p).countsCached);
+        expectSame({all.counts(p).descendentCount, all.counts(p).spouseCount, all.counts(p).maxGeneration}, walked);
         RecordStore fresh = s;
         EXPECT_EQ(getDescendentCount(fresh, p), walked.descendants);
         for (int32_t q = 1; q < p; ++q)
-            if (reach.reaches(p, q) && reach.reaches(q, p) && !s.ind(q).countsCached)
+            if (reach.reaches(p, q) && reach.reaches(q, p) && !s.counts(q).countsCached)
                 expectSame(countDescendents(s, q), walked);
         ++checked;
     }
@@ -385,7 +384,7 @@ TEST(DescentWalk, RepeatedChildInEveryGenerationEnds) {
             last.spouseFamilyCount = 1;
             last.spouseFamilyIndexes[1] = s.lookupFam(999);
         }
-        for (int i = 1; i <= generations + 1; ++i) s.individuals.at(i).countsCached = false;
+        for (int i = 1; i <= generations + 1; ++i) s.countsAt(i).countsCached = false;
         // A short line the plain walk can finish gives the same numbers.
         const int32_t near = generations - 3;
         auto plain = plainWalk(s, near, 10000000);
@@ -478,7 +477,7 @@ TEST(DescentWalk, BenchmarkShapesSmall) {
     expectSame(countDescendents(often, 1), {600, 600, 2});
     RecordStore all = often;
     ASSERT_TRUE(storeEveryonesCounts(all));
-    EXPECT_EQ(all.ind(1).descendentCount, 600);
+    EXPECT_EQ(all.counts(1).descendentCount, 600);
     EXPECT_EQ(getDescendentCount(often, 2), 1);
 }
 

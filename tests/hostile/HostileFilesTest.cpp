@@ -267,7 +267,7 @@ TEST(HostileFiles, WhatTheLoadKeeps) {
         loadText(s, hugeNameFile().bytes);
         // The blank that ends the surname, just inside its slash, is trimmed.
         EXPECT_EQ(s.ind(1).name.size(), (size_t{1} << 20) + 1002);
-        EXPECT_EQ(s.ind(1).note.size(), size_t{2} << 20);
+        EXPECT_EQ(s.ind(1).note().size(), size_t{2} << 20);
         EXPECT_EQ(s.fam(1).childIndexes[1], 2);
     }
 }

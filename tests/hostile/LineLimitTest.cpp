@@ -36,7 +36,7 @@ TEST(LineLimit, LongerLineEndsTheLoadKeepingWhatCameBefore) {
         ASSERT_EQ(store.IndividualCount, 1);
         EXPECT_EQ(store.ind(1).name, "Ann /Lee/");
         EXPECT_EQ(store.ind(1).sex, "");
-        EXPECT_EQ(store.ind(1).note, "");
+        EXPECT_EQ(store.ind(1).note(), "");
         EXPECT_EQ(store.GedcomVersion, "5.5");
     }
 }
@@ -47,7 +47,7 @@ TEST(LineLimit, LineOfExactlyTheLimitIsRead) {
     auto l = loadText(store, before() + head + std::string(kMaxLineBytes - head.size(), 'n') + "\r\n" + after());
     EXPECT_TRUE(l.messages.empty());
     ASSERT_EQ(store.IndividualCount, 2);
-    EXPECT_EQ(store.ind(1).note.size(), kMaxLineBytes - head.size());
+    EXPECT_EQ(store.ind(1).note().size(), kMaxLineBytes - head.size());
     EXPECT_EQ(store.ind(1).sex, "F");
 }
 
@@ -72,7 +72,7 @@ TEST(LineLimit, Utf16LineOverTheLimit) {
     EXPECT_EQ(l.messages, std::vector<std::string>{kTooLong});
     ASSERT_EQ(store.IndividualCount, 1);
     EXPECT_EQ(store.ind(1).name, "Ann /Lee/");
-    EXPECT_EQ(store.ind(1).note, "");
+    EXPECT_EQ(store.ind(1).note(), "");
 }
 
 // A device may never end (/dev/urandom has line ends, so no line grows past

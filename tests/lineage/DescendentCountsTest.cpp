@@ -65,7 +65,7 @@ TEST(DescendentCounts, EmptyRecordIsNeverStored) {
 
     EXPECT_EQ(getMostDescendedFamily(s, 4), 1);
     EXPECT_EQ(getDescendentCount(s, 0), 0);
-    EXPECT_FALSE(s.ind(0).countsCached);
+    EXPECT_FALSE(s.counts(0).countsCached);
     struct Case {
         int32_t person, d, sp, g;
     } cases[] = {{1, 0, 1, 0}, {2, 1, 2, 1}, {4, 1, 1, 1}};
@@ -85,16 +85,16 @@ TEST(DescendentCounts, GettersWalkOnceAndStoreAllThree) {
     RecordStore& s = b.done();
 
     EXPECT_EQ(getSpouseCount(s, 1), 2);
-    const IndividualRecord& r = s.ind(1);
+    const CachedCounts& r = s.counts(1);
     EXPECT_TRUE(r.countsCached);
     EXPECT_EQ(r.descendentCount, 3);
     EXPECT_EQ(r.maxGeneration, 2);
     // Later answers come from the record, not from another walk.
-    s.individuals.at(1).descendentCount = 77;
+    s.countsAt(1).descendentCount = 77;
     EXPECT_EQ(getDescendentCount(s, 1), 77);
     EXPECT_EQ(getMaxGeneration(s, 1), 2);
     // Only the person asked about is stored.
-    EXPECT_FALSE(s.ind(2).countsCached);
+    EXPECT_FALSE(s.counts(2).countsCached);
 }
 
 TEST(DescendentCounts, StoredChildGivesTheSameTotals) {
@@ -141,7 +141,7 @@ TEST(DescendentCounts, MostDescendedFamily) {
     EXPECT_EQ(getMostDescendedFamily(s, 16), 0);
     EXPECT_EQ(getMostDescendedFamily(s, 17), 0);
     // Each child's counts were stored on the way.
-    EXPECT_TRUE(s.ind(12).countsCached);
+    EXPECT_TRUE(s.counts(12).countsCached);
 }
 
 TEST(DescendentCounts, OwnDescendantEnds) {
@@ -160,10 +160,10 @@ TEST(DescendentCounts, OwnDescendantEnds) {
     // Asking one of a circle stores the whole circle, with the same counts;
     // the other circle is not touched.
     EXPECT_EQ(getDescendentCount(s, 2), 2);
-    EXPECT_TRUE(s.ind(1).countsCached);
-    EXPECT_EQ(s.ind(1).descendentCount, 2);
-    EXPECT_FALSE(s.ind(3).countsCached);
-    EXPECT_FALSE(s.ind(5).countsCached);
+    EXPECT_TRUE(s.counts(1).countsCached);
+    EXPECT_EQ(s.counts(1).descendentCount, 2);
+    EXPECT_FALSE(s.counts(3).countsCached);
+    EXPECT_FALSE(s.counts(5).countsCached);
     // Above it, the stored counts give what the search found.
     expectCounts(countDescendents(s, 5), 3, 3, 3);
 }
@@ -264,7 +264,7 @@ TEST(DescendentCounts, PersonWithMostDescendants) {
     b.family(2, 5, 0, {7});
     RecordStore& s = b.done();
     EXPECT_EQ(personWithMostDescendants(s), 3);  // 3 and 5 tie: the first wins
-    EXPECT_TRUE(s.ind(7).countsCached);
+    EXPECT_TRUE(s.counts(7).countsCached);
 
     StoreBuilder none;
     for (int i = 1; i <= 3; ++i) none.person(i);
@@ -313,12 +313,12 @@ TEST(DescendentCounts, EveryonesCountsAtOnceAreEachOnesOwn) {
         getDescendentCount(all, 7);
         ASSERT_TRUE(storeEveryonesCounts(all));
         for (int32_t i = 1; i <= all.IndividualCount; ++i) {
-            ASSERT_TRUE(all.ind(i).countsCached);
+            ASSERT_TRUE(all.counts(i).countsCached);
             // A fresh store for every person: nothing stored before its walk.
             StoreBuilder fresh;
             const DescendentCounts c = countDescendents(*pedigree(fresh, seed), i);
-            expectCounts({all.ind(i).descendentCount, all.ind(i).spouseCount, all.ind(i).maxGeneration}, c.descendants,
-                         c.spouses, c.generations);
+            expectCounts({all.counts(i).descendentCount, all.counts(i).spouseCount, all.counts(i).maxGeneration},
+                         c.descendants, c.spouses, c.generations);
         }
         EXPECT_EQ(personWithMostDescendants(all), personWithMostDescendants(own));
     }
@@ -333,11 +333,11 @@ TEST(DescendentCounts, EveryonesCountsAtOnceAreEachOnesOwn) {
     // A circle: everybody is stored, by the circle rule.
     RecordStore& looped = loop.done();
     EXPECT_TRUE(storeEveryonesCounts(looped));
-    EXPECT_EQ(looped.ind(2).descendentCount, 3);
+    EXPECT_EQ(looped.counts(2).descendentCount, 3);
     // A line too deep for the rows: the order of asking decides, nothing is stored.
     RecordStore& deeper = deep.done();
     EXPECT_FALSE(storeEveryonesCounts(deeper));
-    EXPECT_FALSE(deeper.ind(1).countsCached);
+    EXPECT_FALSE(deeper.counts(1).countsCached);
 
     // One family listed three hundred times by its father: more child slots
     // than are worth listing, so the graph finds the counts, the same.
@@ -350,8 +350,8 @@ TEST(DescendentCounts, EveryonesCountsAtOnceAreEachOnesOwn) {
     expectCounts(countDescendents(s, 1), 20 * 301, 301, 1);
     EXPECT_TRUE(storeEveryonesCounts(s));
     EXPECT_EQ(personWithMostDescendants(s), 1);
-    EXPECT_EQ(s.ind(1).descendentCount, 20 * 301);
-    EXPECT_EQ(s.ind(2).descendentCount, 1);
+    EXPECT_EQ(s.counts(1).descendentCount, 20 * 301);
+    EXPECT_EQ(s.counts(2).descendentCount, 1);
 }
 
 // In a file past the threshold, the first count asked stores everybody's,
@@ -372,7 +372,7 @@ TEST(DescendentCounts, LargeFileStoresEverybodyAtFirstAsking) {
     RecordStore& s = tree.done();
     EXPECT_EQ(getDescendentCount(s, 3), 2);
     EXPECT_TRUE(s.everyCountStored);
-    EXPECT_TRUE(s.ind(1).countsCached);
+    EXPECT_TRUE(s.counts(1).countsCached);
     EXPECT_EQ(countDescendentsMessage(s, 1), "Children: 4  Spouses: 2  maxGen: 2");
 
     RecordStore& l = loop.done();
@@ -380,7 +380,7 @@ TEST(DescendentCounts, LargeFileStoresEverybodyAtFirstAsking) {
     EXPECT_EQ(getDescendentCount(l, 4), 0);
     EXPECT_TRUE(l.everyCountTried);
     EXPECT_TRUE(l.everyCountStored);
-    EXPECT_TRUE(l.ind(1).countsCached);
+    EXPECT_TRUE(l.counts(1).countsCached);
     EXPECT_EQ(getDescendentCount(l, 2), walked.descendants);
 
     RecordStore& m = small.done();
@@ -396,8 +396,8 @@ TEST(DescendentCounts, CountMessage) {
     RecordStore& s = b.done();
     EXPECT_EQ(countDescendentsMessage(s, 1), "Children: 3  Spouses: 2  maxGen: 2");
     EXPECT_EQ(countDescendentsMessage(s, 4), "Children: 0  Spouses: 0  maxGen: 0");
-    s.individuals.at(3).countsCached = true;
-    s.individuals.at(3).descendentCount = -4;
+    s.countsAt(3).countsCached = true;
+    s.countsAt(3).descendentCount = -4;
     EXPECT_EQ(countDescendentsMessage(s, 3), "Children:-4  Spouses: 0  maxGen: 0");
 }
 
@@ -409,7 +409,7 @@ TEST(DescendentCounts, ReadingAnotherFileForgetsStoredCounts) {
                                    "1 CHIL @I2@", "0 TRLR"}));
     EXPECT_EQ(getDescendentCount(s, 1), 1);
     loadText(s, TempGedcom::lines({"0 @I1@ INDI", "0 TRLR"}));
-    EXPECT_FALSE(s.ind(1).countsCached);
+    EXPECT_FALSE(s.counts(1).countsCached);
     EXPECT_EQ(getDescendentCount(s, 1), 0);
 }
 

@@ -115,15 +115,15 @@ const ReaderCase kReaderCases[] = {
      {"0 @I1@ INDI", "1 NAME a@@b /C@@/", "1 OCCU @@x@@", "1 NOTE mail@@home", "2 CONT @@@@"},
      [](const RecordStore& s, auto&) {
          EXPECT_EQ(s.ind(1).name, "a@b /C@/");
-         EXPECT_EQ(s.ind(1).occupation, "@x@");
-         EXPECT_EQ(s.ind(1).note, "mail@home\r\n@@");
+         EXPECT_EQ(s.ind(1).occupation(), "@x@");
+         EXPECT_EQ(s.ind(1).note(), "mail@home\r\n@@");
      }},
     {"GEDCOM 7: @@ only at the start of a value",
      {"0 HEAD", "1 GEDC", "2 VERS 7.0", "0 @I1@ INDI", "1 NAME a@@b /C/", "1 OCCU @@x@@", "0 @N1@ SNOTE @@y"},
      [](const RecordStore& s, auto&) {
          EXPECT_EQ(s.GedcomVersion, "7.0");
          EXPECT_EQ(s.ind(1).name, "a@@b /C/");
-         EXPECT_EQ(s.ind(1).occupation, "@x@@");
+         EXPECT_EQ(s.ind(1).occupation(), "@x@@");
          EXPECT_EQ(s.note(1).text, "@y");
      }},
     {"the first NAME, BIRT, DEAT and MARR are kept",
@@ -144,7 +144,7 @@ const ReaderCase kReaderCases[] = {
     {"SNOTE under an individual and a source is its note",
      {"0 @I1@ INDI", "1 SNOTE @N1@", "0 @S1@ SOUR", "1 SNOTE  @N1@ ", "0 @N1@ SNOTE Shared", "1 CONT text"},
      [](const RecordStore& s, auto&) {
-         EXPECT_EQ(s.ind(1).note, "@N1@");
+         EXPECT_EQ(s.ind(1).note(), "@N1@");
          EXPECT_EQ(s.sou(1).note, "@N1@");
          EXPECT_EQ(s.note(1).text, "Shared\r\ntext");
          EXPECT_EQ(s.lookupNoteXref("@N1@"), 1);
@@ -194,14 +194,14 @@ const ReaderCase kReaderCases[] = {
          EXPECT_EQ(s.ind(1).birthDate, "12 MAR 1850");
          EXPECT_EQ(s.ind(1).birthPlace, "York");
          EXPECT_EQ(s.ind(1).deathDate, "");
-         EXPECT_EQ(s.ind(1).deathPlace, "Leeds");
+         EXPECT_EQ(s.ind(1).deathPlace(), "Leeds");
          EXPECT_EQ(s.ind(1).sex, "M");
-         EXPECT_EQ(s.ind(1).occupation, "Weaver");
+         EXPECT_EQ(s.ind(1).occupation(), "Weaver");
      }},
     {"individual note with continuations; a NAME's continue the name",
      {"0 @I1@ INDI", "1 NOTE Born at sea", "2 CONT on the voyage", "2 CONC  home", "1 NAME A", "2 CONT x"},
      [](const RecordStore& s, auto&) {
-         EXPECT_EQ(s.ind(1).note, "Born at sea\r\non the voyage home");
+         EXPECT_EQ(s.ind(1).note(), "Born at sea\r\non the voyage home");
          EXPECT_EQ(s.ind(1).name, "A x");
      }},
     {"a continuation continues the line above it, at any level; only a note's make the note",
@@ -235,11 +235,11 @@ const ReaderCase kReaderCases[] = {
          EXPECT_TRUE(m.empty());
          const IndividualRecord& r = s.ind(1);
          // The blank that "Farmer " leaves before its CONC joins the parts.
-         EXPECT_EQ(r.occupation, "Farmer and miller");
+         EXPECT_EQ(r.occupation(), "Farmer and miller");
          EXPECT_EQ(r.birthPlace, "Springfield");
          // A one-line value takes a CONT as a blank.
          EXPECT_EQ(r.deathDate, "1900 (buried 1901)");
-         EXPECT_EQ(r.note, "Kept\r\nnext");
+         EXPECT_EQ(r.note(), "Kept\r\nnext");
          EXPECT_EQ(s.sou(1).title, "Register of births");
          EXPECT_EQ(s.sou(1).note, "A\r\nB");
      }},
@@ -247,7 +247,7 @@ const ReaderCase kReaderCases[] = {
      {"0 @I1@ INDI", "1 CONC lost", "1 BIRT", "2 CONT lost", "2 DATE 1901", "1 BIRT", "2 DATE 1902", "3 CONC lost",
       "0 @X1@ REPO", "1 NAME Repo", "2 CONC lost", "0 @N1@ NOTE", "1 SOUR @S1@", "2 CONC lost", "1 CONC kept"},
      [](const RecordStore& s, auto&) {
-         EXPECT_EQ(s.ind(1).note, "");
+         EXPECT_EQ(s.ind(1).note(), "");
          EXPECT_EQ(s.ind(1).birthDate, "1901");
          EXPECT_EQ(s.note(1).text, "kept");
      }},
@@ -259,7 +259,7 @@ const ReaderCase kReaderCases[] = {
          EXPECT_EQ(s.ind(1).birthDate, "1880");
          EXPECT_EQ(s.ind(1).birthPlace, "");
          EXPECT_EQ(s.ind(1).deathDate, "");
-         EXPECT_EQ(s.ind(1).deathPlace, "Hull");
+         EXPECT_EQ(s.ind(1).deathPlace(), "Hull");
          EXPECT_EQ(s.fam(1).marriagePlace, "Leeds");
          EXPECT_EQ(s.fam(1).marriageDate, "");
      }},
@@ -285,7 +285,7 @@ const ReaderCase kReaderCases[] = {
          EXPECT_EQ(s.note(1).text, "Text\r\nmore");
          // A NOTE tag read as it always was keeps its line.
          EXPECT_EQ(s.note(2).xref, "@N2");
-         EXPECT_EQ(s.lookupNoteXref(s.ind(1).note), 1);
+         EXPECT_EQ(s.lookupNoteXref(s.ind(1).note()), 1);
      }},
     {"blanks inside the slashes are trimmed; a tab is a blank",
      {"0 @I1@ INDI", "1 NAME Mary / Smith /", "0 @I2@ INDI", "1 NAME John /Smith\t/ Jr.", "1 OCCU a\tb\t",
@@ -293,7 +293,7 @@ const ReaderCase kReaderCases[] = {
      [](const RecordStore& s, auto&) {
          EXPECT_EQ(s.ind(1).name, "Mary /Smith/");
          EXPECT_EQ(s.ind(2).name, "John /Smith/ Jr.");
-         EXPECT_EQ(s.ind(2).occupation, "a b");
+         EXPECT_EQ(s.ind(2).occupation(), "a b");
          EXPECT_EQ(s.ind(3).name, "//");
          EXPECT_EQ(s.ind(4).name, "Al /Lee");
      }},
@@ -306,7 +306,7 @@ const ReaderCase kReaderCases[] = {
     {"leading blanks before the level are skipped",
      {"0 @I1@ INDI", "1 NAME Bob", "  1 OCCU x"},
      [](const RecordStore& s, auto& m) {
-         EXPECT_EQ(s.ind(1).occupation, "x");
+         EXPECT_EQ(s.ind(1).occupation(), "x");
          EXPECT_TRUE(m.empty());
      }},
     {"blank lines leave the record open; an empty level-1 tag is still remembered",
@@ -316,7 +316,7 @@ const ReaderCase kReaderCases[] = {
          EXPECT_TRUE(m.empty());
          EXPECT_EQ(s.ind(1).birthDate, "1850");
          EXPECT_EQ(s.ind(1).birthPlace, "York");
-         EXPECT_EQ(s.ind(1).deathPlace, "");
+         EXPECT_EQ(s.ind(1).deathPlace(), "");
          EXPECT_EQ(s.ind(1).name, "x");
      }},
     {"a padded record line opens its record",
@@ -340,7 +340,7 @@ const ReaderCase kReaderCases[] = {
          EXPECT_EQ(s.ind(1).birthDate, "1850");
          EXPECT_EQ(s.ind(1).birthPlace, "York");
          EXPECT_EQ(s.ind(1).spouseFamilyNumbers[1], 7);
-         EXPECT_EQ(s.ind(1).note, "a b");
+         EXPECT_EQ(s.ind(1).note(), "a b");
          EXPECT_EQ(s.note(1).text, " half");
      }},
     {"a padded line with a level beyond 32 bits fails once",
@@ -461,7 +461,7 @@ TEST(GedcomReader, LineEndsCrLfCrAndLfAlike) {
         RecordStore store;
         loadText(store, s);
         EXPECT_EQ(store.IndividualCount, 2);
-        EXPECT_EQ(store.ind(1).note.size(), block - 1 - head.size());
+        EXPECT_EQ(store.ind(1).note().size(), block - 1 - head.size());
         EXPECT_EQ(store.ind(1).sex, "F");
     }
     // A missing line end on the last line, and a blank line in between.
@@ -515,7 +515,7 @@ TEST(GedcomReader, Utf16FilesAreStoredAsUtf8) {
             EXPECT_EQ(store.CharacterSet, "UNICODE");
             ASSERT_EQ(store.IndividualCount, 2);
             EXPECT_EQ(store.ind(1).name, "\xC3\x85sa /Bj\xC3\xB8rk/");
-            EXPECT_EQ(store.ind(1).note, "\xF0\x9D\x94\x8A");
+            EXPECT_EQ(store.ind(1).note(), "\xF0\x9D\x94\x8A");
             EXPECT_EQ(store.ind(2).name, "\xE2\x82\xAC");
         }
     }
@@ -562,10 +562,10 @@ TEST(GedcomReader, Utf16AcrossTheReadersBlocks) {
     RecordStore store;
     auto l = loadText(store, s);
     EXPECT_TRUE(l.messages.empty());
-    EXPECT_EQ(store.ind(1).note.size(), block / 2 - 1 - head.size() - 1 + 4);
-    EXPECT_EQ(store.ind(1).note.substr(store.ind(1).note.size() - 4), "\xF0\x9D\x94\x8A");
+    EXPECT_EQ(store.ind(1).note().size(), block / 2 - 1 - head.size() - 1 + 4);
+    EXPECT_EQ(store.ind(1).note().substr(store.ind(1).note().size() - 4), "\xF0\x9D\x94\x8A");
     EXPECT_EQ(store.ind(1).sex, "F");
-    EXPECT_EQ(store.ind(1).occupation.size(), block / 2 - 20);
+    EXPECT_EQ(store.ind(1).occupation().size(), block / 2 - 20);
     EXPECT_EQ(store.IndividualCount, 200);
     // Progress counts the file's bytes: in order, within the file.
     ASSERT_EQ(l.progressReports.size(), 2u);

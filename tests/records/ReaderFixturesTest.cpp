@@ -134,10 +134,10 @@ TEST_P(ReaderFixtures, EveryNameDateAndLink) {
     EXPECT_EQ(anna.birthPlace, f.place);
     EXPECT_EQ(displayUtf8(anna.birthPlace, s.CharacterSet), f.shownPlace);
     EXPECT_EQ(anna.deathDate, "4 APR 1920");
-    EXPECT_EQ(anna.deathPlace, "Bergen");
-    EXPECT_EQ(anna.note, "@N1@");
+    EXPECT_EQ(anna.deathPlace(), "Bergen");
+    EXPECT_EQ(anna.note(), "@N1@");
     EXPECT_EQ(olaf.sex, "M");
-    EXPECT_EQ(olaf.occupation, "Fisher");
+    EXPECT_EQ(olaf.occupation(), "Fisher");
     EXPECT_EQ(olaf.birthDate, "5 MAY 1848");
     EXPECT_EQ(kari.birthDate, "6 JUN 1875");
     for (const IndividualRecord* spouse : {&anna, &olaf}) {

@@ -132,8 +132,43 @@ TEST(RecordMemory, LoadKeepsSlotsAndTextsStoredBetweenThem) {
         EXPECT_EQ(ann.spouseFamilyIndexes[static_cast<size_t>(k)], k);
         EXPECT_EQ(store.fam(k).childIndexes[2], 1);
     }
-    EXPECT_EQ(ann.note, "note 30\r\nsecond line of note 30");
+    EXPECT_EQ(ann.note(), "note 30\r\nsecond line of note 30");
     EXPECT_EQ(ann.name, "Ann /Lee/");
+}
+
+// The rarely set fields: none for a record without them, the load's in the
+// arena, and a copy written to apart from the record it was copied from,
+// whether the block was the arena's or a record's own.
+TEST(RecordMemory, ExtrasAreMadeOnlyWhereARecordHasThem) {
+    RecordStore store;
+    loadText(store, TempGedcom::lines({"0 HEAD", "0 @I1@ INDI", "1 NAME Ann /Lee/", "1 DEAT", "2 DATE 1900",
+                                       "0 @I2@ INDI", "1 DEAT", "2 PLAC a place long enough for the arena",
+                                       "1 OCCU a weaver of some renown", "0 TRLR"}));
+    const IndividualRecord& ann = store.ind(1);
+    const IndividualRecord& bea = store.ind(2);
+    EXPECT_EQ(&ann.extras.get(), &kNoExtras);
+    EXPECT_NE(&bea.extras.get(), &kNoExtras);
+    EXPECT_EQ(bea.deathPlace(), "a place long enough for the arena");
+    EXPECT_EQ(bea.occupation(), "a weaver of some renown");
+    EXPECT_EQ(reinterpret_cast<uintptr_t>(&bea.extras.get()) % alignof(IndividualExtras), 0u);
+    RecordArena arena;
+    for (size_t before : {4, 8, 12}) {
+        arena.allocate(before);
+        EXPECT_EQ(reinterpret_cast<uintptr_t>(arena.allocate8(24)) % 8, 0u) << before;
+    }
+
+    IndividualRecord copy = bea;
+    copy.more().note = "a note of the copy's own, long";
+    EXPECT_TRUE(bea.note().empty());
+    EXPECT_EQ(copy.occupation(), bea.occupation());
+    IndividualRecord second = copy;
+    second.more().occupation = "another";
+    EXPECT_EQ(copy.occupation(), "a weaver of some renown");
+    EXPECT_EQ(second.note(), "a note of the copy's own, long");
+    IndividualRecord moved = std::move(second);
+    EXPECT_EQ(moved.occupation(), "another");
+    copy = moved;
+    EXPECT_EQ(copy.occupation(), "another");
 }
 
 // A sparse file far larger than the memory: the load reserves nothing from

@@ -67,7 +67,7 @@ TEST(RecordStore, EmptyRecordsEverywhereOutsideTheFile) {
         EXPECT_EQ(r.number, 0);
         EXPECT_EQ(r.name, "");
         EXPECT_EQ(r.spouseFamilyCount, 0);
-        EXPECT_FALSE(r.countsCached);
+        EXPECT_FALSE(s.counts(i).countsCached);
         EXPECT_FALSE(r.hasParentFamily());
         EXPECT_EQ(s.fam(i).childCount, 0);
         EXPECT_FALSE(s.fam(i).divorced);
