@@ -5,6 +5,7 @@
 #include <string_view>
 #include <utility>
 
+#include "browser/FileIndex.h"
 #include "browser/PageFacts.h"
 #include "dates/Ages.h"
 #include "dates/NameDisplay.h"
@@ -170,6 +171,8 @@ Browser::Browser(Tovel1& state, MessageSink& sink, BrowserWindow* window)
 void Browser::receive(const BrowserRequest& request) {
     if (request.record) {
         if (const auto kind = recordKindOf(request.view)) state_.store.*kindInfo(*kind).current = *request.record;
+        if (request.view == BrowserView::Repository || request.view == BrowserView::Media)
+            otherRecord_ = *request.record;
     }
     state_.BrowserRequest = request.view;
     if (request.opener) {
@@ -187,6 +190,12 @@ void Browser::Form_Activate() {
 void Browser::gridLoad() {
     const BrowserView view = state_.BrowserRequest;
     if (isPageView(view)) return loadPage(*recordKindOf(view));
+    if (view == BrowserView::Repository || view == BrowserView::Media) return gridLoadOther();
+    if (view == BrowserView::AllRepositories)
+        return gridLoadAllSomething("All repositories", "Repository",
+                                    static_cast<int32_t>(fileIndex().repositories.size()));
+    if (view == BrowserView::AllMedia)
+        return gridLoadAllSomething("All media", "Media", static_cast<int32_t>(fileIndex().media.size()));
     const ListKind* k = findListKind(view);
     if (!k) return;
     gridLoadAllSomething(k->title, k->header, state_.store.*k->count);
@@ -255,6 +264,11 @@ std::string Browser::cell(int32_t r, int32_t c) const {
         case GridColumn::Label: return r == 0 ? "Number" : plainNumber(r);
         case GridColumn::Text: {
             if (r == 0) return listHeader_;
+            if (listView_ == BrowserView::AllRepositories || listView_ == BrowserView::AllMedia) {
+                const FileIndex& index = fileIndex();
+                const auto& records = listView_ == BrowserView::AllRepositories ? index.repositories : index.media;
+                return static_cast<size_t>(r) <= records.size() ? records[static_cast<size_t>(r - 1)].title : "";
+            }
             const ListKind* k = findListKind(listView_);
             if (!k) return {};
             const RecordStore& s = state_.store;
@@ -280,6 +294,7 @@ GridRow Browser::row(int32_t r) const { return cellsOf(*this, r, std::make_index
 RowClick Browser::click(int32_t r) const {
     if (r < 0 || r >= rowCount()) return RowClick::Nothing;
     if (!showsList()) return rows_[static_cast<size_t>(r)].click;
+    if (isOtherRecordView(listView_)) return r >= 1 ? RowClick::Open : RowClick::Nothing;
     const ListKind* k = findListKind(listView_);
     return k ? k->click : RowClick::Nothing;
 }
@@ -287,6 +302,11 @@ RowClick Browser::click(int32_t r) const {
 std::optional<BrowserRequest> Browser::link(int32_t r) const {
     if (r < 0 || r >= rowCount()) return std::nullopt;
     if (!showsList()) return rows_[static_cast<size_t>(r)].link;
+    if (isOtherRecordView(listView_)) {
+        if (r < 1) return std::nullopt;
+        return BrowserRequest{listView_ == BrowserView::AllRepositories ? BrowserView::Repository : BrowserView::Media,
+                              r, std::nullopt};
+    }
     const ListKind* k = findListKind(listView_);
     if (!k || !k->links || r < k->firstLinkedRow) return std::nullopt;
     return pageLink(*k->links, r);
@@ -391,6 +411,15 @@ void Browser::gridLoadSou() {
         textRow("Title", sou.title),      textRow("Author", sou.author),
         textRow("Publ", sou.publication), textRow("Note", sou.note, RowClick::SourceNote),
     };
+    const RecordStore& s = state_.store;
+    if (sou.span.known()) {
+        const FileIndex& index = fileIndex();
+        appendFacts(rows_, Names{state_.settings, s.CharacterSet},
+                    [&](std::vector<FactRow>& facts, const FactNames& names) {
+                        appendStoredRecordLines(facts, s, names, sou.span, &index);
+                        appendBacklinks(facts, s, names, "Cited by", index.backlinks(std::string(sou.xref)));
+                    });
+    }
     endLoad();
 }
 
@@ -404,7 +433,48 @@ void Browser::gridLoadNote() {
         textRow("No.", prefixedNumber('N', note.number)),
         textRow("Note", note.text, RowClick::NoteText),
     };
+    const RecordStore& s = state_.store;
+    if (note.span.known()) {
+        const FileIndex& index = fileIndex();
+        appendFacts(rows_, Names{state_.settings, s.CharacterSet},
+                    [&](std::vector<FactRow>& facts, const FactNames& names) {
+                        appendStoredRecordLines(facts, s, names, note.span, &index);
+                        appendBacklinks(facts, s, names, "Referred to by", index.backlinks(std::string(note.xref)));
+                    });
+    }
     endLoad();
+}
+
+void Browser::gridLoadOther() {
+    const BrowserView view = state_.BrowserRequest;
+    const bool repo = view == BrowserView::Repository;
+    const int32_t n = otherRecord_;
+    beginLoad(pageEntry(view, n));
+    const FileIndex& index = fileIndex();
+    const auto& records = repo ? index.repositories : index.media;
+    static const OtherRecord kEmpty;
+    const OtherRecord& record =
+        n >= 1 && static_cast<size_t>(n) <= records.size() ? records[static_cast<size_t>(n - 1)] : kEmpty;
+    caption_ = std::string(repo ? "Repository (" : "Media (") + plainNumber(n) + ")";
+    rows_ = {textRow("Item", "Details"), textRow("No.", record.xref), textRow(repo ? "Name" : "Title", record.title)};
+    const RecordStore& s = state_.store;
+    appendFacts(rows_, Names{state_.settings, s.CharacterSet},
+                [&](std::vector<FactRow>& facts, const FactNames& names) {
+                    if (!record.lines.empty()) appendRecordLines(facts, s, names, record.lines, &index);
+                    appendBacklinks(facts, s, names, "Referred to by",
+                                    record.xref.empty() ? std::vector<Backlink>() : index.backlinks(record.xref));
+                });
+    endLoad();
+}
+
+const FileIndex& Browser::fileIndex() const {
+    const LoadedFile& file = state_.store.loadedFile;
+    if (!index_ || indexedFile_.path != file.path || indexedFile_.size != file.size ||
+        indexedFile_.modifiedNs != file.modifiedNs) {
+        index_ = std::make_shared<const FileIndex>(buildFileIndex(state_.store));
+        indexedFile_ = file;
+    }
+    return *index_;
 }
 
 void Browser::setArrows() {
@@ -550,6 +620,7 @@ void Browser::Grid1_Click(int32_t row) {
 void Browser::follow(const BrowserRequest& link) {
     receive(link);
     if (isPageView(link.view)) loadPage(*recordKindOf(link.view));
+    if (link.view == BrowserView::Repository || link.view == BrowserView::Media) gridLoadOther();
 }
 
 void Browser::Toolbar1_ButtonClick(std::string_view key) {

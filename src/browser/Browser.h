@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <iterator>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,6 +17,8 @@
 #include "session/Tovel1.h"
 
 namespace tovel {
+
+struct FileIndex;
 
 // The grid's columns, declared once: the window's model takes its columns
 // from this table and tovel-cli prints one field per entry, in this order, so
@@ -198,6 +201,11 @@ private:
     void stepInStore(bool forward);
     void stepInFound(bool forward);
     void loadPage(RecordKind kind);
+    // A repository's or media object's page, from the file index.
+    void gridLoadOther();
+    // Who points at what and the records the load passes by, made when a
+    // page first needs them and again when another file has been loaded.
+    const FileIndex& fileIndex() const;
     void showLongText(const std::string& text);
     void listAll();
     void famTree();
@@ -220,6 +228,10 @@ private:
     std::string listHeader_;
     int32_t listCount_ = -1;
     BrowserArrows arrows_;
+
+    int32_t otherRecord_ = 0;
+    mutable std::shared_ptr<const FileIndex> index_;
+    mutable LoadedFile indexedFile_;
 
     std::optional<BrowserRequest> current_;
     History back_;

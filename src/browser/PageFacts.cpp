@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "browser/FileIndex.h"
 #include "dates/NameDisplay.h"
 #include "records/RecordLines.h"
 #include "records/TagWords.h"
@@ -43,8 +44,9 @@ void appendPart(std::string& text, std::string_view part) {
 // that what is left over goes under "Other data in the file".
 class FactRows {
 public:
-    FactRows(std::vector<FactRow>& rows, const RecordStore& store, const FactNames& names, const Lines& lines)
-        : rows_(rows), store_(store), names_(names), lines_(lines), shown_(lines.size(), 0) {
+    FactRows(std::vector<FactRow>& rows, const RecordStore& store, const FactNames& names, const Lines& lines,
+             const FileIndex* index = nullptr)
+        : rows_(rows), store_(store), names_(names), lines_(lines), index_(index), shown_(lines.size(), 0) {
         if (!shown_.empty()) shown_[0] = 1;
     }
 
@@ -79,6 +81,7 @@ public:
         }
         row.text = std::move(details);
         rows_.push_back(std::move(row));
+        if (tagIs(l, "REPO")) repositoryRows(l);
         under(i, end);
         // A place's own lines (its map, its other spellings) follow the rest,
         // under a row of the place.
@@ -163,6 +166,17 @@ private:
         return row;
     }
 
+    // A repository's name and address under the line that names it.
+    void repositoryRows(const GedcomLine& l) {
+        const int32_t r = index_ && !l.pointer.empty() ? index_->repository(l.pointer) : 0;
+        if (r < 1) return;
+        for (const GedcomLine& rl : index_->repositories[static_cast<size_t>(r - 1)].lines) {
+            if (rl.level != 1 || (rl.tag != "NAME" && rl.tag != "ADDR")) continue;
+            std::string label = "  " + std::string(tagWords(rl.tag));
+            rows_.push_back({std::move(label), shownValue(rl), std::nullopt});
+        }
+    }
+
     void pointed(const GedcomLine& l, FactRow& row) {
         const std::string_view p = l.pointer;
         row.text = l.pointer;
@@ -185,6 +199,15 @@ private:
             if (index >= 1) {
                 row.text = names_(store_.ind(index).name, npAllGiven | npSurname);
                 row.link = BrowserRequest::page(RecordKind::Individual, index, std::nullopt);
+            }
+        } else if ((l.tag == "REPO" || l.tag == "OBJE") && index_) {
+            const bool repo = l.tag == "REPO";
+            index = repo ? index_->repository(l.pointer) : index_->mediaRecord(l.pointer);
+            if (index >= 1) {
+                const auto& other = repo ? index_->repositories : index_->media;
+                row.text = other[static_cast<size_t>(index - 1)].title;
+                if (row.text.empty()) row.text = l.pointer;
+                row.link = BrowserRequest{repo ? BrowserView::Repository : BrowserView::Media, index, std::nullopt};
             }
         } else if (l.tag == "FAMC" || l.tag == "FAMS") {
             index = store_.lookupFam(digitsToNumber(p));
@@ -217,6 +240,7 @@ private:
     const RecordStore& store_;
     const FactNames& names_;
     const Lines& lines_;
+    const FileIndex* index_;
     std::vector<char> shown_;
 };
 
@@ -284,6 +308,59 @@ void levelOneFacts(FactRows& facts, Covers covers) {
 }
 
 }  // namespace
+
+void appendRecordLines(std::vector<FactRow>& rows, const RecordStore& store, const FactNames& names,
+                       const std::vector<GedcomLine>& lines, const FileIndex* index) {
+    FactRows facts(rows, store, names, lines, index);
+    levelOneFacts(facts, [](size_t, int32_t, bool) { return false; });
+    facts.otherData();
+}
+
+bool appendStoredRecordLines(std::vector<FactRow>& rows, const RecordStore& store, const FactNames& names,
+                             const RecordSpan& span, const FileIndex* index) {
+    const RecordLines read = readRecordLines(store, span);
+    if (!linesOrProblem(rows, read)) return false;
+    appendRecordLines(rows, store, names, read.lines, index);
+    return true;
+}
+
+void appendBacklinks(std::vector<FactRow>& rows, const RecordStore& store, const FactNames& names,
+                     const std::string& heading, const std::vector<Backlink>& links) {
+    if (links.empty()) return;
+    rows.push_back({heading, "", std::nullopt, true});
+    for (const Backlink& b : links) {
+        FactRow row;
+        switch (b.kind) {
+            case RecordKind::Individual:
+                row.label = "Person " + std::to_string(b.record);
+                row.text = names(store.ind(b.record).name, npAllGiven | npSurname);
+                break;
+            case RecordKind::Family: {
+                const FamilyRecord& f = store.fam(b.record);
+                row.label = "Family " + std::to_string(b.record);
+                row.text = names(store.ind(f.husbandIndex).name, npFirstGiven | npSurname) + " & " +
+                           names(store.ind(f.wifeIndex).name, npFirstGiven | npSurname);
+                break;
+            }
+            case RecordKind::Source:
+                row.label = "Source " + std::to_string(b.record);
+                row.text = std::string(store.sou(b.record).title);
+                break;
+            case RecordKind::Note:
+                row.label = "Note " + std::to_string(b.record);
+                row.text = std::string(store.note(b.record).text);
+                std::replace(row.text.begin(), row.text.end(), '\n', ' ');
+                break;
+        }
+        if (!b.fact.empty()) {
+            const std::string_view words = tagWords(b.fact);
+            row.text += " (" + (words.empty() ? b.fact : std::string(words)) + ")";
+        }
+        if (!b.page.empty()) row.text += ", page " + std::string(trimBlanks(b.page));
+        row.link = BrowserRequest::page(b.kind, b.record, std::nullopt);
+        rows.push_back(std::move(row));
+    }
+}
 
 void appendIndividualFacts(std::vector<FactRow>& rows, const RecordStore& store, const FactNames& names,
                            int32_t individual) {

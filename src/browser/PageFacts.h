@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "records/RecordLines.h"
 #include "records/RecordStore.h"
 #include "session/Requests.h"
 
@@ -30,5 +31,21 @@ using FactNames = std::function<std::string(const std::string&, int32_t)>;
 void appendIndividualFacts(std::vector<FactRow>& rows, const RecordStore& store, const FactNames& names,
                            int32_t individual);
 void appendFamilyFacts(std::vector<FactRow>& rows, const RecordStore& store, const FactNames& names, int32_t family);
+
+struct FileIndex;
+struct Backlink;
+
+// Every line of a record, each level-1 line a row with what it carries under
+// it, unknown ones raw at the end; a repository or media pointer links to its
+// page when the index is given.
+void appendRecordLines(std::vector<FactRow>& rows, const RecordStore& store, const FactNames& names,
+                       const std::vector<GedcomLine>& lines, const FileIndex* index);
+// The same for a record the store keeps, read again from the file; false
+// when its lines could not be read (a row then says why).
+bool appendStoredRecordLines(std::vector<FactRow>& rows, const RecordStore& store, const FactNames& names,
+                             const RecordSpan& span, const FileIndex* index);
+// A heading and a row for each record pointing here, a link to its page.
+void appendBacklinks(std::vector<FactRow>& rows, const RecordStore& store, const FactNames& names,
+                     const std::string& heading, const std::vector<Backlink>& links);
 
 }  // namespace tovel

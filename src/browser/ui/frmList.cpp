@@ -298,7 +298,7 @@ bool frmList::eventFilter(QObject* watched, QEvent* e) {
     return QWidget::eventFilter(watched, e);
 }
 
-void frmList::gridAboutToLoad() { model_->aboutToLoad(isPageView(state_.BrowserRequest)); }
+void frmList::gridAboutToLoad() { model_->aboutToLoad(isRecordPageView(state_.BrowserRequest)); }
 
 void frmList::gridLoaded() {
     model_->loaded();
@@ -324,7 +324,7 @@ void frmList::showGrid() {
 }
 
 void frmList::fitRows() {
-    const bool page = isPageView(state_.BrowserRequest);
+    const bool page = isRecordPageView(state_.BrowserRequest);
     grid1_->setWordWrap(page);
     if (!page) return;
     QHeaderView* left = grid1_->verticalHeader();
