@@ -416,7 +416,7 @@ void Browser::gridLoadSou() {
         const FileIndex& index = fileIndex();
         appendFacts(rows_, Names{state_.settings, s.CharacterSet},
                     [&](std::vector<FactRow>& facts, const FactNames& names) {
-                        appendStoredRecordLines(facts, s, names, sou.span, &index);
+                        appendSourceLines(facts, s, names, i, &index);
                         appendBacklinks(facts, s, names, "Cited by", index.backlinks(std::string(sou.xref)));
                     });
     }

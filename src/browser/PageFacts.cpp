@@ -324,6 +324,28 @@ bool appendStoredRecordLines(std::vector<FactRow>& rows, const RecordStore& stor
     return true;
 }
 
+void appendSourceLines(std::vector<FactRow>& rows, const RecordStore& store, const FactNames& names, int32_t source,
+                       const FileIndex* index) {
+    const SourceRecord& sou = store.sou(source);
+    const RecordLines read = readRecordLines(store, sou.span);
+    if (!linesOrProblem(rows, read)) return;
+    const Lines& lines = read.lines;
+    FactRows facts(rows, store, names, lines, index);
+    // A title, author or publication of one line, and the note, are the
+    // page's first rows already.
+    levelOneFacts(facts, [&](size_t i, int32_t before, bool) {
+        const GedcomLine& l = lines[i];
+        if (before > 0 || subtreeEnd(lines, i) != i + 1) return false;
+        const auto same = [&](const RecordText& kept) { return shownValue(l) == std::string_view(kept); };
+        if (l.tag == "TITL") return same(sou.title);
+        if (l.tag == "AUTH") return same(sou.author);
+        if (l.tag == "PUBL") return same(sou.publication);
+        if (l.tag == "NOTE" || l.tag == "SNOTE") return l.pointer.empty() ? same(sou.note) : l.pointer == std::string_view(sou.note);
+        return false;
+    });
+    facts.otherData();
+}
+
 void appendBacklinks(std::vector<FactRow>& rows, const RecordStore& store, const FactNames& names,
                      const std::string& heading, const std::vector<Backlink>& links) {
     if (links.empty()) return;

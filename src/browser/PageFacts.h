@@ -44,6 +44,9 @@ void appendRecordLines(std::vector<FactRow>& rows, const RecordStore& store, con
 // when its lines could not be read (a row then says why).
 bool appendStoredRecordLines(std::vector<FactRow>& rows, const RecordStore& store, const FactNames& names,
                              const RecordSpan& span, const FileIndex* index);
+// A source's lines after its page's first rows.
+void appendSourceLines(std::vector<FactRow>& rows, const RecordStore& store, const FactNames& names, int32_t source,
+                       const FileIndex* index);
 // A heading and a row for each record pointing here, a link to its page.
 void appendBacklinks(std::vector<FactRow>& rows, const RecordStore& store, const FactNames& names,
                      const std::string& heading, const std::vector<Backlink>& links);

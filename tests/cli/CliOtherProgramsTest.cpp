@@ -131,7 +131,10 @@ TEST(CliOtherPrograms, ContinuationsFirstEventsCrossReferencesAndNames) {
          "Mary\t\nAuthor\t\t\nPubl\t\t\nNote\t\t\n",
          ""},
         // The note named with a blank is read, numbered 0 as digitless ones are.
-        {{"page", f, "NOT", "1"}, "Note 1\nItem\tDetails\t\nNo.\tN0\t\nNote\tA note\r\nwith two lines\t\n", ""},
+        {{"page", f, "NOT", "1"},
+         "Note 1\nItem\tDetails\t\nNo.\tN0\t\nNote\tA note\r\nwith two lines\t\nReferred to by\t\t\nPerson 1\tSMITH, "
+         "Mary\t\n",
+         ""},
     };
     for (const auto& c : cases) check(c);
 }
