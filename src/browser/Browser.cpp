@@ -9,6 +9,7 @@
 #include "browser/PageFacts.h"
 #include "dates/Ages.h"
 #include "dates/NameDisplay.h"
+#include "records/RecordLines.h"
 #include "records/TextValue.h"
 
 namespace tovel {
@@ -90,15 +91,32 @@ PageRow textRow(std::string label, std::string text, RowClick click = RowClick::
     return {std::move(label), std::move(text), click, std::nullopt};
 }
 
-// The rows of the record's lines after a page's first rows.
+// The rows of the record's lines after a page's first rows; a row of a
+// picture opens it among the page's pictures.
 template <typename Append>
-void appendFacts(std::vector<PageRow>& rows, const Browser::Names& names, Append append) {
+void appendFacts(std::vector<PageRow>& rows, const Browser::Names& names, const std::vector<PictureRef>& pictures,
+                 Append append) {
     std::vector<FactRow> facts;
     append(facts, [&names](const std::string& stored, int32_t flags) { return names(stored, flags); });
     for (FactRow& f : facts) {
-        const RowClick click = f.heading ? RowClick::Nothing : f.link ? RowClick::Open : RowClick::ShowText;
-        rows.push_back({std::move(f.label), std::move(f.text), click, std::move(f.link)});
+        RowClick click = f.heading ? RowClick::Nothing : f.link ? RowClick::Open : RowClick::ShowText;
+        int32_t picture = -1;
+        if (!f.picture.empty() && !f.link) {
+            const auto it = std::find_if(pictures.begin(), pictures.end(),
+                                         [&](const PictureRef& p) { return p.file == f.picture; });
+            if (it != pictures.end()) {
+                click = RowClick::Picture;
+                picture = static_cast<int32_t>(it - pictures.begin());
+            }
+        }
+        rows.push_back({std::move(f.label), std::move(f.text), click, std::move(f.link), picture});
     }
+}
+
+// Whether the lines point at a media record, whose files only the file index knows.
+bool pointsAtMedia(const std::vector<GedcomLine>& lines) {
+    return std::any_of(lines.begin(), lines.end(),
+                       [](const GedcomLine& l) { return l.tag == "OBJE" && !l.pointer.empty(); });
 }
 
 // The first note in file order with the number; 0 when there is none.
@@ -222,6 +240,8 @@ void Browser::beginLoad(const BrowserRequest& entry) {
     pushHistory(entry);
     // A page's load fills rows_; a list's sets its count again.
     rows_.clear();
+    pictures_.clear();
+    thumbnail_.reset();
     listView_ = BrowserView::None;
     listHeader_.clear();
     listCount_ = -1;
@@ -363,9 +383,21 @@ void Browser::gridLoadInd() {
     }
     value("Age ", ageText);
     if (!ind.note.empty()) rows_.push_back(individualNoteRow(s, ind.note));
+    const FileIndex* index = ind.span.known() ? takePictures(readRecordLines(s, ind.span).lines) : nullptr;
     appendFacts(
-        rows_, Names{state_.settings, s.CharacterSet},
-        [&](std::vector<FactRow>& facts, const FactNames& names) { appendIndividualFacts(facts, s, names, i); });
+        rows_, Names{state_.settings, s.CharacterSet}, pictures_,
+        [&](std::vector<FactRow>& facts, const FactNames& names) { appendIndividualFacts(facts, s, names, i, index); });
+    // The picture beside the page, last: the rows above are the record's own.
+    thumbnail_ = firstPicture(pictures_);
+    if (thumbnail_) {
+        const auto at = std::find_if(pictures_.begin(), pictures_.end(),
+                                     [&](const PictureRef& p) { return p.file == thumbnail_->file; });
+        if (findPicture(s.loadedFile, thumbnail_->file).found())
+            rows_.push_back({"Picture", thumbnail_->file, RowClick::Picture, std::nullopt,
+                             static_cast<int32_t>(at - pictures_.begin())});
+        else
+            rows_.push_back(textRow("Picture", thumbnail_->file + " (file not found)", RowClick::ShowText));
+    }
     endLoad();
 }
 
@@ -395,8 +427,10 @@ void Browser::gridLoadFam() {
     value("Marr. date", fam.marriageDate);
     value("Marr. place", fam.marriagePlace);
     value("Divorce?", fam.divorced ? "Yes" : "No");
-    appendFacts(rows_, Names{state_.settings, s.CharacterSet},
-                [&](std::vector<FactRow>& facts, const FactNames& names) { appendFamilyFacts(facts, s, names, f); });
+    const FileIndex* index = fam.span.known() ? takePictures(readRecordLines(s, fam.span).lines) : nullptr;
+    appendFacts(
+        rows_, Names{state_.settings, s.CharacterSet}, pictures_,
+        [&](std::vector<FactRow>& facts, const FactNames& names) { appendFamilyFacts(facts, s, names, f, index); });
     endLoad();
 }
 
@@ -414,7 +448,7 @@ void Browser::gridLoadSou() {
     const RecordStore& s = state_.store;
     if (sou.span.known()) {
         const FileIndex& index = fileIndex();
-        appendFacts(rows_, Names{state_.settings, s.CharacterSet},
+        appendFacts(rows_, Names{state_.settings, s.CharacterSet}, pictures_,
                     [&](std::vector<FactRow>& facts, const FactNames& names) {
                         appendSourceLines(facts, s, names, i, &index);
                         appendBacklinks(facts, s, names, "Cited by", index.backlinks(std::string(sou.xref)));
@@ -436,7 +470,7 @@ void Browser::gridLoadNote() {
     const RecordStore& s = state_.store;
     if (note.span.known()) {
         const FileIndex& index = fileIndex();
-        appendFacts(rows_, Names{state_.settings, s.CharacterSet},
+        appendFacts(rows_, Names{state_.settings, s.CharacterSet}, pictures_,
                     [&](std::vector<FactRow>& facts, const FactNames& names) {
                         appendStoredRecordLines(facts, s, names, note.span, &index);
                         appendBacklinks(facts, s, names, "Referred to by", index.backlinks(std::string(note.xref)));
@@ -458,13 +492,19 @@ void Browser::gridLoadOther() {
     caption_ = std::string(repo ? "Repository (" : "Media (") + plainNumber(n) + ")";
     rows_ = {textRow("Item", "Details"), textRow("No.", record.xref), textRow(repo ? "Name" : "Title", record.title)};
     const RecordStore& s = state_.store;
-    appendFacts(rows_, Names{state_.settings, s.CharacterSet},
+    appendFacts(rows_, Names{state_.settings, s.CharacterSet}, pictures_,
                 [&](std::vector<FactRow>& facts, const FactNames& names) {
                     if (!record.lines.empty()) appendRecordLines(facts, s, names, record.lines, &index);
                     appendBacklinks(facts, s, names, "Referred to by",
                                     record.xref.empty() ? std::vector<Backlink>() : index.backlinks(record.xref));
                 });
     endLoad();
+}
+
+const FileIndex* Browser::takePictures(const std::vector<GedcomLine>& lines) {
+    const FileIndex* index = pointsAtMedia(lines) ? &fileIndex() : nullptr;
+    pictures_ = picturesOf(lines, index);
+    return index;
 }
 
 const FileIndex& Browser::fileIndex() const {
@@ -614,6 +654,12 @@ void Browser::Grid1_Click(int32_t row) {
         case RowClick::SourceNote: sink_.message(s.sou(s.CurrentSource).note); return;
         case RowClick::NoteText: sink_.message(s.note(s.CurrentNote).text); return;
         case RowClick::ListedNote: sink_.message(s.note(row).text); return;
+        case RowClick::Picture: {
+            const int32_t p = showsList() ? -1 : rows_[static_cast<size_t>(row)].picture;
+            if (p >= 0 && static_cast<size_t>(p) < pictures_.size())
+                window_->showPictures(pictures_, static_cast<size_t>(p));
+            return;
+        }
     }
 }
 

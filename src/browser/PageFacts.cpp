@@ -7,6 +7,7 @@
 
 #include "browser/FileIndex.h"
 #include "dates/NameDisplay.h"
+#include "pictures/Pictures.h"
 #include "records/RecordLines.h"
 #include "records/TagWords.h"
 #include "records/TextValue.h"
@@ -73,6 +74,7 @@ public:
             }
         }
         FactRow row = lineRow(i, std::move(label));
+        if (tagIs(l, "FILE")) pictureRow(row);
         std::string details = row.text;
         if (const size_t d = child(i, "DATE"); d != 0) appendPart(details, dateText(d));
         if (const size_t p = child(i, "PLAC"); p != 0) {
@@ -166,6 +168,16 @@ private:
         return row;
     }
 
+    // A media file that is a picture opens it; one not found says so.
+    void pictureRow(FactRow& row) const {
+        const std::string file(trimBlanks(row.text));
+        if (!isPictureFile(file)) return;
+        if (findPicture(store_.loadedFile, file).found())
+            row.picture = file;
+        else
+            row.text += " (file not found)";
+    }
+
     // A repository's name and address under the line that names it.
     void repositoryRows(const GedcomLine& l) {
         const int32_t r = index_ && !l.pointer.empty() ? index_->repository(l.pointer) : 0;
@@ -229,6 +241,7 @@ private:
             std::string label(static_cast<size_t>(std::max(l.level - 1, 0)) * 2, ' ');
             label += words;
             FactRow row = lineRow(j, std::move(label));
+            if (tagIs(l, "FILE")) pictureRow(row);
             // A line that only holds a date (a change, a citation's data) shows it.
             if (const size_t d = child(j, "DATE"); d != 0 && row.text.empty()) row.text = dateText(d);
             rows_.push_back(std::move(row));
@@ -340,7 +353,8 @@ void appendSourceLines(std::vector<FactRow>& rows, const RecordStore& store, con
         if (l.tag == "TITL") return same(sou.title);
         if (l.tag == "AUTH") return same(sou.author);
         if (l.tag == "PUBL") return same(sou.publication);
-        if (l.tag == "NOTE" || l.tag == "SNOTE") return l.pointer.empty() ? same(sou.note) : l.pointer == std::string_view(sou.note);
+        if (l.tag == "NOTE" || l.tag == "SNOTE")
+            return l.pointer.empty() ? same(sou.note) : l.pointer == std::string_view(sou.note);
         return false;
     });
     facts.otherData();
@@ -385,13 +399,13 @@ void appendBacklinks(std::vector<FactRow>& rows, const RecordStore& store, const
 }
 
 void appendIndividualFacts(std::vector<FactRow>& rows, const RecordStore& store, const FactNames& names,
-                           int32_t individual) {
+                           int32_t individual, const FileIndex* index) {
     const IndividualRecord& ind = store.ind(individual);
     if (!ind.deathPlace.empty()) rows.push_back({"Death place", std::string(ind.deathPlace), std::nullopt});
     const RecordLines read = readRecordLines(store, ind.span);
     if (!linesOrProblem(rows, read)) return;
     const Lines& lines = read.lines;
-    FactRows facts(rows, store, names, lines);
+    FactRows facts(rows, store, names, lines, index);
     // The last NOTE is the one the page's note row shows.
     size_t lastNote = 0;
     for (size_t i = 1; i < lines.size(); ++i)
@@ -414,12 +428,13 @@ void appendIndividualFacts(std::vector<FactRow>& rows, const RecordStore& store,
     facts.otherData();
 }
 
-void appendFamilyFacts(std::vector<FactRow>& rows, const RecordStore& store, const FactNames& names, int32_t family) {
+void appendFamilyFacts(std::vector<FactRow>& rows, const RecordStore& store, const FactNames& names, int32_t family,
+                       const FileIndex* index) {
     const FamilyRecord& fam = store.fam(family);
     const RecordLines read = readRecordLines(store, fam.span);
     if (!linesOrProblem(rows, read)) return;
     const Lines& lines = read.lines;
-    FactRows facts(rows, store, names, lines);
+    FactRows facts(rows, store, names, lines, index);
     bool marriageKept = false;
     levelOneFacts(facts, [&](size_t i, int32_t, bool) {
         const GedcomLine& l = lines[i];

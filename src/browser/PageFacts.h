@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "records/RecordLines.h"
@@ -20,19 +21,25 @@ namespace tovel {
 // A row shows its text when clicked, or opens the page it links to; a
 // heading does nothing.
 struct FactRow {
+    FactRow(std::string l = {}, std::string t = {}, std::optional<BrowserRequest> to = std::nullopt, bool h = false)
+        : label(std::move(l)), text(std::move(t)), link(std::move(to)), heading(h) {}
     std::string label;
     std::string text;
     std::optional<BrowserRequest> link;
     bool heading = false;
+    std::string picture;  // a picture's file as written: the row opens it
 };
 // Names as the page shows them: the stored name and the display flags.
 using FactNames = std::function<std::string(const std::string&, int32_t)>;
 
-void appendIndividualFacts(std::vector<FactRow>& rows, const RecordStore& store, const FactNames& names,
-                           int32_t individual);
-void appendFamilyFacts(std::vector<FactRow>& rows, const RecordStore& store, const FactNames& names, int32_t family);
-
 struct FileIndex;
+
+// With the file index, a pointer to a repository or media record links to its page.
+void appendIndividualFacts(std::vector<FactRow>& rows, const RecordStore& store, const FactNames& names,
+                           int32_t individual, const FileIndex* index = nullptr);
+void appendFamilyFacts(std::vector<FactRow>& rows, const RecordStore& store, const FactNames& names, int32_t family,
+                       const FileIndex* index = nullptr);
+
 struct Backlink;
 
 // Every line of a record, each level-1 line a row with what it carries under
