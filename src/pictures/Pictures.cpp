@@ -74,6 +74,17 @@ bool isRegularFile(const fs::path& p) {
 
 }  // namespace
 
+PictureRect cropRect(const std::optional<PictureCrop>& crop, int32_t width, int32_t height) {
+    const PictureRect whole{0, 0, std::max(width, 0), std::max(height, 0)};
+    if (!crop || width <= 0 || height <= 0) return whole;
+    PictureRect r;
+    r.x = std::clamp(crop->left, 0, width);
+    r.y = std::clamp(crop->top, 0, height);
+    r.width = std::clamp(crop->width.value_or(width - r.x), 0, width - r.x);
+    r.height = std::clamp(crop->height.value_or(height - r.y), 0, height - r.y);
+    return r.width > 0 && r.height > 0 ? r : whole;
+}
+
 bool isPictureFile(const std::string& file) {
     static constexpr const char* kEndings[] = {".jpg", ".jpeg", ".png", ".gif", ".bmp", ".webp", ".tif", ".tiff"};
     const std::string name = lowered(file);

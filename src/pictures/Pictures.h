@@ -22,6 +22,13 @@ struct PictureCrop {
     std::optional<int32_t> width;
 };
 
+// The crop as a rectangle inside a picture of the size: clamped to it, the
+// whole picture when the crop leaves nothing.
+struct PictureRect {
+    int32_t x = 0, y = 0, width = 0, height = 0;
+};
+PictureRect cropRect(const std::optional<PictureCrop>& crop, int32_t width, int32_t height);
+
 // A picture of a record: its file as the file writes it, its title, whether
 // the file marks it the primary one, and a crop.
 struct PictureRef {

@@ -8,15 +8,18 @@
 #include <QEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPainter>
 #include <QResizeEvent>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionHeader>
 #include <QTableView>
 #include <QToolBar>
 #include <algorithm>
 
+#include "pictures/ui/PictureWindow.h"
 #include "platform/KeyEvents.h"
 #include "platform/StoredText.h"
 #include "platform/ui/Toolbars.h"
@@ -183,6 +186,11 @@ void frmList::Form_Load(MessageSink& sink) {
 
     grid1_ = new QTableView(this);
     grid1_->setObjectName("grid1");
+    thumbnail1_ = new QLabel(this);
+    thumbnail1_->setObjectName("thumbnail1");
+    thumbnail1_->setAccessibleName(QStringLiteral("Picture"));
+    thumbnail1_->setFrameShape(QFrame::Box);
+    thumbnail1_->hide();
     model_ = new BrowserGridModel(*browser_, state_.store.CharacterSet, this);
     grid1_->setModel(model_);
     grid1_->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -303,6 +311,36 @@ void frmList::gridAboutToLoad() { model_->aboutToLoad(isRecordPageView(state_.Br
 void frmList::gridLoaded() {
     model_->loaded();
     showGrid();
+    placeThumbnail();
+}
+
+void frmList::placeThumbnail() {
+    const std::optional<PictureRef>& first = browser_->thumbnail();
+    const int box = twipsToPixelsX(*this, 1440);
+    const QImage image = first ? PictureWindow::thumbnail(state_.store.loadedFile, *first, box) : QImage();
+    if (image.isNull()) {
+        thumbnail1_->hide();
+        thumbnail1_->setPixmap(QPixmap());
+        return;
+    }
+    thumbnail1_->setPixmap(QPixmap::fromImage(image));
+    thumbnail1_->setToolTip(QString::fromStdString(first->title.empty() ? first->file : first->title));
+    thumbnail1_->resize(image.size());
+    // In the grid's top right corner, over the short first rows' free end.
+    const int margin = 4;
+    const QScrollBar* bar = grid1_->verticalScrollBar();
+    const int right = grid1_->x() + grid1_->width() - (bar->isVisible() ? bar->width() : 0) - margin;
+    thumbnail1_->move(right - image.width(), grid1_->y() + grid1_->horizontalHeader()->height() + margin);
+    thumbnail1_->show();
+    thumbnail1_->raise();
+}
+
+void frmList::showPictures(const std::vector<PictureRef>& pictures, size_t current) {
+    if (!pictures_) pictures_ = new PictureWindow(this);
+    pictures_->showPictures(state_.store.loadedFile, pictures, current);
+    pictures_->show();
+    pictures_->raise();
+    pictures_->activateWindow();
 }
 
 void frmList::showGrid() {
@@ -349,6 +387,7 @@ void frmList::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);
     // The grid reaches down to the window's edge: no strip under it.
     if (grid1_) grid1_->resize(grid1_->width(), std::max(1, height() - grid1_->y()));
+    if (thumbnail1_ && thumbnail1_->isVisible()) placeThumbnail();
 }
 
 void frmList::fitColumns() {
