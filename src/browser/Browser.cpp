@@ -503,7 +503,10 @@ void Browser::gridLoadOther() {
 
 const FileIndex* Browser::takePictures(const std::vector<GedcomLine>& lines) {
     const FileIndex* index = pointsAtMedia(lines) ? &fileIndex() : nullptr;
-    pictures_ = picturesOf(lines, index);
+    pictures_ = picturesOf(lines, [index](const std::string& xref) -> const std::vector<GedcomLine>* {
+        const int32_t m = index ? index->mediaRecord(xref) : 0;
+        return m >= 1 ? &index->media[static_cast<size_t>(m - 1)].lines : nullptr;
+    });
     return index;
 }
 

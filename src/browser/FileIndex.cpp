@@ -118,7 +118,10 @@ FileIndex buildFileIndex(const RecordStore& store) {
                 std::string name = childValue(lines, "NAME");
                 index.repositories.push_back({lines[0].xref, std::move(name), std::move(lines)});
             } else if (lines[0].tag == "OBJE") {
+                // A 5.5.1 title stands beside FILE, a 7.0 one under it.
                 std::string title = childValue(lines, "TITL");
+                for (const GedcomLine& l : lines)
+                    if (title.empty() && l.tag == "TITL") title = l.value;
                 if (title.empty()) title = childValue(lines, "FILE");
                 index.media.push_back({lines[0].xref, std::move(title), std::move(lines)});
             }

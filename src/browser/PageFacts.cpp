@@ -4,8 +4,10 @@
 #include <algorithm>
 #include <string>
 #include <string_view>
+#include <tuple>
 
 #include "browser/FileIndex.h"
+#include "dates/Dates.h"
 #include "dates/NameDisplay.h"
 #include "pictures/Pictures.h"
 #include "records/RecordLines.h"
@@ -297,11 +299,30 @@ bool linesOrProblem(std::vector<FactRow>& rows, const RecordLines& read) {
     return false;
 }
 
+// The sort date (GEDCOM 7's SDATE) of a level-1 line, as a key; none when it
+// has none that reads as a date.
+std::optional<std::tuple<int32_t, int32_t, int32_t>> sortDate(const Lines& lines, size_t i) {
+    const size_t end = subtreeEnd(lines, i);
+    for (size_t j = i + 1; j < end; ++j) {
+        if (lines[j].level != lines[i].level + 1 || lines[j].tag != "SDATE") continue;
+        if (const auto d = readDate(trimBlanks(lines[j].value)))
+            return std::tuple{d->parts.year, d->parts.month, d->parts.day};
+    }
+    return std::nullopt;
+}
+
 // The level-1 lines in file order: each a fact row, unless the page's first
-// rows show all of it already.
+// rows show all of it already. Facts with a sort date are ordered by it among
+// the places such facts hold; the others keep theirs.
 template <typename Covers>
 void levelOneFacts(FactRows& facts, Covers covers) {
     const Lines& lines = facts.lines();
+    struct Step {
+        size_t line;
+        bool covered;
+        std::string label;  // empty: no row
+    };
+    std::vector<Step> steps;
     std::vector<std::pair<std::string, int32_t>> seen;
     bool nameTaken = false;
     for (size_t i = 1; i < lines.size(); i = subtreeEnd(lines, i)) {
@@ -311,12 +332,28 @@ void levelOneFacts(FactRows& facts, Covers covers) {
         if (it == seen.end()) it = seen.insert(seen.end(), {l.tag, 0});
         const int32_t before = it->second++;
         const bool firstName = l.tag == "NAME" && !nameTaken && !trimBlanks(l.value).empty();
-        if (covers(i, before, firstName)) {
-            facts.covered(i);
-        } else if (!tagWords(l.tag).empty()) {
-            facts.fact(i, factLabel(l, before, nameTaken && !firstName));
-        }
+        if (covers(i, before, firstName))
+            steps.push_back({i, true, {}});
+        else if (!tagWords(l.tag).empty())
+            steps.push_back({i, false, factLabel(l, before, nameTaken && !firstName)});
         if (firstName) nameTaken = true;
+    }
+    std::vector<size_t> dated;
+    std::vector<std::pair<std::tuple<int32_t, int32_t, int32_t>, Step>> byDate;
+    for (size_t k = 0; k < steps.size(); ++k) {
+        if (steps[k].covered) continue;
+        if (const auto key = sortDate(lines, steps[k].line)) {
+            dated.push_back(k);
+            byDate.emplace_back(*key, steps[k]);
+        }
+    }
+    std::stable_sort(byDate.begin(), byDate.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (size_t k = 0; k < dated.size(); ++k) steps[dated[k]] = std::move(byDate[k].second);
+    for (Step& step : steps) {
+        if (step.covered)
+            facts.covered(step.line);
+        else
+            facts.fact(step.line, std::move(step.label));
     }
 }
 
@@ -344,8 +381,8 @@ void appendSourceLines(std::vector<FactRow>& rows, const RecordStore& store, con
     if (!linesOrProblem(rows, read)) return;
     const Lines& lines = read.lines;
     FactRows facts(rows, store, names, lines, index);
-    // A title, author or publication of one line, and the note, are the
-    // page's first rows already.
+    // A title, author or publication of one line, and a note's text, are
+    // the page's first rows already.
     levelOneFacts(facts, [&](size_t i, int32_t before, bool) {
         const GedcomLine& l = lines[i];
         if (before > 0 || subtreeEnd(lines, i) != i + 1) return false;
@@ -353,8 +390,8 @@ void appendSourceLines(std::vector<FactRow>& rows, const RecordStore& store, con
         if (l.tag == "TITL") return same(sou.title);
         if (l.tag == "AUTH") return same(sou.author);
         if (l.tag == "PUBL") return same(sou.publication);
-        if (l.tag == "NOTE" || l.tag == "SNOTE")
-            return l.pointer.empty() ? same(sou.note) : l.pointer == std::string_view(sou.note);
+        // A note pointer stays: its row links to the note's page.
+        if (l.tag == "NOTE") return l.pointer.empty() && same(sou.note);
         return false;
     });
     facts.otherData();

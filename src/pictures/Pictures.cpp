@@ -6,7 +6,6 @@
 #include <fstream>
 #include <iterator>
 
-#include "browser/FileIndex.h"
 #include "records/Gedzip.h"
 #include "records/TextValue.h"
 
@@ -94,18 +93,16 @@ bool isPictureFile(const std::string& file) {
     });
 }
 
-std::vector<PictureRef> picturesOf(const std::vector<GedcomLine>& lines, const FileIndex* index) {
+std::vector<PictureRef> picturesOf(const std::vector<GedcomLine>& lines, const MediaLines& mediaLines) {
     std::vector<PictureRef> out;
     // From the record's own line: a media record's files are its pictures.
     for (size_t i = 0; i < lines.size(); ++i) {
         if (lines[i].tag != "OBJE") continue;
         if (lines[i].pointer.empty()) {
             filesUnder(lines, i, nullptr, 0, out);
-        } else if (index) {
-            const int32_t m = index->mediaRecord(lines[i].pointer);
-            if (m < 1) continue;
-            const std::vector<GedcomLine>& media = index->media[static_cast<size_t>(m - 1)].lines;
-            if (!media.empty()) filesUnder(media, 0, &lines, i, out);
+        } else if (mediaLines) {
+            const std::vector<GedcomLine>* media = mediaLines(lines[i].pointer);
+            if (media && !media->empty()) filesUnder(*media, 0, &lines, i, out);
         }
     }
     return out;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,8 +11,6 @@
 #include "records/RecordStore.h"
 
 namespace tovel {
-
-struct FileIndex;
 
 // The part of a picture a thumbnail shows (GEDCOM 7's CROP), in pixels of
 // the picture; a missing side runs to the picture's edge.
@@ -41,9 +40,12 @@ struct PictureRef {
 // Whether a file's name is that of a picture Qt's image readers know.
 bool isPictureFile(const std::string& file);
 
+// The lines of the media record a pointer names, null when unknown.
+using MediaLines = std::function<const std::vector<GedcomLine>*(const std::string& xref)>;
+
 // Every picture of a record in file order, those under its facts included;
 // a pointer to a media record gives that record's files.
-std::vector<PictureRef> picturesOf(const std::vector<GedcomLine>& lines, const FileIndex* index);
+std::vector<PictureRef> picturesOf(const std::vector<GedcomLine>& lines, const MediaLines& media = {});
 
 // The picture a page shows first: the primary one, else the first; none
 // for a record without pictures.

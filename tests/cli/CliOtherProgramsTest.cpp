@@ -203,7 +203,8 @@ TEST(CliOtherPrograms, NotesEscapesAndVoidPointers) {
          "Birth date\t\t\nBirth place\t\t\nDeath date\t\t\nAge \tCannot calculate\t\nNote \t@N1@\t\n",
          ""},
         {{"page", f, "SOU", "1"},
-         "Source (S1)\nItem\tDetails\t\nNo.\tS1\t\nTitle\tLetters @ the post\t\nAuthor\t\t\nPubl\t\t\nNote\t@N2@\t\n",
+         "Source (S1)\nItem\tDetails\t\nNo.\tS1\t\nTitle\tLetters @ the post\t\nAuthor\t\t\nPubl\t\t\nNote\t@N2@\t\n"
+         "Shared note\tA shared note\t\n",
          ""},
         {{"list", f, "ALLNOTS"},
          "All notes\nNumber\tNotes\t\n1\tThe first line of the note, which goes on\r\nSecond line with @ sign\t\n"
