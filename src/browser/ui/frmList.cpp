@@ -337,8 +337,9 @@ void frmList::placeThumbnail() {
 
 void frmList::showPictures(const std::vector<PictureRef>& pictures, size_t current) {
     if (!pictures_) pictures_ = new PictureWindow(this);
-    pictures_->showPictures(state_.store.loadedFile, pictures, current);
+    // Shown first, so that the picture is fitted to the window's real size.
     pictures_->show();
+    pictures_->showPictures(state_.store.loadedFile, pictures, current);
     pictures_->raise();
     pictures_->activateWindow();
 }
