@@ -76,6 +76,11 @@ TEST(PictureWindow, ThumbnailRowsAndSteps) {
     EXPECT_FALSE(p->action("Next")->isEnabled());
     EXPECT_FALSE(p->action("ZoomIn")->isEnabled());
 
+    QTest::keyClick(p, Qt::Key_Left);
+    EXPECT_EQ(p->current(), 1u);
+    QTest::keyClick(p, Qt::Key_Escape);
+    EXPECT_FALSE(p->isVisible());
+
     // A missing file's row says so and opens nothing.
     EXPECT_GE(t.rowOf("  File", "missing.jpg (file not found)"), 0);
 }

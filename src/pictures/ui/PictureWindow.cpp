@@ -2,6 +2,7 @@
 #include "pictures/ui/PictureWindow.h"
 
 #include <QAction>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPixmap>
 #include <QScrollArea>
@@ -129,6 +130,22 @@ void PictureWindow::fit() {
 void PictureWindow::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);
     if (fitted_) fit();
+}
+
+void PictureWindow::keyPressEvent(QKeyEvent* e) {
+    const char* key = nullptr;
+    switch (e->key()) {
+        case Qt::Key_Escape: close(); return;
+        case Qt::Key_Left:
+        case Qt::Key_PageUp: key = "Previous"; break;
+        case Qt::Key_Right:
+        case Qt::Key_PageDown: key = "Next"; break;
+        case Qt::Key_Plus:
+        case Qt::Key_Equal: key = "ZoomIn"; break;
+        case Qt::Key_Minus: key = "ZoomOut"; break;
+        default: return QWidget::keyPressEvent(e);
+    }
+    if (QAction* a = action(key); a && a->isEnabled()) a->trigger();
 }
 
 QImage PictureWindow::thumbnail(const LoadedFile& loaded, const PictureRef& picture, int box) {

@@ -36,6 +36,8 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
+    // Escape closes, as it does the other windows; the arrows step, + and - zoom.
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     void load();
