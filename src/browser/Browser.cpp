@@ -700,6 +700,13 @@ void Browser::listAll() {
     Form_Activate();
 }
 
+void Browser::openList(BrowserView view) {
+    if (!isListView(view)) return;
+    moveTo(view);
+    gridLoad();
+    setArrows();
+}
+
 void Browser::famTree() {
     const RecordStore& s = state_.store;
     if (state_.BrowserRequest == BrowserView::Family)

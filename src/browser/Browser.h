@@ -173,6 +173,8 @@ public:
     bool Form_KeyDown(int keyCode, int shift);
 
     const std::string& caption() const { return caption_; }
+    // The browser moving itself to a list (all repositories, all media).
+    void openList(BrowserView view);
     // The page's pictures in file order, and the one shown beside a
     // person's page (none on other pages).
     const std::vector<PictureRef>& pictures() const { return pictures_; }

@@ -95,6 +95,15 @@ TEST(PictureWindow, ArchivePicturesAndTheCrop) {
     ASSERT_NE(t.w->pictureWindow(), nullptr);
     EXPECT_EQ(t.w->pictureWindow()->image().size(), QSize(40, 30));
 
+    // The lists of the records the load passes by, a toolbar button each; a row opens its page.
+    t.w->button("Repositories")->trigger();
+    EXPECT_EQ(t.w->windowTitle(), "All repositories");
+    t.clickRow(1);
+    EXPECT_EQ(t.w->windowTitle(), "Repository (1)");
+    t.w->button("Media")->trigger();
+    EXPECT_EQ(t.w->windowTitle(), "All media");
+    EXPECT_EQ(t.w->grid1()->model()->rowCount(), 3);
+
     // A page without pictures has no thumbnail.
     t.w->present(BrowserRequest::page(RecordKind::Source, 1));
     EXPECT_FALSE(t.w->thumbnail1()->isVisible());

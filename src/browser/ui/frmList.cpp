@@ -18,6 +18,7 @@
 #include <QTableView>
 #include <QToolBar>
 #include <algorithm>
+#include <tuple>
 
 #include "pictures/ui/PictureWindow.h"
 #include "platform/KeyEvents.h"
@@ -174,6 +175,16 @@ void frmList::Form_Load(MessageSink& sink) {
             router_.showCharts(s.CurrentIndividual);
     });
     buttons_.insert(QStringLiteral("Charts"), charts);
+    // The records the load passes by, listed from the file when asked for.
+    for (const auto& [key, text, tip, view] :
+         {std::tuple{"Repositories", "Repositories", "List all repositories", BrowserView::AllRepositories},
+          std::tuple{"Media", "Media", "List all media records", BrowserView::AllMedia}}) {
+        QAction* a = Toolbar1_->addAction(QString::fromLatin1(text));
+        a->setObjectName(QString::fromLatin1(key));
+        a->setToolTip(QString::fromLatin1(tip));
+        connect(a, &QAction::triggered, this, [this, v = view] { browser_->openList(v); });
+        buttons_.insert(QString::fromLatin1(key), a);
+    }
     finishToolbar(Toolbar1_, objectName());
     // The window sees keys before its controls, the buttons among them.
     for (QAction* a : Toolbar1_->actions())
