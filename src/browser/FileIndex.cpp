@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "browser/FileIndex.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <string_view>
 
@@ -76,6 +78,12 @@ FileIndex buildFileIndex(const RecordStore& store) {
     FileIndex index;
     const LoadedFile& file = store.loadedFile;
     if (file.path.empty()) return index;
+    // A file changed since the load would pair its records with the wrong
+    // ones of the store: nothing is read then, and the pages say why.
+    struct stat st {};
+    if (::stat(file.path.c_str(), &st) != 0 || st.st_size != file.size ||
+        int64_t{st.st_mtim.tv_sec} * 1000000000 + st.st_mtim.tv_nsec != file.modifiedNs)
+        return index;
     // The records the store keeps, by the number of their first line.
     std::unordered_map<int32_t, KeptRecord> kept;
     for (int32_t i = 1; i <= store.IndividualCount; ++i)
