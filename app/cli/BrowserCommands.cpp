@@ -36,10 +36,8 @@ void appendJson(std::string& out, const std::string& bytes, const std::string& c
 // The page a row opens, as the command line names pages.
 std::string jsonLink(const std::optional<BrowserRequest>& link) {
     if (!link) return "null";
-    const std::optional<RecordKind> kind = recordKindOf(link->view);
-    if (!kind || !link->record) return "null";
-    static constexpr const char* kNames[] = {"IND", "FAM", "SOU", "NOT"};
-    return std::string("{\"page\":\"") + kNames[static_cast<size_t>(*kind)] +
+    if (!link->record || !isRecordPageView(link->view)) return "null";
+    return std::string("{\"page\":\"") + std::string(browserViewName(link->view)) +
            "\",\"record\":" + std::to_string(*link->record) + "}";
 }
 
@@ -115,9 +113,13 @@ int runList(Cli& cli) {
 
 int runPage(Cli& cli) {
     const std::optional<BrowserView> view = browserViewNamed(cli.args[1]);
-    if (!view || !isPageView(*view)) return cli.usage("unknown page kind " + cli.args[1]);
+    if (!view || !isRecordPageView(*view)) return cli.usage("unknown page kind " + cli.args[1]);
     const int32_t n = cli.record(2);
     cli.load(cli.args[0]);
+    if (!isPageView(*view)) {
+        show(cli, BrowserRequest{*view, n, Opener::MainWindow});
+        return 0;
+    }
     const RecordKind page = *recordKindOf(*view);
     // Read whole, the file's own records are the capacity: a number beyond
     // both them and the older limit is the empty record 0.

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <utility>
 
+#include "browser/FileIndex.h"
 #include "browser/PageFacts.h"
 #include "dates/Ages.h"
 #include "dates/Dates.h"
@@ -16,6 +17,7 @@
 #include "find/Matching.h"
 #include "records/Collation.h"
 #include "records/InParts.h"
+#include "records/RecordLines.h"
 #include "records/TextDecoding.h"
 #include "records/TextValue.h"
 
@@ -150,15 +152,32 @@ PageRow textRow(std::string label, std::string text, RowClick click = RowClick::
     return {std::move(label), std::move(text), click, std::nullopt};
 }
 
-// The rows of the record's lines after a page's first rows.
+// The rows of the record's lines after a page's first rows; a row of a
+// picture opens it among the page's pictures.
 template <typename Append>
-void appendFacts(std::vector<PageRow>& rows, const Browser::Names& names, Append append) {
+void appendFacts(std::vector<PageRow>& rows, const Browser::Names& names, const std::vector<PictureRef>& pictures,
+                 Append append) {
     std::vector<FactRow> facts;
-    append(facts, [&names](const std::string& stored, int32_t flags) { return names(stored, flags); });
+    append(facts, [&names](std::string_view stored, int32_t flags) { return names(stored, flags); });
     for (FactRow& f : facts) {
-        const RowClick click = f.heading ? RowClick::Nothing : f.link ? RowClick::Open : RowClick::ShowText;
-        rows.push_back({std::move(f.label), std::move(f.text), click, std::move(f.link)});
+        RowClick click = f.heading ? RowClick::Nothing : f.link ? RowClick::Open : RowClick::ShowText;
+        int32_t picture = -1;
+        if (!f.picture.empty() && !f.link) {
+            const auto it = std::find_if(pictures.begin(), pictures.end(),
+                                         [&](const PictureRef& p) { return p.file == f.picture; });
+            if (it != pictures.end()) {
+                click = RowClick::Picture;
+                picture = static_cast<int32_t>(it - pictures.begin());
+            }
+        }
+        rows.push_back({std::move(f.label), std::move(f.text), click, std::move(f.link), picture});
     }
+}
+
+// Whether the lines point at a media record, whose files only the file index knows.
+bool pointsAtMedia(const std::vector<GedcomLine>& lines) {
+    return std::any_of(lines.begin(), lines.end(),
+                       [](const GedcomLine& l) { return l.tag == "OBJE" && !l.pointer.empty(); });
 }
 
 // The first note in file order with the number; 0 when there is none.
@@ -231,6 +250,8 @@ Browser::Browser(Tovel1& state, MessageSink& sink, BrowserWindow* window)
 void Browser::receive(const BrowserRequest& request) {
     if (request.record) {
         if (const auto kind = recordKindOf(request.view)) state_.store.*kindInfo(*kind).current = *request.record;
+        if (request.view == BrowserView::Repository || request.view == BrowserView::Media)
+            otherRecord_ = *request.record;
     }
     state_.BrowserRequest = request.view;
     if (request.view == BrowserView::PlaceEvents || request.view == BrowserView::SurnamePeople)
@@ -250,6 +271,12 @@ void Browser::Form_Activate() {
 void Browser::gridLoad() {
     const BrowserView view = state_.BrowserRequest;
     if (isPageView(view)) return loadPage(*recordKindOf(view));
+    if (view == BrowserView::Repository || view == BrowserView::Media) return gridLoadOther();
+    if (view == BrowserView::AllRepositories)
+        return gridLoadAllSomething("All repositories", "Repository",
+                                    static_cast<int32_t>(fileIndex().repositories.size()));
+    if (view == BrowserView::AllMedia)
+        return gridLoadAllSomething("All media", "Media", static_cast<int32_t>(fileIndex().media.size()));
     const ListKind* k = findListKind(view);
     if (!k) return;
     buildIndexes(view);
@@ -373,6 +400,8 @@ void Browser::beginLoad(const BrowserRequest& entry) {
     pushHistory(entry);
     // A page's load fills rows_; a list's sets its count again.
     rows_.clear();
+    pictures_.clear();
+    thumbnail_.reset();
     listView_ = BrowserView::None;
     listHeader_.clear();
     listCount_ = -1;
@@ -423,6 +452,8 @@ bool Browser::usesColumn(int32_t c) const {
 bool Browser::showsColumn(int32_t c) const {
     if (!usesColumn(c) || kGridColumns[static_cast<size_t>(c)].place == ColumnPlace::Hidden) return false;
     if (!showsList() || kGridColumns[static_cast<size_t>(c)].column != GridColumn::Text) return true;
+    // The lists of records the load passes by show their titles as their text.
+    if (isOtherRecordView(listView_)) return true;
     const ListKind* k = findListKind(listView_);
     return k && k->textShown;
 }
@@ -618,6 +649,15 @@ std::string Browser::entryCell(int32_t e, GridColumn column) const {
                 case GridColumn::Married: return yearOf(s.fam(e).marriageDate.str());
                 default: return {};
             }
+        case BrowserView::AllRepositories:
+        case BrowserView::AllMedia: {
+            // The records the load passes by, from the file's index.
+            const FileIndex& index = fileIndex();
+            const auto& records = listView_ == BrowserView::AllRepositories ? index.repositories : index.media;
+            if (column == GridColumn::Label) return plainNumber(e);
+            if (column != GridColumn::Text || e < 1 || static_cast<size_t>(e) > records.size()) return {};
+            return records[static_cast<size_t>(e - 1)].title;
+        }
         case BrowserView::AllSources:
             return column == GridColumn::Label  ? plainNumber(e)
                    : column == GridColumn::Text ? std::string(s.sou(e).title)
@@ -732,6 +772,7 @@ GridRow Browser::row(int32_t r) const { return cellsOf(*this, r, std::make_index
 RowClick Browser::click(int32_t r) const {
     if (r < 0 || r >= rowCount()) return RowClick::Nothing;
     if (!showsList()) return rows_[static_cast<size_t>(r)].click;
+    if (isOtherRecordView(listView_)) return r >= 1 ? RowClick::Open : RowClick::Nothing;
     const ListKind* k = findListKind(listView_);
     return k ? k->click : RowClick::Nothing;
 }
@@ -739,6 +780,11 @@ RowClick Browser::click(int32_t r) const {
 std::optional<BrowserRequest> Browser::link(int32_t r) const {
     if (r < 0 || r >= rowCount()) return std::nullopt;
     if (!showsList()) return rows_[static_cast<size_t>(r)].link;
+    if (isOtherRecordView(listView_)) {
+        if (r < 1) return std::nullopt;
+        return BrowserRequest{listView_ == BrowserView::AllRepositories ? BrowserView::Repository : BrowserView::Media,
+                              r, std::nullopt};
+    }
     const ListKind* k = findListKind(listView_);
     if (!k || r < k->firstLinkedRow) return std::nullopt;
     return entryLink(entryAt(r));
@@ -795,9 +841,21 @@ void Browser::gridLoadInd() {
     }
     value("Age ", ageText);
     if (!ind.note().empty()) rows_.push_back(individualNoteRow(s, ind.note()));
+    const FileIndex* index = ind.span.known() ? takePictures(readRecordLines(s, ind.span).lines) : nullptr;
     appendFacts(
-        rows_, Names{state_.settings, s.CharacterSet},
-        [&](std::vector<FactRow>& facts, const FactNames& names) { appendIndividualFacts(facts, s, names, i); });
+        rows_, Names{state_.settings, s.CharacterSet}, pictures_,
+        [&](std::vector<FactRow>& facts, const FactNames& names) { appendIndividualFacts(facts, s, names, i, index); });
+    // The picture beside the page, last: the rows above are the record's own.
+    thumbnail_ = firstPicture(pictures_);
+    if (thumbnail_) {
+        const auto at = std::find_if(pictures_.begin(), pictures_.end(),
+                                     [&](const PictureRef& p) { return p.file == thumbnail_->file; });
+        if (findPicture(s.loadedFile, thumbnail_->file).found())
+            rows_.push_back({"Picture", thumbnail_->file, RowClick::Picture, std::nullopt,
+                             static_cast<int32_t>(at - pictures_.begin())});
+        else
+            rows_.push_back(textRow("Picture", thumbnail_->file + " (file not found)", RowClick::ShowText));
+    }
     endLoad();
 }
 
@@ -827,8 +885,10 @@ void Browser::gridLoadFam() {
     value("Marr. date", fam.marriageDate.str());
     value("Marr. place", fam.marriagePlace.str());
     value("Divorce?", fam.divorced ? "Yes" : "No");
-    appendFacts(rows_, Names{state_.settings, s.CharacterSet},
-                [&](std::vector<FactRow>& facts, const FactNames& names) { appendFamilyFacts(facts, s, names, f); });
+    const FileIndex* index = fam.span.known() ? takePictures(readRecordLines(s, fam.span).lines) : nullptr;
+    appendFacts(
+        rows_, Names{state_.settings, s.CharacterSet}, pictures_,
+        [&](std::vector<FactRow>& facts, const FactNames& names) { appendFamilyFacts(facts, s, names, f, index); });
     endLoad();
 }
 
@@ -846,6 +906,15 @@ void Browser::gridLoadSou() {
         textRow("Publ", sou.publication.str()),
         textRow("Note", sou.note.str(), RowClick::SourceNote),
     };
+    const RecordStore& s = state_.store;
+    if (sou.span.known()) {
+        const FileIndex& index = fileIndex();
+        appendFacts(rows_, Names{state_.settings, s.CharacterSet}, pictures_,
+                    [&](std::vector<FactRow>& facts, const FactNames& names) {
+                        appendSourceLines(facts, s, names, i, &index);
+                        appendBacklinks(facts, s, names, "Cited by", index.backlinks(std::string(sou.xref)));
+                    });
+    }
     endLoad();
 }
 
@@ -859,7 +928,57 @@ void Browser::gridLoadNote() {
         textRow("No.", prefixedNumber('N', note.number)),
         textRow("Note", note.text.str(), RowClick::NoteText),
     };
+    const RecordStore& s = state_.store;
+    if (note.span.known()) {
+        const FileIndex& index = fileIndex();
+        appendFacts(rows_, Names{state_.settings, s.CharacterSet}, pictures_,
+                    [&](std::vector<FactRow>& facts, const FactNames& names) {
+                        appendStoredRecordLines(facts, s, names, note.span, &index);
+                        appendBacklinks(facts, s, names, "Referred to by", index.backlinks(std::string(note.xref)));
+                    });
+    }
     endLoad();
+}
+
+void Browser::gridLoadOther() {
+    const BrowserView view = state_.BrowserRequest;
+    const bool repo = view == BrowserView::Repository;
+    const int32_t n = otherRecord_;
+    beginLoad(pageEntry(view, n));
+    const FileIndex& index = fileIndex();
+    const auto& records = repo ? index.repositories : index.media;
+    static const OtherRecord kEmpty;
+    const OtherRecord& record =
+        n >= 1 && static_cast<size_t>(n) <= records.size() ? records[static_cast<size_t>(n - 1)] : kEmpty;
+    caption_ = std::string(repo ? "Repository (" : "Media (") + plainNumber(n) + ")";
+    rows_ = {textRow("Item", "Details"), textRow("No.", record.xref), textRow(repo ? "Name" : "Title", record.title)};
+    const RecordStore& s = state_.store;
+    appendFacts(rows_, Names{state_.settings, s.CharacterSet}, pictures_,
+                [&](std::vector<FactRow>& facts, const FactNames& names) {
+                    if (!record.lines.empty()) appendRecordLines(facts, s, names, record.lines, &index);
+                    appendBacklinks(facts, s, names, "Referred to by",
+                                    record.xref.empty() ? std::vector<Backlink>() : index.backlinks(record.xref));
+                });
+    endLoad();
+}
+
+const FileIndex* Browser::takePictures(const std::vector<GedcomLine>& lines) {
+    const FileIndex* index = pointsAtMedia(lines) ? &fileIndex() : nullptr;
+    pictures_ = picturesOf(lines, [index](const std::string& xref) -> const std::vector<GedcomLine>* {
+        const int32_t m = index ? index->mediaRecord(xref) : 0;
+        return m >= 1 ? &index->media[static_cast<size_t>(m - 1)].lines : nullptr;
+    });
+    return index;
+}
+
+const FileIndex& Browser::fileIndex() const {
+    const LoadedFile& file = state_.store.loadedFile;
+    if (!index_ || indexedFile_.path != file.path || indexedFile_.size != file.size ||
+        indexedFile_.modifiedNs != file.modifiedNs) {
+        index_ = std::make_shared<const FileIndex>(buildFileIndex(state_.store));
+        indexedFile_ = file;
+    }
+    return *index_;
 }
 
 void Browser::setArrows() {
@@ -999,6 +1118,12 @@ void Browser::Grid1_Click(int32_t row) {
         case RowClick::SourceNote: sink_.message(s.sou(s.CurrentSource).note.str()); return;
         case RowClick::NoteText: sink_.message(s.note(s.CurrentNote).text.str()); return;
         case RowClick::ListedNote: sink_.message(s.note(entryAt(row)).text.str()); return;
+        case RowClick::Picture: {
+            const int32_t p = showsList() ? -1 : rows_[static_cast<size_t>(row)].picture;
+            if (p >= 0 && static_cast<size_t>(p) < pictures_.size())
+                window_->showPictures(pictures_, static_cast<size_t>(p));
+            return;
+        }
     }
 }
 
@@ -1006,6 +1131,8 @@ void Browser::follow(const BrowserRequest& link) {
     receive(link);
     if (isPageView(link.view))
         loadPage(*recordKindOf(link.view));
+    else if (link.view == BrowserView::Repository || link.view == BrowserView::Media)
+        gridLoadOther();
     else
         gridLoad();
 }
@@ -1036,6 +1163,13 @@ void Browser::listAll() {
     const bool individuals = state_.BrowserRequest == BrowserView::AllIndividuals;
     receive(BrowserRequest::list(individuals ? BrowserView::AllFamilies : BrowserView::AllIndividuals));
     Form_Activate();
+}
+
+void Browser::openList(BrowserView view) {
+    if (!isListView(view)) return;
+    moveTo(view);
+    gridLoad();
+    setArrows();
 }
 
 void Browser::famTree() {

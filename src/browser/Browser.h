@@ -4,11 +4,14 @@
 #include <array>
 #include <cstdint>
 #include <iterator>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+#include "pictures/Pictures.h"
 #include "session/KeyCodes.h"
 #include "session/MessageSink.h"
 #include "session/RecordKinds.h"
@@ -16,6 +19,8 @@
 #include "session/Tovel1.h"
 
 namespace tovel {
+
+struct FileIndex;
 
 // The grid's columns, declared once: the window's model takes its columns
 // from this table and tovel-cli prints one field per entry a view uses, in
@@ -84,14 +89,19 @@ enum class RowClick {
     SourceNote,   // the current source's note in a message box
     NoteText,     // the current note's text in a message box
     ListedNote,   // the text of the note numbered by the row, in a message box
+    Picture,      // the row's picture in the picture window
 };
 
 // A page row: its texts, what a click on it does and the page it links to.
 struct PageRow {
+    PageRow(std::string l = {}, std::string t = {}, RowClick c = RowClick::Nothing,
+            std::optional<BrowserRequest> to = std::nullopt, int32_t p = -1)
+        : label(std::move(l)), text(std::move(t)), click(c), link(std::move(to)), picture(p) {}
     std::string label;
     std::string text;
     RowClick click = RowClick::Nothing;
     std::optional<BrowserRequest> link;
+    int32_t picture = -1;  // a Picture row's place among the page's pictures
 };
 
 // The toolbar buttons whose enabled state follows the view; the others are
@@ -121,6 +131,9 @@ public:
     virtual void arrowsChanged() {}
     // A long value for the text viewer, under the title the viewer has.
     virtual void showLongText(const std::string& /*text*/) {}
+    // The page's pictures, the one at current first; Previous and Next step
+    // through the others.
+    virtual void showPictures(const std::vector<PictureRef>& /*pictures*/, size_t /*current*/) {}
     virtual void showFind() {}
     // The family tree from the individual.
     virtual void showTree(int32_t /*individual*/) {}
@@ -180,6 +193,12 @@ public:
     bool Form_KeyDown(int keyCode, int shift);
 
     const std::string& caption() const { return caption_; }
+    // The browser moving itself to a list (all repositories, all media).
+    void openList(BrowserView view);
+    // The page's pictures in file order, and the one shown beside a
+    // person's page (none on other pages).
+    const std::vector<PictureRef>& pictures() const { return pictures_; }
+    const std::optional<PictureRef>& thumbnail() const { return thumbnail_; }
     // The grid's rows, row 0 the column headers. A page holds its few rows;
     // a summary list holds only its kind and count, and makes a row when it
     // is asked for, from the store as it is then: the window asks for the
@@ -237,6 +256,11 @@ private:
     void stepInStore(bool forward);
     void stepInFound(bool forward);
     void loadPage(RecordKind kind);
+    // A repository's or media object's page, from the file index.
+    void gridLoadOther();
+    // Who points at what and the records the load passes by, made when a
+    // page first needs them and again when another file has been loaded.
+    const FileIndex& fileIndex() const;
     void showLongText(const std::string& text);
     void listAll();
     void famTree();
@@ -296,6 +320,14 @@ private:
     int32_t sortColumn_ = 0;
     bool descending_ = false;
     std::string filter_;
+    int32_t otherRecord_ = 0;
+    std::vector<PictureRef> pictures_;
+    std::optional<PictureRef> thumbnail_;
+    // The pictures of a record's lines, for its page; the file index when
+    // the lines point at a media record, which only it knows.
+    const FileIndex* takePictures(const std::vector<GedcomLine>& lines);
+    mutable std::shared_ptr<const FileIndex> index_;
+    mutable LoadedFile indexedFile_;
 
     std::optional<BrowserRequest> current_;
     History back_;

@@ -4,8 +4,12 @@
 #include <algorithm>
 #include <string>
 #include <string_view>
+#include <tuple>
 
+#include "browser/FileIndex.h"
+#include "dates/Dates.h"
 #include "dates/NameDisplay.h"
+#include "pictures/Pictures.h"
 #include "records/RecordLines.h"
 #include "records/TagWords.h"
 #include "records/TextValue.h"
@@ -43,8 +47,9 @@ void appendPart(std::string& text, std::string_view part) {
 // that what is left over goes under "Other data in the file".
 class FactRows {
 public:
-    FactRows(std::vector<FactRow>& rows, const RecordStore& store, const FactNames& names, const Lines& lines)
-        : rows_(rows), store_(store), names_(names), lines_(lines), shown_(lines.size(), 0) {
+    FactRows(std::vector<FactRow>& rows, const RecordStore& store, const FactNames& names, const Lines& lines,
+             const FileIndex* index = nullptr)
+        : rows_(rows), store_(store), names_(names), lines_(lines), index_(index), shown_(lines.size(), 0) {
         if (!shown_.empty()) shown_[0] = 1;
     }
 
@@ -71,6 +76,7 @@ public:
             }
         }
         FactRow row = lineRow(i, std::move(label));
+        if (tagIs(l, "FILE")) pictureRow(row);
         std::string details = row.text;
         if (const size_t d = child(i, "DATE"); d != 0) appendPart(details, dateText(d));
         if (const size_t p = child(i, "PLAC"); p != 0) {
@@ -79,6 +85,7 @@ public:
         }
         row.text = std::move(details);
         rows_.push_back(std::move(row));
+        if (tagIs(l, "REPO")) repositoryRows(l);
         under(i, end);
         // A place's own lines (its map, its other spellings) follow the rest,
         // under a row of the place.
@@ -163,6 +170,27 @@ private:
         return row;
     }
 
+    // A media file that is a picture opens it; one not found says so.
+    void pictureRow(FactRow& row) const {
+        const std::string file(trimBlanks(row.text));
+        if (!isPictureFile(file)) return;
+        if (findPicture(store_.loadedFile, file).found())
+            row.picture = file;
+        else
+            row.text += " (file not found)";
+    }
+
+    // A repository's name and address under the line that names it.
+    void repositoryRows(const GedcomLine& l) {
+        const int32_t r = index_ && !l.pointer.empty() ? index_->repository(l.pointer) : 0;
+        if (r < 1) return;
+        for (const GedcomLine& rl : index_->repositories[static_cast<size_t>(r - 1)].lines) {
+            if (rl.level != 1 || (rl.tag != "NAME" && rl.tag != "ADDR")) continue;
+            std::string label = "  " + std::string(tagWords(rl.tag));
+            rows_.push_back({std::move(label), shownValue(rl), std::nullopt});
+        }
+    }
+
     void pointed(const GedcomLine& l, FactRow& row) {
         const std::string_view p = l.pointer;
         row.text = l.pointer;
@@ -186,6 +214,15 @@ private:
                 row.text = names_(store_.ind(index).name.str(), npAllGiven | npSurname);
                 row.link = BrowserRequest::page(RecordKind::Individual, index, std::nullopt);
             }
+        } else if ((l.tag == "REPO" || l.tag == "OBJE") && index_) {
+            const bool repo = l.tag == "REPO";
+            index = repo ? index_->repository(l.pointer) : index_->mediaRecord(l.pointer);
+            if (index >= 1) {
+                const auto& other = repo ? index_->repositories : index_->media;
+                row.text = other[static_cast<size_t>(index - 1)].title;
+                if (row.text.empty()) row.text = l.pointer;
+                row.link = BrowserRequest{repo ? BrowserView::Repository : BrowserView::Media, index, std::nullopt};
+            }
         } else if (l.tag == "FAMC" || l.tag == "FAMS") {
             index = store_.lookupFam(digitsToNumber(p));
             if (index >= 1) {
@@ -206,6 +243,7 @@ private:
             std::string label(static_cast<size_t>(std::max(l.level - 1, 0)) * 2, ' ');
             label += words;
             FactRow row = lineRow(j, std::move(label));
+            if (tagIs(l, "FILE")) pictureRow(row);
             // A line that only holds a date (a change, a citation's data) shows it.
             if (const size_t d = child(j, "DATE"); d != 0 && row.text.empty()) row.text = dateText(d);
             rows_.push_back(std::move(row));
@@ -217,6 +255,7 @@ private:
     const RecordStore& store_;
     const FactNames& names_;
     const Lines& lines_;
+    const FileIndex* index_;
     std::vector<char> shown_;
 };
 
@@ -260,11 +299,30 @@ bool linesOrProblem(std::vector<FactRow>& rows, const RecordLines& read) {
     return false;
 }
 
+// The sort date (GEDCOM 7's SDATE) of a level-1 line, as a key; none when it
+// has none that reads as a date.
+std::optional<std::tuple<int32_t, int32_t, int32_t>> sortDate(const Lines& lines, size_t i) {
+    const size_t end = subtreeEnd(lines, i);
+    for (size_t j = i + 1; j < end; ++j) {
+        if (lines[j].level != lines[i].level + 1 || lines[j].tag != "SDATE") continue;
+        if (const auto d = readDate(trimBlanks(lines[j].value)))
+            return std::tuple{d->parts.year, d->parts.month, d->parts.day};
+    }
+    return std::nullopt;
+}
+
 // The level-1 lines in file order: each a fact row, unless the page's first
-// rows show all of it already.
+// rows show all of it already. Facts with a sort date are ordered by it among
+// the places such facts hold; the others keep theirs.
 template <typename Covers>
 void levelOneFacts(FactRows& facts, Covers covers) {
     const Lines& lines = facts.lines();
+    struct Step {
+        size_t line;
+        bool covered;
+        std::string label;  // empty: no row
+    };
+    std::vector<Step> steps;
     std::vector<std::pair<std::string, int32_t>> seen;
     bool nameTaken = false;
     for (size_t i = 1; i < lines.size(); i = subtreeEnd(lines, i)) {
@@ -274,25 +332,117 @@ void levelOneFacts(FactRows& facts, Covers covers) {
         if (it == seen.end()) it = seen.insert(seen.end(), {l.tag, 0});
         const int32_t before = it->second++;
         const bool firstName = l.tag == "NAME" && !nameTaken && !trimBlanks(l.value).empty();
-        if (covers(i, before, firstName)) {
-            facts.covered(i);
-        } else if (!tagWords(l.tag).empty()) {
-            facts.fact(i, factLabel(l, before, nameTaken && !firstName));
-        }
+        if (covers(i, before, firstName))
+            steps.push_back({i, true, {}});
+        else if (!tagWords(l.tag).empty())
+            steps.push_back({i, false, factLabel(l, before, nameTaken && !firstName)});
         if (firstName) nameTaken = true;
+    }
+    std::vector<size_t> dated;
+    std::vector<std::pair<std::tuple<int32_t, int32_t, int32_t>, Step>> byDate;
+    for (size_t k = 0; k < steps.size(); ++k) {
+        if (steps[k].covered) continue;
+        if (const auto key = sortDate(lines, steps[k].line)) {
+            dated.push_back(k);
+            byDate.emplace_back(*key, steps[k]);
+        }
+    }
+    std::stable_sort(byDate.begin(), byDate.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (size_t k = 0; k < dated.size(); ++k) steps[dated[k]] = std::move(byDate[k].second);
+    for (Step& step : steps) {
+        if (step.covered)
+            facts.covered(step.line);
+        else
+            facts.fact(step.line, std::move(step.label));
     }
 }
 
 }  // namespace
 
+void appendRecordLines(std::vector<FactRow>& rows, const RecordStore& store, const FactNames& names,
+                       const std::vector<GedcomLine>& lines, const FileIndex* index) {
+    FactRows facts(rows, store, names, lines, index);
+    levelOneFacts(facts, [](size_t, int32_t, bool) { return false; });
+    facts.otherData();
+}
+
+bool appendStoredRecordLines(std::vector<FactRow>& rows, const RecordStore& store, const FactNames& names,
+                             const RecordSpan& span, const FileIndex* index) {
+    const RecordLines read = readRecordLines(store, span);
+    if (!linesOrProblem(rows, read)) return false;
+    appendRecordLines(rows, store, names, read.lines, index);
+    return true;
+}
+
+void appendSourceLines(std::vector<FactRow>& rows, const RecordStore& store, const FactNames& names, int32_t source,
+                       const FileIndex* index) {
+    const SourceRecord& sou = store.sou(source);
+    const RecordLines read = readRecordLines(store, sou.span);
+    if (!linesOrProblem(rows, read)) return;
+    const Lines& lines = read.lines;
+    FactRows facts(rows, store, names, lines, index);
+    // A title, author or publication of one line, and a note's text, are
+    // the page's first rows already.
+    levelOneFacts(facts, [&](size_t i, int32_t before, bool) {
+        const GedcomLine& l = lines[i];
+        if (before > 0 || subtreeEnd(lines, i) != i + 1) return false;
+        const auto same = [&](const RecordText& kept) { return shownValue(l) == std::string_view(kept); };
+        if (l.tag == "TITL") return same(sou.title);
+        if (l.tag == "AUTH") return same(sou.author);
+        if (l.tag == "PUBL") return same(sou.publication);
+        // A note pointer stays: its row links to the note's page.
+        if (l.tag == "NOTE") return l.pointer.empty() && same(sou.note);
+        return false;
+    });
+    facts.otherData();
+}
+
+void appendBacklinks(std::vector<FactRow>& rows, const RecordStore& store, const FactNames& names,
+                     const std::string& heading, const std::vector<Backlink>& links) {
+    if (links.empty()) return;
+    rows.push_back({heading, "", std::nullopt, true});
+    for (const Backlink& b : links) {
+        FactRow row;
+        switch (b.kind) {
+            case RecordKind::Individual:
+                row.label = "Person " + std::to_string(b.record);
+                row.text = names(store.ind(b.record).name, npAllGiven | npSurname);
+                break;
+            case RecordKind::Family: {
+                const FamilyRecord& f = store.fam(b.record);
+                row.label = "Family " + std::to_string(b.record);
+                row.text = names(store.ind(f.husbandIndex).name, npFirstGiven | npSurname) + " & " +
+                           names(store.ind(f.wifeIndex).name, npFirstGiven | npSurname);
+                break;
+            }
+            case RecordKind::Source:
+                row.label = "Source " + std::to_string(b.record);
+                row.text = std::string(store.sou(b.record).title);
+                break;
+            case RecordKind::Note:
+                row.label = "Note " + std::to_string(b.record);
+                row.text = std::string(store.note(b.record).text);
+                std::replace(row.text.begin(), row.text.end(), '\n', ' ');
+                break;
+        }
+        if (!b.fact.empty()) {
+            const std::string_view words = tagWords(b.fact);
+            row.text += " (" + (words.empty() ? b.fact : std::string(words)) + ")";
+        }
+        if (!b.page.empty()) row.text += ", page " + std::string(trimBlanks(b.page));
+        row.link = BrowserRequest::page(b.kind, b.record, std::nullopt);
+        rows.push_back(std::move(row));
+    }
+}
+
 void appendIndividualFacts(std::vector<FactRow>& rows, const RecordStore& store, const FactNames& names,
-                           int32_t individual) {
+                           int32_t individual, const FileIndex* index) {
     const IndividualRecord& ind = store.ind(individual);
     if (!ind.deathPlace().empty()) rows.push_back({"Death place", std::string(ind.deathPlace()), std::nullopt});
     const RecordLines read = readRecordLines(store, ind.span);
     if (!linesOrProblem(rows, read)) return;
     const Lines& lines = read.lines;
-    FactRows facts(rows, store, names, lines);
+    FactRows facts(rows, store, names, lines, index);
     // The last NOTE is the one the page's note row shows.
     size_t lastNote = 0;
     for (size_t i = 1; i < lines.size(); ++i)
@@ -315,12 +465,13 @@ void appendIndividualFacts(std::vector<FactRow>& rows, const RecordStore& store,
     facts.otherData();
 }
 
-void appendFamilyFacts(std::vector<FactRow>& rows, const RecordStore& store, const FactNames& names, int32_t family) {
+void appendFamilyFacts(std::vector<FactRow>& rows, const RecordStore& store, const FactNames& names, int32_t family,
+                       const FileIndex* index) {
     const FamilyRecord& fam = store.fam(family);
     const RecordLines read = readRecordLines(store, fam.span);
     if (!linesOrProblem(rows, read)) return;
     const Lines& lines = read.lines;
-    FactRows facts(rows, store, names, lines);
+    FactRows facts(rows, store, names, lines, index);
     bool marriageKept = false;
     levelOneFacts(facts, [&](size_t i, int32_t, bool) {
         const GedcomLine& l = lines[i];

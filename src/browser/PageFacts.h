@@ -5,8 +5,10 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "records/RecordLines.h"
 #include "records/RecordStore.h"
 #include "session/Requests.h"
 
@@ -19,16 +21,41 @@ namespace tovel {
 // A row shows its text when clicked, or opens the page it links to; a
 // heading does nothing.
 struct FactRow {
+    FactRow(std::string l = {}, std::string t = {}, std::optional<BrowserRequest> to = std::nullopt, bool h = false)
+        : label(std::move(l)), text(std::move(t)), link(std::move(to)), heading(h) {}
     std::string label;
     std::string text;
     std::optional<BrowserRequest> link;
     bool heading = false;
+    std::string picture;  // a picture's file as written: the row opens it
 };
 // Names as the page shows them: the stored name and the display flags.
-using FactNames = std::function<std::string(const std::string&, int32_t)>;
+using FactNames = std::function<std::string(std::string_view, int32_t)>;
 
+struct FileIndex;
+
+// With the file index, a pointer to a repository or media record links to its page.
 void appendIndividualFacts(std::vector<FactRow>& rows, const RecordStore& store, const FactNames& names,
-                           int32_t individual);
-void appendFamilyFacts(std::vector<FactRow>& rows, const RecordStore& store, const FactNames& names, int32_t family);
+                           int32_t individual, const FileIndex* index = nullptr);
+void appendFamilyFacts(std::vector<FactRow>& rows, const RecordStore& store, const FactNames& names, int32_t family,
+                       const FileIndex* index = nullptr);
+
+struct Backlink;
+
+// Every line of a record, each level-1 line a row with what it carries under
+// it, unknown ones raw at the end; a repository or media pointer links to its
+// page when the index is given.
+void appendRecordLines(std::vector<FactRow>& rows, const RecordStore& store, const FactNames& names,
+                       const std::vector<GedcomLine>& lines, const FileIndex* index);
+// The same for a record the store keeps, read again from the file; false
+// when its lines could not be read (a row then says why).
+bool appendStoredRecordLines(std::vector<FactRow>& rows, const RecordStore& store, const FactNames& names,
+                             const RecordSpan& span, const FileIndex* index);
+// A source's lines after its page's first rows.
+void appendSourceLines(std::vector<FactRow>& rows, const RecordStore& store, const FactNames& names, int32_t source,
+                       const FileIndex* index);
+// A heading and a row for each record pointing here, a link to its page.
+void appendBacklinks(std::vector<FactRow>& rows, const RecordStore& store, const FactNames& names,
+                     const std::string& heading, const std::vector<Backlink>& links);
 
 }  // namespace tovel

@@ -26,6 +26,8 @@ constexpr ToolbarPicture kPictures[] = {
     {"", "ListAll", "list-all"},
     {"", "FamTree", "family-tree"},
     {"", "Charts", "charts"},
+    {"", "Repositories", "repositories"},
+    {"", "Media", "media"},
     {"", "Previous", "previous"},
     {"", "Next", "next"},
     {"", "Select", "select-all"},

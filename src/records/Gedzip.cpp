@@ -209,4 +209,43 @@ GedzipOpen openGedzipBuffer(const void* data, size_t size) {
     return openSource(zip_source_buffer_create(data, size, 0, &error), &error, "The archive");
 }
 
+namespace {
+
+Archive openArchiveFile(const std::string& path) {
+    zip_error_t error;
+    zip_error_init(&error);
+    zip_source_t* source = zip_source_file_create(path.c_str(), 0, -1, &error);
+    Archive archive(source ? zip_open_from_source(source, ZIP_RDONLY, &error) : nullptr);
+    if (!archive && source) zip_source_free(source);
+    zip_error_fini(&error);
+    return archive;
+}
+
+}  // namespace
+
+bool gedzipHasEntry(const std::string& path, const std::string& entry) {
+    const Archive archive = openArchiveFile(path);
+    return archive && !entry.empty() && zip_name_locate(archive.get(), entry.c_str(), 0) >= 0;
+}
+
+bool readGedzipEntry(const std::string& path, const std::string& entry, std::string& bytes) {
+    bytes.clear();
+    const Archive archive = openArchiveFile(path);
+    if (!archive || entry.empty()) return false;
+    const zip_int64_t index = zip_name_locate(archive.get(), entry.c_str(), 0);
+    if (index < 0) return false;
+    zip_stat_t st;
+    zip_stat_init(&st);
+    if (zip_stat_index(archive.get(), static_cast<zip_uint64_t>(index), 0, &st) != 0) return false;
+    // A picture's size as the archive gives it, refused past the machine's memory.
+    if ((st.valid & ZIP_STAT_SIZE) && st.size > machineMemory()) return false;
+    zip_file_t* file = zip_fopen_index(archive.get(), static_cast<zip_uint64_t>(index), 0);
+    if (!file) return false;
+    char buffer[65536];
+    zip_int64_t n = 0;
+    while ((n = zip_fread(file, buffer, sizeof buffer)) > 0) bytes.append(buffer, static_cast<size_t>(n));
+    zip_fclose(file);
+    return n == 0;
+}
+
 }  // namespace tovel

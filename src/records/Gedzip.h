@@ -10,7 +10,7 @@
 namespace tovel {
 
 // GEDCOM 7's GEDZIP: a zip archive with gedcom.ged at its root and the media
-// it refers to beside it. Only gedcom.ged is read.
+// it refers to beside it: gedcom.ged is read as a stream, a picture whole.
 struct GedzipOpen {
     std::FILE* file = nullptr;  // gedcom.ged as a stream, unpacked as it is read; null on failure
     int64_t length = 0;         // its unpacked size as the archive gives it, for the progress bar
@@ -34,5 +34,10 @@ GedzipOpen openGedzip(const std::string& path);
 
 // The same for an archive held in memory, which must outlive the stream.
 GedzipOpen openGedzipBuffer(const void* data, size_t size);
+
+// Whether the archive holds an entry of the name (a picture beside
+// gedcom.ged), and its unpacked bytes; false when it cannot be read whole.
+bool gedzipHasEntry(const std::string& path, const std::string& entry);
+bool readGedzipEntry(const std::string& path, const std::string& entry, std::string& bytes);
 
 }  // namespace tovel

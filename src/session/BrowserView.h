@@ -7,8 +7,10 @@
 
 namespace tovel {
 
-// What the record browser shows: one of its lists, or the page of one
-// record of a kind. None is the browser before anybody asked for it.
+// What the record browser shows: one of its lists, or the page of one record
+// of a kind. None is the browser before anybody asked for it. Repositories
+// and media objects, which the load passes by, come last: their pages have
+// no Previous and Next through the store.
 enum class BrowserView {
     None,
     AllIndividuals,
@@ -31,6 +33,10 @@ enum class BrowserView {
     Family,
     Source,
     Note,
+    AllRepositories,
+    AllMedia,
+    Repository,
+    Media,
 };
 
 // Who asked for the browser: Previous and Next step through the store for
@@ -39,6 +45,10 @@ enum class Opener { None, MainWindow, FindWindow };
 
 bool isListView(BrowserView view);
 bool isPageView(BrowserView view);
+// A repository's or media object's list or page.
+bool isOtherRecordView(BrowserView view);
+// Any record's page, a repository's and a media object's among them.
+bool isRecordPageView(BrowserView view);
 
 // The view's name as the history and tovel-cli spell it ("ALLINDS", "IND"),
 // and the view of a name (none for any other text).

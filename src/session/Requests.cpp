@@ -13,7 +13,7 @@ struct ViewInfo {
     std::optional<RecordKind> kind;
 };
 
-constexpr std::array<ViewInfo, 17> kViews = {{
+constexpr std::array<ViewInfo, 21> kViews = {{
     {BrowserView::AllIndividuals, "ALLINDS", RecordKind::Individual},
     {BrowserView::AllFamilies, "ALLFAMS", RecordKind::Family},
     {BrowserView::AllSources, "ALLSOUR", RecordKind::Source},
@@ -31,6 +31,10 @@ constexpr std::array<ViewInfo, 17> kViews = {{
     {BrowserView::Family, "FAM", RecordKind::Family},
     {BrowserView::Source, "SOU", RecordKind::Source},
     {BrowserView::Note, "NOT", RecordKind::Note},
+    {BrowserView::AllRepositories, "ALLREPO", std::nullopt},
+    {BrowserView::AllMedia, "ALLOBJE", std::nullopt},
+    {BrowserView::Repository, "REP", std::nullopt},
+    {BrowserView::Media, "OBJ", std::nullopt},
 }};
 
 const ViewInfo* infoOf(BrowserView view) {
@@ -41,7 +45,16 @@ const ViewInfo* infoOf(BrowserView view) {
 
 }  // namespace
 
-bool isListView(BrowserView view) { return view >= BrowserView::AllIndividuals && view <= BrowserView::SurnamePeople; }
+bool isListView(BrowserView view) {
+    return (view >= BrowserView::AllIndividuals && view <= BrowserView::SurnamePeople) ||
+           view == BrowserView::AllRepositories || view == BrowserView::AllMedia;
+}
+
+bool isRecordPageView(BrowserView view) {
+    return isPageView(view) || view == BrowserView::Repository || view == BrowserView::Media;
+}
+
+bool isOtherRecordView(BrowserView view) { return view >= BrowserView::AllRepositories && view <= BrowserView::Media; }
 
 bool isPageView(BrowserView view) { return view >= BrowserView::Individual && view <= BrowserView::Note; }
 

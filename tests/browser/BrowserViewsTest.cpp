@@ -2,7 +2,10 @@
 // The lists and pages the browser builds, as tovel-cli prints them.
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "BrowserTestSupport.h"
+#include "pictures/Pictures.h"
 
 using namespace tovel;
 using namespace tovel::test;
@@ -313,3 +316,68 @@ TEST(BrowserLists, PlaceOpensItsEvents) {
     EXPECT_EQ(b.caption(), "Individuals named Laskowski");
     EXPECT_EQ(columnOf(b, GridColumn::Label), (std::vector<std::string>{"2", "4"}));
 }
+// A record's pictures: which lines are pictures, the primary one, the crop, and where a file is found.
+namespace pictures_test {
+
+TEST(Pictures, CropRectangles) {
+    const struct {
+        std::optional<PictureCrop> crop;
+        PictureRect want;
+    } cases[] = {
+        {std::nullopt, {0, 0, 40, 30}},
+        {PictureCrop{4, 8, 20, 20}, {8, 4, 20, 20}},
+        // A missing side runs to the edge; one past it is cut there.
+        {PictureCrop{10, 30, std::nullopt, 99}, {30, 10, 10, 20}},
+        // A crop outside the picture leaves nothing: the whole picture.
+        {PictureCrop{30, 0, 5, 5}, {0, 0, 40, 30}},
+    };
+    for (const auto& c : cases) {
+        const PictureRect r = cropRect(c.crop, 40, 30);
+        EXPECT_EQ(std::tie(r.x, r.y, r.width, r.height), std::tie(c.want.x, c.want.y, c.want.width, c.want.height));
+    }
+}
+
+TEST(Pictures, PrimaryFirstAndMediaRecords) {
+    const std::vector<GedcomLine> media = parseRecordLines("0 @O1@ OBJE\n1 FILE shared.PNG\n2 TITL Shared\n", 1, true);
+    const std::vector<GedcomLine> lines = parseRecordLines(
+        "0 @I1@ INDI\n1 OBJE @O1@\n2 CROP\n3 TOP 2\n1 OBJE\n2 FILE notes.pdf\n1 BURI\n2 OBJE\n3 FILE grave.jpg\n"
+        "3 _PRIM Y\n1 OBJE @O9@\n",
+        1, false);
+    const auto pictures = picturesOf(lines, [&](const std::string& xref) { return xref == "@O1@" ? &media : nullptr; });
+    ASSERT_EQ(pictures.size(), 2u);  // the PDF is no picture, @O9@ no record
+    EXPECT_EQ(pictures[0].file, "shared.PNG");
+    EXPECT_EQ(pictures[0].title, "Shared");
+    ASSERT_TRUE(pictures[0].crop);
+    EXPECT_EQ(pictures[0].crop->top, 2);
+    EXPECT_EQ(firstPicture(pictures)->file, "grave.jpg");
+    EXPECT_FALSE(firstPicture({}));
+}
+
+TEST(Pictures, FoundAsWrittenBesideTheFileByNameOrInTheArchive) {
+    const std::string dir = TOVEL_FIXTURES;
+    LoadedFile ged;
+    ged.path = dir + "/media.ged";
+    const struct {
+        std::string file;
+        std::string path;
+    } cases[] = {
+        {"media/ada-young.png", dir + "/media/ada-young.png"},
+        {dir + "/media/ada-young.png", dir + "/media/ada-young.png"},
+        {"C:\\Photos\\media\\ada-young.png", ""},
+        {"elsewhere/media.ged", dir + "/media.ged"},  // by its name in the folder
+        {"missing.jpg", ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(findPicture(ged, c.file).path, c.path) << c.file;
+
+    LoadedFile archive;
+    archive.path = dir + "/media.gdz";
+    archive.archive = true;
+    const PictureFound inside = findPicture(archive, "./media/ada-portrait.png");
+    EXPECT_EQ(inside.entry, "media/ada-portrait.png");
+    std::string bytes;
+    ASSERT_TRUE(readPicture(archive, inside, bytes));
+    EXPECT_EQ(bytes.substr(1, 3), "PNG");
+    EXPECT_FALSE(readPicture(archive, PictureFound{"", "media/none.png"}, bytes));
+}
+
+}  // namespace pictures_test

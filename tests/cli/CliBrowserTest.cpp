@@ -22,7 +22,8 @@ TEST(CliBrowser, ListAndPageFraming) {
         {{"page", kFamilyFixture, "FAM", "1"},
          "Family (1)\nItem\tDetails\t\nNo.\t1\t\nHusband\tSMITH, John William\t1\nWife\tJONES, Mary\t2\n"
          "Child 1\tAnn Eliza\t3\nMarr. date\t1875\t\nMarr. place\tYork\t\nDivorce?\tNo\t\n"},
-        {{"page", kFamilyFixture, "NOT", "1"}, "Note 1\nItem\tDetails\t\nNo.\tN12\t\nNote\tFirst\r\nSecond\t\n"},
+        {{"page", kFamilyFixture, "NOT", "1"},
+         "Note 1\nItem\tDetails\t\nNo.\tN12\t\nNote\tFirst\r\nSecond\t\nReferred to by\t\t\nPerson 2\tJONES, Mary\t\n"},
         {{"--surname-style", "1", "page", kFamilyFixture, "SOU", "1", "--surname-posn", "1"},
          "Source (S7)\nItem\tDetails\t\nNo.\tS7\t\nTitle\tParish register\t\nAuthor\tClerk\t\nPubl\t1900\t\n"
          "Note\tKept at York\t\n"},

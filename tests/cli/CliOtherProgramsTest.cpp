@@ -132,7 +132,10 @@ TEST(CliOtherPrograms, ContinuationsFirstEventsCrossReferencesAndNames) {
          "Mary\t\nAuthor\t\t\nPubl\t\t\nNote\t\t\n",
          ""},
         // The note named with a blank is read, numbered 0 as digitless ones are.
-        {{"page", f, "NOT", "1"}, "Note 1\nItem\tDetails\t\nNo.\tN0\t\nNote\tA note\r\nwith two lines\t\n", ""},
+        {{"page", f, "NOT", "1"},
+         "Note 1\nItem\tDetails\t\nNo.\tN0\t\nNote\tA note\r\nwith two lines\t\nReferred to by\t\t\nPerson 1\tSMITH, "
+         "Mary\t\n",
+         ""},
     };
     for (const auto& c : cases) check(c);
 }
@@ -201,7 +204,8 @@ TEST(CliOtherPrograms, NotesEscapesAndVoidPointers) {
          "Birth date\t\t\nBirth place\t\t\nDeath date\t\t\nAge \tCannot calculate\t\nNote \t@N1@\t\n",
          ""},
         {{"page", f, "SOU", "1"},
-         "Source (S1)\nItem\tDetails\t\nNo.\tS1\t\nTitle\tLetters @ the post\t\nAuthor\t\t\nPubl\t\t\nNote\t@N2@\t\n",
+         "Source (S1)\nItem\tDetails\t\nNo.\tS1\t\nTitle\tLetters @ the post\t\nAuthor\t\t\nPubl\t\t\nNote\t@N2@\t\n"
+         "Shared note\tA shared note\t\n",
          ""},
         {{"list", f, "ALLNOTS"},
          "All notes\nNumber\tNotes\t\n1\tThe first line of the note, which goes on\r\nSecond line with @ sign\t\n"

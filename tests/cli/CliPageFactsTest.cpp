@@ -27,11 +27,12 @@ TEST(CliPageFacts, EveryLineOfPersonAndFamilyShown) {
          "Death place\tPlymouth, Devon\t\nAlso known as\tBELL, Annie\t\n  Type\taka\t\nBirth (alternative)\t1851\t\n"
          "Death\t12 MAR 1881, Plymouth, Devon\t\n  Cause\tFever\t\n  Age\t30y\t\n  Source\tParish register\t\n"
          "    Page\tp. 12\t\n    Certainty\t2\t\n  Note\tBuried the same\r\nweek\t\nBurial\tSt Mary\t\n  Media\t\t\n"
-         "    File\tgrave.jpg\t\n    Title\tThe grave\t\nEvent: Voyage\tSailed, 1870\t\nResidence\t\t\n"
+         "    File\tgrave.jpg (file not found)\t\n    Title\tThe grave\t\nEvent: Voyage\tSailed, "
+         "1870\t\nResidence\t\t\n"
          "  Address\t3 High St\t\n    City\tLeeds\t\nAssociate\tBELL, Tom\t\n  Relationship\tGodfather\t\n"
          "FamilySearch ID\t77\t\nUnique ID\tABC123\t\nParents' family\tFamily 1\t\n  Relationship\tadopted\t\n"
          "Changed\t1 JAN 2000 12:00\t\nOther data in the file\t\t\n1 _MILT\tNavy\t\n  2 DATE\t1868\t\n"
-         "  2 _SHIP\tHood\t\n"},
+         "  2 _SHIP\tHood\t\nPicture\tgrave.jpg (file not found)\t\n"},
         // The kept marriage is the first rows'; the child's tie comes from the child's own FAMC.
         {{"page", kDir + "facts.ged", "FAM", "1"},
          "Engagement",

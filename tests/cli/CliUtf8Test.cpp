@@ -40,7 +40,8 @@ TEST(CliUtf8, DecodesByTheFilesCharacterSet) {
          "EN, Tr\xE3\xE2"
          "an\t\n"},
         {{"--utf8", "page", kFixtures + "ansel.ged", "NOT", "1"},
-         "Note 1\nItem\tDetails\t\nNo.\tN1\t\nNote\tFirst line\r\n\xC3\x86r\xC3\xB8 \xC5\x81\xC4\x85 and more\t\n"},
+         "Note 1\nItem\tDetails\t\nNo.\tN1\t\nNote\tFirst line\r\n\xC3\x86r\xC3\xB8 \xC5\x81\xC4\x85 and "
+         "more\t\nReferred to by\t\t\nPerson 1\tM\xC3\x9CLLER, Jos\xC3\xA9\t\n"},
         {{"--utf8", "page", kFixtures + "padded.ged", "IND", "3"},
          "BJ\xC3\x98RK, K. (3)\nItem\tDetails\t\nNo.\t 3\t\nName\tBJ\xC3\x98RK, Kari\t\nSex\tF\t\nOcc\t\t\n"
          "Birth date\t6 JUN 1875\t\nBirth place\t\t\nDeath date\t\t\nFamc\t 1\t\nAge \t 149 if alive\t\n"},

@@ -76,6 +76,8 @@ const std::map<std::pair<QString, QString>, QString> kTooltips = {
     {{"frmTovel", "Find"}, "Find an individual or family"},
     {{"frmList", "Back"}, "Move back one view"},
     {{"frmList", "Charts"}, "Draw charts of the individual"},
+    {{"frmList", "Repositories"}, "List all repositories"},
+    {{"frmList", "Media"}, "List all media records"},
     {{"frmTree", "Charts"}, "Draw charts of the top person"},
     {{"frmList", "Forward"}, "Move forward one view"},
     {{"frmList", "Find"}, "Find an individual or family"},
@@ -161,8 +163,10 @@ TEST_F(KeyboardTest, Browser) {
     ListWindowHost host{state, sink};
     frmList* w = host.show(BrowserRequest::page(RecordKind::Individual, 1));
     // Back and Forward are disabled on the first page, so Tab passes them by.
-    expectRound(w, {"grid1", "Find", "ListAll", "FamTree", "Previous", "Next", "Top", "Charts", "grid1"});
-    expectToolbarsDone(w, {"Back", "Forward", "Find", "ListAll", "FamTree", "Previous", "Next", "Top", "Charts"});
+    expectRound(w, {"grid1", "Find", "ListAll", "FamTree", "Previous", "Next", "Top", "Charts", "Repositories", "Media",
+                    "grid1"});
+    expectToolbarsDone(w, {"Back", "Forward", "Find", "ListAll", "FamTree", "Previous", "Next", "Top", "Charts",
+                           "Repositories", "Media"});
 
     // Enter on a row follows its link, as a click does.
     const Browser& b = w->browser();

@@ -187,10 +187,11 @@ TEST(frmList, KeepsOneHeightFromPageToPage) {
 TEST(frmList, ToolbarButtons) {
     Harness t;
     frmList& w = t.choose(6, "1");
-    const char* keys[] = {"Back", "Forward", "Find", "ListAll", "FamTree", "Previous", "Next", "Top", "Charts"};
+    const char* keys[] = {"Back", "Forward", "Find",   "ListAll",      "FamTree", "Previous",
+                          "Next", "Top",     "Charts", "Repositories", "Media"};
     QList<QAction*> actions = w.Toolbar1()->actions();
-    ASSERT_EQ(actions.size(), 9);
-    for (int i = 0; i < 9; ++i) EXPECT_EQ(actions[i]->objectName(), keys[i]);
+    ASSERT_EQ(actions.size(), 11);
+    for (int i = 0; i < 11; ++i) EXPECT_EQ(actions[i]->objectName(), keys[i]);
     EXPECT_EQ(w.button("ListAll")->toolTip(), "Cycle between all individuals and all families");
     EXPECT_EQ(w.button("Top")->toolTip(), "Keep this screen on the top all the time");
     EXPECT_FALSE(t.enabled("FamTree"));

@@ -8,6 +8,7 @@
 #include <QEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QResizeEvent>
@@ -19,7 +20,9 @@
 #include <QTableView>
 #include <QToolBar>
 #include <algorithm>
+#include <tuple>
 
+#include "pictures/ui/PictureWindow.h"
 #include "platform/KeyEvents.h"
 #include "platform/StoredText.h"
 #include "platform/ui/Toolbars.h"
@@ -182,6 +185,16 @@ void frmList::Form_Load(MessageSink& sink) {
     Filter1_->setClearButtonEnabled(true);
     connect(Filter1_, &QLineEdit::textChanged, this,
             [this](const QString& text) { browser_->setFilter(text.toUtf8().toStdString()); });
+    // The records the load passes by, listed from the file when asked for.
+    for (const auto& [key, text, tip, view] :
+         {std::tuple{"Repositories", "Repositories", "List all repositories", BrowserView::AllRepositories},
+          std::tuple{"Media", "Media", "List all media records", BrowserView::AllMedia}}) {
+        QAction* a = Toolbar1_->addAction(QString::fromLatin1(text));
+        a->setObjectName(QString::fromLatin1(key));
+        a->setToolTip(QString::fromLatin1(tip));
+        connect(a, &QAction::triggered, this, [this, v = view] { browser_->openList(v); });
+        buttons_.insert(QString::fromLatin1(key), a);
+    }
     finishToolbar(Toolbar1_, objectName());
     // The window sees keys before its controls, the buttons among them.
     for (QAction* a : Toolbar1_->actions())
@@ -195,6 +208,11 @@ void frmList::Form_Load(MessageSink& sink) {
 
     grid1_ = new QTableView(this);
     grid1_->setObjectName("grid1");
+    thumbnail1_ = new QLabel(this);
+    thumbnail1_->setObjectName("thumbnail1");
+    thumbnail1_->setAccessibleName(QStringLiteral("Picture"));
+    thumbnail1_->setFrameShape(QFrame::Box);
+    thumbnail1_->hide();
     model_ = new BrowserGridModel(*browser_, state_.store.CharacterSet, this);
     grid1_->setModel(model_);
     grid1_->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -318,11 +336,42 @@ bool frmList::eventFilter(QObject* watched, QEvent* e) {
     return QWidget::eventFilter(watched, e);
 }
 
-void frmList::gridAboutToLoad() { model_->aboutToLoad(isPageView(state_.BrowserRequest)); }
+void frmList::gridAboutToLoad() { model_->aboutToLoad(isRecordPageView(state_.BrowserRequest)); }
 
 void frmList::gridLoaded() {
     model_->loaded();
     showGrid();
+    placeThumbnail();
+}
+
+void frmList::placeThumbnail() {
+    const std::optional<PictureRef>& first = browser_->thumbnail();
+    const int box = twipsToPixelsX(*this, 1440);
+    const QImage image = first ? PictureWindow::thumbnail(state_.store.loadedFile, *first, box) : QImage();
+    if (image.isNull()) {
+        thumbnail1_->hide();
+        thumbnail1_->setPixmap(QPixmap());
+        return;
+    }
+    thumbnail1_->setPixmap(QPixmap::fromImage(image));
+    thumbnail1_->setToolTip(QString::fromStdString(first->title.empty() ? first->file : first->title));
+    thumbnail1_->resize(image.size());
+    // In the grid's top right corner, over the short first rows' free end.
+    const int margin = 4;
+    const QScrollBar* bar = grid1_->verticalScrollBar();
+    const int right = grid1_->x() + grid1_->width() - (bar->isVisible() ? bar->width() : 0) - margin;
+    thumbnail1_->move(right - image.width(), grid1_->y() + grid1_->horizontalHeader()->height() + margin);
+    thumbnail1_->show();
+    thumbnail1_->raise();
+}
+
+void frmList::showPictures(const std::vector<PictureRef>& pictures, size_t current) {
+    if (!pictures_) pictures_ = new PictureWindow(this);
+    // Shown first, so that the picture is fitted to the window's real size.
+    pictures_->show();
+    pictures_->showPictures(state_.store.loadedFile, pictures, current);
+    pictures_->raise();
+    pictures_->activateWindow();
 }
 
 void frmList::showGrid() {
@@ -351,7 +400,7 @@ void frmList::showGrid() {
 }
 
 void frmList::fitRows() {
-    const bool page = isPageView(state_.BrowserRequest);
+    const bool page = isRecordPageView(state_.BrowserRequest);
     grid1_->setWordWrap(page);
     if (!page) return;
     QHeaderView* left = grid1_->verticalHeader();
@@ -378,6 +427,7 @@ void frmList::resizeEvent(QResizeEvent* e) {
     // and across to its right edge, so a window widened for a list's columns shows them.
     if (grid1_) grid1_->resize(std::max(grid1_->width(), width() - grid1_->x()), std::max(1, height() - grid1_->y()));
     placeFilter();
+    if (thumbnail1_ && thumbnail1_->isVisible()) placeThumbnail();
 }
 
 void frmList::fitColumns() {

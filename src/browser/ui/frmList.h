@@ -13,12 +13,14 @@
 class QAbstractButton;
 class QAction;
 class QLineEdit;
+class QLabel;
 class QTableView;
 class QToolBar;
 
 namespace tovel {
 
 class BrowserGridModel;
+class PictureWindow;
 
 // The record browser window: a toolbar and a grid over the rows of its
 // Browser. Closing it destroys it, so the next opening starts a fresh
@@ -41,6 +43,10 @@ public:
     QToolBar* Toolbar1() const { return Toolbar1_; }
     // The filter box over a list's rows.
     QLineEdit* Filter1() const { return Filter1_; }
+    // A person's first picture beside the page, hidden on other views; the
+    // window a picture row opens (none before one was opened).
+    QLabel* thumbnail1() const { return thumbnail1_; }
+    PictureWindow* pictureWindow() const { return pictures_; }
     // A toolbar button by its key ("Back", "Top" ...), or nullptr.
     QAction* button(const QString& key) const { return buttons_.value(key); }
 
@@ -61,6 +67,8 @@ private:
     void gridLoaded() override;
     void arrowsChanged() override;
     void showLongText(const std::string& text) override;
+    void showPictures(const std::vector<PictureRef>& pictures, size_t current) override;
+    void placeThumbnail();
     void showFind() override;
     void showTree(int32_t individual) override;
     void hideWindow() override;
@@ -82,6 +90,8 @@ private:
     QToolBar* Toolbar1_ = nullptr;
     QLineEdit* Filter1_ = nullptr;
     QTableView* grid1_ = nullptr;
+    QLabel* thumbnail1_ = nullptr;
+    PictureWindow* pictures_ = nullptr;
     QAbstractButton* corner_ = nullptr;
     QHash<QString, QAction*> buttons_;
     int gridHeightTwips_ = 0;

@@ -1,0 +1,157 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "browser/FileIndex.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <string_view>
+
+#include "records/GedcomReader.h"
+#include "records/RecordLines.h"
+#include "records/TextValue.h"
+
+namespace tovel {
+
+namespace {
+
+// The level of a line as written, -1 for a line without one.
+int lineLevel(std::string_view line) {
+    size_t i = 0;
+    while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
+    if (i >= line.size() || !isDigit(line[i])) return -1;
+    int level = 0;
+    while (i < line.size() && isDigit(line[i]) && level < 100) level = level * 10 + (line[i++] - '0');
+    return level;
+}
+
+struct KeptRecord {
+    RecordKind kind;
+    int32_t index;
+};
+
+int32_t findOther(const std::vector<OtherRecord>& records, const std::string& xref) {
+    for (size_t i = 0; i < records.size(); ++i)
+        if (records[i].xref == xref) return static_cast<int32_t>(i + 1);
+    return 0;
+}
+
+// Records every pointer of one record's lines, with the fact above it and
+// the citation's page under it.
+void indexPointers(FileIndex& index, const std::vector<GedcomLine>& lines, KeptRecord owner) {
+    std::string fact;
+    for (size_t i = 1; i < lines.size(); ++i) {
+        const GedcomLine& l = lines[i];
+        if (l.level == 1) fact.clear();
+        if (l.pointer.empty()) {
+            if (l.level == 1) fact = l.tag;
+            continue;
+        }
+        if (l.tag != "SOUR" && l.tag != "NOTE" && l.tag != "SNOTE" && l.tag != "OBJE" && l.tag != "REPO") continue;
+        Backlink link{owner.kind, owner.index, l.level == 1 ? std::string() : fact, {}};
+        const size_t end = subtreeEnd(lines, i);
+        for (size_t j = i + 1; j < end; ++j)
+            if (lines[j].level == l.level + 1 && lines[j].tag == "PAGE") link.page = lines[j].value;
+        std::replace(link.page.begin(), link.page.end(), '\n', ' ');
+        index.pointedAt[l.pointer].push_back(std::move(link));
+    }
+}
+
+std::string childValue(const std::vector<GedcomLine>& lines, std::string_view tag) {
+    for (const GedcomLine& l : lines)
+        if (l.level == 1 && l.tag == tag) return l.value;
+    return {};
+}
+
+}  // namespace
+
+const std::vector<Backlink>& FileIndex::backlinks(const std::string& xref) const {
+    static const std::vector<Backlink> kNone;
+    const auto it = pointedAt.find(xref);
+    return it == pointedAt.end() ? kNone : it->second;
+}
+
+int32_t FileIndex::repository(const std::string& xref) const { return findOther(repositories, xref); }
+
+int32_t FileIndex::mediaRecord(const std::string& xref) const { return findOther(media, xref); }
+
+FileIndex buildFileIndex(const RecordStore& store) {
+    FileIndex index;
+    const LoadedFile& file = store.loadedFile;
+    if (file.path.empty()) return index;
+    // A file changed since the load would pair its records with the wrong
+    // ones of the store: nothing is read then, and the pages say why.
+    struct stat st {};
+    if (::stat(file.path.c_str(), &st) != 0 || st.st_size != file.size ||
+        int64_t{st.st_mtim.tv_sec} * 1000000000 + st.st_mtim.tv_nsec != file.modifiedNs)
+        return index;
+    // The records the store keeps, by the number of their first line.
+    std::unordered_map<int32_t, KeptRecord> kept;
+    for (int32_t i = 1; i <= store.IndividualCount; ++i)
+        if (store.ind(i).span.known()) kept[store.ind(i).span.line] = {RecordKind::Individual, i};
+    for (int32_t i = 1; i <= store.FamilyCount; ++i)
+        if (store.fam(i).span.known()) kept[store.fam(i).span.line] = {RecordKind::Family, i};
+    for (int32_t i = 1; i <= store.SourceCount; ++i)
+        if (store.sou(i).span.known()) kept[store.sou(i).span.line] = {RecordKind::Source, i};
+    for (int32_t i = 1; i <= store.NoteCount; ++i)
+        if (store.note(i).span.known()) kept[store.note(i).span.line] = {RecordKind::Note, i};
+
+    RecordSpan whole;
+    whole.offset = 0;
+    whole.line = 1;
+    whole.bytes = file.archive || file.converted ? UINT32_MAX
+                                                 : static_cast<uint32_t>(std::clamp<int64_t>(file.size, 0, UINT32_MAX));
+    std::string text;
+    if (!readLoadedText(file, whole, text)) return index;
+    index.read = true;
+    const bool gedcom7 = !store.GedcomVersion.empty() && store.GedcomVersion[0] == '7';
+
+    // Cut into records at each level-0 line, counting lines as the load did.
+    size_t recordStart = 0;
+    int32_t recordLine = 1, number = 1;
+    const auto finish = [&](size_t end) {
+        if (end <= recordStart) return;
+        const std::string_view record(text.data() + recordStart, end - recordStart);
+        const auto owner = kept.find(recordLine);
+        const bool isOther = owner == kept.end();
+        // Only records that can point or be pointed at are read whole.
+        if (isOther) {
+            const size_t blank = record.find_first_of("\r\n");
+            const std::string_view first = record.substr(0, blank);
+            if (first.find(" REPO") == std::string_view::npos && first.find(" OBJE") == std::string_view::npos) return;
+        }
+        std::vector<GedcomLine> lines = parseRecordLines(record, recordLine, gedcom7);
+        if (lines.empty() || lines[0].level != 0) return;
+        if (isOther) {
+            if (lines[0].tag == "REPO") {
+                std::string name = childValue(lines, "NAME");
+                index.repositories.push_back({lines[0].xref, std::move(name), std::move(lines)});
+            } else if (lines[0].tag == "OBJE") {
+                // A 5.5.1 title stands beside FILE, a 7.0 one under it.
+                std::string title = childValue(lines, "TITL");
+                for (const GedcomLine& l : lines)
+                    if (title.empty() && l.tag == "TITL") title = l.value;
+                if (title.empty()) title = childValue(lines, "FILE");
+                index.media.push_back({lines[0].xref, std::move(title), std::move(lines)});
+            }
+            return;
+        }
+        indexPointers(index, lines, owner->second);
+    };
+    size_t pos = 0;
+    while (pos < text.size()) {
+        size_t end = text.find_first_of("\r\n", pos);
+        if (end == std::string::npos) end = text.size();
+        if (lineLevel(std::string_view(text).substr(pos, end - pos)) == 0 && pos > 0) {
+            finish(pos);
+            recordStart = pos;
+            recordLine = number;
+        }
+        pos = end;
+        if (pos < text.size()) pos += text[pos] == '\r' && pos + 1 < text.size() && text[pos + 1] == '\n' ? 2 : 1;
+        ++number;
+    }
+    finish(text.size());
+    return index;
+}
+
+}  // namespace tovel
