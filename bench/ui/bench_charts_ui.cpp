@@ -3,16 +3,23 @@
 // the window made, the chart of the person with the most recorded ancestors
 // among the last thousand built and laid out, the window shown and its
 // picture painted, at 6 and at 12 generations of each kind. The picture is
-// rendered into an image, as the offscreen platform paints nothing itself.
+// rendered into an image, as the offscreen platform paints nothing itself:
+// the part the window shows. Then the same on a full pedigree of 2^12
+// distinct ancestors in the twelfth generation (8191 boxes).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QImage>
+#include <QScrollArea>
+#include <filesystem>
+#include <fstream>
 
 #include "BenchFile.h"
+#include "Pedigrees.h"
 #include "charts/ui/frmCharts.h"
 #include "lineage/AncestorList.h"
 #include "platform/ui/CanvasWidget.h"
+#include "platform/ui/ZoomingView.h"
 
 namespace {
 
@@ -39,22 +46,29 @@ Million& million() {
     return m;
 }
 
+// The window made, the chart drawn and the part in view painted; the
+// caller closes it, outside the time.
+tovel::frmCharts* clickToPicture(tovel::Tovel1& state, tovel::ChartKind kind, int32_t generations, int32_t person) {
+    static QuietSink sink;
+    auto* w = new tovel::frmCharts(state, sink);
+    w->setKind(kind);
+    w->setGenerations(generations, generations);
+    w->present(person);
+    QWidget* shown = w->zoomingView().view()->viewport();
+    QImage shot(shown->size(), QImage::Format_RGB32);
+    shown->render(&shot);
+    return w;
+}
+
 void BM_ChartWindowClickToPicture(benchmark::State& st) {
     Million& m = million();
     m.state->RelationshipMark = m.other;
     const auto kind = static_cast<tovel::ChartKind>(st.range(0));
-    const auto generations = static_cast<int32_t>(st.range(1));
-    QuietSink sink;
     int32_t boxes = 0;
     for (auto _ : st) {
-        auto* w = new tovel::frmCharts(*m.state, sink);
-        w->setKind(kind);
-        w->setGenerations(generations, generations);
-        w->present(m.person);
-        QImage shot(w->Picture()->size(), QImage::Format_RGB32);
-        w->Picture()->render(&shot);
-        boxes = w->chart().boxCount();
+        tovel::frmCharts* w = clickToPicture(*m.state, kind, static_cast<int32_t>(st.range(1)), m.person);
         st.PauseTiming();
+        boxes = w->chart().boxCount();
         delete w;
         QApplication::processEvents();
         st.ResumeTiming();
@@ -63,6 +77,31 @@ void BM_ChartWindowClickToPicture(benchmark::State& st) {
     st.SetLabel(tovel::chartKindName(kind));
 }
 BENCHMARK(BM_ChartWindowClickToPicture)->ArgsProduct({{0, 1, 2, 3}, {6, 12}})->Unit(benchmark::kMillisecond);
+
+void BM_ChartWindowFullPedigree(benchmark::State& st) {
+    static tovel::Tovel1 state;
+    if (state.store.IndividualCount == 0) {
+        const auto path = std::filesystem::temp_directory_path() / "tovel-bench-ui-pedigree.ged";
+        std::ofstream(path, std::ios::binary) << tovel::pedigrees::full(12);
+        tovel::LoadListener quiet;
+        tovel::readGedcom(path.string(), state.store, quiet);
+        std::filesystem::remove(path);
+        state.RelationshipMark = state.store.IndividualCount;
+    }
+    const auto kind = static_cast<tovel::ChartKind>(st.range(0));
+    int32_t boxes = 0;
+    for (auto _ : st) {
+        tovel::frmCharts* w = clickToPicture(state, kind, static_cast<int32_t>(st.range(1)), 1);
+        st.PauseTiming();
+        boxes = w->chart().boxCount();
+        delete w;
+        QApplication::processEvents();
+        st.ResumeTiming();
+    }
+    st.counters["boxes"] = boxes;
+    st.SetLabel(tovel::chartKindName(kind));
+}
+BENCHMARK(BM_ChartWindowFullPedigree)->ArgsProduct({{0, 1, 2, 3}, {6, 12}})->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
