@@ -293,22 +293,33 @@ TEST(DescentWalk, SameAsThePlainWalkOnRandomPedigrees) {
 
 TEST(DescentWalk, SameAsThePlainWalkOnTheFixtures) {
     namespace fs = std::filesystem;
-    std::vector<fs::path> files = {fs::path(TOVEL_FIXTURES) / ".." / ".." / "data" / "sample.ged"};
+    // The charts' collapse fixture holds a circle of descent from a damaged file.
+    std::vector<fs::path> files = {fs::path(TOVEL_FIXTURES) / ".." / ".." / "data" / "sample.ged",
+                                   fs::path(TOVEL_FIXTURES) / "charts" / "collapse.ged"};
     for (const auto& entry : fs::directory_iterator(TOVEL_FIXTURES))
         if (entry.path().extension() == ".ged") files.push_back(entry.path());
+    int inCircles = 0;
     for (const fs::path& file : files) {
         RecordStore s;
         test::loadInto(s, file.string());
         if (file.filename() == "sample.ged") {
             EXPECT_GT(s.IndividualCount, 100);
         }
+        SCOPED_TRACE(file.filename().string());
+        // In a circle the plain walk's numbers depend on which member it
+        // starts from; the circle rule gives the whole circle its first
+        // person's counts instead.
+        inCircles += checkCircleRule(s);
+        const Reach reach(s);
         for (int32_t p = 0; p <= s.IndividualCount; ++p) {
+            if (reach.meetsCircle(p)) continue;
             SCOPED_TRACE(file.filename().string() + " " + std::to_string(p));
             auto plain = plainWalk(s, p, 10000000);
             ASSERT_TRUE(plain);
             expectSame(countDescendents(s, p), *plain);
         }
     }
+    EXPECT_GT(inCircles, 0);
 }
 
 // Lines longer than the walk's rows, with repeated children along them, so

@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QScrollArea>
 #include <QSpinBox>
+#include <QTimer>
 #include <QToolBar>
 
 #include "charts/ChartDrawing.h"
@@ -205,12 +206,25 @@ void frmCharts::rebuild() {
     if (person_ >= 1 && person_ <= state_.store.individualLimit()) title += ": " + chartName(state_, person_);
     setWindowTitle(storedText(title, state_.store.CharacterSet));
     view_->setScene(QRectF(0, 0, chart_.width, chart_.height));
+    // The scroll bars take the new size of the picture only once the
+    // events in hand are done.
+    QTimer::singleShot(0, this, &frmCharts::centreOnPerson);
+}
+
+// A chart larger than the window opens on its person, not on its corner
+// (a pedigree's root sits half way down, an hourglass's in the middle).
+void frmCharts::centreOnPerson() {
+    if (chart_.boxCount() == 0) return;
+    const ChartPoint c = boxCentre(chart_, 1);
+    view_->centreOn(canvas_->toPixels(c.x, c.y));
 }
 
 void frmCharts::present(int32_t individual) {
     person_ = individual;
     rebuild();
     show();
+    // Only a shown window knows the size of its view.
+    centreOnPerson();
     raise();
     activateWindow();
 }

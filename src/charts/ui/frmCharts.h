@@ -63,6 +63,7 @@ protected:
 
 private:
     void rebuild();
+    void centreOnPerson();
     void buildMenus();
     void buildToolbar();
     void click(int button, int32_t box, QPoint global);

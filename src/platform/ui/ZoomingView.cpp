@@ -26,8 +26,14 @@ ZoomingView::ZoomingView(QWidget* parent) : QObject(parent) {
 }
 
 void ZoomingView::setScene(QRectF scene) {
+    // Where the picture grows to the left or upwards, the view moves with it.
+    const QPointF moved = (scene_.isNull() ? scene.topLeft() : scene_.topLeft()) - scene.topLeft();
     scene_ = scene;
     place();
+    QScrollBar* h = view_->horizontalScrollBar();
+    QScrollBar* v = view_->verticalScrollBar();
+    h->setValue(h->value() + qRound(moved.x() * zoom_));
+    v->setValue(v->value() + qRound(moved.y() * zoom_));
     picture_->update();
 }
 
@@ -106,9 +112,17 @@ void ZoomingView::endPan() {
     picture_->unsetCursor();
 }
 
-void ZoomingView::ensureVisible(QPointF scenePixels) {
+void ZoomingView::ensureVisible(QPointF scenePixels) { ensureVisible(scenePixels, 100, 50); }
+
+void ZoomingView::ensureVisible(QPointF scenePixels, int xMargin, int yMargin) {
     const QPointF at = toWidget(scenePixels);
-    view_->ensureVisible(qRound(at.x()), qRound(at.y()), 100, 50);
+    view_->ensureVisible(qRound(at.x()), qRound(at.y()), xMargin, yMargin);
+}
+
+void ZoomingView::centreOn(QPointF scenePixels) {
+    const QPointF at = toWidget(scenePixels);
+    view_->ensureVisible(qRound(at.x()), qRound(at.y()), view_->viewport()->width() / 2,
+                         view_->viewport()->height() / 2);
 }
 
 void ZoomingView::paint(QPainter& p, const QColor& background, const std::function<void(QPainter&)>& draw) const {

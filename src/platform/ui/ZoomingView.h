@@ -18,8 +18,8 @@ namespace tovel {
 class CanvasWidget;
 
 // A picture in a scroll area that zooms (Ctrl+wheel, Ctrl++ and Ctrl+-,
-// Ctrl+0 to fit) and moves with a drag on its background: the chart
-// window's view. The picture is a scene, a rectangle of the canvas's
+// Ctrl+0 to fit) and moves with a drag on its background: the view of the
+// tree and of the chart window. The picture is a scene, a rectangle of the canvas's
 // pixels; the widget shows it zoomed, in its middle when smaller than the
 // view.
 class ZoomingView : public QObject {
@@ -29,7 +29,8 @@ public:
     QScrollArea* view() const { return view_; }
     CanvasWidget* picture() const { return picture_; }
 
-    // The scene in the canvas's pixels; the view keeps what it shows.
+    // The scene in the canvas's pixels; the view keeps what it shows, also
+    // when the scene grows to the left or upwards.
     void setScene(QRectF scene);
     QRectF scene() const { return scene_; }
     QPointF toWidget(QPointF scenePixels) const { return (scenePixels - scene_.topLeft()) * zoom_ + offset_; }
@@ -54,6 +55,9 @@ public:
     void endPan();
     // Scrolls so that the scene point can be seen.
     void ensureVisible(QPointF scenePixels);
+    void ensureVisible(QPointF scenePixels, int xMargin, int yMargin);
+    // Scrolls the scene point as near the middle of the view as it goes.
+    void centreOn(QPointF scenePixels);
     // Paints the background, then the scene through `draw` with the
     // painter mapping scene pixels onto the widget.
     void paint(QPainter& p, const QColor& background, const std::function<void(QPainter&)>& draw) const;

@@ -83,15 +83,9 @@ frmTree::frmTree(Tovel1& state, MessageSink& sink, WindowRouter* router, QWidget
         QDesktopServices::openUrl(QUrl::fromLocalFile(QFile::decodeName(path.c_str())));
     };
 
-    PictureView_ = new QScrollArea(this);
-    PictureView_->setObjectName("PictureView");
-    PictureView_->setFrameShape(QFrame::NoFrame);
-    PictureView_->setWidgetResizable(true);
-    // The focus belongs to the picture, whose keys are the window's.
-    PictureView_->setFocusPolicy(Qt::NoFocus);
-    Picture_ = new CanvasWidget;
-    PictureView_->setWidget(Picture_);
-    setCentralWidget(PictureView_);
+    view_ = new ZoomingView(this);
+    Picture_ = view_->picture();
+    setCentralWidget(view_->view());
     const QSizeF area(twipsToPixelsX(*this, kDesignWidth), twipsToPixelsY(*this, kDesignHeight));
     canvas_ = std::make_unique<QtCanvas>(Picture_, area);
     canvas_->setCharacterSet(&characterSet_);
@@ -104,26 +98,15 @@ frmTree::frmTree(Tovel1& state, MessageSink& sink, WindowRouter* router, QWidget
     Picture_->mouseDown = [this](int button, int shift, QPointF pixels, QPoint global) {
         keyPerson_ = 0;
         popupAt_ = global;
-        const QPointF u = canvas_->toUnits(toArea(pixels));
+        const QPointF u = canvas_->toUnits(view_->toScene(pixels));
         // A drag that starts on the background moves the view.
-        if (button == kLeftButton && shift == 0 && !treeHit(commands_->tree(), u.x(), u.y()).person) {
-            panFrom_ = global;
-            Picture_->setCursor(Qt::ClosedHandCursor);
-        }
+        if (button == kLeftButton && shift == 0 && !treeHit(commands_->tree(), u.x(), u.y()).person)
+            view_->startPan(global);
         commands_->Form_MouseDown(button, shift, u.x(), u.y());
     };
-    Picture_->mouseMoved = [this](QPoint global) {
-        if (!panFrom_) return;
-        const QPoint by = global - *panFrom_;
-        panFrom_ = global;
-        PictureView_->horizontalScrollBar()->setValue(PictureView_->horizontalScrollBar()->value() - by.x());
-        PictureView_->verticalScrollBar()->setValue(PictureView_->verticalScrollBar()->value() - by.y());
-    };
-    Picture_->mouseUp = [this] {
-        panFrom_.reset();
-        Picture_->unsetCursor();
-    };
-    Picture_->wheel = [this](const QWheelEvent& e) { return wheel(e); };
+    Picture_->mouseMoved = [this](QPoint global) { view_->pan(global); };
+    Picture_->mouseUp = [this] { view_->endPan(); };
+    Picture_->wheel = [this](const QWheelEvent& e) { return view_->wheel(e); };
     Picture_->stepFocus = [this](bool next) { return stepPerson(next); };
     Picture_->focusEntered = [this](Qt::FocusReason reason) {
         const int32_t count = commands_->tree().treePersonCount;
@@ -141,15 +124,15 @@ frmTree::frmTree(Tovel1& state, MessageSink& sink, WindowRouter* router, QWidget
         it.name = storedText(n.label, characterSet_);
         if (!years.isEmpty()) it.name += QLatin1Char(' ') + years;
         it.description = years;
-        it.box = QRectF(toWidget(canvas_->toPixels(n.left, n.top)),
-                        toWidget(canvas_->toPixels(n.left + n.width, n.top + n.height)))
+        it.box = QRectF(view_->toWidget(canvas_->toPixels(n.left, n.top)),
+                        view_->toWidget(canvas_->toPixels(n.left + n.width, n.top + n.height)))
                      .normalized()
                      .toAlignedRect();
         return it;
     };
     Picture_->focusedItem = [this] { return static_cast<int>(keyPerson_) - 1; };
     Picture_->installEventFilter(this);
-    PictureView_->viewport()->installEventFilter(this);
+    view_->view()->viewport()->installEventFilter(this);
     Toolbar1_->installEventFilter(this);
 
     resize(static_cast<int>(area.width()), static_cast<int>(area.height()) + menuBar()->sizeHint().height());
@@ -248,7 +231,7 @@ void frmTree::buildToolbar() {
     // The toolbar lies over the top of the drawing area, whose tree units
     // start at the area's top edge: the top person stands just below it.
     // It stays at the top of the view while the picture scrolls beneath it.
-    Toolbar1_ = new QToolBar(PictureView_->viewport());
+    Toolbar1_ = new QToolBar(view_->view()->viewport());
     Toolbar1_->setObjectName("Toolbar1");
     Toolbar1_->setMovable(false);
     Toolbar1_->setFixedHeight(twipsToPixelsY(*this, kTreeToolbarHeightTwips));
@@ -283,15 +266,15 @@ void frmTree::buildToolbar() {
     });
     buttons_.insert(QStringLiteral("Charts"), charts);
     finishToolbar(Toolbar1_, objectName());
-    Toolbar1_->setGeometry(0, 0, PictureView_->viewport()->width(), Toolbar1_->height());
+    Toolbar1_->setGeometry(0, 0, view_->view()->viewport()->width(), Toolbar1_->height());
     Toolbar1_->raise();
 }
 
-QPoint frmTree::pixelOf(double x, double y) const { return toWidget(canvas_->toPixels(x, y)).toPoint(); }
+QPoint frmTree::pixelOf(double x, double y) const { return view_->toWidget(canvas_->toPixels(x, y)).toPoint(); }
 
-QPointF frmTree::toWidget(QPointF areaPixels) const { return (areaPixels - scene_.topLeft()) * zoom_ + offset_; }
+QScrollArea* frmTree::PictureView() const { return view_->view(); }
 
-QPointF frmTree::toArea(QPointF widgetPixels) const { return (widgetPixels - offset_) / zoom_ + scene_.topLeft(); }
+double frmTree::zoom() const { return view_->zoom(); }
 
 void frmTree::updateScene() {
     // The picture and its margin, from the area's top edge down: the top
@@ -302,69 +285,16 @@ void frmTree::updateScene() {
         scene = QRectF(canvas_->toPixels(units.left(), units.top()), canvas_->toPixels(units.right(), units.bottom()))
                     .normalized();
     scene.setTop(std::min(scene.top(), 0.0));
-    // Where the picture grows to the left or upwards, the view moves with it.
-    const QPointF moved = (scene_.isNull() ? scene.topLeft() : scene_.topLeft()) - scene.topLeft();
-    scene_ = scene;
-    Picture_->setMinimumSize(qCeil(scene.width() * zoom_), qCeil(scene.height() * zoom_));
-    Picture_->resize(std::max(Picture_->minimumWidth(), PictureView_->viewport()->width()),
-                     std::max(Picture_->minimumHeight(), PictureView_->viewport()->height()));
-    // A picture smaller than the view stands in its middle.
-    offset_ = QPointF(std::max(0.0, (Picture_->width() - scene.width() * zoom_) / 2),
-                      std::max(0.0, (Picture_->height() - scene.height() * zoom_) / 2));
-    QScrollBar* h = PictureView_->horizontalScrollBar();
-    QScrollBar* v = PictureView_->verticalScrollBar();
-    h->setValue(h->value() + qRound(moved.x() * zoom_));
-    v->setValue(v->value() + qRound(moved.y() * zoom_));
+    view_->setScene(scene);
 }
 
-void frmTree::setZoom(double zoom, QPointF anchor) {
-    zoom = std::clamp(zoom, kMinZoom, kMaxZoom);
-    if (zoom == zoom_) return;
-    QScrollBar* h = PictureView_->horizontalScrollBar();
-    QScrollBar* v = PictureView_->verticalScrollBar();
-    const QPointF kept = toArea(anchor + QPointF(h->value(), v->value()));
-    zoom_ = zoom;
-    updateScene();
-    const QPointF at = toWidget(kept) - anchor;
-    h->setValue(qRound(at.x()));
-    v->setValue(qRound(at.y()));
-    Picture_->update();
-}
+void frmTree::setZoom(double zoom, QPointF anchor) { view_->setZoom(zoom, anchor); }
 
-void frmTree::zoomIn() { setZoom(zoom_ * kZoomStep, QRectF(PictureView_->viewport()->rect()).center()); }
+void frmTree::zoomIn() { view_->zoomIn(); }
 
-void frmTree::zoomOut() { setZoom(zoom_ / kZoomStep, QRectF(PictureView_->viewport()->rect()).center()); }
+void frmTree::zoomOut() { view_->zoomOut(); }
 
-void frmTree::fitToWindow() {
-    const QSize room = PictureView_->maximumViewportSize();
-    const double fit =
-        std::min({1.0, room.width() / std::max(1.0, scene_.width()), room.height() / std::max(1.0, scene_.height())});
-    setZoom(fit, QPointF(0, 0));
-    PictureView_->horizontalScrollBar()->setValue(0);
-    PictureView_->verticalScrollBar()->setValue(0);
-}
-
-bool frmTree::zoomKeys(QEvent* e) {
-    if (e->type() != QEvent::KeyPress) return false;
-    auto* k = static_cast<QKeyEvent*>(e);
-    if (!(k->modifiers() & Qt::ControlModifier)) return false;
-    switch (k->key()) {
-        case Qt::Key_Plus:
-        case Qt::Key_Equal: zoomIn(); return true;
-        case Qt::Key_Minus: zoomOut(); return true;
-        case Qt::Key_0: fitToWindow(); return true;
-        default: return false;
-    }
-}
-
-bool frmTree::wheel(const QWheelEvent& e) {
-    if (!(e.modifiers() & Qt::ControlModifier)) return false;
-    const int steps = e.angleDelta().y();
-    if (steps == 0) return true;
-    const QPointF anchor = Picture_->mapTo(PictureView_->viewport(), e.position());
-    setZoom(steps > 0 ? zoom_ * kZoomStep : zoom_ / kZoomStep, anchor);
-    return true;
-}
+void frmTree::fitToWindow() { view_->fitToWindow(); }
 
 void frmTree::fitWindowToScreen() {
     // Large scales make the first area larger than many screens; the window
@@ -410,14 +340,14 @@ void frmTree::centreOnTopPerson() {
     // A window smaller than its first area (a large scale) shows the top
     // person in its middle, not the area's left part.
     const PersonNode& top = commands_->tree().person(1);
-    const QPointF at = toWidget(canvas_->toPixels(top.left + top.width / 2.0, top.top));
-    PictureView_->horizontalScrollBar()->setValue(qRound(at.x() - PictureView_->viewport()->width() / 2.0));
-    PictureView_->verticalScrollBar()->setValue(0);
+    const QPointF at = view_->toWidget(canvas_->toPixels(top.left + top.width / 2.0, top.top));
+    view_->view()->horizontalScrollBar()->setValue(qRound(at.x() - view_->view()->viewport()->width() / 2.0));
+    view_->view()->verticalScrollBar()->setValue(0);
 }
 
 void frmTree::resizeEvent(QResizeEvent* e) {
     QMainWindow::resizeEvent(e);
-    if (Toolbar1_) Toolbar1_->setGeometry(0, 0, PictureView_->viewport()->width(), Toolbar1_->height());
+    if (Toolbar1_) Toolbar1_->setGeometry(0, 0, view_->view()->viewport()->width(), Toolbar1_->height());
 }
 
 bool frmTree::keyDown(QEvent* e) {
@@ -435,8 +365,7 @@ bool frmTree::stepPerson(bool next) {
     keyPerson_ = inside ? to : 0;
     if (inside) {
         const PersonNode& n = commands_->tree().person(keyPerson_);
-        const QPointF centre = toWidget(canvas_->toPixels(n.left + n.width / 2.0, n.top + n.height / 2.0));
-        PictureView_->ensureVisible(qRound(centre.x()), qRound(centre.y()), 80, 40);
+        view_->ensureVisible(canvas_->toPixels(n.left + n.width / 2.0, n.top + n.height / 2.0), 80, 40);
         Picture_->itemFocusChanged();
     }
     Picture_->update();
@@ -453,13 +382,13 @@ bool frmTree::keyPersonKeys(QEvent* e) {
     // A click in the middle of the person's box, as the mouse would make it.
     const PersonNode& n = commands_->tree().person(keyPerson_);
     const double x = n.left + n.width / 2.0, y = n.top + n.height / 2.0;
-    popupAt_ = Picture_->mapToGlobal(toWidget(canvas_->toPixels(n.left, n.top + n.height)).toPoint());
+    popupAt_ = Picture_->mapToGlobal(view_->toWidget(canvas_->toPixels(n.left, n.top + n.height)).toPoint());
     commands_->Form_MouseDown(enter ? kLeftButton : kRightButton, 0, x, y);
     return true;
 }
 
 bool frmTree::event(QEvent* e) {
-    if (zoomKeys(e) || keyDown(e)) return true;
+    if (view_->zoomKeys(e) || keyDown(e)) return true;
     // The options may have been changed in another window meanwhile.
     if (e->type() == QEvent::WindowActivate) commands_->settingsChanged();
     if (e->type() == QEvent::Move && placing_ && frameGeometry().topLeft() != QPoint(0, 0)) {
@@ -471,10 +400,10 @@ bool frmTree::event(QEvent* e) {
 
 bool frmTree::eventFilter(QObject* watched, QEvent* e) {
     // The window sees keys before its controls, as the key table expects.
-    if (zoomKeys(e) || keyDown(e)) return true;
+    if (view_->zoomKeys(e) || keyDown(e)) return true;
     if (watched == Picture_ && Picture_->hasFocus() && keyPersonKeys(e)) return true;
-    if (watched == PictureView_->viewport() && e->type() == QEvent::Resize && Toolbar1_) {
-        Toolbar1_->setGeometry(0, 0, PictureView_->viewport()->width(), Toolbar1_->height());
+    if (watched == view_->view()->viewport() && e->type() == QEvent::Resize && Toolbar1_) {
+        Toolbar1_->setGeometry(0, 0, view_->view()->viewport()->width(), Toolbar1_->height());
         updateScene();
     }
     return QMainWindow::eventFilter(watched, e);
@@ -487,22 +416,18 @@ void frmTree::paintPicture(QPainter& p) {
     const QPalette colours = Picture_->palette();
     const bool paper = commands_->state().settings.WhitePaper;
     const auto screen = [colours, paper](const QColor& c) { return CanvasWidget::screenColour(c, colours, paper); };
-    p.fillRect(Picture_->rect(), screen(qColour(commands_->view().background())));
-    p.save();
-    p.translate(offset_);
-    p.scale(zoom_, zoom_);
-    p.translate(-scene_.topLeft());
-    canvas_->colourMap = screen;
-    canvas_->begin(&p);
-    commands_->paint(*canvas_);
-    canvas_->end();
-    canvas_->colourMap = nullptr;
-    p.restore();
+    view_->paint(p, screen(qColour(commands_->view().background())), [this, &screen](QPainter& q) {
+        canvas_->colourMap = screen;
+        canvas_->begin(&q);
+        commands_->paint(*canvas_);
+        canvas_->end();
+        canvas_->colourMap = nullptr;
+    });
     // The keyboard's person, outside the picture proper (not printed or exported).
     if (Picture_->hasFocus() && keyPerson_ >= 1 && keyPerson_ <= commands_->tree().treePersonCount) {
         const PersonNode& n = commands_->tree().person(keyPerson_);
-        const QRectF box(toWidget(canvas_->toPixels(n.left, n.top)),
-                         toWidget(canvas_->toPixels(n.left + n.width, n.top + n.height)));
+        const QRectF box(view_->toWidget(canvas_->toPixels(n.left, n.top)),
+                         view_->toWidget(canvas_->toPixels(n.left + n.width, n.top + n.height)));
         p.setPen(QPen(palette().color(QPalette::Highlight), 1, Qt::DashLine));
         p.setBrush(Qt::NoBrush);
         p.drawRect(box.adjusted(-2, -1, 2, 1));

@@ -12,6 +12,7 @@
 #include "platform/QtCanvas.h"
 #include "platform/ui/PrintSeam.h"
 #include "platform/ui/WindowHost.h"
+#include "platform/ui/ZoomingView.h"
 #include "session/MessageSink.h"
 #include "session/Tovel1.h"
 #include "session/WindowRouter.h"
@@ -52,8 +53,8 @@ public:
     // The picture on screen scrolls over the whole tree (what the export
     // draws, with the window's first area) and zooms; printing and the
     // export draw it at its own size.
-    QScrollArea* PictureView() const { return PictureView_; }
-    double zoom() const { return zoom_; }
+    QScrollArea* PictureView() const;
+    double zoom() const;
     // Keeps the picture's point under `anchor` (a point of the scroll
     // area's viewport) where it is; zooms stay within kMinZoom to kMaxZoom.
     void setZoom(double zoom, QPointF anchor);
@@ -61,9 +62,9 @@ public:
     void zoomOut();
     // The whole tree in the window, or its own size when it fits already.
     void fitToWindow();
-    static constexpr double kMinZoom = 0.1;
-    static constexpr double kMaxZoom = 4.0;
-    static constexpr double kZoomStep = 1.25;
+    static constexpr double kMinZoom = ZoomingView::kMinZoom;
+    static constexpr double kMaxZoom = ZoomingView::kMaxZoom;
+    static constexpr double kZoomStep = ZoomingView::kZoomStep;
     // The person entry the keyboard is on (Tab steps through the people;
     // Enter is a click on it, the menu key or Shift+F10 a right click); 0 for none.
     int32_t keyPerson() const { return keyPerson_; }
@@ -118,16 +119,11 @@ private:
     void buildMenus();
     void buildToolbar();
     void paintPicture(QPainter& p);
-    // The picture's place in the scroll area: its rectangle in the area's
-    // pixels, then the widget's pixels for the area's and back.
+    // The picture's place in the scroll area: its rectangle in the area's pixels.
     void updateScene();
-    QPointF toWidget(QPointF areaPixels) const;
-    QPointF toArea(QPointF widgetPixels) const;
     void fitWindowToScreen();
     void centreOnTopPerson();
     void keepOnScreen();
-    bool zoomKeys(QEvent* e);
-    bool wheel(const QWheelEvent& e);
     bool keyDown(QEvent* e);
     bool stepPerson(bool next);
     bool keyPersonKeys(QEvent* e);
@@ -141,13 +137,10 @@ private:
     ExportChooser exportChooser_;
     PageOpener pageOpener_;
     PageChooser pageChooser_;
-    QScrollArea* PictureView_ = nullptr;
+    // The picture zoomed and scrolled, as the chart window's is.
+    ZoomingView* view_ = nullptr;
     CanvasWidget* Picture_ = nullptr;
-    QRectF scene_;
-    QPointF offset_;  // of the picture within a larger drawing area
-    double zoom_ = 1;
     bool placing_ = false;
-    std::optional<QPoint> panFrom_;  // a drag on the background moves the view
     std::unique_ptr<QtCanvas> canvas_;
     std::unique_ptr<TreeCommands> commands_;
     PrintSeam printSeam_;
