@@ -6,10 +6,11 @@
 #                                    the screenshots and the Debian packages and their checkers need
 set -euo pipefail
 # Building and running: the compiler and build tools, Qt, libzip, the Unicode data and
-# python3 for the casing tables, scdoc for the manual pages, Qt's window-system plugins
-# and the text viewer's font.
+# python3 for the casing tables, scdoc for the manual pages, Qt's window-system plugins,
+# the text viewer's font, Qt's lrelease and its own dialogs' translations.
 pkgs=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev qt6-qpa-plugins libzip-dev
-      unicode-data python3 scdoc fonts-liberation2)
+      unicode-data python3 scdoc fonts-liberation2
+      qt6-tools-dev qt6-l10n-tools qt6-translations-l10n)
 if [ "${1:-}" = "--test" ]; then
   pkgs+=(libgtest-dev libgmock-dev libbenchmark-dev ccache
          clang clang-format libclang-rt-14-dev

@@ -1,0 +1,63 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/Translate.h"
+
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+#include <memory>
+
+#ifndef TOVEL_DATA_FROM_BIN
+#define TOVEL_DATA_FROM_BIN "../share/tovel"
+#endif
+
+namespace tovel {
+
+namespace {
+
+std::unique_ptr<QTranslator>& programTranslator() {
+    static std::unique_ptr<QTranslator> t;
+    return t;
+}
+
+std::unique_ptr<QTranslator>& qtTranslator() {
+    static std::unique_ptr<QTranslator> t;
+    return t;
+}
+
+// The language the setting asks for: one of the program's, or English.
+QString wantedLanguage(const QString& setting) {
+    if (!setting.isEmpty()) return setting;
+    for (const QString& ui : QLocale::system().uiLanguages()) {
+        const QString lang = ui.left(2).toLower();
+        if (lang == "de" || lang == "fr" || lang == "en") return lang;
+    }
+    return QStringLiteral("en");
+}
+
+}  // namespace
+
+QString loadTranslations(const QString& setting) {
+    for (auto* slot : {&programTranslator(), &qtTranslator()}) {
+        if (*slot) QCoreApplication::removeTranslator(slot->get());
+        slot->reset();
+    }
+    const QString lang = wantedLanguage(setting);
+    if (lang == "en" || lang.isEmpty()) return QStringLiteral("en");
+    // Beside the executable in the build, share/tovel/translations installed.
+    const QString bin = QCoreApplication::applicationDirPath();
+    auto program = std::make_unique<QTranslator>();
+    const QString file = "tovel_" + lang;
+    if (!program->load(file, bin + "/translations") &&
+        !program->load(file, bin + "/" TOVEL_DATA_FROM_BIN "/translations"))
+        return QStringLiteral("en");
+    QCoreApplication::installTranslator(program.get());
+    programTranslator() = std::move(program);
+    auto qt = std::make_unique<QTranslator>();
+    if (qt->load("qtbase_" + lang, QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QCoreApplication::installTranslator(qt.get());
+        qtTranslator() = std::move(qt);
+    }
+    return lang;
+}
+
+}  // namespace tovel

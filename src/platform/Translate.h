@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QCoreApplication>
+#include <QString>
+#include <string>
+#include <string_view>
+
+namespace tovel {
+
+// The context every text of the program is translated in.
+inline constexpr const char* kTrContext = "Tovel";
+
+// A window's text in the chosen language; English when no translation is
+// loaded or the text has none. lupdate finds the literals given to tx().
+inline QString tx(const char* text) { return QCoreApplication::translate(kTrContext, text); }
+inline QString tx(const std::string& text) { return tx(text.c_str()); }
+inline QString tx(std::string_view text) { return tx(std::string(text)); }
+
+// The languages the Options dialog offers, the system's first: the setting's
+// value and the name the language has in itself.
+struct LanguageChoice {
+    const char* code;
+    const char* name;
+};
+inline constexpr LanguageChoice kLanguages[] = {
+    {"", "System"}, {"en", "English"}, {"de", "Deutsch"}, {"fr", "Français"}};
+
+// Loads the program's and Qt's own translations for the given setting ("" the
+// user's locale, "en" none) and installs them on the application, replacing
+// those loaded before. Returns the language loaded, "en" when none.
+QString loadTranslations(const QString& setting);
+
+}  // namespace tovel

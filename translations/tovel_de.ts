@@ -1,0 +1,563 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de" sourcelanguage="en">
+  <context>
+    <name>Tovel</name>
+    <message>
+      <source>&amp;Cancel</source>
+      <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+      <source>&amp;File</source>
+      <translation>&amp;Datei</translation>
+    </message>
+    <message>
+      <source>&amp;Find</source>
+      <translation>&amp;Suchen</translation>
+    </message>
+    <message>
+      <source>&amp;Help</source>
+      <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+      <source>&amp;Open</source>
+      <translation>Ö&amp;ffnen</translation>
+    </message>
+    <message>
+      <source>&amp;Options</source>
+      <translation>&amp;Einstellungen</translation>
+    </message>
+    <message>
+      <source>&amp;View</source>
+      <translation>&amp;Ansicht</translation>
+    </message>
+    <message>
+      <source>/Lowercase/</source>
+      <translation>/Kleinbuchstaben/</translation>
+    </message>
+    <message>
+      <source>/SLASH/</source>
+      <translation>/SCHRÄGSTRICH/</translation>
+    </message>
+    <message>
+      <source>/Slash/</source>
+      <translation>/Schrägstrich/</translation>
+    </message>
+    <message>
+      <source>About</source>
+      <translation>Über</translation>
+    </message>
+    <message>
+      <source>Ahnentafel numbers</source>
+      <translation>Ahnentafel-Nummern</translation>
+    </message>
+    <message>
+      <source>Autoload:</source>
+      <translation>Beim Start laden:</translation>
+    </message>
+    <message>
+      <source>Background colour</source>
+      <translation>Hintergrundfarbe</translation>
+    </message>
+    <message>
+      <source>Browse</source>
+      <translation>Durchsuchen</translation>
+    </message>
+    <message>
+      <source>CAPITALS</source>
+      <translation>GROSSBUCHSTABEN</translation>
+    </message>
+    <message>
+      <source>Cancel</source>
+      <translation>Abbrechen</translation>
+    </message>
+    <message>
+      <source>Cancel reading</source>
+      <translation>Lesen abbrechen</translation>
+    </message>
+    <message>
+      <source>Cannot find autoload file!</source>
+      <translation>Die Startdatei wurde nicht gefunden!</translation>
+    </message>
+    <message>
+      <source>Centre the chart here</source>
+      <translation>Diagramm hier zentrieren</translation>
+    </message>
+    <message>
+      <source>Charts</source>
+      <translation>Diagramme</translation>
+    </message>
+    <message>
+      <source>Choose the file opened at start</source>
+      <translation>Die beim Start geöffnete Datei wählen</translation>
+    </message>
+    <message>
+      <source>Close</source>
+      <translation>Schließen</translation>
+    </message>
+    <message>
+      <source>Close this window</source>
+      <translation>Dieses Fenster schließen</translation>
+    </message>
+    <message>
+      <source>Count descendents</source>
+      <translation>Nachkommen zählen</translation>
+    </message>
+    <message>
+      <source>Create HTML (tovel.htm)</source>
+      <translation>HTML erstellen (tovel.htm)</translation>
+    </message>
+    <message>
+      <source>Current</source>
+      <translation>Aktuell</translation>
+    </message>
+    <message>
+      <source>Dates</source>
+      <translation>Daten</translation>
+    </message>
+    <message>
+      <source>Descendent mark (+)</source>
+      <translation>Nachkommenzeichen (+)</translation>
+    </message>
+    <message>
+      <source>E&amp;xit</source>
+      <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+      <source>Earliest born</source>
+      <translation>Früheste Geburt</translation>
+    </message>
+    <message>
+      <source>Exit</source>
+      <translation>Beenden</translation>
+    </message>
+    <message>
+      <source>Export picture...</source>
+      <translation>Bild exportieren …</translation>
+    </message>
+    <message>
+      <source>Families with children born before marriage</source>
+      <translation>Familien mit vor der Heirat geborenen Kindern</translation>
+    </message>
+    <message>
+      <source>Families with less than N children</source>
+      <translation>Familien mit weniger als N Kindern</translation>
+    </message>
+    <message>
+      <source>Families with more than N children</source>
+      <translation>Familien mit mehr als N Kindern</translation>
+    </message>
+    <message>
+      <source>Families with twins</source>
+      <translation>Familien mit Zwillingen</translation>
+    </message>
+    <message>
+      <source>Family Tree</source>
+      <translation>Stammbaum</translation>
+    </message>
+    <message>
+      <source>Family surname</source>
+      <translation>Familienname</translation>
+    </message>
+    <message>
+      <source>Family surnames</source>
+      <translation>Familiennamen</translation>
+    </message>
+    <message>
+      <source>Fan: colours by grandparent</source>
+      <translation>Fächer: Farben nach Großeltern</translation>
+    </message>
+    <message>
+      <source>Fan: full circle</source>
+      <translation>Fächer: voller Kreis</translation>
+    </message>
+    <message>
+      <source>File</source>
+      <translation>Datei</translation>
+    </message>
+    <message>
+      <source>File check</source>
+      <translation>Dateiprüfung</translation>
+    </message>
+    <message>
+      <source>File not open!</source>
+      <translation>Keine Datei geöffnet!</translation>
+    </message>
+    <message>
+      <source>Find</source>
+      <translation>Suchen</translation>
+    </message>
+    <message>
+      <source>Find an individual or family</source>
+      <translation>Eine Person oder Familie suchen</translation>
+    </message>
+    <message>
+      <source>Find in</source>
+      <translation>Suchen in</translation>
+    </message>
+    <message>
+      <source>Find relationship</source>
+      <translation>Verwandtschaft finden</translation>
+    </message>
+    <message>
+      <source>Find the words</source>
+      <translation>Die Wörter suchen</translation>
+    </message>
+    <message>
+      <source>Find what (max 4 words)</source>
+      <translation>Suchen nach (höchstens 4 Wörter)</translation>
+    </message>
+    <message>
+      <source>Fit to one page</source>
+      <translation>Auf eine Seite einpassen</translation>
+    </message>
+    <message>
+      <source>Fonts</source>
+      <translation>Schriften</translation>
+    </message>
+    <message>
+      <source>Fonts:</source>
+      <translation>Schriften:</translation>
+    </message>
+    <message>
+      <source>Gedcom version</source>
+      <translation>GEDCOM-Version</translation>
+    </message>
+    <message>
+      <source>General</source>
+      <translation>Allgemein</translation>
+    </message>
+    <message>
+      <source>Go</source>
+      <translation>Los</translation>
+    </message>
+    <message>
+      <source>Go &gt;&gt;</source>
+      <translation>Los &gt;&gt;</translation>
+    </message>
+    <message>
+      <source>Go to the number</source>
+      <translation>Zur Nummer gehen</translation>
+    </message>
+    <message>
+      <source>Grey</source>
+      <translation>Grau</translation>
+    </message>
+    <message>
+      <source>How is the picture to be printed?</source>
+      <translation>Wie soll das Bild gedruckt werden?</translation>
+    </message>
+    <message>
+      <source>John Smith</source>
+      <translation>Hans Müller</translation>
+    </message>
+    <message>
+      <source>Keeps this screen on top all the time</source>
+      <translation>Hält dieses Fenster immer im Vordergrund</translation>
+    </message>
+    <message>
+      <source>Language:</source>
+      <translation>Sprache:</translation>
+    </message>
+    <message>
+      <source>Large</source>
+      <translation>Groß</translation>
+    </message>
+    <message>
+      <source>Large files</source>
+      <translation>Große Dateien</translation>
+    </message>
+    <message>
+      <source>Largest</source>
+      <translation>Am größten</translation>
+    </message>
+    <message>
+      <source>Largest age gap at marriage</source>
+      <translation>Größter Altersunterschied bei der Heirat</translation>
+    </message>
+    <message>
+      <source>Largest age gap btw 1st and last child</source>
+      <translation>Größter Abstand zwischen erstem und letztem Kind</translation>
+    </message>
+    <message>
+      <source>Latest born</source>
+      <translation>Späteste Geburt</translation>
+    </message>
+    <message>
+      <source>List</source>
+      <translation>Liste</translation>
+    </message>
+    <message>
+      <source>Listing details of individuals and families</source>
+      <translation>Einzelheiten zu Personen und Familien auflisten</translation>
+    </message>
+    <message>
+      <source>Lowercase</source>
+      <translation>Kleinbuchstaben</translation>
+    </message>
+    <message>
+      <source>Main line</source>
+      <translation>Hauptlinie</translation>
+    </message>
+    <message>
+      <source>Mark checked</source>
+      <translation>Geprüfte markieren</translation>
+    </message>
+    <message>
+      <source>Medium</source>
+      <translation>Mittel</translation>
+    </message>
+    <message>
+      <source>More</source>
+      <translation>Mehr</translation>
+    </message>
+    <message>
+      <source>More Statistics</source>
+      <translation>Weitere Statistiken</translation>
+    </message>
+    <message>
+      <source>Next spouse</source>
+      <translation>Nächster Ehepartner</translation>
+    </message>
+    <message>
+      <source>No spouse</source>
+      <translation>Ohne Ehepartner</translation>
+    </message>
+    <message>
+      <source>Normal</source>
+      <translation>Normal</translation>
+    </message>
+    <message>
+      <source>OK</source>
+      <translation>OK</translation>
+    </message>
+    <message>
+      <source>Oldest person at death</source>
+      <translation>Älteste Person beim Tod</translation>
+    </message>
+    <message>
+      <source>Oldest person at marriage</source>
+      <translation>Älteste Person bei der Heirat</translation>
+    </message>
+    <message>
+      <source>Open</source>
+      <translation>Öffnen</translation>
+    </message>
+    <message>
+      <source>Open a GEDCOM file (Ctrl+O) or drop one here</source>
+      <translation>Eine GEDCOM-Datei öffnen (Strg+O) oder hier ablegen</translation>
+    </message>
+    <message>
+      <source>Open a gedcom file</source>
+      <translation>Eine GEDCOM-Datei öffnen</translation>
+    </message>
+    <message>
+      <source>Open view</source>
+      <translation>Ansicht öffnen</translation>
+    </message>
+    <message>
+      <source>Options</source>
+      <translation>Einstellungen</translation>
+    </message>
+    <message>
+      <source>People who married more than N times</source>
+      <translation>Personen, die mehr als N-mal heirateten</translation>
+    </message>
+    <message>
+      <source>People with more than N descendents</source>
+      <translation>Personen mit mehr als N Nachkommen</translation>
+    </message>
+    <message>
+      <source>Person with most descendents</source>
+      <translation>Person mit den meisten Nachkommen</translation>
+    </message>
+    <message>
+      <source>Print</source>
+      <translation>Drucken</translation>
+    </message>
+    <message>
+      <source>Quick start</source>
+      <translation>Schnellstart</translation>
+    </message>
+    <message>
+      <source>Quit Tovel?</source>
+      <translation>Tovel beenden?</translation>
+    </message>
+    <message>
+      <source>Read the whole file</source>
+      <translation>Die ganze Datei lesen</translation>
+    </message>
+    <message>
+      <source>Save view</source>
+      <translation>Ansicht speichern</translation>
+    </message>
+    <message>
+      <source>Set as root of the tree</source>
+      <translation>Als Wurzel des Baums setzen</translation>
+    </message>
+    <message>
+      <source>Set top</source>
+      <translation>Oben festlegen</translation>
+    </message>
+    <message>
+      <source>Setting options</source>
+      <translation>Einstellungen vornehmen</translation>
+    </message>
+    <message>
+      <source>Show</source>
+      <translation>Zeigen</translation>
+    </message>
+    <message>
+      <source>Show descendants (eldest)</source>
+      <translation>Nachkommen zeigen (älteste)</translation>
+    </message>
+    <message>
+      <source>Show descendants (most)</source>
+      <translation>Nachkommen zeigen (meiste)</translation>
+    </message>
+    <message>
+      <source>Show parents</source>
+      <translation>Eltern zeigen</translation>
+    </message>
+    <message>
+      <source>Show the family tree</source>
+      <translation>Den Stammbaum zeigen</translation>
+    </message>
+    <message>
+      <source>Show the family tree chosen beside</source>
+      <translation>Den daneben gewählten Stammbaum zeigen</translation>
+    </message>
+    <message>
+      <source>Show the list</source>
+      <translation>Die Liste zeigen</translation>
+    </message>
+    <message>
+      <source>Show the list chosen beside</source>
+      <translation>Die daneben gewählte Liste zeigen</translation>
+    </message>
+    <message>
+      <source>Show the record of the number beside</source>
+      <translation>Den Eintrag der Nummer daneben zeigen</translation>
+    </message>
+    <message>
+      <source>Showing the family tree</source>
+      <translation>Den Stammbaum zeigen</translation>
+    </message>
+    <message>
+      <source>Small</source>
+      <translation>Klein</translation>
+    </message>
+    <message>
+      <source>Smith, John</source>
+      <translation>Müller, Hans</translation>
+    </message>
+    <message>
+      <source>Stop at the limits of older versions</source>
+      <translation>An den Grenzen älterer Versionen anhalten</translation>
+    </message>
+    <message>
+      <source>Stop reading this file and keep the one that is open</source>
+      <translation>Das Lesen dieser Datei beenden und die geöffnete behalten</translation>
+    </message>
+    <message>
+      <source>Surname</source>
+      <translation>Nachname</translation>
+    </message>
+    <message>
+      <source>System</source>
+      <translation>System</translation>
+    </message>
+    <message>
+      <source>The number of the current individual</source>
+      <translation>Die Nummer der aktuellen Person</translation>
+    </message>
+    <message>
+      <source>Top</source>
+      <translation>Vorne</translation>
+    </message>
+    <message>
+      <source>Tree</source>
+      <translation>Baum</translation>
+    </message>
+    <message>
+      <source>Using find</source>
+      <translation>Die Suche benutzen</translation>
+    </message>
+    <message>
+      <source>View</source>
+      <translation>Ansicht</translation>
+    </message>
+    <message>
+      <source>White paper on screen</source>
+      <translation>Weißes Papier am Bildschirm</translation>
+    </message>
+    <message>
+      <source>Youngest person at death</source>
+      <translation>Jüngste Person beim Tod</translation>
+    </message>
+    <message>
+      <source>Youngest person at marriage</source>
+      <translation>Jüngste Person bei der Heirat</translation>
+    </message>
+    <message>
+      <source>all birthdates and places</source>
+      <translation>alle Geburtsdaten und -orte</translation>
+    </message>
+    <message>
+      <source>all death dates and places</source>
+      <translation>alle Sterbedaten und -orte</translation>
+    </message>
+    <message>
+      <source>all families</source>
+      <translation>alle Familien</translation>
+    </message>
+    <message>
+      <source>all individuals</source>
+      <translation>alle Personen</translation>
+    </message>
+    <message>
+      <source>all marriage dates and places</source>
+      <translation>alle Heiratsdaten und -orte</translation>
+    </message>
+    <message>
+      <source>all notes</source>
+      <translation>alle Notizen</translation>
+    </message>
+    <message>
+      <source>all occupations</source>
+      <translation>alle Berufe</translation>
+    </message>
+    <message>
+      <source>all sources</source>
+      <translation>alle Quellen</translation>
+    </message>
+    <message>
+      <source>appearance</source>
+      <translation>Darstellung</translation>
+    </message>
+    <message>
+      <source>current family</source>
+      <translation>aktuelle Familie</translation>
+    </message>
+    <message>
+      <source>current individual</source>
+      <translation>aktuelle Person</translation>
+    </message>
+    <message>
+      <source>family tree from current</source>
+      <translation>Stammbaum ab aktueller Person</translation>
+    </message>
+    <message>
+      <source>family tree from top</source>
+      <translation>Stammbaum von oben</translation>
+    </message>
+    <message>
+      <source>position</source>
+      <translation>Stellung</translation>
+    </message>
+    <message>
+      <source>triangle</source>
+      <translation>Dreieck</translation>
+    </message>
+  </context>
+</TS>

@@ -1,0 +1,563 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr" sourcelanguage="en">
+  <context>
+    <name>Tovel</name>
+    <message>
+      <source>&amp;Cancel</source>
+      <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+      <source>&amp;File</source>
+      <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+      <source>&amp;Find</source>
+      <translation>&amp;Rechercher</translation>
+    </message>
+    <message>
+      <source>&amp;Help</source>
+      <translation>&amp;Aide</translation>
+    </message>
+    <message>
+      <source>&amp;Open</source>
+      <translation>&amp;Ouvrir</translation>
+    </message>
+    <message>
+      <source>&amp;Options</source>
+      <translation>&amp;Options</translation>
+    </message>
+    <message>
+      <source>&amp;View</source>
+      <translation>Affic&amp;hage</translation>
+    </message>
+    <message>
+      <source>/Lowercase/</source>
+      <translation>/Minuscules/</translation>
+    </message>
+    <message>
+      <source>/SLASH/</source>
+      <translation>/BARRE/</translation>
+    </message>
+    <message>
+      <source>/Slash/</source>
+      <translation>/Barre/</translation>
+    </message>
+    <message>
+      <source>About</source>
+      <translation>À propos</translation>
+    </message>
+    <message>
+      <source>Ahnentafel numbers</source>
+      <translation>Numéros Sosa</translation>
+    </message>
+    <message>
+      <source>Autoload:</source>
+      <translation>Charger au démarrage :</translation>
+    </message>
+    <message>
+      <source>Background colour</source>
+      <translation>Couleur de fond</translation>
+    </message>
+    <message>
+      <source>Browse</source>
+      <translation>Parcourir</translation>
+    </message>
+    <message>
+      <source>CAPITALS</source>
+      <translation>MAJUSCULES</translation>
+    </message>
+    <message>
+      <source>Cancel</source>
+      <translation>Annuler</translation>
+    </message>
+    <message>
+      <source>Cancel reading</source>
+      <translation>Arrêter la lecture</translation>
+    </message>
+    <message>
+      <source>Cannot find autoload file!</source>
+      <translation>Fichier de démarrage introuvable !</translation>
+    </message>
+    <message>
+      <source>Centre the chart here</source>
+      <translation>Centrer le diagramme ici</translation>
+    </message>
+    <message>
+      <source>Charts</source>
+      <translation>Diagrammes</translation>
+    </message>
+    <message>
+      <source>Choose the file opened at start</source>
+      <translation>Choisir le fichier ouvert au démarrage</translation>
+    </message>
+    <message>
+      <source>Close</source>
+      <translation>Fermer</translation>
+    </message>
+    <message>
+      <source>Close this window</source>
+      <translation>Fermer cette fenêtre</translation>
+    </message>
+    <message>
+      <source>Count descendents</source>
+      <translation>Compter les descendants</translation>
+    </message>
+    <message>
+      <source>Create HTML (tovel.htm)</source>
+      <translation>Créer le HTML (tovel.htm)</translation>
+    </message>
+    <message>
+      <source>Current</source>
+      <translation>Actuel</translation>
+    </message>
+    <message>
+      <source>Dates</source>
+      <translation>Dates</translation>
+    </message>
+    <message>
+      <source>Descendent mark (+)</source>
+      <translation>Marque de descendance (+)</translation>
+    </message>
+    <message>
+      <source>E&amp;xit</source>
+      <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+      <source>Earliest born</source>
+      <translation>Naissance la plus ancienne</translation>
+    </message>
+    <message>
+      <source>Exit</source>
+      <translation>Quitter</translation>
+    </message>
+    <message>
+      <source>Export picture...</source>
+      <translation>Exporter l’image…</translation>
+    </message>
+    <message>
+      <source>Families with children born before marriage</source>
+      <translation>Familles avec enfants nés avant le mariage</translation>
+    </message>
+    <message>
+      <source>Families with less than N children</source>
+      <translation>Familles de moins de N enfants</translation>
+    </message>
+    <message>
+      <source>Families with more than N children</source>
+      <translation>Familles de plus de N enfants</translation>
+    </message>
+    <message>
+      <source>Families with twins</source>
+      <translation>Familles avec jumeaux</translation>
+    </message>
+    <message>
+      <source>Family Tree</source>
+      <translation>Arbre généalogique</translation>
+    </message>
+    <message>
+      <source>Family surname</source>
+      <translation>Nom de famille</translation>
+    </message>
+    <message>
+      <source>Family surnames</source>
+      <translation>Noms de famille</translation>
+    </message>
+    <message>
+      <source>Fan: colours by grandparent</source>
+      <translation>Éventail : couleurs par grand-parent</translation>
+    </message>
+    <message>
+      <source>Fan: full circle</source>
+      <translation>Éventail : cercle complet</translation>
+    </message>
+    <message>
+      <source>File</source>
+      <translation>Fichier</translation>
+    </message>
+    <message>
+      <source>File check</source>
+      <translation>Vérification du fichier</translation>
+    </message>
+    <message>
+      <source>File not open!</source>
+      <translation>Aucun fichier ouvert !</translation>
+    </message>
+    <message>
+      <source>Find</source>
+      <translation>Rechercher</translation>
+    </message>
+    <message>
+      <source>Find an individual or family</source>
+      <translation>Rechercher une personne ou une famille</translation>
+    </message>
+    <message>
+      <source>Find in</source>
+      <translation>Rechercher dans</translation>
+    </message>
+    <message>
+      <source>Find relationship</source>
+      <translation>Trouver la parenté</translation>
+    </message>
+    <message>
+      <source>Find the words</source>
+      <translation>Rechercher les mots</translation>
+    </message>
+    <message>
+      <source>Find what (max 4 words)</source>
+      <translation>Rechercher (4 mots au plus)</translation>
+    </message>
+    <message>
+      <source>Fit to one page</source>
+      <translation>Ajuster à une page</translation>
+    </message>
+    <message>
+      <source>Fonts</source>
+      <translation>Polices</translation>
+    </message>
+    <message>
+      <source>Fonts:</source>
+      <translation>Polices :</translation>
+    </message>
+    <message>
+      <source>Gedcom version</source>
+      <translation>Version GEDCOM</translation>
+    </message>
+    <message>
+      <source>General</source>
+      <translation>Général</translation>
+    </message>
+    <message>
+      <source>Go</source>
+      <translation>Aller</translation>
+    </message>
+    <message>
+      <source>Go &gt;&gt;</source>
+      <translation>Aller &gt;&gt;</translation>
+    </message>
+    <message>
+      <source>Go to the number</source>
+      <translation>Aller au numéro</translation>
+    </message>
+    <message>
+      <source>Grey</source>
+      <translation>Gris</translation>
+    </message>
+    <message>
+      <source>How is the picture to be printed?</source>
+      <translation>Comment imprimer l’image ?</translation>
+    </message>
+    <message>
+      <source>John Smith</source>
+      <translation>Jean Dupont</translation>
+    </message>
+    <message>
+      <source>Keeps this screen on top all the time</source>
+      <translation>Garde cette fenêtre toujours au premier plan</translation>
+    </message>
+    <message>
+      <source>Language:</source>
+      <translation>Langue :</translation>
+    </message>
+    <message>
+      <source>Large</source>
+      <translation>Grande</translation>
+    </message>
+    <message>
+      <source>Large files</source>
+      <translation>Gros fichiers</translation>
+    </message>
+    <message>
+      <source>Largest</source>
+      <translation>La plus grande</translation>
+    </message>
+    <message>
+      <source>Largest age gap at marriage</source>
+      <translation>Plus grand écart d’âge au mariage</translation>
+    </message>
+    <message>
+      <source>Largest age gap btw 1st and last child</source>
+      <translation>Plus grand écart entre premier et dernier enfant</translation>
+    </message>
+    <message>
+      <source>Latest born</source>
+      <translation>Naissance la plus récente</translation>
+    </message>
+    <message>
+      <source>List</source>
+      <translation>Liste</translation>
+    </message>
+    <message>
+      <source>Listing details of individuals and families</source>
+      <translation>Lister le détail des personnes et des familles</translation>
+    </message>
+    <message>
+      <source>Lowercase</source>
+      <translation>Minuscules</translation>
+    </message>
+    <message>
+      <source>Main line</source>
+      <translation>Lignée principale</translation>
+    </message>
+    <message>
+      <source>Mark checked</source>
+      <translation>Marquer les cochés</translation>
+    </message>
+    <message>
+      <source>Medium</source>
+      <translation>Moyenne</translation>
+    </message>
+    <message>
+      <source>More</source>
+      <translation>Plus</translation>
+    </message>
+    <message>
+      <source>More Statistics</source>
+      <translation>Autres statistiques</translation>
+    </message>
+    <message>
+      <source>Next spouse</source>
+      <translation>Conjoint suivant</translation>
+    </message>
+    <message>
+      <source>No spouse</source>
+      <translation>Sans conjoint</translation>
+    </message>
+    <message>
+      <source>Normal</source>
+      <translation>Normal</translation>
+    </message>
+    <message>
+      <source>OK</source>
+      <translation>OK</translation>
+    </message>
+    <message>
+      <source>Oldest person at death</source>
+      <translation>Personne la plus âgée au décès</translation>
+    </message>
+    <message>
+      <source>Oldest person at marriage</source>
+      <translation>Personne la plus âgée au mariage</translation>
+    </message>
+    <message>
+      <source>Open</source>
+      <translation>Ouvrir</translation>
+    </message>
+    <message>
+      <source>Open a GEDCOM file (Ctrl+O) or drop one here</source>
+      <translation>Ouvrez un fichier GEDCOM (Ctrl+O) ou déposez-le ici</translation>
+    </message>
+    <message>
+      <source>Open a gedcom file</source>
+      <translation>Ouvrir un fichier GEDCOM</translation>
+    </message>
+    <message>
+      <source>Open view</source>
+      <translation>Ouvrir la vue</translation>
+    </message>
+    <message>
+      <source>Options</source>
+      <translation>Options</translation>
+    </message>
+    <message>
+      <source>People who married more than N times</source>
+      <translation>Personnes mariées plus de N fois</translation>
+    </message>
+    <message>
+      <source>People with more than N descendents</source>
+      <translation>Personnes de plus de N descendants</translation>
+    </message>
+    <message>
+      <source>Person with most descendents</source>
+      <translation>Personne ayant le plus de descendants</translation>
+    </message>
+    <message>
+      <source>Print</source>
+      <translation>Imprimer</translation>
+    </message>
+    <message>
+      <source>Quick start</source>
+      <translation>Démarrage rapide</translation>
+    </message>
+    <message>
+      <source>Quit Tovel?</source>
+      <translation>Quitter Tovel ?</translation>
+    </message>
+    <message>
+      <source>Read the whole file</source>
+      <translation>Lire tout le fichier</translation>
+    </message>
+    <message>
+      <source>Save view</source>
+      <translation>Enregistrer la vue</translation>
+    </message>
+    <message>
+      <source>Set as root of the tree</source>
+      <translation>Mettre à la racine de l’arbre</translation>
+    </message>
+    <message>
+      <source>Set top</source>
+      <translation>Définir le haut</translation>
+    </message>
+    <message>
+      <source>Setting options</source>
+      <translation>Régler les options</translation>
+    </message>
+    <message>
+      <source>Show</source>
+      <translation>Afficher</translation>
+    </message>
+    <message>
+      <source>Show descendants (eldest)</source>
+      <translation>Afficher les descendants (aînés)</translation>
+    </message>
+    <message>
+      <source>Show descendants (most)</source>
+      <translation>Afficher les descendants (les plus nombreux)</translation>
+    </message>
+    <message>
+      <source>Show parents</source>
+      <translation>Afficher les parents</translation>
+    </message>
+    <message>
+      <source>Show the family tree</source>
+      <translation>Afficher l’arbre généalogique</translation>
+    </message>
+    <message>
+      <source>Show the family tree chosen beside</source>
+      <translation>Afficher l’arbre choisi à côté</translation>
+    </message>
+    <message>
+      <source>Show the list</source>
+      <translation>Afficher la liste</translation>
+    </message>
+    <message>
+      <source>Show the list chosen beside</source>
+      <translation>Afficher la liste choisie à côté</translation>
+    </message>
+    <message>
+      <source>Show the record of the number beside</source>
+      <translation>Afficher la fiche du numéro à côté</translation>
+    </message>
+    <message>
+      <source>Showing the family tree</source>
+      <translation>Afficher l’arbre généalogique</translation>
+    </message>
+    <message>
+      <source>Small</source>
+      <translation>Petite</translation>
+    </message>
+    <message>
+      <source>Smith, John</source>
+      <translation>Dupont, Jean</translation>
+    </message>
+    <message>
+      <source>Stop at the limits of older versions</source>
+      <translation>S’arrêter aux limites des anciennes versions</translation>
+    </message>
+    <message>
+      <source>Stop reading this file and keep the one that is open</source>
+      <translation>Arrêter la lecture de ce fichier et garder celui qui est ouvert</translation>
+    </message>
+    <message>
+      <source>Surname</source>
+      <translation>Nom</translation>
+    </message>
+    <message>
+      <source>System</source>
+      <translation>Système</translation>
+    </message>
+    <message>
+      <source>The number of the current individual</source>
+      <translation>Le numéro de la personne actuelle</translation>
+    </message>
+    <message>
+      <source>Top</source>
+      <translation>Devant</translation>
+    </message>
+    <message>
+      <source>Tree</source>
+      <translation>Arbre</translation>
+    </message>
+    <message>
+      <source>Using find</source>
+      <translation>Utiliser la recherche</translation>
+    </message>
+    <message>
+      <source>View</source>
+      <translation>Affichage</translation>
+    </message>
+    <message>
+      <source>White paper on screen</source>
+      <translation>Papier blanc à l’écran</translation>
+    </message>
+    <message>
+      <source>Youngest person at death</source>
+      <translation>Personne la plus jeune au décès</translation>
+    </message>
+    <message>
+      <source>Youngest person at marriage</source>
+      <translation>Personne la plus jeune au mariage</translation>
+    </message>
+    <message>
+      <source>all birthdates and places</source>
+      <translation>toutes les dates et lieux de naissance</translation>
+    </message>
+    <message>
+      <source>all death dates and places</source>
+      <translation>toutes les dates et lieux de décès</translation>
+    </message>
+    <message>
+      <source>all families</source>
+      <translation>toutes les familles</translation>
+    </message>
+    <message>
+      <source>all individuals</source>
+      <translation>toutes les personnes</translation>
+    </message>
+    <message>
+      <source>all marriage dates and places</source>
+      <translation>toutes les dates et lieux de mariage</translation>
+    </message>
+    <message>
+      <source>all notes</source>
+      <translation>toutes les notes</translation>
+    </message>
+    <message>
+      <source>all occupations</source>
+      <translation>toutes les professions</translation>
+    </message>
+    <message>
+      <source>all sources</source>
+      <translation>toutes les sources</translation>
+    </message>
+    <message>
+      <source>appearance</source>
+      <translation>apparence</translation>
+    </message>
+    <message>
+      <source>current family</source>
+      <translation>famille actuelle</translation>
+    </message>
+    <message>
+      <source>current individual</source>
+      <translation>personne actuelle</translation>
+    </message>
+    <message>
+      <source>family tree from current</source>
+      <translation>arbre depuis la personne actuelle</translation>
+    </message>
+    <message>
+      <source>family tree from top</source>
+      <translation>arbre depuis le haut</translation>
+    </message>
+    <message>
+      <source>position</source>
+      <translation>position</translation>
+    </message>
+    <message>
+      <source>triangle</source>
+      <translation>triangle</translation>
+    </message>
+  </context>
+</TS>
