@@ -1,0 +1,54 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QToolBar>
+
+#include "MainWindowFixture.h"
+#include "RecordingSink.h"
+#include "platform/Translate.h"
+
+using namespace tovel;
+
+namespace {
+
+class TranslationTest : public tovel::test::MainWindowFixture<tovel::test::RecordingSink> {
+protected:
+    void TearDown() override {
+        MainWindowFixture::TearDown();
+        loadTranslations("en");
+    }
+    QString menuTitle(const char* name) { return window_->findChild<QMenu*>(name)->title(); }
+};
+
+TEST_F(TranslationTest, TheMainWindowInEachLanguage) {
+    struct Case {
+        const char* setting;
+        const char* loaded;
+        const char* file;
+        const char* openTip;
+        const char* familyTree;
+        const char* qtCancel;  // Qt's own dialogs
+    } cases[] = {
+        {"en", "en", "&File", "Open a gedcom file", "Family Tree", "Cancel"},
+        {"de", "de", "&Datei", "Eine GEDCOM-Datei öffnen", "Stammbaum", "Abbrechen"},
+        {"fr", "fr", "&Fichier", "Ouvrir un fichier GEDCOM", "Arbre généalogique", "Annuler"},
+        // A language the program lacks falls back to English.
+        {"xx", "en", "&File", "Open a gedcom file", "Family Tree", "Cancel"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(loadTranslations(c.setting), c.loaded) << c.setting;
+        start("");
+        EXPECT_EQ(menuTitle("mnuFile"), QString::fromUtf8(c.file)) << c.setting;
+        auto* open = window_->findChild<QAction*>("Open");
+        EXPECT_EQ(open->toolTip(), QString::fromUtf8(c.openTip)) << c.setting;
+        EXPECT_EQ(window_->findChild<QLabel*>("Label1")->text(), QString::fromUtf8(c.familyTree)) << c.setting;
+        EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QString::fromUtf8(c.qtCancel)) << c.setting;
+        // The object names, which the tests and the tools go by, stay English.
+        EXPECT_EQ(open->objectName(), "Open");
+    }
+}
+
+}  // namespace
