@@ -52,12 +52,48 @@
       <translation>Ahnentafel-Nummern</translation>
     </message>
     <message>
+      <source>All births and places</source>
+      <translation>Alle Geburten und Orte</translation>
+    </message>
+    <message>
+      <source>All deaths and places</source>
+      <translation>Alle Sterbefälle und Orte</translation>
+    </message>
+    <message>
+      <source>All families</source>
+      <translation>Alle Familien</translation>
+    </message>
+    <message>
+      <source>All individuals</source>
+      <translation>Alle Personen</translation>
+    </message>
+    <message>
+      <source>All marriages and places</source>
+      <translation>Alle Heiraten und Orte</translation>
+    </message>
+    <message>
+      <source>All notes</source>
+      <translation>Alle Notizen</translation>
+    </message>
+    <message>
+      <source>All occupations</source>
+      <translation>Alle Berufe</translation>
+    </message>
+    <message>
+      <source>All sources</source>
+      <translation>Alle Quellen</translation>
+    </message>
+    <message>
       <source>Autoload:</source>
       <translation>Beim Start laden:</translation>
     </message>
     <message>
       <source>Background colour</source>
       <translation>Hintergrundfarbe</translation>
+    </message>
+    <message>
+      <source>Birth and place</source>
+      <translation>Geburt und Ort</translation>
     </message>
     <message>
       <source>Browse</source>
@@ -116,6 +152,10 @@
       <translation>Daten</translation>
     </message>
     <message>
+      <source>Deaths</source>
+      <translation>Sterbefälle</translation>
+    </message>
+    <message>
       <source>Descendent mark (+)</source>
       <translation>Nachkommenzeichen (+)</translation>
     </message>
@@ -150,6 +190,10 @@
     <message>
       <source>Families with twins</source>
       <translation>Familien mit Zwillingen</translation>
+    </message>
+    <message>
+      <source>Family</source>
+      <translation>Familie</translation>
     </message>
     <message>
       <source>Family Tree</source>
@@ -248,6 +292,10 @@
       <translation>Wie soll das Bild gedruckt werden?</translation>
     </message>
     <message>
+      <source>Individual</source>
+      <translation>Person</translation>
+    </message>
+    <message>
       <source>John Smith</source>
       <translation>Hans Müller</translation>
     </message>
@@ -304,6 +352,10 @@
       <translation>Geprüfte markieren</translation>
     </message>
     <message>
+      <source>Marriage and place</source>
+      <translation>Heirat und Ort</translation>
+    </message>
+    <message>
       <source>Medium</source>
       <translation>Mittel</translation>
     </message>
@@ -328,8 +380,20 @@
       <translation>Normal</translation>
     </message>
     <message>
+      <source>Notes</source>
+      <translation>Notizen</translation>
+    </message>
+    <message>
+      <source>Number</source>
+      <translation>Nummer</translation>
+    </message>
+    <message>
       <source>OK</source>
       <translation>OK</translation>
+    </message>
+    <message>
+      <source>Occupation</source>
+      <translation>Beruf</translation>
     </message>
     <message>
       <source>Oldest person at death</source>
@@ -450,6 +514,10 @@
     <message>
       <source>Smith, John</source>
       <translation>Müller, Hans</translation>
+    </message>
+    <message>
+      <source>Source</source>
+      <translation>Quelle</translation>
     </message>
     <message>
       <source>Stop at the limits of older versions</source>

@@ -52,12 +52,48 @@
       <translation>Numéros Sosa</translation>
     </message>
     <message>
+      <source>All births and places</source>
+      <translation>Toutes les naissances et lieux</translation>
+    </message>
+    <message>
+      <source>All deaths and places</source>
+      <translation>Tous les décès et lieux</translation>
+    </message>
+    <message>
+      <source>All families</source>
+      <translation>Toutes les familles</translation>
+    </message>
+    <message>
+      <source>All individuals</source>
+      <translation>Toutes les personnes</translation>
+    </message>
+    <message>
+      <source>All marriages and places</source>
+      <translation>Tous les mariages et lieux</translation>
+    </message>
+    <message>
+      <source>All notes</source>
+      <translation>Toutes les notes</translation>
+    </message>
+    <message>
+      <source>All occupations</source>
+      <translation>Toutes les professions</translation>
+    </message>
+    <message>
+      <source>All sources</source>
+      <translation>Toutes les sources</translation>
+    </message>
+    <message>
       <source>Autoload:</source>
       <translation>Charger au démarrage :</translation>
     </message>
     <message>
       <source>Background colour</source>
       <translation>Couleur de fond</translation>
+    </message>
+    <message>
+      <source>Birth and place</source>
+      <translation>Naissance et lieu</translation>
     </message>
     <message>
       <source>Browse</source>
@@ -116,6 +152,10 @@
       <translation>Dates</translation>
     </message>
     <message>
+      <source>Deaths</source>
+      <translation>Décès</translation>
+    </message>
+    <message>
       <source>Descendent mark (+)</source>
       <translation>Marque de descendance (+)</translation>
     </message>
@@ -150,6 +190,10 @@
     <message>
       <source>Families with twins</source>
       <translation>Familles avec jumeaux</translation>
+    </message>
+    <message>
+      <source>Family</source>
+      <translation>Famille</translation>
     </message>
     <message>
       <source>Family Tree</source>
@@ -248,6 +292,10 @@
       <translation>Comment imprimer l’image ?</translation>
     </message>
     <message>
+      <source>Individual</source>
+      <translation>Personne</translation>
+    </message>
+    <message>
       <source>John Smith</source>
       <translation>Jean Dupont</translation>
     </message>
@@ -304,6 +352,10 @@
       <translation>Marquer les cochés</translation>
     </message>
     <message>
+      <source>Marriage and place</source>
+      <translation>Mariage et lieu</translation>
+    </message>
+    <message>
       <source>Medium</source>
       <translation>Moyenne</translation>
     </message>
@@ -328,8 +380,20 @@
       <translation>Normal</translation>
     </message>
     <message>
+      <source>Notes</source>
+      <translation>Notes</translation>
+    </message>
+    <message>
+      <source>Number</source>
+      <translation>Numéro</translation>
+    </message>
+    <message>
       <source>OK</source>
       <translation>OK</translation>
+    </message>
+    <message>
+      <source>Occupation</source>
+      <translation>Profession</translation>
     </message>
     <message>
       <source>Oldest person at death</source>
@@ -450,6 +514,10 @@
     <message>
       <source>Smith, John</source>
       <translation>Dupont, Jean</translation>
+    </message>
+    <message>
+      <source>Source</source>
+      <translation>Source</translation>
     </message>
     <message>
       <source>Stop at the limits of older versions</source>

@@ -9,6 +9,7 @@
 #include "dates/Ages.h"
 #include "dates/NameDisplay.h"
 #include "records/TextValue.h"
+#include "records/Tr.h"
 
 namespace tovel {
 
@@ -32,38 +33,44 @@ struct ListKind {
 };
 
 constexpr ListKind kListKinds[] = {
-    {BrowserView::AllIndividuals, "All individuals", "Individual", &RecordStore::IndividualCount,
+    {BrowserView::AllIndividuals, TOVEL_TR("Tovel", "All individuals"), TOVEL_TR("Tovel", "Individual"),
+     &RecordStore::IndividualCount,
      [](const Browser::Names& name, const RecordStore& s, int32_t i) {
          return name(s.ind(i).name, npAllGiven | npSurname);
      },
      RowClick::Open, RecordKind::Individual, 1},
-    {BrowserView::AllFamilies, "All families", "Family", &RecordStore::FamilyCount,
+    {BrowserView::AllFamilies, TOVEL_TR("Tovel", "All families"), TOVEL_TR("Tovel", "Family"),
+     &RecordStore::FamilyCount,
      [](const Browser::Names& name, const RecordStore& s, int32_t i) {
          const FamilyRecord& f = s.fam(i);
          return name(s.ind(f.husbandIndex).name, npFirstGiven | npSurname) + " & " +
                 name(s.ind(f.wifeIndex).name, npFirstGiven | npSurname);
      },
      RowClick::Open, RecordKind::Family, 1},
-    {BrowserView::AllSources, "All sources", "Source", &RecordStore::SourceCount,
+    {BrowserView::AllSources, TOVEL_TR("Tovel", "All sources"), TOVEL_TR("Tovel", "Source"), &RecordStore::SourceCount,
      [](const Browser::Names&, const RecordStore& s, int32_t i) { return std::string(s.sou(i).title); }, RowClick::Open,
      RecordKind::Source, 0},
-    {BrowserView::AllNotes, "All notes", "Notes", &RecordStore::NoteCount,
+    {BrowserView::AllNotes, TOVEL_TR("Tovel", "All notes"), TOVEL_TR("Tovel", "Notes"), &RecordStore::NoteCount,
      [](const Browser::Names&, const RecordStore& s, int32_t i) { return std::string(s.note(i).text); },
      RowClick::ListedNote, std::nullopt, 0},
-    {BrowserView::AllOccupations, "All occupations", "Occupation", &RecordStore::IndividualCount,
+    {BrowserView::AllOccupations, TOVEL_TR("Tovel", "All occupations"), TOVEL_TR("Tovel", "Occupation"),
+     &RecordStore::IndividualCount,
      [](const Browser::Names&, const RecordStore& s, int32_t i) { return std::string(s.ind(i).occupation); },
      RowClick::Open, RecordKind::Individual, 1},
-    {BrowserView::AllBirths, "All births and places", "Birth and place", &RecordStore::IndividualCount,
+    {BrowserView::AllBirths, TOVEL_TR("Tovel", "All births and places"), TOVEL_TR("Tovel", "Birth and place"),
+     &RecordStore::IndividualCount,
      [](const Browser::Names&, const RecordStore& s, int32_t i) {
          return joinDateAndPlace(s.ind(i).birthDate, s.ind(i).birthPlace);
      },
      RowClick::Open, RecordKind::Individual, 1},
-    {BrowserView::AllDeaths, "All deaths and places", "Deaths", &RecordStore::IndividualCount,
+    {BrowserView::AllDeaths, TOVEL_TR("Tovel", "All deaths and places"), TOVEL_TR("Tovel", "Deaths"),
+     &RecordStore::IndividualCount,
      [](const Browser::Names&, const RecordStore& s, int32_t i) {
          return joinDateAndPlace(s.ind(i).deathDate, s.ind(i).deathPlace);
      },
      RowClick::Open, RecordKind::Individual, 1},
-    {BrowserView::AllMarriages, "All marriages and places", "Marriage and place", &RecordStore::FamilyCount,
+    {BrowserView::AllMarriages, TOVEL_TR("Tovel", "All marriages and places"), TOVEL_TR("Tovel", "Marriage and place"),
+     &RecordStore::FamilyCount,
      [](const Browser::Names&, const RecordStore& s, int32_t i) {
          return joinDateAndPlace(s.fam(i).marriageDate, s.fam(i).marriagePlace);
      },
@@ -252,7 +259,7 @@ std::string Browser::cell(int32_t r, int32_t c) const {
         return {};
     }
     switch (column) {
-        case GridColumn::Label: return r == 0 ? "Number" : plainNumber(r);
+        case GridColumn::Label: return r == 0 ? TOVEL_TR("Tovel", "Number") : plainNumber(r);
         case GridColumn::Text: {
             if (r == 0) return listHeader_;
             const ListKind* k = findListKind(listView_);

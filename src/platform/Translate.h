@@ -17,14 +17,12 @@ inline QString tx(const char* text) { return QCoreApplication::translate(kTrCont
 inline QString tx(const std::string& text) { return tx(text.c_str()); }
 inline QString tx(std::string_view text) { return tx(std::string(text)); }
 
-// The languages the Options dialog offers, the system's first: the setting's
-// value and the name the language has in itself.
-struct LanguageChoice {
-    const char* code;
-    const char* name;
-};
-inline constexpr LanguageChoice kLanguages[] = {
-    {"", "System"}, {"en", "English"}, {"de", "Deutsch"}, {"fr", "Français"}};
+// A text of the core that may be a fixed one (a heading) or may hold the
+// file's own words: its translation when it has one, else as shown.
+inline QString translatedOr(const std::string& text, const QString& shown) {
+    const QString translated = tx(text);
+    return translated != QString::fromUtf8(text) ? translated : shown;
+}
 
 // Loads the program's and Qt's own translations for the given setting ("" the
 // user's locale, "en" none) and installs them on the application, replacing

@@ -19,6 +19,7 @@
 
 #include "platform/KeyEvents.h"
 #include "platform/StoredText.h"
+#include "platform/Translate.h"
 #include "platform/ui/Toolbars.h"
 #include "platform/ui/WindowMetrics.h"
 
@@ -99,8 +100,8 @@ public:
     QVariant headerData(int section, Qt::Orientation o, int role) const override {
         if (role == Qt::TextAlignmentRole) return static_cast<int>(kLeftTop);
         if (role != Qt::DisplayRole) return {};
-        if (o == Qt::Horizontal) return section < kGridColumnCount && rowCount() > 0 ? cell(0, section) : QVariant();
-        return section < rowCount() ? cell(section, kGridLabelColumn) : QVariant();
+        if (o == Qt::Horizontal) return section < kGridColumnCount && rowCount() > 0 ? heading(0, section) : QVariant();
+        return section < rowCount() ? heading(section, kGridLabelColumn) : QVariant();
     }
 
     // Pages show each value whole, over as many lines as it takes.
@@ -112,6 +113,9 @@ public:
 
 private:
     QVariant cell(int row, int column) const { return storedText(browser_.cell(row, column), characterSet_); }
+    QVariant heading(int row, int column) const {
+        return translatedOr(browser_.cell(row, column), cell(row, column).toString());
+    }
     const Browser& browser_;
     const std::string& characterSet_;
     bool wholeText_ = false;
@@ -311,7 +315,7 @@ void frmList::showGrid() {
     grid1_->setRowHidden(0, true);
     for (int c = 0; c < kGridColumnCount; ++c)
         grid1_->setColumnHidden(c, kGridColumns[static_cast<size_t>(c)].place != ColumnPlace::Shown);
-    setWindowTitle(storedText(browser_->caption(), state_.store.CharacterSet));
+    setWindowTitle(translatedOr(browser_->caption(), storedText(browser_->caption(), state_.store.CharacterSet)));
     if (corner_) corner_->update();
     fitColumns();
     fitRows();
