@@ -94,7 +94,7 @@ int main(int argc, char** argv) {
             const bool cr = !line.empty() && line.back() == '\r';
             if (cr) line.pop_back();
             // A line with no translation keeps its bytes, whatever their encoding.
-            const QString translated = tx(line);
+            const QString translated = translatedLine(QString::fromUtf8(line));
             shown += translated != QString::fromUtf8(line) ? translated.toStdString() : line;
             if (cr) shown += '\r';
             if (!last) shown += '\n';

@@ -4,6 +4,14 @@
   <context>
     <name>Tovel</name>
     <message>
+      <source> Generations up </source>
+      <translation> Generationen hinauf </translation>
+    </message>
+    <message>
+      <source> down </source>
+      <translation> hinab </translation>
+    </message>
+    <message>
       <source>&amp;Cancel</source>
       <translation>&amp;Abbrechen</translation>
     </message>
@@ -48,6 +56,10 @@
       <translation>Über</translation>
     </message>
     <message>
+      <source>Age </source>
+      <translation>Alter </translation>
+    </message>
+    <message>
       <source>Ahnentafel numbers</source>
       <translation>Ahnentafel-Nummern</translation>
     </message>
@@ -84,6 +96,10 @@
       <translation>Alle Quellen</translation>
     </message>
     <message>
+      <source>Author</source>
+      <translation>Autor</translation>
+    </message>
+    <message>
       <source>Autoload:</source>
       <translation>Beim Start laden:</translation>
     </message>
@@ -92,8 +108,20 @@
       <translation>Hintergrundfarbe</translation>
     </message>
     <message>
+      <source>Basic Statistics</source>
+      <translation>Grundstatistik</translation>
+    </message>
+    <message>
       <source>Birth and place</source>
       <translation>Geburt und Ort</translation>
+    </message>
+    <message>
+      <source>Birth date</source>
+      <translation>Geburtsdatum</translation>
+    </message>
+    <message>
+      <source>Birth place</source>
+      <translation>Geburtsort</translation>
     </message>
     <message>
       <source>Browse</source>
@@ -124,6 +152,14 @@
       <translation>Diagramme</translation>
     </message>
     <message>
+      <source>Child Naming</source>
+      <translation>Kindernamen</translation>
+    </message>
+    <message>
+      <source>Children /family Chart</source>
+      <translation>Kinder je Familie</translation>
+    </message>
+    <message>
       <source>Choose the file opened at start</source>
       <translation>Die beim Start geöffnete Datei wählen</translation>
     </message>
@@ -136,8 +172,20 @@
       <translation>Dieses Fenster schließen</translation>
     </message>
     <message>
+      <source>Copy the selected text to the clipboard</source>
+      <translation>Den markierten Text in die Zwischenablage kopieren</translation>
+    </message>
+    <message>
+      <source>Copy to clipboard</source>
+      <translation>In die Zwischenablage kopieren</translation>
+    </message>
+    <message>
       <source>Count descendents</source>
       <translation>Nachkommen zählen</translation>
+    </message>
+    <message>
+      <source>Create HTML</source>
+      <translation>HTML erstellen</translation>
     </message>
     <message>
       <source>Create HTML (tovel.htm)</source>
@@ -152,12 +200,32 @@
       <translation>Daten</translation>
     </message>
     <message>
+      <source>Death date</source>
+      <translation>Sterbedatum</translation>
+    </message>
+    <message>
       <source>Deaths</source>
       <translation>Sterbefälle</translation>
     </message>
     <message>
       <source>Descendent mark (+)</source>
       <translation>Nachkommenzeichen (+)</translation>
+    </message>
+    <message>
+      <source>Details</source>
+      <translation>Angaben</translation>
+    </message>
+    <message>
+      <source>Divorce?</source>
+      <translation>Geschieden?</translation>
+    </message>
+    <message>
+      <source>Draw charts of the individual</source>
+      <translation>Diagramme dieser Person zeichnen</translation>
+    </message>
+    <message>
+      <source>Draw charts of the top person</source>
+      <translation>Diagramme der obersten Person zeichnen</translation>
     </message>
     <message>
       <source>E&amp;xit</source>
@@ -168,8 +236,16 @@
       <translation>Früheste Geburt</translation>
     </message>
     <message>
+      <source>Edit</source>
+      <translation>Bearbeiten</translation>
+    </message>
+    <message>
       <source>Exit</source>
       <translation>Beenden</translation>
+    </message>
+    <message>
+      <source>Export picture</source>
+      <translation>Bild exportieren</translation>
     </message>
     <message>
       <source>Export picture...</source>
@@ -264,12 +340,20 @@
       <translation>Schriften:</translation>
     </message>
     <message>
+      <source>Gedcom Integrity</source>
+      <translation>GEDCOM-Stimmigkeit</translation>
+    </message>
+    <message>
       <source>Gedcom version</source>
       <translation>GEDCOM-Version</translation>
     </message>
     <message>
       <source>General</source>
       <translation>Allgemein</translation>
+    </message>
+    <message>
+      <source>Given Names</source>
+      <translation>Vornamen</translation>
     </message>
     <message>
       <source>Go</source>
@@ -292,12 +376,24 @@
       <translation>Wie soll das Bild gedruckt werden?</translation>
     </message>
     <message>
+      <source>Husband</source>
+      <translation>Ehemann</translation>
+    </message>
+    <message>
       <source>Individual</source>
       <translation>Person</translation>
     </message>
     <message>
+      <source>Item</source>
+      <translation>Eintrag</translation>
+    </message>
+    <message>
       <source>John Smith</source>
       <translation>Hans Müller</translation>
+    </message>
+    <message>
+      <source>Keep this screen on top all the time</source>
+      <translation>Dieses Fenster immer im Vordergrund halten</translation>
     </message>
     <message>
       <source>Keeps this screen on top all the time</source>
@@ -352,6 +448,14 @@
       <translation>Geprüfte markieren</translation>
     </message>
     <message>
+      <source>Marr. date</source>
+      <translation>Heiratsdatum</translation>
+    </message>
+    <message>
+      <source>Marr. place</source>
+      <translation>Heiratsort</translation>
+    </message>
+    <message>
       <source>Marriage and place</source>
       <translation>Heirat und Ort</translation>
     </message>
@@ -368,6 +472,14 @@
       <translation>Weitere Statistiken</translation>
     </message>
     <message>
+      <source>Name</source>
+      <translation>Name</translation>
+    </message>
+    <message>
+      <source>Names</source>
+      <translation>Namen</translation>
+    </message>
+    <message>
       <source>Next spouse</source>
       <translation>Nächster Ehepartner</translation>
     </message>
@@ -376,8 +488,28 @@
       <translation>Ohne Ehepartner</translation>
     </message>
     <message>
+      <source>No.</source>
+      <translation>Nr.</translation>
+    </message>
+    <message>
+      <source>No. families</source>
+      <translation>Anzahl Familien</translation>
+    </message>
+    <message>
+      <source>No. individuals</source>
+      <translation>Anzahl Personen</translation>
+    </message>
+    <message>
+      <source>No. of different surnames</source>
+      <translation>Anzahl verschiedener Nachnamen</translation>
+    </message>
+    <message>
       <source>Normal</source>
       <translation>Normal</translation>
+    </message>
+    <message>
+      <source>Note</source>
+      <translation>Notiz</translation>
     </message>
     <message>
       <source>Notes</source>
@@ -390,6 +522,10 @@
     <message>
       <source>OK</source>
       <translation>OK</translation>
+    </message>
+    <message>
+      <source>Occ</source>
+      <translation>Beruf</translation>
     </message>
     <message>
       <source>Occupation</source>
@@ -424,6 +560,10 @@
       <translation>Einstellungen</translation>
     </message>
     <message>
+      <source>PNG image (*.png);;SVG drawing (*.svg);;PDF document (*.pdf)</source>
+      <translation>PNG-Bild (*.png);;SVG-Zeichnung (*.svg);;PDF-Dokument (*.pdf)</translation>
+    </message>
+    <message>
       <source>People who married more than N times</source>
       <translation>Personen, die mehr als N-mal heirateten</translation>
     </message>
@@ -440,6 +580,10 @@
       <translation>Drucken</translation>
     </message>
     <message>
+      <source>Publ</source>
+      <translation>Verlag</translation>
+    </message>
+    <message>
       <source>Quick start</source>
       <translation>Schnellstart</translation>
     </message>
@@ -452,8 +596,20 @@
       <translation>Die ganze Datei lesen</translation>
     </message>
     <message>
+      <source>SVG drawing (*.svg);;PDF document (*.pdf)</source>
+      <translation>SVG-Zeichnung (*.svg);;PDF-Dokument (*.pdf)</translation>
+    </message>
+    <message>
       <source>Save view</source>
       <translation>Ansicht speichern</translation>
+    </message>
+    <message>
+      <source>Select All</source>
+      <translation>Alles auswählen</translation>
+    </message>
+    <message>
+      <source>Select all</source>
+      <translation>Alles auswählen</translation>
     </message>
     <message>
       <source>Set as root of the tree</source>
@@ -466,6 +622,10 @@
     <message>
       <source>Setting options</source>
       <translation>Einstellungen vornehmen</translation>
+    </message>
+    <message>
+      <source>Sex</source>
+      <translation>Geschlecht</translation>
     </message>
     <message>
       <source>Show</source>
@@ -520,6 +680,10 @@
       <translation>Quelle</translation>
     </message>
     <message>
+      <source>Statistics</source>
+      <translation>Statistik</translation>
+    </message>
+    <message>
       <source>Stop at the limits of older versions</source>
       <translation>An den Grenzen älterer Versionen anhalten</translation>
     </message>
@@ -532,12 +696,20 @@
       <translation>Nachname</translation>
     </message>
     <message>
+      <source>Surnames</source>
+      <translation>Nachnamen</translation>
+    </message>
+    <message>
       <source>System</source>
       <translation>System</translation>
     </message>
     <message>
       <source>The number of the current individual</source>
       <translation>Die Nummer der aktuellen Person</translation>
+    </message>
+    <message>
+      <source>Title</source>
+      <translation>Titel</translation>
     </message>
     <message>
       <source>Top</source>
@@ -556,8 +728,16 @@
       <translation>Ansicht</translation>
     </message>
     <message>
+      <source>Web page (*.htm *.html)</source>
+      <translation>Webseite (*.htm *.html)</translation>
+    </message>
+    <message>
       <source>White paper on screen</source>
       <translation>Weißes Papier am Bildschirm</translation>
+    </message>
+    <message>
+      <source>Wife</source>
+      <translation>Ehefrau</translation>
     </message>
     <message>
       <source>Youngest person at death</source>
@@ -604,12 +784,20 @@
       <translation>Darstellung</translation>
     </message>
     <message>
+      <source>ave. children /fam</source>
+      <translation>Kinder je Familie im Mittel</translation>
+    </message>
+    <message>
       <source>current family</source>
       <translation>aktuelle Familie</translation>
     </message>
     <message>
       <source>current individual</source>
       <translation>aktuelle Person</translation>
+    </message>
+    <message>
+      <source>divorces</source>
+      <translation>Scheidungen</translation>
     </message>
     <message>
       <source>family tree from current</source>
@@ -620,12 +808,24 @@
       <translation>Stammbaum von oben</translation>
     </message>
     <message>
+      <source>females</source>
+      <translation>Frauen</translation>
+    </message>
+    <message>
+      <source>males</source>
+      <translation>Männer</translation>
+    </message>
+    <message>
       <source>position</source>
       <translation>Stellung</translation>
     </message>
     <message>
       <source>triangle</source>
       <translation>Dreieck</translation>
+    </message>
+    <message>
+      <source>unknown sex</source>
+      <translation>Geschlecht unbekannt</translation>
     </message>
   </context>
 </TS>

@@ -4,6 +4,14 @@
   <context>
     <name>Tovel</name>
     <message>
+      <source> Generations up </source>
+      <translation> Générations vers le haut </translation>
+    </message>
+    <message>
+      <source> down </source>
+      <translation> vers le bas </translation>
+    </message>
+    <message>
       <source>&amp;Cancel</source>
       <translation>&amp;Annuler</translation>
     </message>
@@ -48,6 +56,10 @@
       <translation>À propos</translation>
     </message>
     <message>
+      <source>Age </source>
+      <translation>Âge </translation>
+    </message>
+    <message>
       <source>Ahnentafel numbers</source>
       <translation>Numéros Sosa</translation>
     </message>
@@ -84,6 +96,10 @@
       <translation>Toutes les sources</translation>
     </message>
     <message>
+      <source>Author</source>
+      <translation>Auteur</translation>
+    </message>
+    <message>
       <source>Autoload:</source>
       <translation>Charger au démarrage :</translation>
     </message>
@@ -92,8 +108,20 @@
       <translation>Couleur de fond</translation>
     </message>
     <message>
+      <source>Basic Statistics</source>
+      <translation>Statistiques de base</translation>
+    </message>
+    <message>
       <source>Birth and place</source>
       <translation>Naissance et lieu</translation>
+    </message>
+    <message>
+      <source>Birth date</source>
+      <translation>Date de naissance</translation>
+    </message>
+    <message>
+      <source>Birth place</source>
+      <translation>Lieu de naissance</translation>
     </message>
     <message>
       <source>Browse</source>
@@ -124,6 +152,14 @@
       <translation>Diagrammes</translation>
     </message>
     <message>
+      <source>Child Naming</source>
+      <translation>Prénoms des enfants</translation>
+    </message>
+    <message>
+      <source>Children /family Chart</source>
+      <translation>Enfants par famille</translation>
+    </message>
+    <message>
       <source>Choose the file opened at start</source>
       <translation>Choisir le fichier ouvert au démarrage</translation>
     </message>
@@ -136,8 +172,20 @@
       <translation>Fermer cette fenêtre</translation>
     </message>
     <message>
+      <source>Copy the selected text to the clipboard</source>
+      <translation>Copier le texte sélectionné dans le presse-papiers</translation>
+    </message>
+    <message>
+      <source>Copy to clipboard</source>
+      <translation>Copier dans le presse-papiers</translation>
+    </message>
+    <message>
       <source>Count descendents</source>
       <translation>Compter les descendants</translation>
+    </message>
+    <message>
+      <source>Create HTML</source>
+      <translation>Créer le HTML</translation>
     </message>
     <message>
       <source>Create HTML (tovel.htm)</source>
@@ -152,12 +200,32 @@
       <translation>Dates</translation>
     </message>
     <message>
+      <source>Death date</source>
+      <translation>Date de décès</translation>
+    </message>
+    <message>
       <source>Deaths</source>
       <translation>Décès</translation>
     </message>
     <message>
       <source>Descendent mark (+)</source>
       <translation>Marque de descendance (+)</translation>
+    </message>
+    <message>
+      <source>Details</source>
+      <translation>Détails</translation>
+    </message>
+    <message>
+      <source>Divorce?</source>
+      <translation>Divorce ?</translation>
+    </message>
+    <message>
+      <source>Draw charts of the individual</source>
+      <translation>Dessiner les diagrammes de la personne</translation>
+    </message>
+    <message>
+      <source>Draw charts of the top person</source>
+      <translation>Dessiner les diagrammes de la personne du haut</translation>
     </message>
     <message>
       <source>E&amp;xit</source>
@@ -168,8 +236,16 @@
       <translation>Naissance la plus ancienne</translation>
     </message>
     <message>
+      <source>Edit</source>
+      <translation>Édition</translation>
+    </message>
+    <message>
       <source>Exit</source>
       <translation>Quitter</translation>
+    </message>
+    <message>
+      <source>Export picture</source>
+      <translation>Exporter l’image</translation>
     </message>
     <message>
       <source>Export picture...</source>
@@ -264,12 +340,20 @@
       <translation>Polices :</translation>
     </message>
     <message>
+      <source>Gedcom Integrity</source>
+      <translation>Intégrité GEDCOM</translation>
+    </message>
+    <message>
       <source>Gedcom version</source>
       <translation>Version GEDCOM</translation>
     </message>
     <message>
       <source>General</source>
       <translation>Général</translation>
+    </message>
+    <message>
+      <source>Given Names</source>
+      <translation>Prénoms</translation>
     </message>
     <message>
       <source>Go</source>
@@ -292,12 +376,24 @@
       <translation>Comment imprimer l’image ?</translation>
     </message>
     <message>
+      <source>Husband</source>
+      <translation>Mari</translation>
+    </message>
+    <message>
       <source>Individual</source>
       <translation>Personne</translation>
     </message>
     <message>
+      <source>Item</source>
+      <translation>Élément</translation>
+    </message>
+    <message>
       <source>John Smith</source>
       <translation>Jean Dupont</translation>
+    </message>
+    <message>
+      <source>Keep this screen on top all the time</source>
+      <translation>Garder cette fenêtre toujours au premier plan</translation>
     </message>
     <message>
       <source>Keeps this screen on top all the time</source>
@@ -352,6 +448,14 @@
       <translation>Marquer les cochés</translation>
     </message>
     <message>
+      <source>Marr. date</source>
+      <translation>Date du mariage</translation>
+    </message>
+    <message>
+      <source>Marr. place</source>
+      <translation>Lieu du mariage</translation>
+    </message>
+    <message>
       <source>Marriage and place</source>
       <translation>Mariage et lieu</translation>
     </message>
@@ -368,6 +472,14 @@
       <translation>Autres statistiques</translation>
     </message>
     <message>
+      <source>Name</source>
+      <translation>Nom</translation>
+    </message>
+    <message>
+      <source>Names</source>
+      <translation>Noms</translation>
+    </message>
+    <message>
       <source>Next spouse</source>
       <translation>Conjoint suivant</translation>
     </message>
@@ -376,8 +488,28 @@
       <translation>Sans conjoint</translation>
     </message>
     <message>
+      <source>No.</source>
+      <translation>N°</translation>
+    </message>
+    <message>
+      <source>No. families</source>
+      <translation>Nombre de familles</translation>
+    </message>
+    <message>
+      <source>No. individuals</source>
+      <translation>Nombre de personnes</translation>
+    </message>
+    <message>
+      <source>No. of different surnames</source>
+      <translation>Nombre de noms différents</translation>
+    </message>
+    <message>
       <source>Normal</source>
       <translation>Normal</translation>
+    </message>
+    <message>
+      <source>Note</source>
+      <translation>Note</translation>
     </message>
     <message>
       <source>Notes</source>
@@ -390,6 +522,10 @@
     <message>
       <source>OK</source>
       <translation>OK</translation>
+    </message>
+    <message>
+      <source>Occ</source>
+      <translation>Prof.</translation>
     </message>
     <message>
       <source>Occupation</source>
@@ -424,6 +560,10 @@
       <translation>Options</translation>
     </message>
     <message>
+      <source>PNG image (*.png);;SVG drawing (*.svg);;PDF document (*.pdf)</source>
+      <translation>Image PNG (*.png);;Dessin SVG (*.svg);;Document PDF (*.pdf)</translation>
+    </message>
+    <message>
       <source>People who married more than N times</source>
       <translation>Personnes mariées plus de N fois</translation>
     </message>
@@ -440,6 +580,10 @@
       <translation>Imprimer</translation>
     </message>
     <message>
+      <source>Publ</source>
+      <translation>Éd.</translation>
+    </message>
+    <message>
       <source>Quick start</source>
       <translation>Démarrage rapide</translation>
     </message>
@@ -452,8 +596,20 @@
       <translation>Lire tout le fichier</translation>
     </message>
     <message>
+      <source>SVG drawing (*.svg);;PDF document (*.pdf)</source>
+      <translation>Dessin SVG (*.svg);;Document PDF (*.pdf)</translation>
+    </message>
+    <message>
       <source>Save view</source>
       <translation>Enregistrer la vue</translation>
+    </message>
+    <message>
+      <source>Select All</source>
+      <translation>Tout sélectionner</translation>
+    </message>
+    <message>
+      <source>Select all</source>
+      <translation>Tout sélectionner</translation>
     </message>
     <message>
       <source>Set as root of the tree</source>
@@ -466,6 +622,10 @@
     <message>
       <source>Setting options</source>
       <translation>Régler les options</translation>
+    </message>
+    <message>
+      <source>Sex</source>
+      <translation>Sexe</translation>
     </message>
     <message>
       <source>Show</source>
@@ -520,6 +680,10 @@
       <translation>Source</translation>
     </message>
     <message>
+      <source>Statistics</source>
+      <translation>Statistiques</translation>
+    </message>
+    <message>
       <source>Stop at the limits of older versions</source>
       <translation>S’arrêter aux limites des anciennes versions</translation>
     </message>
@@ -532,12 +696,20 @@
       <translation>Nom</translation>
     </message>
     <message>
+      <source>Surnames</source>
+      <translation>Noms de famille</translation>
+    </message>
+    <message>
       <source>System</source>
       <translation>Système</translation>
     </message>
     <message>
       <source>The number of the current individual</source>
       <translation>Le numéro de la personne actuelle</translation>
+    </message>
+    <message>
+      <source>Title</source>
+      <translation>Titre</translation>
     </message>
     <message>
       <source>Top</source>
@@ -556,8 +728,16 @@
       <translation>Affichage</translation>
     </message>
     <message>
+      <source>Web page (*.htm *.html)</source>
+      <translation>Page web (*.htm *.html)</translation>
+    </message>
+    <message>
       <source>White paper on screen</source>
       <translation>Papier blanc à l’écran</translation>
+    </message>
+    <message>
+      <source>Wife</source>
+      <translation>Épouse</translation>
     </message>
     <message>
       <source>Youngest person at death</source>
@@ -604,12 +784,20 @@
       <translation>apparence</translation>
     </message>
     <message>
+      <source>ave. children /fam</source>
+      <translation>enfants par famille en moyenne</translation>
+    </message>
+    <message>
       <source>current family</source>
       <translation>famille actuelle</translation>
     </message>
     <message>
       <source>current individual</source>
       <translation>personne actuelle</translation>
+    </message>
+    <message>
+      <source>divorces</source>
+      <translation>divorces</translation>
     </message>
     <message>
       <source>family tree from current</source>
@@ -620,12 +808,24 @@
       <translation>arbre depuis le haut</translation>
     </message>
     <message>
+      <source>females</source>
+      <translation>femmes</translation>
+    </message>
+    <message>
+      <source>males</source>
+      <translation>hommes</translation>
+    </message>
+    <message>
       <source>position</source>
       <translation>position</translation>
     </message>
     <message>
       <source>triangle</source>
       <translation>triangle</translation>
+    </message>
+    <message>
+      <source>unknown sex</source>
+      <translation>sexe inconnu</translation>
     </message>
   </context>
 </TS>

@@ -317,14 +317,14 @@ void Browser::gridLoadInd() {
         rows_.push_back(
             {std::move(label), f == 0 && noneShownEmpty ? std::string() : signPlaceNumber(f), RowClick::Open, link});
     };
-    value("Item", "Details");
-    value("No.", signPlaceNumber(i));
-    value("Name", name(ind.name, npAllGiven | npSurname));
-    value("Sex", ind.sex);
-    value("Occ", ind.occupation);
-    value("Birth date", ind.birthDate);
-    value("Birth place", ind.birthPlace);
-    value("Death date", ind.deathDate);
+    value(TOVEL_TR("Tovel", "Item"), TOVEL_TR("Tovel", "Details"));
+    value(TOVEL_TR("Tovel", "No."), signPlaceNumber(i));
+    value(TOVEL_TR("Tovel", "Name"), name(ind.name, npAllGiven | npSurname));
+    value(TOVEL_TR("Tovel", "Sex"), ind.sex);
+    value(TOVEL_TR("Tovel", "Occ"), ind.occupation);
+    value(TOVEL_TR("Tovel", "Birth date"), ind.birthDate);
+    value(TOVEL_TR("Tovel", "Birth place"), ind.birthPlace);
+    value(TOVEL_TR("Tovel", "Death date"), ind.deathDate);
     const int32_t families = ind.spouseFamiliesInUse();
     // FAMS @VOID@ (or a family not in the file) holds the slot but leads nowhere.
     for (int32_t k = 1; k <= families; ++k)
@@ -348,7 +348,7 @@ void Browser::gridLoadInd() {
         ageText = signPlaceNumber(age.years) + " " + age.basis;
         if (age.approximate) ageText = (age.years < 0 ? "about " : "about") + ageText;
     }
-    value("Age ", ageText);
+    value(TOVEL_TR("Tovel", "Age "), ageText);
     if (!ind.note.empty()) rows_.push_back(individualNoteRow(s, ind.note));
     appendFacts(
         rows_, Names{state_.settings, s.CharacterSet},
@@ -371,17 +371,17 @@ void Browser::gridLoadFam() {
         rows_.push_back(
             {std::move(label), name(s.ind(i).name, flags), RowClick::OpenPerson, pageLink(RecordKind::Individual, i)});
     };
-    value("Item", "Details");
-    value("No.", plainNumber(f));
+    value(TOVEL_TR("Tovel", "Item"), TOVEL_TR("Tovel", "Details"));
+    value(TOVEL_TR("Tovel", "No."), plainNumber(f));
     const int32_t partnerFlags = npSurname | npFirstGiven | npSecondGiven;
-    person("Husband", fam.husbandIndex, partnerFlags);
-    person("Wife", fam.wifeIndex, partnerFlags);
+    person(TOVEL_TR("Tovel", "Husband"), fam.husbandIndex, partnerFlags);
+    person(TOVEL_TR("Tovel", "Wife"), fam.wifeIndex, partnerFlags);
     const int32_t children = fam.childrenInUse();
     for (int32_t j = 1; j <= children; ++j)
         person("Child " + plainNumber(j), fam.childIndexes[static_cast<size_t>(j)], npFirstGiven | npSecondGiven);
-    value("Marr. date", fam.marriageDate);
-    value("Marr. place", fam.marriagePlace);
-    value("Divorce?", fam.divorced ? "Yes" : "No");
+    value(TOVEL_TR("Tovel", "Marr. date"), fam.marriageDate);
+    value(TOVEL_TR("Tovel", "Marr. place"), fam.marriagePlace);
+    value(TOVEL_TR("Tovel", "Divorce?"), fam.divorced ? "Yes" : "No");
     appendFacts(rows_, Names{state_.settings, s.CharacterSet},
                 [&](std::vector<FactRow>& facts, const FactNames& names) { appendFamilyFacts(facts, s, names, f); });
     endLoad();
@@ -394,9 +394,12 @@ void Browser::gridLoadSou() {
     const std::string number = prefixedNumber('S', sou.number);
     caption_ = "Source (" + number + ")";
     rows_ = {
-        textRow("Item", "Details"),       textRow("No.", number),
-        textRow("Title", sou.title),      textRow("Author", sou.author),
-        textRow("Publ", sou.publication), textRow("Note", sou.note, RowClick::SourceNote),
+        textRow(TOVEL_TR("Tovel", "Item"), TOVEL_TR("Tovel", "Details")),
+        textRow(TOVEL_TR("Tovel", "No."), number),
+        textRow(TOVEL_TR("Tovel", "Title"), sou.title),
+        textRow(TOVEL_TR("Tovel", "Author"), sou.author),
+        textRow(TOVEL_TR("Tovel", "Publ"), sou.publication),
+        textRow(TOVEL_TR("Tovel", "Note"), sou.note, RowClick::SourceNote),
     };
     endLoad();
 }
@@ -407,9 +410,9 @@ void Browser::gridLoadNote() {
     const NoteRecord& note = state_.store.note(i);
     caption_ = "Note " + plainNumber(i);
     rows_ = {
-        textRow("Item", "Details"),
-        textRow("No.", prefixedNumber('N', note.number)),
-        textRow("Note", note.text, RowClick::NoteText),
+        textRow(TOVEL_TR("Tovel", "Item"), TOVEL_TR("Tovel", "Details")),
+        textRow(TOVEL_TR("Tovel", "No."), prefixedNumber('N', note.number)),
+        textRow(TOVEL_TR("Tovel", "Note"), note.text, RowClick::NoteText),
     };
     endLoad();
 }

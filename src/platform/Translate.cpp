@@ -3,7 +3,10 @@
 
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QRegularExpression>
+#include <QStringList>
 #include <QTranslator>
+#include <algorithm>
 #include <memory>
 
 #ifndef TOVEL_DATA_FROM_BIN
@@ -35,6 +38,38 @@ QString wantedLanguage(const QString& setting) {
 }
 
 }  // namespace
+
+QString translatedLine(const QString& line) {
+    const auto has = [](const QString& text, QString& into) {
+        const QByteArray utf8 = text.toUtf8();
+        into = QCoreApplication::translate(kTrContext, utf8.constData());
+        return into != text;
+    };
+    QString t;
+    if (line.isEmpty() || has(line, t)) return line.isEmpty() ? line : t;
+    static const QRegularExpression heading(QStringLiteral("^(-{3,})([^-].*[^-]|[^-])(-{3,})$"));
+    if (const QRegularExpressionMatch m = heading.match(line); m.hasMatch() && has(m.captured(2), t)) {
+        const qsizetype tail = std::max<qsizetype>(3, line.size() - m.captured(1).size() - t.size());
+        return m.captured(1) + t + QString(tail, '-');
+    }
+    static const QRegularExpression label(QStringLiteral("^( *)([^ :][^:]*):(.*)$"));
+    if (const QRegularExpressionMatch m = label.match(line); m.hasMatch() && has(m.captured(2), t))
+        return m.captured(1) + t + ':' + m.captured(3);
+    return line;
+}
+
+QString translatedLines(const QString& text) {
+    // Nothing to look up in English.
+    if (!programTranslator()) return text;
+    QStringList lines = text.split('\n');
+    for (QString& line : lines) {
+        const bool cr = line.endsWith('\r');
+        if (cr) line.chop(1);
+        line = translatedLine(line);
+        if (cr) line += '\r';
+    }
+    return lines.join('\n');
+}
 
 QString loadTranslations(const QString& setting) {
     for (auto* slot : {&programTranslator(), &qtTranslator()}) {

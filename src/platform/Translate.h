@@ -24,6 +24,14 @@ inline QString translatedOr(const std::string& text, const QString& shown) {
     return translated != QString::fromUtf8(text) ? translated : shown;
 }
 
+// One line of a report in the chosen language: the whole line when it is one
+// of the program's texts, else a "------Heading------" line's heading (the
+// dashes making up the old length) or a "Label: value" line's label. The
+// file's own words, and any line with nothing to translate, stay as given.
+QString translatedLine(const QString& line);
+// Every line of a text so, the line ends kept.
+QString translatedLines(const QString& text);
+
 // Loads the program's and Qt's own translations for the given setting ("" the
 // user's locale, "en" none) and installs them on the application, replacing
 // those loaded before. Returns the language loaded, "en" when none.

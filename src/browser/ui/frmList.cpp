@@ -164,9 +164,9 @@ void frmList::Form_Load(MessageSink& sink) {
         buttons_.insert(QString::fromLatin1(b.key), a);
     }
     // The charts of the person in view (a family's husband), beside the tree.
-    QAction* charts = Toolbar1_->addAction(QStringLiteral("Charts"));
+    QAction* charts = Toolbar1_->addAction(tx("Charts"));
     charts->setObjectName("Charts");
-    charts->setToolTip(QStringLiteral("Draw charts of the individual"));
+    charts->setToolTip(tx("Draw charts of the individual"));
     connect(charts, &QAction::triggered, this, [this] {
         const RecordStore& s = state_.store;
         if (state_.BrowserRequest == BrowserView::Family)
