@@ -51,4 +51,25 @@ TEST_F(TranslationTest, TheMainWindowInEachLanguage) {
     }
 }
 
+TEST_F(TranslationTest, ReportLinesTranslatedAroundTheFilesWords) {
+    const char* kept[] = {"", "HARROWGATE, Tobias", "Mörike (1)", "------Not a heading of ours-------", "Gate: 4"};
+    loadTranslations("de");
+    const struct {
+        const char* line;
+        const char* shown;
+    } cases[] = {
+        {"Options", "Einstellungen"},
+        {"------Names------------------------------------------------------",
+         "------Namen------------------------------------------------------"},
+        // A longer translation: the dashes after it shrink, at least three.
+        {"------Basic Statistics------", "------Grundstatistik--------"},
+        {"No. individuals: 114", "Anzahl Personen: 114"},
+        {"  males: 58 (50.9%)", "  Männer: 58 (50.9%)"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(translatedLine(QString::fromUtf8(c.line)), QString::fromUtf8(c.shown)) << c.line;
+    for (const char* line : kept) EXPECT_EQ(translatedLine(QString::fromUtf8(line)), QString::fromUtf8(line)) << line;
+    EXPECT_EQ(translatedLines("No. families: 2\r\nGate: 4\r\n"), "Anzahl Familien: 2\r\nGate: 4\r\n");
+}
+
 }  // namespace

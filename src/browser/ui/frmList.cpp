@@ -278,7 +278,8 @@ bool frmList::eventFilter(QObject* watched, QEvent* e) {
         opt.textAlignment = kLeftTop;
         opt.text = browser_->rowCount() == 0
                        ? QString()
-                       : storedText(browser_->cell(0, kGridLabelColumn), state_.store.CharacterSet);
+                       : translatedOr(browser_->cell(0, kGridLabelColumn),
+                                      storedText(browser_->cell(0, kGridLabelColumn), state_.store.CharacterSet));
         paintFlushHeader(&p, corner_, opt);
         return true;
     }
