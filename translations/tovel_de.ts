@@ -52,12 +52,48 @@
       <translation>/Schrägstrich/</translation>
     </message>
     <message>
+      <source>Abbreviation</source>
+      <translation>Abkürzung</translation>
+    </message>
+    <message>
       <source>About</source>
       <translation>Über</translation>
     </message>
     <message>
+      <source>Address</source>
+      <translation>Adresse</translation>
+    </message>
+    <message>
+      <source>Address line 1</source>
+      <translation>Adresszeile 1</translation>
+    </message>
+    <message>
+      <source>Address line 2</source>
+      <translation>Adresszeile 2</translation>
+    </message>
+    <message>
+      <source>Address line 3</source>
+      <translation>Adresszeile 3</translation>
+    </message>
+    <message>
+      <source>Adoption</source>
+      <translation>Adoption</translation>
+    </message>
+    <message>
+      <source>Adult christening</source>
+      <translation>Erwachsenentaufe</translation>
+    </message>
+    <message>
+      <source>Age</source>
+      <translation>Alter</translation>
+    </message>
+    <message>
       <source>Age </source>
       <translation>Alter </translation>
+    </message>
+    <message>
+      <source>Agency</source>
+      <translation>Behörde</translation>
     </message>
     <message>
       <source>Ahnentafel numbers</source>
@@ -96,6 +132,30 @@
       <translation>Alle Quellen</translation>
     </message>
     <message>
+      <source>Also known as</source>
+      <translation>Auch bekannt als</translation>
+    </message>
+    <message>
+      <source>Also written</source>
+      <translation>Auch geschrieben</translation>
+    </message>
+    <message>
+      <source>Ancestor interest</source>
+      <translation>Interesse an Vorfahren</translation>
+    </message>
+    <message>
+      <source>Ancestral File number</source>
+      <translation>Ancestral-File-Nummer</translation>
+    </message>
+    <message>
+      <source>Annulment</source>
+      <translation>Annullierung</translation>
+    </message>
+    <message>
+      <source>Associate</source>
+      <translation>Verbundene Person</translation>
+    </message>
+    <message>
       <source>Author</source>
       <translation>Autor</translation>
     </message>
@@ -108,8 +168,24 @@
       <translation>Hintergrundfarbe</translation>
     </message>
     <message>
+      <source>Baptism</source>
+      <translation>Taufe</translation>
+    </message>
+    <message>
+      <source>Bar mitzvah</source>
+      <translation>Bar Mizwa</translation>
+    </message>
+    <message>
       <source>Basic Statistics</source>
       <translation>Grundstatistik</translation>
+    </message>
+    <message>
+      <source>Bat mitzvah</source>
+      <translation>Bat Mizwa</translation>
+    </message>
+    <message>
+      <source>Birth</source>
+      <translation>Geburt</translation>
     </message>
     <message>
       <source>Birth and place</source>
@@ -124,12 +200,24 @@
       <translation>Geburtsort</translation>
     </message>
     <message>
+      <source>Blessing</source>
+      <translation>Segnung</translation>
+    </message>
+    <message>
       <source>Browse</source>
       <translation>Durchsuchen</translation>
     </message>
     <message>
+      <source>Burial</source>
+      <translation>Bestattung</translation>
+    </message>
+    <message>
       <source>CAPITALS</source>
       <translation>GROSSBUCHSTABEN</translation>
+    </message>
+    <message>
+      <source>Call number</source>
+      <translation>Signatur</translation>
     </message>
     <message>
       <source>Cancel</source>
@@ -144,12 +232,36 @@
       <translation>Die Startdatei wurde nicht gefunden!</translation>
     </message>
     <message>
+      <source>Caste</source>
+      <translation>Kaste</translation>
+    </message>
+    <message>
+      <source>Cause</source>
+      <translation>Ursache</translation>
+    </message>
+    <message>
+      <source>Census</source>
+      <translation>Volkszählung</translation>
+    </message>
+    <message>
       <source>Centre the chart here</source>
       <translation>Diagramm hier zentrieren</translation>
     </message>
     <message>
+      <source>Certainty</source>
+      <translation>Sicherheit</translation>
+    </message>
+    <message>
+      <source>Changed</source>
+      <translation>Geändert</translation>
+    </message>
+    <message>
       <source>Charts</source>
       <translation>Diagramme</translation>
+    </message>
+    <message>
+      <source>Child</source>
+      <translation>Kind</translation>
     </message>
     <message>
       <source>Child Naming</source>
@@ -164,12 +276,24 @@
       <translation>Die beim Start geöffnete Datei wählen</translation>
     </message>
     <message>
+      <source>Christening</source>
+      <translation>Taufe (kirchlich)</translation>
+    </message>
+    <message>
+      <source>City</source>
+      <translation>Stadt</translation>
+    </message>
+    <message>
       <source>Close</source>
       <translation>Schließen</translation>
     </message>
     <message>
       <source>Close this window</source>
       <translation>Dieses Fenster schließen</translation>
+    </message>
+    <message>
+      <source>Confirmation</source>
+      <translation>Konfirmation</translation>
     </message>
     <message>
       <source>Copy the selected text to the clipboard</source>
@@ -184,6 +308,10 @@
       <translation>Nachkommen zählen</translation>
     </message>
     <message>
+      <source>Country</source>
+      <translation>Land</translation>
+    </message>
+    <message>
       <source>Create HTML</source>
       <translation>HTML erstellen</translation>
     </message>
@@ -192,28 +320,72 @@
       <translation>HTML erstellen (tovel.htm)</translation>
     </message>
     <message>
+      <source>Created</source>
+      <translation>Erstellt</translation>
+    </message>
+    <message>
+      <source>Crop</source>
+      <translation>Ausschnitt</translation>
+    </message>
+    <message>
       <source>Current</source>
       <translation>Aktuell</translation>
+    </message>
+    <message>
+      <source>Data</source>
+      <translation>Daten</translation>
+    </message>
+    <message>
+      <source>Date</source>
+      <translation>Datum</translation>
     </message>
     <message>
       <source>Dates</source>
       <translation>Daten</translation>
     </message>
     <message>
+      <source>Death</source>
+      <translation>Tod</translation>
+    </message>
+    <message>
       <source>Death date</source>
       <translation>Sterbedatum</translation>
+    </message>
+    <message>
+      <source>Death place</source>
+      <translation>Sterbeort</translation>
     </message>
     <message>
       <source>Deaths</source>
       <translation>Sterbefälle</translation>
     </message>
     <message>
+      <source>Descendant interest</source>
+      <translation>Interesse an Nachkommen</translation>
+    </message>
+    <message>
       <source>Descendent mark (+)</source>
       <translation>Nachkommenzeichen (+)</translation>
     </message>
     <message>
+      <source>Description</source>
+      <translation>Beschreibung</translation>
+    </message>
+    <message>
       <source>Details</source>
       <translation>Angaben</translation>
+    </message>
+    <message>
+      <source>Did not happen</source>
+      <translation>Fand nicht statt</translation>
+    </message>
+    <message>
+      <source>Divorce</source>
+      <translation>Scheidung</translation>
+    </message>
+    <message>
+      <source>Divorce filed</source>
+      <translation>Scheidung eingereicht</translation>
     </message>
     <message>
       <source>Divorce?</source>
@@ -232,12 +404,32 @@
       <translation>&amp;Beenden</translation>
     </message>
     <message>
+      <source>E-mail</source>
+      <translation>E-Mail</translation>
+    </message>
+    <message>
       <source>Earliest born</source>
       <translation>Früheste Geburt</translation>
     </message>
     <message>
       <source>Edit</source>
       <translation>Bearbeiten</translation>
+    </message>
+    <message>
+      <source>Education</source>
+      <translation>Ausbildung</translation>
+    </message>
+    <message>
+      <source>Emigration</source>
+      <translation>Auswanderung</translation>
+    </message>
+    <message>
+      <source>Engagement</source>
+      <translation>Verlobung</translation>
+    </message>
+    <message>
+      <source>Event</source>
+      <translation>Ereignis</translation>
     </message>
     <message>
       <source>Exit</source>
@@ -250,6 +442,14 @@
     <message>
       <source>Export picture...</source>
       <translation>Bild exportieren …</translation>
+    </message>
+    <message>
+      <source>External ID</source>
+      <translation>Externe Kennung</translation>
+    </message>
+    <message>
+      <source>Fact</source>
+      <translation>Tatsache</translation>
     </message>
     <message>
       <source>Families with children born before marriage</source>
@@ -284,12 +484,20 @@
       <translation>Familiennamen</translation>
     </message>
     <message>
+      <source>FamilySearch ID</source>
+      <translation>FamilySearch-Kennung</translation>
+    </message>
+    <message>
       <source>Fan: colours by grandparent</source>
       <translation>Fächer: Farben nach Großeltern</translation>
     </message>
     <message>
       <source>Fan: full circle</source>
       <translation>Fächer: voller Kreis</translation>
+    </message>
+    <message>
+      <source>Fax</source>
+      <translation>Fax</translation>
     </message>
     <message>
       <source>File</source>
@@ -328,6 +536,10 @@
       <translation>Suchen nach (höchstens 4 Wörter)</translation>
     </message>
     <message>
+      <source>First communion</source>
+      <translation>Erstkommunion</translation>
+    </message>
+    <message>
       <source>Fit to one page</source>
       <translation>Auf eine Seite einpassen</translation>
     </message>
@@ -338,6 +550,10 @@
     <message>
       <source>Fonts:</source>
       <translation>Schriften:</translation>
+    </message>
+    <message>
+      <source>Format</source>
+      <translation>Format</translation>
     </message>
     <message>
       <source>Gedcom Integrity</source>
@@ -356,6 +572,10 @@
       <translation>Vornamen</translation>
     </message>
     <message>
+      <source>Given name</source>
+      <translation>Vorname</translation>
+    </message>
+    <message>
       <source>Go</source>
       <translation>Los</translation>
     </message>
@@ -368,8 +588,16 @@
       <translation>Zur Nummer gehen</translation>
     </message>
     <message>
+      <source>Graduation</source>
+      <translation>Abschluss</translation>
+    </message>
+    <message>
       <source>Grey</source>
       <translation>Grau</translation>
+    </message>
+    <message>
+      <source>Height</source>
+      <translation>Höhe</translation>
     </message>
     <message>
       <source>How is the picture to be printed?</source>
@@ -378,6 +606,14 @@
     <message>
       <source>Husband</source>
       <translation>Ehemann</translation>
+    </message>
+    <message>
+      <source>Identity number</source>
+      <translation>Ausweisnummer</translation>
+    </message>
+    <message>
+      <source>Immigration</source>
+      <translation>Einwanderung</translation>
     </message>
     <message>
       <source>Individual</source>
@@ -398,6 +634,34 @@
     <message>
       <source>Keeps this screen on top all the time</source>
       <translation>Hält dieses Fenster immer im Vordergrund</translation>
+    </message>
+    <message>
+      <source>LDS baptism</source>
+      <translation>HLT-Taufe</translation>
+    </message>
+    <message>
+      <source>LDS confirmation</source>
+      <translation>HLT-Konfirmierung</translation>
+    </message>
+    <message>
+      <source>LDS endowment</source>
+      <translation>HLT-Begabung</translation>
+    </message>
+    <message>
+      <source>LDS initiatory</source>
+      <translation>HLT-Initiatorische Verordnung</translation>
+    </message>
+    <message>
+      <source>LDS sealing to parents</source>
+      <translation>HLT-Siegelung an die Eltern</translation>
+    </message>
+    <message>
+      <source>LDS sealing to spouse</source>
+      <translation>HLT-Siegelung an den Ehepartner</translation>
+    </message>
+    <message>
+      <source>Language</source>
+      <translation>Sprache</translation>
     </message>
     <message>
       <source>Language:</source>
@@ -428,6 +692,14 @@
       <translation>Späteste Geburt</translation>
     </message>
     <message>
+      <source>Latitude</source>
+      <translation>Breite</translation>
+    </message>
+    <message>
+      <source>Left</source>
+      <translation>Links</translation>
+    </message>
+    <message>
       <source>List</source>
       <translation>Liste</translation>
     </message>
@@ -436,12 +708,20 @@
       <translation>Einzelheiten zu Personen und Familien auflisten</translation>
     </message>
     <message>
+      <source>Longitude</source>
+      <translation>Länge</translation>
+    </message>
+    <message>
       <source>Lowercase</source>
       <translation>Kleinbuchstaben</translation>
     </message>
     <message>
       <source>Main line</source>
       <translation>Hauptlinie</translation>
+    </message>
+    <message>
+      <source>Map</source>
+      <translation>Karte</translation>
     </message>
     <message>
       <source>Mark checked</source>
@@ -456,8 +736,40 @@
       <translation>Heiratsort</translation>
     </message>
     <message>
+      <source>Marriage</source>
+      <translation>Heirat</translation>
+    </message>
+    <message>
       <source>Marriage and place</source>
       <translation>Heirat und Ort</translation>
+    </message>
+    <message>
+      <source>Marriage banns</source>
+      <translation>Aufgebot</translation>
+    </message>
+    <message>
+      <source>Marriage contract</source>
+      <translation>Ehevertrag</translation>
+    </message>
+    <message>
+      <source>Marriage licence</source>
+      <translation>Heiratserlaubnis</translation>
+    </message>
+    <message>
+      <source>Marriage settlement</source>
+      <translation>Ehevereinbarung</translation>
+    </message>
+    <message>
+      <source>Married name</source>
+      <translation>Ehename</translation>
+    </message>
+    <message>
+      <source>Media</source>
+      <translation>Medien</translation>
+    </message>
+    <message>
+      <source>Media type</source>
+      <translation>Medienart</translation>
     </message>
     <message>
       <source>Medium</source>
@@ -476,12 +788,32 @@
       <translation>Name</translation>
     </message>
     <message>
+      <source>Name prefix</source>
+      <translation>Namenspräfix</translation>
+    </message>
+    <message>
+      <source>Name suffix</source>
+      <translation>Namenssuffix</translation>
+    </message>
+    <message>
       <source>Names</source>
       <translation>Namen</translation>
     </message>
     <message>
+      <source>Nationality</source>
+      <translation>Staatsangehörigkeit</translation>
+    </message>
+    <message>
+      <source>Naturalisation</source>
+      <translation>Einbürgerung</translation>
+    </message>
+    <message>
       <source>Next spouse</source>
       <translation>Nächster Ehepartner</translation>
+    </message>
+    <message>
+      <source>Nickname</source>
+      <translation>Spitzname</translation>
     </message>
     <message>
       <source>No spouse</source>
@@ -518,6 +850,14 @@
     <message>
       <source>Number</source>
       <translation>Nummer</translation>
+    </message>
+    <message>
+      <source>Number of children</source>
+      <translation>Anzahl Kinder</translation>
+    </message>
+    <message>
+      <source>Number of marriages</source>
+      <translation>Anzahl Ehen</translation>
     </message>
     <message>
       <source>OK</source>
@@ -560,8 +900,32 @@
       <translation>Einstellungen</translation>
     </message>
     <message>
+      <source>Ordinance</source>
+      <translation>Verordnung</translation>
+    </message>
+    <message>
+      <source>Ordination</source>
+      <translation>Ordination</translation>
+    </message>
+    <message>
+      <source>Other data in the file</source>
+      <translation>Weitere Angaben der Datei</translation>
+    </message>
+    <message>
+      <source>Own family</source>
+      <translation>Eigene Familie</translation>
+    </message>
+    <message>
       <source>PNG image (*.png);;SVG drawing (*.svg);;PDF document (*.pdf)</source>
       <translation>PNG-Bild (*.png);;SVG-Zeichnung (*.svg);;PDF-Dokument (*.pdf)</translation>
+    </message>
+    <message>
+      <source>Page</source>
+      <translation>Seite</translation>
+    </message>
+    <message>
+      <source>Parents' family</source>
+      <translation>Elternfamilie</translation>
     </message>
     <message>
       <source>People who married more than N times</source>
@@ -576,12 +940,52 @@
       <translation>Person mit den meisten Nachkommen</translation>
     </message>
     <message>
+      <source>Phone</source>
+      <translation>Telefon</translation>
+    </message>
+    <message>
+      <source>Phonetic</source>
+      <translation>Lautschrift</translation>
+    </message>
+    <message>
+      <source>Photo</source>
+      <translation>Foto</translation>
+    </message>
+    <message>
+      <source>Phrase</source>
+      <translation>Wortlaut</translation>
+    </message>
+    <message>
+      <source>Place</source>
+      <translation>Ort</translation>
+    </message>
+    <message>
+      <source>Postal code</source>
+      <translation>Postleitzahl</translation>
+    </message>
+    <message>
+      <source>Primary</source>
+      <translation>Hauptbild</translation>
+    </message>
+    <message>
       <source>Print</source>
       <translation>Drucken</translation>
     </message>
     <message>
+      <source>Probate</source>
+      <translation>Testamentseröffnung</translation>
+    </message>
+    <message>
+      <source>Property</source>
+      <translation>Besitz</translation>
+    </message>
+    <message>
       <source>Publ</source>
       <translation>Verlag</translation>
+    </message>
+    <message>
+      <source>Publication</source>
+      <translation>Veröffentlichung</translation>
     </message>
     <message>
       <source>Quick start</source>
@@ -594,6 +998,50 @@
     <message>
       <source>Read the whole file</source>
       <translation>Die ganze Datei lesen</translation>
+    </message>
+    <message>
+      <source>Record ID</source>
+      <translation>Datensatzkennung</translation>
+    </message>
+    <message>
+      <source>Record file number</source>
+      <translation>Datensatznummer</translation>
+    </message>
+    <message>
+      <source>Reference number</source>
+      <translation>Referenznummer</translation>
+    </message>
+    <message>
+      <source>Relationship</source>
+      <translation>Beziehung</translation>
+    </message>
+    <message>
+      <source>Religion</source>
+      <translation>Religion</translation>
+    </message>
+    <message>
+      <source>Repository</source>
+      <translation>Archiv</translation>
+    </message>
+    <message>
+      <source>Residence</source>
+      <translation>Wohnort</translation>
+    </message>
+    <message>
+      <source>Restriction</source>
+      <translation>Einschränkung</translation>
+    </message>
+    <message>
+      <source>Retirement</source>
+      <translation>Ruhestand</translation>
+    </message>
+    <message>
+      <source>Role</source>
+      <translation>Rolle</translation>
+    </message>
+    <message>
+      <source>Romanised</source>
+      <translation>Umschrift</translation>
     </message>
     <message>
       <source>SVG drawing (*.svg);;PDF document (*.pdf)</source>
@@ -626,6 +1074,10 @@
     <message>
       <source>Sex</source>
       <translation>Geschlecht</translation>
+    </message>
+    <message>
+      <source>Shared note</source>
+      <translation>Gemeinsame Notiz</translation>
     </message>
     <message>
       <source>Show</source>
@@ -676,12 +1128,28 @@
       <translation>Müller, Hans</translation>
     </message>
     <message>
+      <source>Social security number</source>
+      <translation>Sozialversicherungsnummer</translation>
+    </message>
+    <message>
+      <source>Sort date</source>
+      <translation>Sortierdatum</translation>
+    </message>
+    <message>
       <source>Source</source>
       <translation>Quelle</translation>
     </message>
     <message>
+      <source>State</source>
+      <translation>Bundesland</translation>
+    </message>
+    <message>
       <source>Statistics</source>
       <translation>Statistik</translation>
+    </message>
+    <message>
+      <source>Status</source>
+      <translation>Status</translation>
     </message>
     <message>
       <source>Stop at the limits of older versions</source>
@@ -692,8 +1160,16 @@
       <translation>Das Lesen dieser Datei beenden und die geöffnete behalten</translation>
     </message>
     <message>
+      <source>Submitter</source>
+      <translation>Einsender</translation>
+    </message>
+    <message>
       <source>Surname</source>
       <translation>Nachname</translation>
+    </message>
+    <message>
+      <source>Surname prefix</source>
+      <translation>Nachnamenspräfix</translation>
     </message>
     <message>
       <source>Surnames</source>
@@ -704,8 +1180,20 @@
       <translation>System</translation>
     </message>
     <message>
+      <source>Temple</source>
+      <translation>Tempel</translation>
+    </message>
+    <message>
+      <source>Text</source>
+      <translation>Text</translation>
+    </message>
+    <message>
       <source>The number of the current individual</source>
       <translation>Die Nummer der aktuellen Person</translation>
+    </message>
+    <message>
+      <source>Time</source>
+      <translation>Zeit</translation>
     </message>
     <message>
       <source>Title</source>
@@ -720,12 +1208,24 @@
       <translation>Baum</translation>
     </message>
     <message>
+      <source>Type</source>
+      <translation>Art</translation>
+    </message>
+    <message>
+      <source>Unique ID</source>
+      <translation>Eindeutige Kennung</translation>
+    </message>
+    <message>
       <source>Using find</source>
       <translation>Die Suche benutzen</translation>
     </message>
     <message>
       <source>View</source>
       <translation>Ansicht</translation>
+    </message>
+    <message>
+      <source>Web page</source>
+      <translation>Webseite</translation>
     </message>
     <message>
       <source>Web page (*.htm *.html)</source>
@@ -736,8 +1236,16 @@
       <translation>Weißes Papier am Bildschirm</translation>
     </message>
     <message>
+      <source>Width</source>
+      <translation>Breite</translation>
+    </message>
+    <message>
       <source>Wife</source>
       <translation>Ehefrau</translation>
+    </message>
+    <message>
+      <source>Will</source>
+      <translation>Testament</translation>
     </message>
     <message>
       <source>Youngest person at death</source>

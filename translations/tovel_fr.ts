@@ -52,12 +52,48 @@
       <translation>/Barre/</translation>
     </message>
     <message>
+      <source>Abbreviation</source>
+      <translation>Abréviation</translation>
+    </message>
+    <message>
       <source>About</source>
       <translation>À propos</translation>
     </message>
     <message>
+      <source>Address</source>
+      <translation>Adresse</translation>
+    </message>
+    <message>
+      <source>Address line 1</source>
+      <translation>Ligne d’adresse 1</translation>
+    </message>
+    <message>
+      <source>Address line 2</source>
+      <translation>Ligne d’adresse 2</translation>
+    </message>
+    <message>
+      <source>Address line 3</source>
+      <translation>Ligne d’adresse 3</translation>
+    </message>
+    <message>
+      <source>Adoption</source>
+      <translation>Adoption</translation>
+    </message>
+    <message>
+      <source>Adult christening</source>
+      <translation>Baptême d’adulte</translation>
+    </message>
+    <message>
+      <source>Age</source>
+      <translation>Âge</translation>
+    </message>
+    <message>
       <source>Age </source>
       <translation>Âge </translation>
+    </message>
+    <message>
+      <source>Agency</source>
+      <translation>Organisme</translation>
     </message>
     <message>
       <source>Ahnentafel numbers</source>
@@ -96,6 +132,30 @@
       <translation>Toutes les sources</translation>
     </message>
     <message>
+      <source>Also known as</source>
+      <translation>Également connu sous</translation>
+    </message>
+    <message>
+      <source>Also written</source>
+      <translation>Également écrit</translation>
+    </message>
+    <message>
+      <source>Ancestor interest</source>
+      <translation>Intérêt pour les ancêtres</translation>
+    </message>
+    <message>
+      <source>Ancestral File number</source>
+      <translation>Numéro Ancestral File</translation>
+    </message>
+    <message>
+      <source>Annulment</source>
+      <translation>Annulation</translation>
+    </message>
+    <message>
+      <source>Associate</source>
+      <translation>Personne associée</translation>
+    </message>
+    <message>
       <source>Author</source>
       <translation>Auteur</translation>
     </message>
@@ -108,8 +168,24 @@
       <translation>Couleur de fond</translation>
     </message>
     <message>
+      <source>Baptism</source>
+      <translation>Baptême</translation>
+    </message>
+    <message>
+      <source>Bar mitzvah</source>
+      <translation>Bar-mitsva</translation>
+    </message>
+    <message>
       <source>Basic Statistics</source>
       <translation>Statistiques de base</translation>
+    </message>
+    <message>
+      <source>Bat mitzvah</source>
+      <translation>Bat-mitsva</translation>
+    </message>
+    <message>
+      <source>Birth</source>
+      <translation>Naissance</translation>
     </message>
     <message>
       <source>Birth and place</source>
@@ -124,12 +200,24 @@
       <translation>Lieu de naissance</translation>
     </message>
     <message>
+      <source>Blessing</source>
+      <translation>Bénédiction</translation>
+    </message>
+    <message>
       <source>Browse</source>
       <translation>Parcourir</translation>
     </message>
     <message>
+      <source>Burial</source>
+      <translation>Inhumation</translation>
+    </message>
+    <message>
       <source>CAPITALS</source>
       <translation>MAJUSCULES</translation>
+    </message>
+    <message>
+      <source>Call number</source>
+      <translation>Cote</translation>
     </message>
     <message>
       <source>Cancel</source>
@@ -144,12 +232,36 @@
       <translation>Fichier de démarrage introuvable !</translation>
     </message>
     <message>
+      <source>Caste</source>
+      <translation>Caste</translation>
+    </message>
+    <message>
+      <source>Cause</source>
+      <translation>Cause</translation>
+    </message>
+    <message>
+      <source>Census</source>
+      <translation>Recensement</translation>
+    </message>
+    <message>
       <source>Centre the chart here</source>
       <translation>Centrer le diagramme ici</translation>
     </message>
     <message>
+      <source>Certainty</source>
+      <translation>Certitude</translation>
+    </message>
+    <message>
+      <source>Changed</source>
+      <translation>Modifié</translation>
+    </message>
+    <message>
       <source>Charts</source>
       <translation>Diagrammes</translation>
+    </message>
+    <message>
+      <source>Child</source>
+      <translation>Enfant</translation>
     </message>
     <message>
       <source>Child Naming</source>
@@ -164,12 +276,24 @@
       <translation>Choisir le fichier ouvert au démarrage</translation>
     </message>
     <message>
+      <source>Christening</source>
+      <translation>Baptême religieux</translation>
+    </message>
+    <message>
+      <source>City</source>
+      <translation>Ville</translation>
+    </message>
+    <message>
       <source>Close</source>
       <translation>Fermer</translation>
     </message>
     <message>
       <source>Close this window</source>
       <translation>Fermer cette fenêtre</translation>
+    </message>
+    <message>
+      <source>Confirmation</source>
+      <translation>Confirmation</translation>
     </message>
     <message>
       <source>Copy the selected text to the clipboard</source>
@@ -184,6 +308,10 @@
       <translation>Compter les descendants</translation>
     </message>
     <message>
+      <source>Country</source>
+      <translation>Pays</translation>
+    </message>
+    <message>
       <source>Create HTML</source>
       <translation>Créer le HTML</translation>
     </message>
@@ -192,28 +320,72 @@
       <translation>Créer le HTML (tovel.htm)</translation>
     </message>
     <message>
+      <source>Created</source>
+      <translation>Créé</translation>
+    </message>
+    <message>
+      <source>Crop</source>
+      <translation>Recadrage</translation>
+    </message>
+    <message>
       <source>Current</source>
       <translation>Actuel</translation>
+    </message>
+    <message>
+      <source>Data</source>
+      <translation>Données</translation>
+    </message>
+    <message>
+      <source>Date</source>
+      <translation>Date</translation>
     </message>
     <message>
       <source>Dates</source>
       <translation>Dates</translation>
     </message>
     <message>
+      <source>Death</source>
+      <translation>Décès</translation>
+    </message>
+    <message>
       <source>Death date</source>
       <translation>Date de décès</translation>
+    </message>
+    <message>
+      <source>Death place</source>
+      <translation>Lieu de décès</translation>
     </message>
     <message>
       <source>Deaths</source>
       <translation>Décès</translation>
     </message>
     <message>
+      <source>Descendant interest</source>
+      <translation>Intérêt pour les descendants</translation>
+    </message>
+    <message>
       <source>Descendent mark (+)</source>
       <translation>Marque de descendance (+)</translation>
     </message>
     <message>
+      <source>Description</source>
+      <translation>Description</translation>
+    </message>
+    <message>
       <source>Details</source>
       <translation>Détails</translation>
+    </message>
+    <message>
+      <source>Did not happen</source>
+      <translation>N’a pas eu lieu</translation>
+    </message>
+    <message>
+      <source>Divorce</source>
+      <translation>Divorce</translation>
+    </message>
+    <message>
+      <source>Divorce filed</source>
+      <translation>Demande de divorce</translation>
     </message>
     <message>
       <source>Divorce?</source>
@@ -232,12 +404,32 @@
       <translation>&amp;Quitter</translation>
     </message>
     <message>
+      <source>E-mail</source>
+      <translation>Courriel</translation>
+    </message>
+    <message>
       <source>Earliest born</source>
       <translation>Naissance la plus ancienne</translation>
     </message>
     <message>
       <source>Edit</source>
       <translation>Édition</translation>
+    </message>
+    <message>
+      <source>Education</source>
+      <translation>Études</translation>
+    </message>
+    <message>
+      <source>Emigration</source>
+      <translation>Émigration</translation>
+    </message>
+    <message>
+      <source>Engagement</source>
+      <translation>Fiançailles</translation>
+    </message>
+    <message>
+      <source>Event</source>
+      <translation>Événement</translation>
     </message>
     <message>
       <source>Exit</source>
@@ -250,6 +442,14 @@
     <message>
       <source>Export picture...</source>
       <translation>Exporter l’image…</translation>
+    </message>
+    <message>
+      <source>External ID</source>
+      <translation>Identifiant externe</translation>
+    </message>
+    <message>
+      <source>Fact</source>
+      <translation>Fait</translation>
     </message>
     <message>
       <source>Families with children born before marriage</source>
@@ -284,12 +484,20 @@
       <translation>Noms de famille</translation>
     </message>
     <message>
+      <source>FamilySearch ID</source>
+      <translation>Identifiant FamilySearch</translation>
+    </message>
+    <message>
       <source>Fan: colours by grandparent</source>
       <translation>Éventail : couleurs par grand-parent</translation>
     </message>
     <message>
       <source>Fan: full circle</source>
       <translation>Éventail : cercle complet</translation>
+    </message>
+    <message>
+      <source>Fax</source>
+      <translation>Télécopie</translation>
     </message>
     <message>
       <source>File</source>
@@ -328,6 +536,10 @@
       <translation>Rechercher (4 mots au plus)</translation>
     </message>
     <message>
+      <source>First communion</source>
+      <translation>Première communion</translation>
+    </message>
+    <message>
       <source>Fit to one page</source>
       <translation>Ajuster à une page</translation>
     </message>
@@ -338,6 +550,10 @@
     <message>
       <source>Fonts:</source>
       <translation>Polices :</translation>
+    </message>
+    <message>
+      <source>Format</source>
+      <translation>Format</translation>
     </message>
     <message>
       <source>Gedcom Integrity</source>
@@ -356,6 +572,10 @@
       <translation>Prénoms</translation>
     </message>
     <message>
+      <source>Given name</source>
+      <translation>Prénom</translation>
+    </message>
+    <message>
       <source>Go</source>
       <translation>Aller</translation>
     </message>
@@ -368,8 +588,16 @@
       <translation>Aller au numéro</translation>
     </message>
     <message>
+      <source>Graduation</source>
+      <translation>Diplôme</translation>
+    </message>
+    <message>
       <source>Grey</source>
       <translation>Gris</translation>
+    </message>
+    <message>
+      <source>Height</source>
+      <translation>Hauteur</translation>
     </message>
     <message>
       <source>How is the picture to be printed?</source>
@@ -378,6 +606,14 @@
     <message>
       <source>Husband</source>
       <translation>Mari</translation>
+    </message>
+    <message>
+      <source>Identity number</source>
+      <translation>Numéro d’identité</translation>
+    </message>
+    <message>
+      <source>Immigration</source>
+      <translation>Immigration</translation>
     </message>
     <message>
       <source>Individual</source>
@@ -398,6 +634,34 @@
     <message>
       <source>Keeps this screen on top all the time</source>
       <translation>Garde cette fenêtre toujours au premier plan</translation>
+    </message>
+    <message>
+      <source>LDS baptism</source>
+      <translation>Baptême SDJ</translation>
+    </message>
+    <message>
+      <source>LDS confirmation</source>
+      <translation>Confirmation SDJ</translation>
+    </message>
+    <message>
+      <source>LDS endowment</source>
+      <translation>Dotation SDJ</translation>
+    </message>
+    <message>
+      <source>LDS initiatory</source>
+      <translation>Ordonnance initiatoire SDJ</translation>
+    </message>
+    <message>
+      <source>LDS sealing to parents</source>
+      <translation>Scellement SDJ aux parents</translation>
+    </message>
+    <message>
+      <source>LDS sealing to spouse</source>
+      <translation>Scellement SDJ au conjoint</translation>
+    </message>
+    <message>
+      <source>Language</source>
+      <translation>Langue</translation>
     </message>
     <message>
       <source>Language:</source>
@@ -428,6 +692,14 @@
       <translation>Naissance la plus récente</translation>
     </message>
     <message>
+      <source>Latitude</source>
+      <translation>Latitude</translation>
+    </message>
+    <message>
+      <source>Left</source>
+      <translation>Gauche</translation>
+    </message>
+    <message>
       <source>List</source>
       <translation>Liste</translation>
     </message>
@@ -436,12 +708,20 @@
       <translation>Lister le détail des personnes et des familles</translation>
     </message>
     <message>
+      <source>Longitude</source>
+      <translation>Longitude</translation>
+    </message>
+    <message>
       <source>Lowercase</source>
       <translation>Minuscules</translation>
     </message>
     <message>
       <source>Main line</source>
       <translation>Lignée principale</translation>
+    </message>
+    <message>
+      <source>Map</source>
+      <translation>Carte</translation>
     </message>
     <message>
       <source>Mark checked</source>
@@ -456,8 +736,40 @@
       <translation>Lieu du mariage</translation>
     </message>
     <message>
+      <source>Marriage</source>
+      <translation>Mariage</translation>
+    </message>
+    <message>
       <source>Marriage and place</source>
       <translation>Mariage et lieu</translation>
+    </message>
+    <message>
+      <source>Marriage banns</source>
+      <translation>Bans de mariage</translation>
+    </message>
+    <message>
+      <source>Marriage contract</source>
+      <translation>Contrat de mariage</translation>
+    </message>
+    <message>
+      <source>Marriage licence</source>
+      <translation>Autorisation de mariage</translation>
+    </message>
+    <message>
+      <source>Marriage settlement</source>
+      <translation>Convention matrimoniale</translation>
+    </message>
+    <message>
+      <source>Married name</source>
+      <translation>Nom d’épouse</translation>
+    </message>
+    <message>
+      <source>Media</source>
+      <translation>Médias</translation>
+    </message>
+    <message>
+      <source>Media type</source>
+      <translation>Type de média</translation>
     </message>
     <message>
       <source>Medium</source>
@@ -476,12 +788,32 @@
       <translation>Nom</translation>
     </message>
     <message>
+      <source>Name prefix</source>
+      <translation>Préfixe du nom</translation>
+    </message>
+    <message>
+      <source>Name suffix</source>
+      <translation>Suffixe du nom</translation>
+    </message>
+    <message>
       <source>Names</source>
       <translation>Noms</translation>
     </message>
     <message>
+      <source>Nationality</source>
+      <translation>Nationalité</translation>
+    </message>
+    <message>
+      <source>Naturalisation</source>
+      <translation>Naturalisation</translation>
+    </message>
+    <message>
       <source>Next spouse</source>
       <translation>Conjoint suivant</translation>
+    </message>
+    <message>
+      <source>Nickname</source>
+      <translation>Surnom</translation>
     </message>
     <message>
       <source>No spouse</source>
@@ -518,6 +850,14 @@
     <message>
       <source>Number</source>
       <translation>Numéro</translation>
+    </message>
+    <message>
+      <source>Number of children</source>
+      <translation>Nombre d’enfants</translation>
+    </message>
+    <message>
+      <source>Number of marriages</source>
+      <translation>Nombre de mariages</translation>
     </message>
     <message>
       <source>OK</source>
@@ -560,8 +900,32 @@
       <translation>Options</translation>
     </message>
     <message>
+      <source>Ordinance</source>
+      <translation>Ordonnance</translation>
+    </message>
+    <message>
+      <source>Ordination</source>
+      <translation>Ordination</translation>
+    </message>
+    <message>
+      <source>Other data in the file</source>
+      <translation>Autres données du fichier</translation>
+    </message>
+    <message>
+      <source>Own family</source>
+      <translation>Propre famille</translation>
+    </message>
+    <message>
       <source>PNG image (*.png);;SVG drawing (*.svg);;PDF document (*.pdf)</source>
       <translation>Image PNG (*.png);;Dessin SVG (*.svg);;Document PDF (*.pdf)</translation>
+    </message>
+    <message>
+      <source>Page</source>
+      <translation>Page</translation>
+    </message>
+    <message>
+      <source>Parents' family</source>
+      <translation>Famille des parents</translation>
     </message>
     <message>
       <source>People who married more than N times</source>
@@ -576,12 +940,52 @@
       <translation>Personne ayant le plus de descendants</translation>
     </message>
     <message>
+      <source>Phone</source>
+      <translation>Téléphone</translation>
+    </message>
+    <message>
+      <source>Phonetic</source>
+      <translation>Phonétique</translation>
+    </message>
+    <message>
+      <source>Photo</source>
+      <translation>Photo</translation>
+    </message>
+    <message>
+      <source>Phrase</source>
+      <translation>Formulation</translation>
+    </message>
+    <message>
+      <source>Place</source>
+      <translation>Lieu</translation>
+    </message>
+    <message>
+      <source>Postal code</source>
+      <translation>Code postal</translation>
+    </message>
+    <message>
+      <source>Primary</source>
+      <translation>Principal</translation>
+    </message>
+    <message>
       <source>Print</source>
       <translation>Imprimer</translation>
     </message>
     <message>
+      <source>Probate</source>
+      <translation>Homologation</translation>
+    </message>
+    <message>
+      <source>Property</source>
+      <translation>Biens</translation>
+    </message>
+    <message>
       <source>Publ</source>
       <translation>Éd.</translation>
+    </message>
+    <message>
+      <source>Publication</source>
+      <translation>Publication</translation>
     </message>
     <message>
       <source>Quick start</source>
@@ -594,6 +998,50 @@
     <message>
       <source>Read the whole file</source>
       <translation>Lire tout le fichier</translation>
+    </message>
+    <message>
+      <source>Record ID</source>
+      <translation>Identifiant de fiche</translation>
+    </message>
+    <message>
+      <source>Record file number</source>
+      <translation>Numéro de fiche</translation>
+    </message>
+    <message>
+      <source>Reference number</source>
+      <translation>Numéro de référence</translation>
+    </message>
+    <message>
+      <source>Relationship</source>
+      <translation>Relation</translation>
+    </message>
+    <message>
+      <source>Religion</source>
+      <translation>Religion</translation>
+    </message>
+    <message>
+      <source>Repository</source>
+      <translation>Dépôt</translation>
+    </message>
+    <message>
+      <source>Residence</source>
+      <translation>Résidence</translation>
+    </message>
+    <message>
+      <source>Restriction</source>
+      <translation>Restriction</translation>
+    </message>
+    <message>
+      <source>Retirement</source>
+      <translation>Retraite</translation>
+    </message>
+    <message>
+      <source>Role</source>
+      <translation>Rôle</translation>
+    </message>
+    <message>
+      <source>Romanised</source>
+      <translation>Romanisé</translation>
     </message>
     <message>
       <source>SVG drawing (*.svg);;PDF document (*.pdf)</source>
@@ -626,6 +1074,10 @@
     <message>
       <source>Sex</source>
       <translation>Sexe</translation>
+    </message>
+    <message>
+      <source>Shared note</source>
+      <translation>Note partagée</translation>
     </message>
     <message>
       <source>Show</source>
@@ -676,12 +1128,28 @@
       <translation>Dupont, Jean</translation>
     </message>
     <message>
+      <source>Social security number</source>
+      <translation>Numéro de sécurité sociale</translation>
+    </message>
+    <message>
+      <source>Sort date</source>
+      <translation>Date de tri</translation>
+    </message>
+    <message>
       <source>Source</source>
       <translation>Source</translation>
     </message>
     <message>
+      <source>State</source>
+      <translation>État</translation>
+    </message>
+    <message>
       <source>Statistics</source>
       <translation>Statistiques</translation>
+    </message>
+    <message>
+      <source>Status</source>
+      <translation>Statut</translation>
     </message>
     <message>
       <source>Stop at the limits of older versions</source>
@@ -692,8 +1160,16 @@
       <translation>Arrêter la lecture de ce fichier et garder celui qui est ouvert</translation>
     </message>
     <message>
+      <source>Submitter</source>
+      <translation>Auteur de l’envoi</translation>
+    </message>
+    <message>
       <source>Surname</source>
       <translation>Nom</translation>
+    </message>
+    <message>
+      <source>Surname prefix</source>
+      <translation>Particule du nom</translation>
     </message>
     <message>
       <source>Surnames</source>
@@ -704,8 +1180,20 @@
       <translation>Système</translation>
     </message>
     <message>
+      <source>Temple</source>
+      <translation>Temple</translation>
+    </message>
+    <message>
+      <source>Text</source>
+      <translation>Texte</translation>
+    </message>
+    <message>
       <source>The number of the current individual</source>
       <translation>Le numéro de la personne actuelle</translation>
+    </message>
+    <message>
+      <source>Time</source>
+      <translation>Heure</translation>
     </message>
     <message>
       <source>Title</source>
@@ -720,12 +1208,24 @@
       <translation>Arbre</translation>
     </message>
     <message>
+      <source>Type</source>
+      <translation>Type</translation>
+    </message>
+    <message>
+      <source>Unique ID</source>
+      <translation>Identifiant unique</translation>
+    </message>
+    <message>
       <source>Using find</source>
       <translation>Utiliser la recherche</translation>
     </message>
     <message>
       <source>View</source>
       <translation>Affichage</translation>
+    </message>
+    <message>
+      <source>Web page</source>
+      <translation>Page web</translation>
     </message>
     <message>
       <source>Web page (*.htm *.html)</source>
@@ -736,8 +1236,16 @@
       <translation>Papier blanc à l’écran</translation>
     </message>
     <message>
+      <source>Width</source>
+      <translation>Largeur</translation>
+    </message>
+    <message>
       <source>Wife</source>
       <translation>Épouse</translation>
+    </message>
+    <message>
+      <source>Will</source>
+      <translation>Testament</translation>
     </message>
     <message>
       <source>Youngest person at death</source>

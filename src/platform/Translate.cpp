@@ -47,6 +47,10 @@ QString translatedLine(const QString& line) {
     };
     QString t;
     if (line.isEmpty() || has(line, t)) return line.isEmpty() ? line : t;
+    // An indented line: its text after the blanks.
+    qsizetype lead = 0;
+    while (lead < line.size() && line[lead] == ' ') ++lead;
+    if (lead > 0 && lead < line.size() && has(line.mid(lead), t)) return line.left(lead) + t;
     static const QRegularExpression heading(QStringLiteral("^(-{3,})([^-].*[^-]|[^-])(-{3,})$"));
     if (const QRegularExpressionMatch m = heading.match(line); m.hasMatch() && has(m.captured(2), t)) {
         const qsizetype tail = std::max<qsizetype>(3, line.size() - m.captured(1).size() - t.size());

@@ -65,6 +65,8 @@ TEST_F(TranslationTest, ReportLinesTranslatedAroundTheFilesWords) {
         {"------Basic Statistics------", "------Grundstatistik--------"},
         {"No. individuals: 114", "Anzahl Personen: 114"},
         {"  males: 58 (50.9%)", "  Männer: 58 (50.9%)"},
+        // A record page's indented label.
+        {"  Given name", "  Vorname"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(translatedLine(QString::fromUtf8(c.line)), QString::fromUtf8(c.shown)) << c.line;

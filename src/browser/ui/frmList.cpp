@@ -113,9 +113,7 @@ public:
 
 private:
     QVariant cell(int row, int column) const { return storedText(browser_.cell(row, column), characterSet_); }
-    QVariant heading(int row, int column) const {
-        return translatedOr(browser_.cell(row, column), cell(row, column).toString());
-    }
+    QVariant heading(int row, int column) const { return translatedLine(cell(row, column).toString()); }
     const Browser& browser_;
     const std::string& characterSet_;
     bool wholeText_ = false;
