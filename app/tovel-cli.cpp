@@ -49,6 +49,7 @@ int main(int argc, char** argv) {
     if (auto t = todayFromEnvironment()) cli.state.todayOverride = t;
     loadSettingsFile(cli.state.settings, "ALL");
     int32_t v = 0;
+    if (cli.has("--byte-order")) cli.state.settings.ByteNameOrder = true;
     if (cli.has("--surname-style") && parseInt(cli.option("--surname-style"), v)) cli.state.settings.SurnameStyle = v;
     if (cli.has("--surname-posn") && parseInt(cli.option("--surname-posn"), v)) cli.state.settings.SurnamePosn = v;
 

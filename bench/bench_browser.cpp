@@ -73,6 +73,54 @@ void BM_BackToAllIndividuals(benchmark::State& st) {
 }
 BENCHMARK(BM_BackToAllIndividuals)->Unit(benchmark::kMillisecond);
 
+// Every list of a 1000000-person file sorted by each of its columns, and
+// filtered by a word as it is typed (one letter more each time). The list
+// opens once; each iteration sorts (or filters) it afresh.
+const tovel::BrowserView kSortedLists[] = {
+    tovel::BrowserView::AllIndividuals, tovel::BrowserView::AllFamilies, tovel::BrowserView::AllOccupations,
+    tovel::BrowserView::AllBirths,      tovel::BrowserView::AllDeaths,   tovel::BrowserView::AllMarriages,
+    tovel::BrowserView::AllPlaces,      tovel::BrowserView::AllSurnames, tovel::BrowserView::AllEvents,
+};
+
+void BM_SortList(benchmark::State& st) {
+    tovel::Tovel1& state = loadedBenchState(1000000);
+    QuietSink sink;
+    tovel::Browser browser(state, sink);
+    browser.receive(tovel::BrowserRequest::list(kSortedLists[st.range(0)], tovel::Opener::MainWindow));
+    browser.Form_Activate();
+    const auto column = static_cast<int32_t>(st.range(1));
+    if (!browser.usesColumn(column)) {
+        st.SkipWithError("column not in this list");
+        return;
+    }
+    for (auto _ : st) {
+        // Twice in a row sorts the other way round; each is a whole sort.
+        browser.sortByColumn(column);
+        benchmark::DoNotOptimize(browser.row(1));
+    }
+    st.SetLabel(std::string(tovel::browserViewName(kSortedLists[st.range(0)])));
+    st.counters["rows"] = static_cast<double>(browser.rowCount());
+}
+BENCHMARK(BM_SortList)
+    ->ArgsProduct({benchmark::CreateDenseRange(0, 8, 1), {1, 3, 4, 5, 6, 7, 8, 9}})
+    ->Unit(benchmark::kMillisecond);
+
+void BM_FilterAsTyped(benchmark::State& st) {
+    tovel::Tovel1& state = loadedBenchState(1000000);
+    QuietSink sink;
+    tovel::Browser browser(state, sink);
+    browser.receive(tovel::BrowserRequest::list(kSortedLists[st.range(0)], tovel::Opener::MainWindow));
+    browser.Form_Activate();
+    const std::string word = "smit";
+    for (auto _ : st) {
+        // The first letter looks at every row, each further one at those left.
+        for (size_t n = 1; n <= word.size(); ++n) browser.setFilter(word.substr(0, n));
+        browser.setFilter("");
+    }
+    st.SetLabel(std::string(tovel::browserViewName(kSortedLists[st.range(0)])));
+}
+BENCHMARK(BM_FilterAsTyped)->DenseRange(0, 8, 1)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -37,6 +37,41 @@ BENCHMARK(BM_FindFourWordsNoMatch)->Arg(40000)->Arg(1000000)->Unit(benchmark::kM
 BENCHMARK(BM_FindFourWordsNoMatchCase)->Arg(40000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FindFourWordsSome)->Arg(40000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
+// Each of the search's options against the same search without it (folding
+// off, no sounds-like, words only), to be held within 1.2 times that.
+void withOptions(benchmark::State& st, const char* text, bool fold, tovel::SoundsLike sounds) {
+    tovel::Tovel1& state = loadedState(static_cast<int>(st.range(0)));
+    tovel::MatchOptions options;
+    options.fold = fold;
+    options.sounds = sounds;
+    int32_t matched = 0;
+    for (auto _ : st) {
+        matched = tovel::runSearch(state, text, {true, true, true, true}, options);
+        benchmark::DoNotOptimize(state.FoundTotal);
+    }
+    st.counters["matched"] = matched;
+}
+void BM_FindPlain(benchmark::State& st) { withOptions(st, "john 17 kent m", false, tovel::SoundsLike::Off); }
+void BM_FindFolded(benchmark::State& st) { withOptions(st, "john 17 kent m", true, tovel::SoundsLike::Off); }
+void BM_FindDaitchMokotoff(benchmark::State& st) {
+    withOptions(st, "john 17 kent m", false, tovel::SoundsLike::DaitchMokotoff);
+}
+void BM_FindSoundex(benchmark::State& st) { withOptions(st, "john 17 kent m", false, tovel::SoundsLike::Soundex); }
+void BM_FindBornRange(benchmark::State& st) {
+    withOptions(st, "john 17 born:1840-1860 m", false, tovel::SoundsLike::Off);
+}
+void BM_FindPlaceField(benchmark::State& st) { withOptions(st, "john 17 place:kent m", false, tovel::SoundsLike::Off); }
+void BM_FindEverything(benchmark::State& st) {
+    withOptions(st, "john 17 place:kent born:1840-1860", true, tovel::SoundsLike::DaitchMokotoff);
+}
+BENCHMARK(BM_FindPlain)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FindFolded)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FindDaitchMokotoff)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FindSoundex)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FindBornRange)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FindPlaceField)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FindEverything)->Arg(1000000)->Unit(benchmark::kMillisecond);
+
 // One question as the window runs it: picked, then "Go >>" for those with N,
 // and the result list built.
 void question(benchmark::State& st, bool uncached) {

@@ -8,7 +8,7 @@ set -euo pipefail
 # Building and running: the compiler and build tools, Qt, libzip, the Unicode data and
 # python3 for the casing tables, scdoc for the manual pages, Qt's window-system plugins,
 # the text viewer's font, Qt's lrelease and its own dialogs' translations.
-pkgs=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev qt6-qpa-plugins libzip-dev
+pkgs=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev qt6-qpa-plugins libzip-dev libicu-dev
       unicode-data python3 scdoc fonts-liberation2
       qt6-tools-dev qt6-l10n-tools qt6-translations-l10n)
 if [ "${1:-}" = "--test" ]; then

@@ -108,6 +108,10 @@
       <translation>Alle Sterbefälle und Orte</translation>
     </message>
     <message>
+      <source>All events</source>
+      <translation>Alle Ereignisse</translation>
+    </message>
+    <message>
       <source>All families</source>
       <translation>Alle Familien</translation>
     </message>
@@ -128,8 +132,16 @@
       <translation>Alle Berufe</translation>
     </message>
     <message>
+      <source>All places</source>
+      <translation>Alle Orte</translation>
+    </message>
+    <message>
       <source>All sources</source>
       <translation>Alle Quellen</translation>
+    </message>
+    <message>
+      <source>All surnames</source>
+      <translation>Alle Nachnamen</translation>
     </message>
     <message>
       <source>Also known as</source>
@@ -202,6 +214,10 @@
     <message>
       <source>Blessing</source>
       <translation>Segnung</translation>
+    </message>
+    <message>
+      <source>Born</source>
+      <translation>Geboren</translation>
     </message>
     <message>
       <source>Browse</source>
@@ -380,6 +396,10 @@
       <translation>Fand nicht statt</translation>
     </message>
     <message>
+      <source>Died</source>
+      <translation>Gestorben</translation>
+    </message>
+    <message>
       <source>Divorce</source>
       <translation>Scheidung</translation>
     </message>
@@ -430,6 +450,14 @@
     <message>
       <source>Event</source>
       <translation>Ereignis</translation>
+    </message>
+    <message>
+      <source>Events</source>
+      <translation>Ereignisse</translation>
+    </message>
+    <message>
+      <source>Events at </source>
+      <translation>Ereignisse in </translation>
     </message>
     <message>
       <source>Exit</source>
@@ -620,6 +648,10 @@
       <translation>Person</translation>
     </message>
     <message>
+      <source>Individuals named </source>
+      <translation>Personen namens </translation>
+    </message>
+    <message>
       <source>Item</source>
       <translation>Eintrag</translation>
     </message>
@@ -758,6 +790,10 @@
     <message>
       <source>Marriage settlement</source>
       <translation>Ehevereinbarung</translation>
+    </message>
+    <message>
+      <source>Married</source>
+      <translation>Verheiratet</translation>
     </message>
     <message>
       <source>Married name</source>
@@ -926,6 +962,10 @@
     <message>
       <source>Parents' family</source>
       <translation>Elternfamilie</translation>
+    </message>
+    <message>
+      <source>People</source>
+      <translation>Personen</translation>
     </message>
     <message>
       <source>People who married more than N times</source>
@@ -1264,6 +1304,10 @@
       <translation>alle Sterbedaten und -orte</translation>
     </message>
     <message>
+      <source>all events</source>
+      <translation>alle Ereignisse</translation>
+    </message>
+    <message>
       <source>all families</source>
       <translation>alle Familien</translation>
     </message>
@@ -1284,8 +1328,16 @@
       <translation>alle Berufe</translation>
     </message>
     <message>
+      <source>all places</source>
+      <translation>alle Orte</translation>
+    </message>
+    <message>
       <source>all sources</source>
       <translation>alle Quellen</translation>
+    </message>
+    <message>
+      <source>all surnames</source>
+      <translation>alle Nachnamen</translation>
     </message>
     <message>
       <source>appearance</source>

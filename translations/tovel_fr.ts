@@ -108,6 +108,10 @@
       <translation>Tous les décès et lieux</translation>
     </message>
     <message>
+      <source>All events</source>
+      <translation>Tous les événements</translation>
+    </message>
+    <message>
       <source>All families</source>
       <translation>Toutes les familles</translation>
     </message>
@@ -128,8 +132,16 @@
       <translation>Toutes les professions</translation>
     </message>
     <message>
+      <source>All places</source>
+      <translation>Tous les lieux</translation>
+    </message>
+    <message>
       <source>All sources</source>
       <translation>Toutes les sources</translation>
+    </message>
+    <message>
+      <source>All surnames</source>
+      <translation>Tous les noms de famille</translation>
     </message>
     <message>
       <source>Also known as</source>
@@ -202,6 +214,10 @@
     <message>
       <source>Blessing</source>
       <translation>Bénédiction</translation>
+    </message>
+    <message>
+      <source>Born</source>
+      <translation>Naissance</translation>
     </message>
     <message>
       <source>Browse</source>
@@ -380,6 +396,10 @@
       <translation>N’a pas eu lieu</translation>
     </message>
     <message>
+      <source>Died</source>
+      <translation>Décès</translation>
+    </message>
+    <message>
       <source>Divorce</source>
       <translation>Divorce</translation>
     </message>
@@ -430,6 +450,14 @@
     <message>
       <source>Event</source>
       <translation>Événement</translation>
+    </message>
+    <message>
+      <source>Events</source>
+      <translation>Événements</translation>
+    </message>
+    <message>
+      <source>Events at </source>
+      <translation>Événements à </translation>
     </message>
     <message>
       <source>Exit</source>
@@ -620,6 +648,10 @@
       <translation>Personne</translation>
     </message>
     <message>
+      <source>Individuals named </source>
+      <translation>Personnes nommées </translation>
+    </message>
+    <message>
       <source>Item</source>
       <translation>Élément</translation>
     </message>
@@ -758,6 +790,10 @@
     <message>
       <source>Marriage settlement</source>
       <translation>Convention matrimoniale</translation>
+    </message>
+    <message>
+      <source>Married</source>
+      <translation>Mariage</translation>
     </message>
     <message>
       <source>Married name</source>
@@ -926,6 +962,10 @@
     <message>
       <source>Parents' family</source>
       <translation>Famille des parents</translation>
+    </message>
+    <message>
+      <source>People</source>
+      <translation>Personnes</translation>
     </message>
     <message>
       <source>People who married more than N times</source>
@@ -1264,6 +1304,10 @@
       <translation>toutes les dates et lieux de décès</translation>
     </message>
     <message>
+      <source>all events</source>
+      <translation>tous les événements</translation>
+    </message>
+    <message>
       <source>all families</source>
       <translation>toutes les familles</translation>
     </message>
@@ -1284,8 +1328,16 @@
       <translation>toutes les professions</translation>
     </message>
     <message>
+      <source>all places</source>
+      <translation>tous les lieux</translation>
+    </message>
+    <message>
       <source>all sources</source>
       <translation>toutes les sources</translation>
+    </message>
+    <message>
+      <source>all surnames</source>
+      <translation>tous les noms de famille</translation>
     </message>
     <message>
       <source>appearance</source>

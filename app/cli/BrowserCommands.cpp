@@ -81,10 +81,11 @@ void showBrowser(Cli& cli, const BrowserRequest& request) {
             std::string& text = texts[static_cast<size_t>(part)];
             std::string line;
             for (int32_t r = first - 1; r < last; ++r) {
-                // One field per column of the grid, hidden ones included.
+                // One field per column of the view, hidden ones included.
                 const GridRow row = browser.row(r);
                 line.assign(row[0]);
-                for (size_t c = 1; c < row.size(); ++c) line.append(1, '\t').append(row[c]);
+                for (size_t c = 1; c < row.size(); ++c)
+                    if (browser.usesColumn(static_cast<int32_t>(c))) line.append(1, '\t').append(row[c]);
                 line.append(1, '\n');
                 text += cli.utf8 ? cli.shown(line) : line;
             }

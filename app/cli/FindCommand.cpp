@@ -10,6 +10,10 @@ int runFind(Cli& cli) {
     const std::string kinds = cli.has("--in") ? cli.option("--in") : "IF";
     if (kinds.find_first_not_of("IFSN") != std::string::npos) return cli.usage("--in takes the letters I, F, S and N");
     const bool matchCase = cli.has("--case");
+    const std::string fold = cli.has("--fold") ? cli.option("--fold") : "on";
+    if (fold != "on" && fold != "off") return cli.usage("--fold takes on or off");
+    const std::string sounds = cli.has("--sounds") ? cli.option("--sounds") : "";
+    if (cli.has("--sounds") && sounds != "dm" && sounds != "soundex") return cli.usage("--sounds takes dm or soundex");
     std::string text;
     for (size_t i = 1; i < cli.args.size(); ++i) text += (i > 1 ? " " : "") + cli.args[i];
 
@@ -18,6 +22,8 @@ int runFind(Cli& cli) {
     find.Form_Load();
     find.Text1 = text;
     find.Check1 = matchCase;
+    find.Check6 = fold == "on";
+    find.Combo3ListIndex = sounds == "dm" ? 1 : sounds == "soundex" ? 2 : 0;
     find.Check2 = kinds.find('I') != std::string::npos;
     find.Check3 = kinds.find('F') != std::string::npos;
     find.Check4 = kinds.find('S') != std::string::npos;

@@ -2,12 +2,21 @@
 #include "browser/Browser.h"
 
 #include <algorithm>
+#include <array>
+#include <climits>
+#include <map>
+#include <numeric>
 #include <string_view>
 #include <utility>
 
 #include "browser/PageFacts.h"
 #include "dates/Ages.h"
+#include "dates/Dates.h"
 #include "dates/NameDisplay.h"
+#include "find/Matching.h"
+#include "records/Collation.h"
+#include "records/InParts.h"
+#include "records/TextDecoding.h"
 #include "records/TextValue.h"
 #include "records/Tr.h"
 
@@ -17,70 +26,115 @@ namespace {
 
 std::string joinDateAndPlace(const std::string& date, const std::string& place) { return date + "  " + place; }
 
-// One summary list: its caption and column header, the records it counts,
-// the text of row i, what a click on a row does and the kind of page row i
-// links to (the record i of that kind): from row 1 on, or from the header
-// row on, which then links to the empty record 0.
+// The bit of a column in a list's set of columns.
+constexpr uint32_t bit(GridColumn c) { return 1u << static_cast<unsigned>(c); }
+
+// The columns every view has.
+constexpr uint32_t kBaseColumns = bit(GridColumn::Label) | bit(GridColumn::Text) | bit(GridColumn::Link);
+constexpr uint32_t kEventColumns = bit(GridColumn::Name) | bit(GridColumn::Date) | bit(GridColumn::Place);
+
+// One summary list: its caption and column header, the records it counts
+// (none for an index, which counts its own entries), what a click on a row
+// does and the kind of page row i links to (the record i of that kind):
+// from row 1 on, or from the header row on, which then links to the empty
+// record 0. Its columns beyond the first three, and whether the window
+// shows its text column (an event list shows its date and place apart).
 struct ListKind {
     BrowserView view;
     const char* title;
     const char* header;
     int32_t RecordStore::*count;
-    std::string (*rowText)(const Browser::Names& name, const RecordStore& s, int32_t i);
     RowClick click;
     std::optional<RecordKind> links;
     int32_t firstLinkedRow;
+    uint32_t columns;
+    bool textShown;
 };
 
 constexpr ListKind kListKinds[] = {
     {BrowserView::AllIndividuals, TOVEL_TR("Tovel", "All individuals"), TOVEL_TR("Tovel", "Individual"),
-     &RecordStore::IndividualCount,
-     [](const Browser::Names& name, const RecordStore& s, int32_t i) {
-         return name(s.ind(i).name, npAllGiven | npSurname);
-     },
-     RowClick::Open, RecordKind::Individual, 1},
+     &RecordStore::IndividualCount, RowClick::Open, RecordKind::Individual, 1,
+     bit(GridColumn::Born) | bit(GridColumn::Died), true},
     {BrowserView::AllFamilies, TOVEL_TR("Tovel", "All families"), TOVEL_TR("Tovel", "Family"),
-     &RecordStore::FamilyCount,
-     [](const Browser::Names& name, const RecordStore& s, int32_t i) {
-         const FamilyRecord& f = s.fam(i);
-         return name(s.ind(f.husbandIndex).name, npFirstGiven | npSurname) + " & " +
-                name(s.ind(f.wifeIndex).name, npFirstGiven | npSurname);
-     },
-     RowClick::Open, RecordKind::Family, 1},
+     &RecordStore::FamilyCount, RowClick::Open, RecordKind::Family, 1, bit(GridColumn::Married), true},
     {BrowserView::AllSources, TOVEL_TR("Tovel", "All sources"), TOVEL_TR("Tovel", "Source"), &RecordStore::SourceCount,
-     [](const Browser::Names&, const RecordStore& s, int32_t i) { return std::string(s.sou(i).title); }, RowClick::Open,
-     RecordKind::Source, 0},
+     RowClick::Open, RecordKind::Source, 0, 0, true},
     {BrowserView::AllNotes, TOVEL_TR("Tovel", "All notes"), TOVEL_TR("Tovel", "Notes"), &RecordStore::NoteCount,
-     [](const Browser::Names&, const RecordStore& s, int32_t i) { return std::string(s.note(i).text); },
-     RowClick::ListedNote, std::nullopt, 0},
+     RowClick::ListedNote, std::nullopt, 0, 0, true},
     {BrowserView::AllOccupations, TOVEL_TR("Tovel", "All occupations"), TOVEL_TR("Tovel", "Occupation"),
-     &RecordStore::IndividualCount,
-     [](const Browser::Names&, const RecordStore& s, int32_t i) { return std::string(s.ind(i).occupation); },
-     RowClick::Open, RecordKind::Individual, 1},
+     &RecordStore::IndividualCount, RowClick::Open, RecordKind::Individual, 1, bit(GridColumn::Name), true},
     {BrowserView::AllBirths, TOVEL_TR("Tovel", "All births and places"), TOVEL_TR("Tovel", "Birth and place"),
-     &RecordStore::IndividualCount,
-     [](const Browser::Names&, const RecordStore& s, int32_t i) {
-         return joinDateAndPlace(s.ind(i).birthDate, s.ind(i).birthPlace);
-     },
-     RowClick::Open, RecordKind::Individual, 1},
+     &RecordStore::IndividualCount, RowClick::Open, RecordKind::Individual, 1, kEventColumns, false},
     {BrowserView::AllDeaths, TOVEL_TR("Tovel", "All deaths and places"), TOVEL_TR("Tovel", "Deaths"),
-     &RecordStore::IndividualCount,
-     [](const Browser::Names&, const RecordStore& s, int32_t i) {
-         return joinDateAndPlace(s.ind(i).deathDate, s.ind(i).deathPlace);
-     },
-     RowClick::Open, RecordKind::Individual, 1},
+     &RecordStore::IndividualCount, RowClick::Open, RecordKind::Individual, 1, kEventColumns, false},
     {BrowserView::AllMarriages, TOVEL_TR("Tovel", "All marriages and places"), TOVEL_TR("Tovel", "Marriage and place"),
-     &RecordStore::FamilyCount,
-     [](const Browser::Names&, const RecordStore& s, int32_t i) {
-         return joinDateAndPlace(s.fam(i).marriageDate, s.fam(i).marriagePlace);
-     },
-     RowClick::Open, RecordKind::Family, 1},
+     &RecordStore::FamilyCount, RowClick::Open, RecordKind::Family, 1, kEventColumns, false},
+    {BrowserView::AllPlaces, TOVEL_TR("Tovel", "All places"), TOVEL_TR("Tovel", "Place"), nullptr, RowClick::Open,
+     std::nullopt, 1, bit(GridColumn::Count), true},
+    {BrowserView::AllSurnames, TOVEL_TR("Tovel", "All surnames"), TOVEL_TR("Tovel", "Surname"), nullptr, RowClick::Open,
+     std::nullopt, 1, bit(GridColumn::Count), true},
+    {BrowserView::AllEvents, TOVEL_TR("Tovel", "All events"), TOVEL_TR("Tovel", "Event"), nullptr, RowClick::Open,
+     std::nullopt, 1, kEventColumns, true},
+    {BrowserView::PlaceEvents, TOVEL_TR("Tovel", "Events at "), TOVEL_TR("Tovel", "Event"), nullptr, RowClick::Open,
+     std::nullopt, 1, kEventColumns, true},
+    {BrowserView::SurnamePeople, TOVEL_TR("Tovel", "Individuals named "), TOVEL_TR("Tovel", "Individual"), nullptr,
+     RowClick::Open, RecordKind::Individual, 1, bit(GridColumn::Born) | bit(GridColumn::Died), true},
 };
 
 const ListKind* findListKind(BrowserView view) {
     for (const auto& k : kListKinds)
         if (view == k.view) return &k;
     return nullptr;
+}
+
+// The kinds of event of the events index, in the order a person's are listed.
+enum EventKind : int32_t { kBirthEvent, kOccupationEvent, kDeathEvent, kMarriageEvent };
+constexpr const char* kEventWords[] = {"Birth", "Occupation", "Death", "Marriage"};
+
+// The place of an event of the events index, without its blanks.
+std::string_view eventPlace(const RecordStore& s, int32_t code) {
+    const int32_t record = code / 4;
+    switch (code % 4) {
+        case kBirthEvent: return trimBlanks(s.ind(record).birthPlace);
+        case kDeathEvent: return trimBlanks(s.ind(record).deathPlace);
+        case kMarriageEvent: return trimBlanks(s.fam(record).marriagePlace);
+        default: return {};
+    }
+}
+
+// The year a date text gives, or nothing.
+std::string yearOf(const std::string& date) {
+    const auto d = readDate(date);
+    return d && d->parts.year != 0 ? std::to_string(d->parts.year) : std::string();
+}
+
+// The text between a stored name's slashes, without its blanks.
+std::string_view slashedSurname(std::string_view name) {
+    const size_t a = name.find('/');
+    if (a == std::string_view::npos) return {};
+    const size_t b = name.find('/', a + 1);
+    return trimBlanks(name.substr(a + 1, b == std::string_view::npos ? std::string_view::npos : b - a - 1));
+}
+
+// A number cell's value for its order; an empty or unreadable one after every number.
+int64_t numberKey(const std::string& text) {
+    const std::string_view t = trimBlanks(text);
+    if (t.empty()) return INT64_MAX;
+    bool negative = t.front() == '-';
+    int64_t v = 0;
+    for (size_t i = negative ? 1 : 0; i < t.size() && v < INT64_MAX / 20; ++i) {
+        if (t[i] < '0' || t[i] > '9') return INT64_MAX;
+        v = v * 10 + (t[i] - '0');
+    }
+    return negative ? -v : v;
+}
+
+// A date cell's value for its order: year, month and day as one number, a
+// missing month or day before the given ones; no date after every date.
+int64_t dateKey(const std::string& text) {
+    const auto d = readDate(text);
+    if (!d) return INT64_MAX;
+    return int64_t{d->parts.year} * 10000 + d->parts.month * 100 + d->parts.day;
 }
 
 // The history's entries: a page with its record, a list without one.
@@ -179,6 +233,8 @@ void Browser::receive(const BrowserRequest& request) {
         if (const auto kind = recordKindOf(request.view)) state_.store.*kindInfo(*kind).current = *request.record;
     }
     state_.BrowserRequest = request.view;
+    if (request.view == BrowserView::PlaceEvents || request.view == BrowserView::SurnamePeople)
+        listRecord_ = request.record.value_or(0);
     if (request.opener) {
         state_.BrowserOpener = *request.opener;
         state_.BrowserLoaded = false;
@@ -196,7 +252,104 @@ void Browser::gridLoad() {
     if (isPageView(view)) return loadPage(*recordKindOf(view));
     const ListKind* k = findListKind(view);
     if (!k) return;
-    gridLoadAllSomething(k->title, k->header, state_.store.*k->count);
+    buildIndexes(view);
+    std::string title = k->title;
+    int32_t count = k->count ? state_.store.*k->count : 0;
+    const auto indexText = [this](const std::vector<IndexEntry>& index) {
+        return listRecord_ >= 1 && listRecord_ <= static_cast<int32_t>(index.size())
+                   ? index[static_cast<size_t>(listRecord_ - 1)].text
+                   : std::string();
+    };
+    switch (view) {
+        case BrowserView::AllPlaces: count = static_cast<int32_t>(places_.size()); break;
+        case BrowserView::AllSurnames: count = static_cast<int32_t>(surnames_.size()); break;
+        case BrowserView::AllEvents: count = static_cast<int32_t>(events_.size()); break;
+        case BrowserView::PlaceEvents: title += indexText(places_); break;
+        case BrowserView::SurnamePeople: title += indexText(surnames_); break;
+        default: break;
+    }
+    if (!baseAll_) count = static_cast<int32_t>(base_.size());
+    gridLoadAllSomething(title, k->header, count);
+}
+
+void Browser::buildIndexes(BrowserView view) {
+    const RecordStore& s = state_.store;
+    places_.clear();
+    surnames_.clear();
+    events_.clear();
+    base_.clear();
+    baseAll_ = true;
+    const NameOrder order = nameOrder(state_.settings);
+    // Each text once with its count, in the name order.
+    const auto index = [order](std::map<std::string_view, int32_t>& counted, std::vector<IndexEntry>& into) {
+        std::vector<std::pair<std::string, size_t>> keyed;
+        into.reserve(counted.size());
+        for (const auto& [text, count] : counted) {
+            keyed.emplace_back(nameOrderKey(text, order), into.size());
+            into.push_back({std::string(text), count});
+        }
+        std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        std::vector<IndexEntry> sorted;
+        sorted.reserve(into.size());
+        for (const auto& k : keyed) sorted.push_back(std::move(into[k.second]));
+        into = std::move(sorted);
+    };
+    const bool places = view == BrowserView::AllPlaces || view == BrowserView::PlaceEvents;
+    const bool events = view == BrowserView::AllEvents || view == BrowserView::PlaceEvents;
+    const bool surnames = view == BrowserView::AllSurnames || view == BrowserView::SurnamePeople;
+    if (places) {
+        std::map<std::string_view, int32_t> counted;
+        const auto count = [&counted](std::string_view place) {
+            place = trimBlanks(place);
+            if (!place.empty()) ++counted[place];
+        };
+        for (int32_t i = 1; i <= s.IndividualCount; ++i) {
+            count(s.ind(i).birthPlace);
+            count(s.ind(i).deathPlace);
+        }
+        for (int32_t f = 1; f <= s.FamilyCount; ++f) count(s.fam(f).marriagePlace);
+        index(counted, places_);
+    }
+    if (events) {
+        const auto add = [this](int32_t record, int32_t kind, std::string_view value) {
+            if (!trimBlanks(value).empty()) events_.push_back(record * 4 + kind);
+        };
+        for (int32_t i = 1; i <= s.IndividualCount; ++i) {
+            const IndividualRecord& r = s.ind(i);
+            add(i, kBirthEvent, std::string(r.birthDate) + std::string(r.birthPlace));
+            add(i, kOccupationEvent, r.occupation);
+            add(i, kDeathEvent, std::string(r.deathDate) + std::string(r.deathPlace));
+        }
+        for (int32_t f = 1; f <= s.FamilyCount; ++f) {
+            const FamilyRecord& r = s.fam(f);
+            add(f, kMarriageEvent, std::string(r.marriageDate) + std::string(r.marriagePlace));
+        }
+    }
+    if (surnames) {
+        std::map<std::string_view, int32_t> counted;
+        for (int32_t i = 1; i <= s.IndividualCount; ++i) {
+            const std::string_view surname = slashedSurname(s.ind(i).name);
+            if (!surname.empty()) ++counted[surname];
+        }
+        index(counted, surnames_);
+    }
+    const auto chosen = [this](const std::vector<IndexEntry>& from) -> const std::string* {
+        return listRecord_ >= 1 && listRecord_ <= static_cast<int32_t>(from.size())
+                   ? &from[static_cast<size_t>(listRecord_ - 1)].text
+                   : nullptr;
+    };
+    if (view == BrowserView::PlaceEvents) {
+        baseAll_ = false;
+        const std::string* place = chosen(places_);
+        for (int32_t e = 1; place && e <= static_cast<int32_t>(events_.size()); ++e)
+            if (eventPlace(s, events_[static_cast<size_t>(e - 1)]) == *place) base_.push_back(e);
+    }
+    if (view == BrowserView::SurnamePeople) {
+        baseAll_ = false;
+        const std::string* surname = chosen(surnames_);
+        for (int32_t i = 1; surname && i <= s.IndividualCount; ++i)
+            if (slashedSurname(s.ind(i).name) == *surname) base_.push_back(i);
+    }
 }
 
 std::string Browser::Names::operator()(const std::string& stored, int32_t flags) const {
@@ -223,29 +376,183 @@ void Browser::beginLoad(const BrowserRequest& entry) {
     listView_ = BrowserView::None;
     listHeader_.clear();
     listCount_ = -1;
+    rowsAll_ = true;
+    shown_.clear();
+    sorted_.clear();
+    matches_.clear();
+    sortColumn_ = 0;
+    descending_ = false;
+    filter_.clear();
 }
 
 void Browser::endLoad() { window_->gridLoaded(); }
 
 void Browser::gridLoadAllSomething(const std::string& title, const std::string& header, int32_t count) {
     const BrowserView view = state_.BrowserRequest;
-    beginLoad(listEntry(view));
+    const bool ofOne = view == BrowserView::PlaceEvents || view == BrowserView::SurnamePeople;
+    beginLoad(ofOne ? pageEntry(view, listRecord_) : listEntry(view));
     caption_ = title;
     // The rows are made when asked for (row): a list of a million records
     // opens at once, and holds nothing per row.
     listView_ = view;
     listHeader_ = header;
     listCount_ = std::max(count, 0);
+    arrangeRows();
     endLoad();
 }
 
-int32_t Browser::rowCount() const { return showsList() ? listCount_ + 1 : static_cast<int32_t>(rows_.size()); }
+int32_t Browser::rowCount() const {
+    if (!showsList()) return static_cast<int32_t>(rows_.size());
+    return 1 + (rowsAll_ ? listCount_ : static_cast<int32_t>(shown_.size()));
+}
+
+int32_t Browser::entryAt(int32_t r) const {
+    if (!showsList() || r <= 0 || r >= rowCount()) return 0;
+    return rowsAll_ ? r : shown_[static_cast<size_t>(r - 1)];
+}
+
+bool Browser::usesColumn(int32_t c) const {
+    if (c < 0 || c >= kGridColumnCount) return false;
+    const uint32_t b = bit(kGridColumns[static_cast<size_t>(c)].column);
+    if (b & kBaseColumns) return true;
+    if (!showsList()) return false;
+    const ListKind* k = findListKind(listView_);
+    return k && (k->columns & b);
+}
+
+bool Browser::showsColumn(int32_t c) const {
+    if (!usesColumn(c) || kGridColumns[static_cast<size_t>(c)].place == ColumnPlace::Hidden) return false;
+    if (!showsList() || kGridColumns[static_cast<size_t>(c)].column != GridColumn::Text) return true;
+    const ListKind* k = findListKind(listView_);
+    return k && k->textShown;
+}
+
+void Browser::arrangeRows() {
+    if (baseAll_ && sorted_.empty() && matches_.empty()) {
+        rowsAll_ = true;
+        shown_.clear();
+        return;
+    }
+    rowsAll_ = false;
+    shown_.clear();
+    const auto n = static_cast<size_t>(listCount_);
+    for (size_t q = 0; q < n; ++q) {
+        const size_t p = sorted_.empty() ? q : static_cast<size_t>(sorted_[q]);
+        if (!matches_.empty() && !matches_[p]) continue;
+        shown_.push_back(baseAll_ ? static_cast<int32_t>(p + 1) : base_[p]);
+    }
+}
+
+void Browser::sortByColumn(int32_t c) {
+    if (!showsList() || !usesColumn(c)) return;
+    descending_ = c == sortColumn_ ? !descending_ : false;
+    sortColumn_ = c;
+    const auto n = static_cast<size_t>(listCount_);
+    window_->gridAboutToLoad();
+    if (kGridColumns[static_cast<size_t>(c)].column == GridColumn::Label && !descending_) {
+        sorted_.clear();
+    } else {
+        const auto entryOf = [this](size_t p) { return baseAll_ ? static_cast<int32_t>(p + 1) : base_[p]; };
+        const GridColumn column = kGridColumns[static_cast<size_t>(c)].column;
+        std::vector<int32_t> order(n);
+        std::iota(order.begin(), order.end(), 0);
+        // Keys made side by side, a part of the list each; the sort keeps
+        // the list's own order among equal keys, either way round.
+        const bool down = descending_;
+        // Each part sorted on a thread of its own, then the parts merged
+        // pairwise in order, which keeps the sort stable.
+        const auto sortBy = [&](const auto& keys) {
+            const auto less = [&](int32_t a, int32_t b) {
+                const auto& x = keys[static_cast<size_t>(a)];
+                const auto& y = keys[static_cast<size_t>(b)];
+                return down ? y < x : x < y;
+            };
+            std::array<std::pair<int32_t, int32_t>, kMaxParts> ranges{};
+            const int32_t parts =
+                inParts(state_.store.tuning, listCount_, [&](int32_t first, int32_t last, int32_t part) {
+                    ranges[static_cast<size_t>(part)] = {first - 1, last};
+                    std::stable_sort(order.begin() + first - 1, order.begin() + last, less);
+                });
+            for (int32_t width = 1; width < parts; width *= 2)
+                for (int32_t a = 0; a + width < parts; a += 2 * width) {
+                    const int32_t b = std::min(a + 2 * width, parts) - 1;
+                    std::inplace_merge(order.begin() + ranges[static_cast<size_t>(a)].first,
+                                       order.begin() + ranges[static_cast<size_t>(a + width)].first,
+                                       order.begin() + ranges[static_cast<size_t>(b)].second, less);
+                }
+        };
+        if (kGridColumns[static_cast<size_t>(c)].sort == SortKey::Text) {
+            const NameOrder nameOrderNow = nameOrder(state_.settings);
+            std::vector<std::string> keys(n);
+            inParts(state_.store.tuning, listCount_, [&](int32_t first, int32_t last, int32_t) {
+                for (int32_t p = first; p <= last; ++p)
+                    keys[static_cast<size_t>(p - 1)] =
+                        nameOrderKey(entryCell(entryOf(static_cast<size_t>(p - 1)), column), nameOrderNow);
+            });
+            sortBy(keys);
+        } else {
+            const bool date = kGridColumns[static_cast<size_t>(c)].sort == SortKey::Date;
+            std::vector<int64_t> keys(n);
+            inParts(state_.store.tuning, listCount_, [&](int32_t first, int32_t last, int32_t) {
+                for (int32_t p = first; p <= last; ++p) {
+                    const std::string text = entryCell(entryOf(static_cast<size_t>(p - 1)), column);
+                    keys[static_cast<size_t>(p - 1)] = date ? dateKey(text) : numberKey(text);
+                }
+            });
+            sortBy(keys);
+        }
+        sorted_ = std::move(order);
+    }
+    arrangeRows();
+    endLoad();
+}
+
+std::string Browser::filterText(int32_t entry) const {
+    std::string text;
+    for (int32_t c = 0; c < kGridColumnCount; ++c) {
+        if (!showsColumn(c)) continue;
+        if (!text.empty()) text += ' ';
+        text += entryCell(entry, kGridColumns[static_cast<size_t>(c)].column);
+    }
+    return text;
+}
+
+void Browser::setFilter(std::string_view text) {
+    if (!showsList()) return;
+    const std::string before = filter_;
+    filter_ = std::string(text);
+    window_->gridAboutToLoad();
+    if (trimBlanks(filter_).empty()) {
+        matches_.clear();
+    } else {
+        // Typing on narrows the rows: only those the shorter text let
+        // through are looked at again.
+        const bool narrower = !matches_.empty() && !trimBlanks(before).empty() && filter_.starts_with(before) &&
+                              filter_.find(' ', before.size() > 0 ? before.size() - 1 : 0) == std::string::npos;
+        const auto n = static_cast<size_t>(listCount_);
+        if (!narrower) matches_.assign(n, 1);
+        const auto entryOf = [this](size_t p) { return baseAll_ ? static_cast<int32_t>(p + 1) : base_[p]; };
+        inParts(state_.store.tuning, listCount_, [&](int32_t first, int32_t last, int32_t) {
+            // The search's own rules (accents folded, case ignored), on the
+            // row's text as the window shows it.
+            TextFilter match(filter_);
+            const std::string& characterSet = state_.store.CharacterSet;
+            for (int32_t p = first; p <= last; ++p) {
+                char& m = matches_[static_cast<size_t>(p - 1)];
+                if (m) m = match.matches(displayUtf8(filterText(entryOf(static_cast<size_t>(p - 1))), characterSet));
+            }
+        });
+    }
+    arrangeRows();
+    endLoad();
+}
 
 std::string Browser::cell(int32_t r, GridColumn column) const { return cell(r, gridColumnIndex(column)); }
 
 std::string Browser::cell(int32_t r, int32_t c) const {
     if (r < 0 || r >= rowCount() || c < 0 || c >= kGridColumnCount) return {};
     const GridColumn column = kGridColumns[static_cast<size_t>(c)].column;
+    if (showsList() && !usesColumn(c)) return {};
     if (!showsList()) {
         const PageRow& row = rows_[static_cast<size_t>(r)];
         switch (column) {
@@ -255,21 +562,155 @@ std::string Browser::cell(int32_t r, int32_t c) const {
             // individual page show their family as the text itself.
             case GridColumn::Link:
                 return row.click == RowClick::OpenPerson && row.link ? plainNumber(row.link->record.value_or(0)) : "";
+            default: return {};
         }
         return {};
     }
+    return r == 0 ? headerCell(column) : entryCell(entryAt(r), column);
+}
+
+std::string Browser::headerCell(GridColumn column) const {
     switch (column) {
-        case GridColumn::Label: return r == 0 ? TOVEL_TR("Tovel", "Number") : plainNumber(r);
-        case GridColumn::Text: {
-            if (r == 0) return listHeader_;
-            const ListKind* k = findListKind(listView_);
-            if (!k) return {};
-            const RecordStore& s = state_.store;
-            return k->rowText(Names{state_.settings, s.CharacterSet}, s, r);
-        }
+        case GridColumn::Label: return TOVEL_TR("Tovel", "Number");
+        case GridColumn::Text: return listHeader_;
         case GridColumn::Link: return {};
+        case GridColumn::Name: return TOVEL_TR("Tovel", "Name");
+        case GridColumn::Date: return TOVEL_TR("Tovel", "Date");
+        case GridColumn::Place: return TOVEL_TR("Tovel", "Place");
+        case GridColumn::Born: return TOVEL_TR("Tovel", "Born");
+        case GridColumn::Died: return TOVEL_TR("Tovel", "Died");
+        case GridColumn::Married: return TOVEL_TR("Tovel", "Married");
+        case GridColumn::Count:
+            return listView_ == BrowserView::AllPlaces ? TOVEL_TR("Tovel", "Events") : TOVEL_TR("Tovel", "People");
     }
     return {};
+}
+
+std::string Browser::entryCell(int32_t e, GridColumn column) const {
+    const RecordStore& s = state_.store;
+    const auto fullName = [this, &s](int32_t i) { return name(s.ind(i).name, npAllGiven | npSurname); };
+    const auto couple = [this, &s](int32_t f) {
+        const FamilyRecord& fam = s.fam(f);
+        return name(s.ind(fam.husbandIndex).name, npFirstGiven | npSurname) + " & " +
+               name(s.ind(fam.wifeIndex).name, npFirstGiven | npSurname);
+    };
+    const auto fromIndex = [e, column](const std::vector<IndexEntry>& index) -> std::string {
+        if (e < 1 || e > static_cast<int32_t>(index.size())) return {};
+        const IndexEntry& entry = index[static_cast<size_t>(e - 1)];
+        if (column == GridColumn::Label) return plainNumber(e);
+        if (column == GridColumn::Text) return entry.text;
+        if (column == GridColumn::Count) return plainNumber(entry.count);
+        return {};
+    };
+    switch (listView_) {
+        case BrowserView::AllIndividuals:
+        case BrowserView::SurnamePeople:
+            switch (column) {
+                case GridColumn::Label: return plainNumber(e);
+                case GridColumn::Text: return fullName(e);
+                case GridColumn::Born: return yearOf(s.ind(e).birthDate);
+                case GridColumn::Died: return yearOf(s.ind(e).deathDate);
+                default: return {};
+            }
+        case BrowserView::AllFamilies:
+            switch (column) {
+                case GridColumn::Label: return plainNumber(e);
+                case GridColumn::Text: return couple(e);
+                case GridColumn::Married: return yearOf(s.fam(e).marriageDate);
+                default: return {};
+            }
+        case BrowserView::AllSources:
+            return column == GridColumn::Label  ? plainNumber(e)
+                   : column == GridColumn::Text ? std::string(s.sou(e).title)
+                                                : std::string();
+        case BrowserView::AllNotes:
+            return column == GridColumn::Label  ? plainNumber(e)
+                   : column == GridColumn::Text ? std::string(s.note(e).text)
+                                                : std::string();
+        case BrowserView::AllOccupations:
+            switch (column) {
+                case GridColumn::Label: return plainNumber(e);
+                case GridColumn::Text: return s.ind(e).occupation;
+                case GridColumn::Name: return fullName(e);
+                default: return {};
+            }
+        case BrowserView::AllBirths:
+        case BrowserView::AllDeaths: {
+            const IndividualRecord& r = s.ind(e);
+            const bool birth = listView_ == BrowserView::AllBirths;
+            const std::string& date = birth ? r.birthDate : r.deathDate;
+            const std::string& place = birth ? r.birthPlace : r.deathPlace;
+            switch (column) {
+                case GridColumn::Label: return plainNumber(e);
+                case GridColumn::Text: return joinDateAndPlace(date, place);
+                case GridColumn::Name: return fullName(e);
+                case GridColumn::Date: return date;
+                case GridColumn::Place: return place;
+                default: return {};
+            }
+        }
+        case BrowserView::AllMarriages: {
+            const FamilyRecord& f = s.fam(e);
+            switch (column) {
+                case GridColumn::Label: return plainNumber(e);
+                case GridColumn::Text: return joinDateAndPlace(f.marriageDate, f.marriagePlace);
+                case GridColumn::Name: return couple(e);
+                case GridColumn::Date: return f.marriageDate;
+                case GridColumn::Place: return f.marriagePlace;
+                default: return {};
+            }
+        }
+        case BrowserView::AllPlaces: return fromIndex(places_);
+        case BrowserView::AllSurnames: return fromIndex(surnames_);
+        case BrowserView::AllEvents:
+        case BrowserView::PlaceEvents: {
+            if (e < 1 || e > static_cast<int32_t>(events_.size())) return {};
+            const int32_t code = events_[static_cast<size_t>(e - 1)];
+            const int32_t record = code / 4, kind = code % 4;
+            if (column == GridColumn::Label) return plainNumber(record);
+            if (kind == kMarriageEvent) {
+                const FamilyRecord& f = s.fam(record);
+                switch (column) {
+                    case GridColumn::Text: return kEventWords[kind];
+                    case GridColumn::Name: return couple(record);
+                    case GridColumn::Date: return f.marriageDate;
+                    case GridColumn::Place: return f.marriagePlace;
+                    default: return {};
+                }
+            }
+            const IndividualRecord& r = s.ind(record);
+            switch (column) {
+                case GridColumn::Text:
+                    return kind == kOccupationEvent ? std::string(kEventWords[kind]) + ": " + std::string(r.occupation)
+                                                    : std::string(kEventWords[kind]);
+                case GridColumn::Name: return fullName(record);
+                case GridColumn::Date:
+                    return kind == kBirthEvent ? r.birthDate : kind == kDeathEvent ? r.deathDate : std::string();
+                case GridColumn::Place:
+                    return kind == kBirthEvent ? r.birthPlace : kind == kDeathEvent ? r.deathPlace : std::string();
+                default: return {};
+            }
+        }
+        default: return {};
+    }
+}
+
+std::optional<BrowserRequest> Browser::entryLink(int32_t e) const {
+    switch (listView_) {
+        case BrowserView::AllPlaces: return BrowserRequest{BrowserView::PlaceEvents, e, std::nullopt};
+        case BrowserView::AllSurnames: return BrowserRequest{BrowserView::SurnamePeople, e, std::nullopt};
+        case BrowserView::AllEvents:
+        case BrowserView::PlaceEvents: {
+            if (e < 1 || e > static_cast<int32_t>(events_.size())) return std::nullopt;
+            const int32_t code = events_[static_cast<size_t>(e - 1)];
+            return pageLink(code % 4 == kMarriageEvent ? RecordKind::Family : RecordKind::Individual, code / 4);
+        }
+        default: {
+            const ListKind* k = findListKind(listView_);
+            if (!k || !k->links) return std::nullopt;
+            return pageLink(*k->links, e);
+        }
+    }
 }
 
 namespace {
@@ -295,8 +736,8 @@ std::optional<BrowserRequest> Browser::link(int32_t r) const {
     if (r < 0 || r >= rowCount()) return std::nullopt;
     if (!showsList()) return rows_[static_cast<size_t>(r)].link;
     const ListKind* k = findListKind(listView_);
-    if (!k || !k->links || r < k->firstLinkedRow) return std::nullopt;
-    return pageLink(*k->links, r);
+    if (!k || r < k->firstLinkedRow) return std::nullopt;
+    return entryLink(entryAt(r));
 }
 
 void Browser::gridLoadInd() {
@@ -553,13 +994,16 @@ void Browser::Grid1_Click(int32_t row) {
         case RowClick::ViewerText: return showLongText(cell(row, GridColumn::Text));
         case RowClick::SourceNote: sink_.message(s.sou(s.CurrentSource).note); return;
         case RowClick::NoteText: sink_.message(s.note(s.CurrentNote).text); return;
-        case RowClick::ListedNote: sink_.message(s.note(row).text); return;
+        case RowClick::ListedNote: sink_.message(s.note(entryAt(row)).text); return;
     }
 }
 
 void Browser::follow(const BrowserRequest& link) {
     receive(link);
-    if (isPageView(link.view)) loadPage(*recordKindOf(link.view));
+    if (isPageView(link.view))
+        loadPage(*recordKindOf(link.view));
+    else
+        gridLoad();
 }
 
 void Browser::Toolbar1_ButtonClick(std::string_view key) {

@@ -18,26 +18,46 @@
 namespace tovel {
 
 // The grid's columns, declared once: the window's model takes its columns
-// from this table and tovel-cli prints one field per entry, in this order, so
-// a new column is one entry here and its text in Browser::cell.
+// from this table and tovel-cli prints one field per entry a view uses, in
+// this order, so a new column is one entry here and its text in
+// Browser::cell. Pages use the first three; each list the first three and
+// its own (Browser::usesColumn).
 enum class GridColumn {
-    Label,  // the record's number on a list, the row's label on a page
-    Text,   // what the row shows
-    Link,   // the record a family page's husband, wife or child row names
+    Label,    // the record's number on a list, the row's label on a page
+    Text,     // what the row shows
+    Link,     // the record a family page's husband, wife or child row names
+    Name,     // whose the row's event is: the person or the couple
+    Date,     // the event's date
+    Place,    // the event's place
+    Born,     // the year of birth
+    Died,     // the year of death
+    Married,  // the year of marriage
+    Count,    // how many an index entry stands for
 };
 enum class ColumnPlace {
     Fixed,   // the grid's frozen first column
     Shown,   // an ordinary column
     Hidden,  // printed by tovel-cli, not shown in the window
 };
+// How a list is ordered by a column: by number, by date (by its calendar
+// meaning: a year alone for its year), or by text in the name order.
+enum class SortKey { Number, Date, Text };
 struct GridColumnInfo {
     GridColumn column;
     ColumnPlace place;
+    SortKey sort;
 };
 inline constexpr GridColumnInfo kGridColumns[] = {
-    {GridColumn::Label, ColumnPlace::Fixed},
-    {GridColumn::Text, ColumnPlace::Shown},
-    {GridColumn::Link, ColumnPlace::Hidden},
+    {GridColumn::Label, ColumnPlace::Fixed, SortKey::Number},
+    {GridColumn::Text, ColumnPlace::Shown, SortKey::Text},
+    {GridColumn::Link, ColumnPlace::Hidden, SortKey::Number},
+    {GridColumn::Name, ColumnPlace::Shown, SortKey::Text},
+    {GridColumn::Date, ColumnPlace::Shown, SortKey::Date},
+    {GridColumn::Place, ColumnPlace::Shown, SortKey::Text},
+    {GridColumn::Born, ColumnPlace::Shown, SortKey::Number},
+    {GridColumn::Died, ColumnPlace::Shown, SortKey::Number},
+    {GridColumn::Married, ColumnPlace::Shown, SortKey::Number},
+    {GridColumn::Count, ColumnPlace::Shown, SortKey::Number},
 };
 inline constexpr int32_t kGridColumnCount = static_cast<int32_t>(std::size(kGridColumns));
 
@@ -177,6 +197,25 @@ public:
     std::optional<BrowserRequest> link(int32_t r) const;
     // A summary list is shown (rather than a page or nothing).
     bool showsList() const { return listCount_ >= 0; }
+    // The columns of the view shown: tovel-cli prints these, the window
+    // shows those of them that are not hidden (shownColumn).
+    bool usesColumn(int32_t column) const;
+    bool showsColumn(int32_t column) const;
+
+    // A list's order and filter. The rows are a permutation of the list's
+    // entries (nothing is held per row but its number): sorted by a column
+    // (its second sort the other way round; by the number column ascending
+    // the list's own order again), and only those whose texts hold every
+    // word of the filter, by the search's matching. Both are kept until the
+    // next load; a page ignores them.
+    void sortByColumn(int32_t column);
+    void setFilter(std::string_view text);
+    int32_t sortColumn() const { return sortColumn_; }
+    bool sortDescending() const { return descending_; }
+    const std::string& filter() const { return filter_; }
+    // The number of the list's entry (a record, or a place, surname or event
+    // of an index) row r shows; 0 for row 0 and outside the rows.
+    int32_t entryAt(int32_t r) const;
     const BrowserArrows& arrows() const { return arrows_; }
 
     // The history: the view shown (none before the first load and between a
@@ -205,6 +244,15 @@ private:
     // The browser moving itself: the view (and its record) change, the opener stays.
     void moveTo(BrowserView view, std::optional<int32_t> record = std::nullopt);
     std::string name(const std::string& stored, int32_t flags) const;
+    // The indexes a list of the view needs, made at its load.
+    void buildIndexes(BrowserView view);
+    std::string entryCell(int32_t entry, GridColumn column) const;
+    std::string headerCell(GridColumn column) const;
+    std::optional<BrowserRequest> entryLink(int32_t entry) const;
+    // The rows again from the entries, their order and the filter's matches.
+    void arrangeRows();
+    // The text the filter looks in: the row's shown cells.
+    std::string filterText(int32_t entry) const;
 
     Tovel1& state_;
     MessageSink& sink_;
@@ -219,7 +267,35 @@ private:
     BrowserView listView_ = BrowserView::None;
     std::string listHeader_;
     int32_t listCount_ = -1;
+    // The record of the request of a list of one place or surname.
+    int32_t listRecord_ = 0;
     BrowserArrows arrows_;
+
+    // The indexes: each place and surname once with how many name it (in
+    // the name order), every event as its record times 4 plus its kind
+    // (birth, occupation, death, marriage).
+    struct IndexEntry {
+        std::string text;
+        int32_t count = 0;
+    };
+    std::vector<IndexEntry> places_;
+    std::vector<IndexEntry> surnames_;
+    std::vector<int32_t> events_;
+    // The list's entries when it is not simply 1 to listCount_ (the events
+    // of one place, the people of one surname).
+    std::vector<int32_t> base_;
+    bool baseAll_ = true;
+    // The rows from 1 on when sorted, filtered or not the whole list: the
+    // entries they show; empty and unused while rowsAll_.
+    std::vector<int32_t> shown_;
+    bool rowsAll_ = true;
+    // The base's positions in the sort order (empty in the list's own), and
+    // which of them the filter lets through (empty without a filter).
+    std::vector<int32_t> sorted_;
+    std::vector<char> matches_;
+    int32_t sortColumn_ = 0;
+    bool descending_ = false;
+    std::string filter_;
 
     std::optional<BrowserRequest> current_;
     History back_;

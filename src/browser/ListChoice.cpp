@@ -16,16 +16,17 @@ int32_t text1Number(const std::string& text, int32_t capacity) {
 std::optional<BrowserRequest> chooseList(int32_t position, const std::string& text1, const Tovel1& state,
                                          MessageSink& sink) {
     static constexpr BrowserView kViews[] = {
-        BrowserView::AllIndividuals, BrowserView::AllFamilies, BrowserView::Individual,     BrowserView::Family,
-        BrowserView::AllNotes,       BrowserView::AllSources,  BrowserView::AllOccupations, BrowserView::AllBirths,
-        BrowserView::AllDeaths,      BrowserView::AllMarriages};
+        BrowserView::AllIndividuals, BrowserView::AllFamilies,  BrowserView::Individual,     BrowserView::Family,
+        BrowserView::AllNotes,       BrowserView::AllSources,   BrowserView::AllOccupations, BrowserView::AllBirths,
+        BrowserView::AllDeaths,      BrowserView::AllMarriages, BrowserView::AllPlaces,      BrowserView::AllSurnames,
+        BrowserView::AllEvents};
     static_assert(std::size(kViews) == kCombo2Items.size());
     static constexpr const char* kLongListQuestion = "This may take some time. Do you wish to continue?";
     constexpr int32_t kLongList = 10000;
     if (position < 0 || position >= static_cast<int32_t>(kCombo2Items.size())) return std::nullopt;
     const RecordStore& s = state.store;
     // The first six choices also make Text1's record current, of the kind
-    // the list lists; the last four leave the current records alone.
+    // the list lists; the others leave the current records alone.
     BrowserRequest request = BrowserRequest::list(kViews[position]);
     switch (position) {
         case 0:

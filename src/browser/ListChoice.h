@@ -15,7 +15,7 @@
 namespace tovel {
 
 // Items of the main window's list choice, in their order.
-inline constexpr std::array<const char*, 10> kCombo2Items = {TOVEL_TR("Tovel", "all individuals"),
+inline constexpr std::array<const char*, 13> kCombo2Items = {TOVEL_TR("Tovel", "all individuals"),
                                                              TOVEL_TR("Tovel", "all families"),
                                                              TOVEL_TR("Tovel", "current individual"),
                                                              TOVEL_TR("Tovel", "current family"),
@@ -24,7 +24,10 @@ inline constexpr std::array<const char*, 10> kCombo2Items = {TOVEL_TR("Tovel", "
                                                              TOVEL_TR("Tovel", "all occupations"),
                                                              TOVEL_TR("Tovel", "all birthdates and places"),
                                                              TOVEL_TR("Tovel", "all death dates and places"),
-                                                             TOVEL_TR("Tovel", "all marriage dates and places")};
+                                                             TOVEL_TR("Tovel", "all marriage dates and places"),
+                                                             TOVEL_TR("Tovel", "all places"),
+                                                             TOVEL_TR("Tovel", "all surnames"),
+                                                             TOVEL_TR("Tovel", "all events")};
 
 // The record index typed in Text1. A text that is not a number, or a number
 // outside 0 to the individuals' capacity (or beyond 32 bits), is 0; a store

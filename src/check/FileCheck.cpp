@@ -5,14 +5,19 @@
 #include <array>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <iostream>
 #include <limits>
+#include <memory>
 #include <numeric>
+#include <thread>
 #include <unordered_map>
 #include <unordered_set>
 
 #include "files/FileRead.h"
 #include "files/FileWrite.h"
 #include "records/Gedzip.h"
+#include "records/InParts.h"
 #include "records/TextDecoding.h"
 
 namespace tovel::check {
@@ -182,6 +187,30 @@ std::optional<DateValue> earlyDate(std::string_view text) {
     return v;
 }
 
+// A date of the Hebrew or the French republican calendar written without its
+// calendar escape, which the grammar allows: [day] month year, by the
+// calendar's month names. Well formed, and not placed on this calendar.
+bool otherCalendarDate(std::string_view text) {
+    static constexpr std::array<std::string_view, 26> kMonths = {
+        "TSH",  "CSH",  "KSL",  "TVT",  "SHV",  "ADR",  "ADS",  "NSN",  "IYR",  "SVN",  "TMZ",  "AAV",  "ELL",
+        "VEND", "BRUM", "FRIM", "NIVO", "PLUV", "VENT", "GERM", "FLOR", "PRAI", "MESS", "THER", "FRUC", "COMP"};
+    std::vector<std::string_view> words;
+    for (size_t at = 0; at < text.size();) {
+        const size_t end = std::min(text.find(' ', at), text.size());
+        if (end > at) words.push_back(text.substr(at, end - at));
+        at = end + 1;
+    }
+    auto digits = [](std::string_view w) {
+        return !w.empty() && w.size() <= 4 &&
+               std::all_of(w.begin(), w.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    if (words.size() < 2 || words.size() > 3 || !digits(words.back())) return false;
+    if (words.size() == 3 && (!digits(words[0]) || words[0].size() > 2)) return false;
+    std::string month(words[words.size() - 2]);
+    for (char& c : month) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return std::find(kMonths.begin(), kMonths.end(), month) != kMonths.end();
+}
+
 // A date without a range word: its days, or nothing when it is no date.
 // `valid` tells a date that the grammar takes (a BC date among them) from one it rejects.
 Span simpleDate(std::string_view text, bool& valid) {
@@ -214,6 +243,7 @@ Span simpleDate(std::string_view text, bool& valid) {
         if (zeros > last) v = readDate(std::string(text.substr(0, last)) + std::string(text.substr(zeros)));
     }
     if (!v) v = earlyDate(text);
+    if (!v && otherCalendarDate(text)) return valid = true, s;
     if (!v || v->qualifier != DateQualifier::None || v->parts.year <= 0) return valid = false, s;
     const DateParts& p = v->parts;
     valid = true;
@@ -298,7 +328,9 @@ const std::unordered_map<std::string_view, uint8_t>& standardTags() {
               "ROLE", "SEX",  "SLGC", "SLGS", "SOUR", "SPFX",  "SSN",  "STAE", "STAT", "SUBM", "SURN", "TEMP", "TEXT",
               "TIME", "TITL", "TRLR", "TYPE", "VERS", "WIFE",  "WILL", "WWW"})
             t.emplace(tag, kBoth);
-        for (const char* tag : {"AFN", "CONC", "FONE", "ROMN", "SUBN", "BLOB", "OBJE", "ORDI", "PEDI", "RELA"})
+        for (const char* tag : {"CAST", "CALN"}) t.emplace(tag, kBoth);
+        for (const char* tag :
+             {"AFN", "CONC", "FONE", "ROMN", "SUBN", "BLOB", "OBJE", "ORDI", "PEDI", "RELA", "FAMF", "ANCE", "DESC"})
             t[tag] |= k5;
         for (const char* tag : {"CREA", "CROP", "EXID", "HEIGHT", "INIL", "LEFT", "MIME", "NO", "PHRASE", "SCHMA",
                                 "SDATE", "SNOTE", "SOUR", "TAG", "TOP", "TRAN", "UID", "WIDTH", "HEIGHT"})
@@ -314,6 +346,17 @@ uint64_t packedTag(std::string_view tag) {
     if (tag.size() > 8) return 0;
     uint64_t v = 0;
     std::memcpy(&v, tag.data(), tag.size());
+    return v;
+}
+
+// The same number, for a tag known when the program is built.
+constexpr uint64_t tagCode(std::string_view tag) {
+    uint64_t v = 0;
+    if (tag.size() > 8) return 0;
+    for (size_t i = 0; i < tag.size(); ++i) {
+        if (tag[i] == '\0') return 0;  // so that "INDI\0" is not INDI
+        v |= uint64_t{static_cast<unsigned char>(tag[i])} << (8 * i);
+    }
     return v;
 }
 
@@ -372,13 +415,25 @@ const std::unordered_set<std::string_view>& familyTags() {
 
 // What a pointer of the tag must point at.
 std::string_view pointerTarget(std::string_view tag) {
-    if (tag == "FAMC" || tag == "FAMS") return "FAM";
-    if (tag == "HUSB" || tag == "WIFE" || tag == "CHIL" || tag == "ASSO" || tag == "ALIA") return "INDI";
-    if (tag == "SOUR" || tag == "REPO" || tag == "OBJE" || tag == "SUBM" || tag == "SNOTE" || tag == "SUBN" ||
-        tag == "NOTE")
-        return tag;
-    if (tag == "ANCI" || tag == "DESI") return "SUBM";
-    return {};
+    switch (tagCode(tag)) {
+        case tagCode("FAMC"):
+        case tagCode("FAMS"): return "FAM";
+        case tagCode("HUSB"):
+        case tagCode("WIFE"):
+        case tagCode("CHIL"):
+        case tagCode("ASSO"):
+        case tagCode("ALIA"): return "INDI";
+        case tagCode("SOUR"):
+        case tagCode("REPO"):
+        case tagCode("OBJE"):
+        case tagCode("SUBM"):
+        case tagCode("SNOTE"):
+        case tagCode("SUBN"):
+        case tagCode("NOTE"): return tag;
+        case tagCode("ANCI"):
+        case tagCode("DESI"): return "SUBM";
+        default: return {};
+    }
 }
 
 // ---------------------------------------------------------------- lines
@@ -386,6 +441,7 @@ std::string_view pointerTarget(std::string_view tag) {
 struct Line {
     std::string_view text;  // the whole line, without its end
     std::string_view xref, tag, value;
+    uint64_t code = 0;  // the tag as tagCode gives it
     int64_t number = 0;
     int level = -1;
 };
@@ -395,6 +451,7 @@ enum class LineFault { None, NoLevel, NoTag };
 LineFault parseLine(std::string_view text, Line& line) {
     line.text = text;
     line.xref = line.tag = line.value = {};
+    line.code = 0;
     size_t i = 0;
     while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
     const size_t digits = i;
@@ -415,6 +472,7 @@ LineFault parseLine(std::string_view text, Line& line) {
     while (i < text.size() && text[i] != ' ') ++i;
     line.tag = text.substr(tagStart, i - tagStart);
     if (line.tag.empty()) return LineFault::NoTag;
+    line.code = tagCode(line.tag);
     if (i < text.size()) line.value = text.substr(i + 1);
     return LineFault::None;
 }
@@ -439,9 +497,98 @@ struct Record {
     std::string_view text;  // its first line
     int64_t line = 0;
     uint64_t hash = 0;
+    uint64_t xrefKey = 0;  // the cross-reference's hash, odd; 0 without one
     RecordKind kind = RecordKind::Individual;
     int32_t place = 0;  // among its kind; 0 for other kinds
 };
+
+uint64_t xrefHash(std::string_view xref) { return std::hash<std::string_view>{}(xref); }
+
+// The records by their cross-references, in shards by the hash's top bits so
+// that each shard is built on a thread of its own; a shard is an open
+// addressing table of record indexes. Lookups only read, from any thread.
+class XrefTable {
+public:
+    static constexpr int kShards = 16;
+
+    // Fills the table from the records' hashes (0 for a record without a
+    // cross-reference) and returns each record whose cross-reference an
+    // earlier one already has, with that earlier one, in record order.
+    std::vector<std::pair<int32_t, int32_t>> build(const std::vector<uint64_t>& hashes,
+                                                   const std::vector<std::string_view>& xrefs) {
+        hashes_ = &hashes, xrefs_ = &xrefs;
+        std::vector<std::pair<int32_t, int32_t>> twice[kShards];
+        Tuning tuning;
+        tuning.leastPerPart = 1;
+        const bool large = hashes.size() > 200000;
+        auto shard = [&](int s) {
+            int32_t n = 0;
+            for (uint64_t h : hashes) n += h != 0 && shardOf(h) == s;
+            size_t size = 16;
+            while (size < size_t(n) * 2) size *= 2;
+            slots_[s].assign(size, -1);
+            for (size_t r = 0; r < hashes.size(); ++r) {
+                const uint64_t h = hashes[r];
+                if (h == 0 || shardOf(h) != s) continue;
+                const int32_t at = probe(s, h, xrefs[r]);
+                int32_t& slot = slots_[s][static_cast<size_t>(at)];
+                if (slot >= 0)
+                    twice[s].emplace_back(static_cast<int32_t>(r), slot);
+                else
+                    slot = static_cast<int32_t>(r);
+            }
+        };
+        if (large)
+            inParts(tuning, kShards, [&](int32_t first, int32_t last, int32_t) {
+                for (int32_t s = first; s <= last; ++s) shard(s - 1);
+            });
+        else
+            for (int s = 0; s < kShards; ++s) shard(s);
+        std::vector<std::pair<int32_t, int32_t>> all;
+        for (auto& t : twice) all.insert(all.end(), t.begin(), t.end());
+        std::sort(all.begin(), all.end());
+        return all;
+    }
+
+    // The first record with the cross-reference, or -1.
+    int32_t find(std::string_view xref) const {
+        if (xref.empty()) return -1;
+        const uint64_t h = xrefHash(xref) | 1;
+        const int s = shardOf(h);
+        return slots_[s][static_cast<size_t>(probe(s, h, xref))];
+    }
+
+private:
+    static int shardOf(uint64_t h) { return static_cast<int>(h >> 60); }
+    int32_t probe(int s, uint64_t h, std::string_view xref) const {
+        const std::vector<int32_t>& slots = slots_[s];
+        const size_t mask = slots.size() - 1;
+        for (size_t at = (h * 0x9E3779B97F4A7C15ull >> 20) & mask;; at = (at + 1) & mask) {
+            const int32_t r = slots[at];
+            if (r < 0) return static_cast<int32_t>(at);
+            if ((*hashes_)[static_cast<size_t>(r)] == h && (*xrefs_)[static_cast<size_t>(r)] == xref)
+                return static_cast<int32_t>(at);
+        }
+    }
+    std::vector<int32_t> slots_[kShards];
+    const std::vector<uint64_t>* hashes_ = nullptr;
+    const std::vector<std::string_view>* xrefs_ = nullptr;
+};
+
+// Runs work(first, last, out) over the indexes 0 to count - 1 in parts on
+// threads of their own when there are many, and appends each part's findings
+// to `into` in the order of the parts, as one pass in order would.
+template <typename Work>
+void findingsInParts(size_t count, std::vector<Finding>& into, Work work) {
+    Tuning tuning;
+    tuning.leastPerPart = 20000;
+    std::vector<Finding> parts[kMaxParts];
+    inParts(tuning, static_cast<int32_t>(count), [&](int32_t first, int32_t last, int32_t part) {
+        work(static_cast<size_t>(first - 1), static_cast<size_t>(last), parts[part]);
+    });
+    for (auto& part : parts)
+        for (Finding& f : part) into.push_back(std::move(f));
+}
 
 struct Pointer {
     int32_t from = 0;  // the record that holds it
@@ -482,16 +629,39 @@ struct Family {
 
 class Checker {
 public:
-    Checker(const CheckOptions& options, const DateParts& today) : options_(options) {
+    Checker(const CheckOptions& options, const DateParts& today) : options_(options), todayParts_(today) {
         today_.lo = today_.hi = dayNumber(today.year, today.month, today.day);
         today_.known = true;
     }
+
+    ~Checker() {
+        // A large file's people and families hold a few million small
+        // vectors, freed on as many threads as there are parts.
+        Tuning tuning;
+        tuning.leastPerPart = 50000;
+        tovel::inParts(tuning, static_cast<int32_t>(people_.size()), [&](int32_t first, int32_t last, int32_t) {
+            for (int32_t i = first; i <= last; ++i) people_[static_cast<size_t>(i - 1)] = Person{};
+        });
+        tovel::inParts(tuning, static_cast<int32_t>(families_.size()), [&](int32_t first, int32_t last, int32_t) {
+            for (int32_t i = first; i <= last; ++i) families_[static_cast<size_t>(i - 1)] = Family{};
+        });
+    }
+    Checker(const Checker&) = delete;
+    Checker& operator=(const Checker&) = delete;
 
     CheckResult run(std::string_view bytes);
 
 private:
     void add(Part part, Severity severity, const char* rule, std::string message, int32_t record, int64_t line,
              std::string_view text) {
+        add(result_.findings, part, severity, rule, std::move(message), record, line, text);
+    }
+    void add(std::vector<Finding>& out, Part part, Severity severity, const char* rule, std::string message,
+             int32_t record, int64_t line, std::string_view text) const {
+        out.push_back(finding(part, severity, rule, std::move(message), record, line, text));
+    }
+    Finding finding(Part part, Severity severity, const char* rule, std::string message, int32_t record, int64_t line,
+                    std::string_view text) const {
         Finding f;
         f.part = part, f.severity = severity, f.rule = rule, f.message = std::move(message), f.line = line;
         f.text = std::string(text);
@@ -502,19 +672,31 @@ private:
         } else {
             f.key = std::string(rule) + ' ' + hex(fnv(f.message, fnv(text)));
         }
-        result_.findings.push_back(std::move(f));
+        return f;
     }
+
+    int64_t scan(std::string_view bytes, int64_t number, bool first);
+    bool inParts(std::string_view bytes, int64_t& number);
+    void merge(Checker& part, int32_t recordBase, bool& trailerBefore);
+    void duplicates();
 
     void record(std::vector<Line>& lines);
     void structureLine(const Line& line, const Line* parent, const Line* next, int32_t rec);
     void encodingLine(const Line& line, const Line* next, int32_t rec);
     void links();
+    void pointerLinks(const std::vector<Pointer>& pointers, std::vector<Finding>& out) const;
     void chronology();
-    void personRules(const Person& p);
-    void familyRules(const Family& f);
+    void personRules(const Person& p, std::vector<Finding>& out) const;
+    void familyRules(const Family& f, std::vector<Finding>& out) const;
 
     const CheckOptions& options_;
+    DateParts todayParts_;
     Span today_;
+    bool sawHeader_ = false;
+    bool onePass_ = false;
+    size_t piecesFrom_ = kPiecesFrom;
+
+    friend CheckResult tovel::check::checkBytes(std::string_view, const CheckOptions&, const DateParts&, size_t);
     CheckResult result_;
     uint8_t version_ = k5;
     bool utf8_ = false, ascii_ = false;
@@ -522,9 +704,12 @@ private:
     int32_t places_[4] = {};
     std::vector<Record> records_;
     std::vector<Pointer> pointers_;
+    std::vector<std::vector<Pointer>> pointerPieces_;  // the pointers of the pieces after the first, read in pieces
     std::vector<Person> people_;
     std::vector<Family> families_;
-    std::unordered_map<std::string_view, int32_t> byXref_;
+    XrefTable byXref_;
+    std::vector<uint64_t> hashes_;  // what byXref_ reads
+    std::vector<std::string_view> xrefs_;
     struct ExtensionTag {
         int32_t count = 0;
         int32_t record = -1;
@@ -557,8 +742,8 @@ void Checker::structureLine(const Line& line, const Line* parent, const Line* ne
         add(Part::Structure, Severity::Warning, "tag-version",
             "the tag " + std::string(tag) + " does not belong to GEDCOM " + result_.version, rec, line.number,
             line.text);
-    } else if (line.level == 1 && parent && (parent->tag == "INDI" || parent->tag == "FAM")) {
-        const bool individual = parent->tag == "INDI";
+    } else if (line.level == 1 && parent && (parent->code == tagCode("INDI") || parent->code == tagCode("FAM"))) {
+        const bool individual = parent->code == tagCode("INDI");
         if ((flags & (individual ? kInIndividual : kInFamily)) == 0)
             add(Part::Structure, Severity::Warning, "tag-place",
                 "the tag " + std::string(tag) + " has no place in " + (individual ? "an individual" : "a family"), rec,
@@ -566,7 +751,7 @@ void Checker::structureLine(const Line& line, const Line* parent, const Line* ne
     }
     if (line.level == 0) return;
     const std::string_view value = trimmed(line.value);
-    if (tag == "DATE" && !(parent && parent->tag == "CHAN")) {
+    if (line.code == tagCode("DATE") && !(parent && parent->code == tagCode("CHAN"))) {
         bool valid = true;
         dateSpan(value, valid);
         if (!valid) {
@@ -574,11 +759,11 @@ void Checker::structureLine(const Line& line, const Line* parent, const Line* ne
                 value.empty() ? std::string("a DATE without a date") : "not a date: " + quoted(value), rec, line.number,
                 line.text);
         }
-    } else if (tag == "SEX" && parent && parent->tag == "INDI") {
+    } else if (line.code == tagCode("SEX") && parent && parent->code == tagCode("INDI")) {
         if (value != "M" && value != "F" && value != "U" && value != "X")
             add(Part::Structure, Severity::Error, "sex-form", "a SEX other than M, F, U or X: " + quoted(value), rec,
                 line.number, line.text);
-    } else if (tag == "AGE") {
+    } else if (line.code == tagCode("AGE")) {
         bool valid = !value.empty();
         std::string_view v = value;
         for (std::string_view word : {"CHILD", "INFANT", "STILLBORN"})
@@ -635,7 +820,7 @@ void Checker::encodingLine(const Line& line, const Line* next, int32_t rec) {
     // A character cut in two by a CONC line: the line ends in its first bytes,
     // the next begins with the rest.
     const size_t tail = unfinishedTail(text);
-    if (tail > 0 && next && next->tag == "CONC" && isValidUtf8(text.substr(0, text.size() - tail))) {
+    if (tail > 0 && next && next->code == tagCode("CONC") && isValidUtf8(text.substr(0, text.size() - tail))) {
         std::string joined(text.substr(text.size() - tail));
         joined += next->value.substr(0, std::min<size_t>(next->value.size(), 4 - tail));
         if (utf8SequenceLength(joined, 0) > 0) {
@@ -657,11 +842,14 @@ void Checker::record(std::vector<Line>& lines) {
     uint64_t h = 1469598103934665603ull;
     for (const Line& l : lines) h = fnv(l.text, fnv("\n", h));
     r.hash = h;
+    if (!head.xref.empty()) r.xrefKey = xrefHash(head.xref) | 1;
+    // The kinds as the program's reading numbers them: a GEDCOM 7 shared
+    // note among the notes, and a note without a cross-reference none.
     int kind = -1;
-    if (head.tag == "INDI") kind = 0;
-    if (head.tag == "FAM") kind = 1;
-    if (head.tag == "SOUR") kind = 2;
-    if (head.tag == "NOTE") kind = 3;
+    if (head.code == tagCode("INDI")) kind = 0;
+    if (head.code == tagCode("FAM")) kind = 1;
+    if (head.code == tagCode("SOUR")) kind = 2;
+    if ((head.code == tagCode("NOTE") || head.code == tagCode("SNOTE")) && !head.xref.empty()) kind = 3;
     if (kind >= 0) r.kind = static_cast<RecordKind>(kind), r.place = ++places_[kind];
     records_.push_back(r);
 
@@ -670,18 +858,19 @@ void Checker::record(std::vector<Line>& lines) {
         add(Part::Structure, Severity::Error, "after-trailer", "a record after the TRLR line that ends the file", rec,
             head.number, head.text);
     }
-    if (head.tag == "TRLR") afterTrailer_ = trailerSeen_ = true;
-    if (head.tag == "HEAD") {
+    if (head.code == tagCode("TRLR")) afterTrailer_ = trailerSeen_ = true;
+    if (head.code == tagCode("HEAD")) {
+        sawHeader_ = true;
         for (size_t i = 1; i < lines.size(); ++i) {
             const Line& l = lines[i];
-            if (l.level == 1 && l.tag == "CHAR") result_.characterSet = std::string(trimmed(l.value));
-            if (l.level == 2 && l.tag == "VERS" && i > 0 && lines[i - 1].tag == "GEDC")
+            if (l.level == 1 && l.code == tagCode("CHAR")) result_.characterSet = std::string(trimmed(l.value));
+            if (l.level == 2 && l.code == tagCode("VERS") && i > 0 && lines[i - 1].code == tagCode("GEDC"))
                 result_.version = std::string(trimmed(l.value));
-            if (l.level == 2 && l.tag == "VERS" && result_.version.empty()) {
+            if (l.level == 2 && l.code == tagCode("VERS") && result_.version.empty()) {
                 // GEDC's VERS may follow a FORM line.
                 for (size_t j = i; j-- > 1;) {
                     if (lines[j].level == 1) {
-                        if (lines[j].tag == "GEDC") result_.version = std::string(trimmed(l.value));
+                        if (lines[j].code == tagCode("GEDC")) result_.version = std::string(trimmed(l.value));
                         break;
                     }
                 }
@@ -694,15 +883,6 @@ void Checker::record(std::vector<Line>& lines) {
         ascii_ = set == "ASCII";
         if (result_.version.empty()) result_.version = version_ == k7 ? "7.0" : "5.5.1";
     }
-    if (!head.xref.empty()) {
-        auto [it, fresh] = byXref_.emplace(head.xref, rec);
-        if (!fresh)
-            add(Part::Links, Severity::Error, "duplicate-xref",
-                "the cross-reference " + std::string(head.xref) + " is also that of the record at line " +
-                    std::to_string(records_[static_cast<size_t>(it->second)].line),
-                rec, head.number, head.text);
-    }
-
     // Each line with the lines above it, for the tag's place and the event a DATE belongs to.
     std::array<const Line*, 100> stack{};
     Person person;
@@ -725,29 +905,31 @@ void Checker::record(std::vector<Line>& lines) {
             event = nullptr;
             const std::string_view v = trimmed(l.value);
             if (kind == 0) {
-                Event* e = l.tag == "BIRT"                      ? &person.birth
-                           : l.tag == "CHR" || l.tag == "BAPM"  ? &person.baptism
-                           : l.tag == "DEAT"                    ? &person.death
-                           : l.tag == "BURI" || l.tag == "CREM" ? &person.burial
-                                                                : nullptr;
+                Event* e = l.code == tagCode("BIRT")                                ? &person.birth
+                           : l.code == tagCode("CHR") || l.code == tagCode("BAPM")  ? &person.baptism
+                           : l.code == tagCode("DEAT")                              ? &person.death
+                           : l.code == tagCode("BURI") || l.code == tagCode("CREM") ? &person.burial
+                                                                                    : nullptr;
                 if (e && !e->present) {
                     e->present = true, e->line = l.number, e->text = l.text;
                     event = e;
                 }
-                if (l.tag == "FAMC" && isPointer(v)) person.famc.push_back({v, l.number, l.text});
-                if (l.tag == "FAMS" && isPointer(v)) person.fams.push_back({v, l.number, l.text});
+                if (l.code == tagCode("FAMC") && isPointer(v)) person.famc.push_back({v, l.number, l.text});
+                if (l.code == tagCode("FAMS") && isPointer(v)) person.fams.push_back({v, l.number, l.text});
             } else if (kind == 1) {
-                if (l.tag == "MARR" && !family.marriage.present) {
+                if (l.code == tagCode("MARR") && !family.marriage.present) {
                     family.marriage.present = true, family.marriage.line = l.number, family.marriage.text = l.text;
                     event = &family.marriage;
                 }
-                if ((l.tag == "HUSB" || l.tag == "WIFE" || l.tag == "CHIL") && !v.empty()) emptyFamily = false;
-                if (l.tag == "HUSB" && isPointer(v) && family.husband.xref.empty())
+                if ((l.code == tagCode("HUSB") || l.code == tagCode("WIFE") || l.code == tagCode("CHIL")) && !v.empty())
+                    emptyFamily = false;
+                if (l.code == tagCode("HUSB") && isPointer(v) && family.husband.xref.empty())
                     family.husband = {v, l.number, l.text};
-                if (l.tag == "WIFE" && isPointer(v) && family.wife.xref.empty()) family.wife = {v, l.number, l.text};
-                if (l.tag == "CHIL" && isPointer(v)) family.children.push_back({v, l.number, l.text});
+                if (l.code == tagCode("WIFE") && isPointer(v) && family.wife.xref.empty())
+                    family.wife = {v, l.number, l.text};
+                if (l.code == tagCode("CHIL") && isPointer(v)) family.children.push_back({v, l.number, l.text});
             }
-        } else if (l.level == 2 && event && l.tag == "DATE" && !event->span.known) {
+        } else if (l.level == 2 && event && l.code == tagCode("DATE") && !event->span.known) {
             bool valid = true;
             event->span = dateSpan(l.value, valid);
             event->line = l.number, event->text = l.text;
@@ -765,19 +947,10 @@ void Checker::record(std::vector<Line>& lines) {
     }
 }
 
-CheckResult Checker::run(std::string_view bytes) {
-    // A byte order mark is no part of the first line.
-    if (bytes.size() >= 3 && static_cast<unsigned char>(bytes[0]) == 0xEF &&
-        static_cast<unsigned char>(bytes[1]) == 0xBB && static_cast<unsigned char>(bytes[2]) == 0xBF) {
-        bytes.remove_prefix(3);
-        utf8_ = true;
-    }
-    byXref_.reserve(bytes.size() / 128);
+int64_t Checker::scan(std::string_view bytes, int64_t number, bool first) {
     std::vector<Line> lines;
     Line line;
     int previousLevel = -1;
-    int64_t number = 0;
-    bool first = true;
     size_t at = 0;
     while (at < bytes.size()) {
         size_t end = at;
@@ -822,6 +995,190 @@ CheckResult Checker::run(std::string_view bytes) {
         lines.push_back(line);
     }
     record(lines);
+    return number;
+}
+
+// The lines of a piece of the file, which ends with a line's end.
+int64_t linesIn(std::string_view piece) {
+    int64_t n = std::count(piece.begin(), piece.end(), '\n');
+    for (size_t at = piece.find('\r'); at != std::string_view::npos; at = piece.find('\r', at + 1))
+        n += at + 1 == piece.size() || piece[at + 1] != '\n';
+    return n;
+}
+
+// Where the record that begins at `from` ends: after the line end before the
+// next line "0 ...", or npos.
+size_t recordEnd(std::string_view bytes, size_t from) {
+    for (size_t at = from; at + 2 < bytes.size(); ++at) {
+        at = bytes.find_first_of("\n\r", at);
+        if (at == std::string_view::npos || at + 2 >= bytes.size()) return std::string_view::npos;
+        if (bytes[at + 1] == '0' && bytes[at + 2] == ' ') return at + 1;
+    }
+    return std::string_view::npos;
+}
+
+// A large file whose first record is its header is read in pieces that
+// begin at records, each by a checker of its own on a thread of its own,
+// after the header, which tells them the version and the character set.
+// Their records, findings and links are then joined in file order. Returns
+// false when the file is read in one pass instead.
+bool Checker::inParts(std::string_view bytes, int64_t& number) {
+    if (bytes.size() < piecesFrom_ || (bytes.substr(0, 7) != "0 HEAD\n" && bytes.substr(0, 7) != "0 HEAD\r"))
+        return false;
+    const size_t headEnd = recordEnd(bytes, 0);
+    if (headEnd == std::string_view::npos) return false;
+    // As many pieces as threads, one for each.
+    const int pieces = std::clamp<int>(static_cast<int>(std::thread::hardware_concurrency()), 1, kMaxParts);
+    std::vector<size_t> cuts = {headEnd};
+    for (int k = 1; k < pieces; ++k) {
+        const size_t at = recordEnd(bytes, std::max(cuts.back(), bytes.size() * static_cast<size_t>(k) / pieces));
+        if (at == std::string_view::npos) break;
+        if (at > cuts.back()) cuts.push_back(at);
+    }
+    cuts.push_back(bytes.size());
+    number = scan(bytes.substr(0, headEnd), 0, true);
+    const size_t n = cuts.size() - 1;
+    std::vector<std::unique_ptr<Checker>> parts;
+    for (size_t k = 0; k < n; ++k) {
+        parts.push_back(std::make_unique<Checker>(options_, todayParts_));
+        Checker& c = *parts.back();
+        c.version_ = version_, c.utf8_ = utf8_, c.ascii_ = ascii_;
+        c.result_.version = result_.version, c.result_.characterSet = result_.characterSet;
+    }
+    std::vector<int64_t> firstLine(n + 1, 0);
+    Tuning tuning;
+    tuning.leastPerPart = 1;
+    tovel::inParts(tuning, static_cast<int32_t>(n), [&](int32_t first, int32_t last, int32_t) {
+        for (int32_t k = first; k <= last; ++k)
+            firstLine[static_cast<size_t>(k)] = linesIn(bytes.substr(cuts[k - 1], cuts[k] - cuts[k - 1]));
+    });
+    firstLine[0] = number;
+    for (size_t k = 1; k <= n; ++k) firstLine[k] += firstLine[k - 1];
+    tovel::inParts(tuning, static_cast<int32_t>(n), [&](int32_t first, int32_t last, int32_t) {
+        for (int32_t k = first; k <= last; ++k) {
+            const size_t i = static_cast<size_t>(k - 1);
+            parts[i]->scan(bytes.substr(cuts[i], cuts[i + 1] - cuts[i]), firstLine[i], false);
+        }
+    });
+    for (const auto& part : parts)
+        if (part->sawHeader_) return false;  // a second header would change how the pieces after it read
+    // Each piece's records, people and families go to their places in file order at once.
+    struct Base {
+        size_t records, pointers, people, families;
+        int32_t places[4];
+    };
+    std::vector<Base> bases(n);
+    Base next{records_.size(), pointers_.size(), people_.size(), families_.size(), {}};
+    std::copy(std::begin(places_), std::end(places_), next.places);
+    for (size_t k = 0; k < n; ++k) {
+        bases[k] = next;
+        const Checker& c = *parts[k];
+        next.records += c.records_.size(), next.pointers += c.pointers_.size();
+        next.people += c.people_.size(), next.families += c.families_.size();
+        for (int i = 0; i < 4; ++i) next.places[i] += c.places_[i];
+    }
+    {
+        // Made at once, as most of their cost is the memory's first touch.
+        std::thread people([&] { people_.resize(next.people); });
+        std::thread families([&] { families_.resize(next.families); });
+        records_.resize(next.records);
+        people.join();
+        families.join();
+    }
+    std::copy(std::begin(next.places), std::end(next.places), places_);
+    tovel::inParts(tuning, static_cast<int32_t>(n), [&](int32_t first, int32_t last, int32_t) {
+        for (int32_t k = first; k <= last; ++k) {
+            Checker& c = *parts[static_cast<size_t>(k - 1)];
+            const Base& b = bases[static_cast<size_t>(k - 1)];
+            const auto recordBase = static_cast<int32_t>(b.records);
+            for (size_t i = 0; i < c.records_.size(); ++i) {
+                Record& r = records_[b.records + i] = c.records_[i];
+                if (r.place > 0) r.place += b.places[static_cast<int>(r.kind)];
+            }
+            for (Pointer& p : c.pointers_) p.from += recordBase;
+            for (size_t i = 0; i < c.people_.size(); ++i) {
+                Person& p = people_[b.people + i] = std::move(c.people_[i]);
+                p.record += recordBase;
+            }
+            for (size_t i = 0; i < c.families_.size(); ++i) {
+                Family& f = families_[b.families + i] = std::move(c.families_[i]);
+                f.record += recordBase;
+            }
+            for (Finding& f : c.result_.findings)
+                if (f.record > 0) f.record += b.places[static_cast<int>(f.kind)];
+            // Freed here, on the piece's thread, rather than one after another.
+            std::vector<Record>().swap(c.records_);
+            std::vector<Person>().swap(c.people_);
+            std::vector<Family>().swap(c.families_);
+        }
+    });
+    bool trailerBefore = afterTrailer_;
+    for (size_t k = 0; k < n; ++k) merge(*parts[k], static_cast<int32_t>(bases[k].records), trailerBefore);
+    number = firstLine[n];
+    for (auto& part : parts) pointerPieces_.push_back(std::move(part->pointers_));
+    return true;
+}
+
+// Joins a piece's findings and what it says of the whole file, once its
+// records stand from recordBase on.
+void Checker::merge(Checker& part, int32_t recordBase, bool& trailerBefore) {
+    std::vector<Finding>& found = part.result_.findings;
+    // Only the first record after the file's trailer is said to be.
+    if (trailerBefore || afterTrailerSaid_) {
+        std::erase_if(found, [](const Finding& f) { return f.rule == "after-trailer"; });
+        if (!afterTrailerSaid_ && static_cast<size_t>(recordBase) < records_.size() && !part.records_.empty()) {
+            afterTrailerSaid_ = true;
+            const Record& r = records_[static_cast<size_t>(recordBase)];
+            found.insert(found.begin(),
+                         finding(Part::Structure, Severity::Error, "after-trailer",
+                                 "a record after the TRLR line that ends the file", recordBase, r.line, r.text));
+        }
+    }
+    afterTrailerSaid_ = afterTrailerSaid_ || part.afterTrailerSaid_;
+    trailerBefore = trailerBefore || part.trailerSeen_;
+    trailerSeen_ = trailerSeen_ || part.trailerSeen_;
+    for (Finding& f : found) result_.findings.push_back(std::move(f));
+    for (std::string_view tag : part.extensionOrder_) {
+        const ExtensionTag& e = part.extensions_[tag];
+        ExtensionTag& into = extensions_[tag];
+        if (into.count == 0) {
+            into.record = e.record + recordBase, into.line = e.line, into.text = e.text;
+            extensionOrder_.push_back(tag);
+        }
+        into.count += e.count;
+    }
+}
+
+void Checker::duplicates() {
+    hashes_.resize(records_.size());
+    xrefs_.resize(records_.size());
+    for (size_t i = 0; i < records_.size(); ++i) hashes_[i] = records_[i].xrefKey, xrefs_[i] = records_[i].xref;
+    for (const auto& [rec, earlier] : byXref_.build(hashes_, xrefs_)) {
+        const Record& r = records_[static_cast<size_t>(rec)];
+        add(Part::Links, Severity::Error, "duplicate-xref",
+            "the cross-reference " + std::string(r.xref) + " is also that of the record at line " +
+                std::to_string(records_[static_cast<size_t>(earlier)].line),
+            rec, r.line, r.text);
+    }
+}
+
+CheckResult Checker::run(std::string_view bytes) {
+    // A byte order mark is no part of the first line.
+    if (bytes.size() >= 3 && static_cast<unsigned char>(bytes[0]) == 0xEF &&
+        static_cast<unsigned char>(bytes[1]) == 0xBB && static_cast<unsigned char>(bytes[2]) == 0xBF) {
+        bytes.remove_prefix(3);
+        utf8_ = true;
+    }
+    int64_t number = 0;
+    if (onePass_ || !inParts(bytes, number)) {
+        if (!records_.empty()) {
+            Checker again(options_, todayParts_);
+            again.onePass_ = true;
+            return again.run(bytes);
+        }
+        number = scan(bytes, 0, true);
+    }
+    const bool first = records_.empty();
     result_.lines = number;
     if (first) {
         add(Part::Structure, Severity::Error, "no-header", "the file holds no GEDCOM line", -1, 0, {});
@@ -835,6 +1192,7 @@ CheckResult Checker::run(std::string_view bytes) {
                 (e.count == 1 ? " line" : " lines"),
             e.record, e.line, e.text);
     }
+    duplicates();
     links();
     chronology();
 
@@ -847,25 +1205,39 @@ CheckResult Checker::run(std::string_view bytes) {
     return std::move(result_);
 }
 
-void Checker::links() {
-    for (const Pointer& p : pointers_) {
-        const auto it = byXref_.find(p.target);
+void Checker::pointerLinks(const std::vector<Pointer>& pointers, std::vector<Finding>& out) const {
+    for (const Pointer& p : pointers) {
+        const int32_t to = byXref_.find(p.target);
         const std::string_view want = pointerTarget(p.tag);
-        if (it == byXref_.end()) {
+        if (to < 0) {
             // A NOTE or SOUR pointer that names no record is a text in some
             // files' exports, which the standard's pointer form rules out.
-            add(Part::Links, Severity::Error, "missing-target",
+            add(out, Part::Links, Severity::Error, "missing-target",
                 "the pointer " + std::string(p.target) + " names no record", p.from, p.line, p.text);
             continue;
         }
-        const std::string_view have = records_[static_cast<size_t>(it->second)].tag;
+        const std::string_view have = records_[static_cast<size_t>(to)].tag;
         const bool fits = have == want || (want == "NOTE" && have == "SNOTE") || (want == "SNOTE" && have == "NOTE");
         if (!fits)
-            add(Part::Links, Severity::Error, "wrong-target",
+            add(out, Part::Links, Severity::Error, "wrong-target",
                 "the pointer " + std::string(p.target) + " names a " + std::string(have) + " record, not a " +
                     std::string(want),
                 p.from, p.line, p.text);
     }
+}
+
+void Checker::links() {
+    pointerLinks(pointers_, result_.findings);
+    std::vector<std::vector<Finding>> pointerFindings(pointerPieces_.size());
+    Tuning each;
+    each.leastPerPart = 1;
+    tovel::inParts(each, static_cast<int32_t>(pointerPieces_.size()), [&](int32_t first, int32_t last, int32_t) {
+        for (int32_t k = first; k <= last; ++k)
+            pointerLinks(pointerPieces_[static_cast<size_t>(k - 1)], pointerFindings[static_cast<size_t>(k - 1)]);
+    });
+    for (auto& piece : pointerFindings)
+        for (Finding& f : piece) result_.findings.push_back(std::move(f));
+    pointerPieces_.clear();
     // The people and families by their records.
     std::vector<int32_t> personOf(records_.size(), -1), familyOf(records_.size(), -1);
     for (size_t i = 0; i < people_.size(); ++i)
@@ -873,67 +1245,78 @@ void Checker::links() {
     for (size_t i = 0; i < families_.size(); ++i)
         familyOf[static_cast<size_t>(families_[i].record)] = static_cast<int32_t>(i);
     auto resolve = [&](std::string_view xref, const std::vector<int32_t>& of) {
-        const auto it = byXref_.find(xref);
-        return it == byXref_.end() ? -1 : of[static_cast<size_t>(it->second)];
+        const int32_t r = byXref_.find(xref);
+        return r < 0 ? -1 : of[static_cast<size_t>(r)];
     };
-    for (Person& p : people_) {
-        for (const LinkLine& l : p.famc)
-            if (const int32_t f = resolve(l.xref, familyOf); f >= 0) p.parentFamilies.push_back(f);
-        for (const LinkLine& l : p.fams)
-            if (const int32_t f = resolve(l.xref, familyOf); f >= 0) p.spouseFamilies.push_back(f);
-    }
-    for (Family& f : families_) {
-        if (!f.husband.xref.empty()) f.husbandPerson = resolve(f.husband.xref, personOf);
-        if (!f.wife.xref.empty()) f.wifePerson = resolve(f.wife.xref, personOf);
-        for (const LinkLine& c : f.children) f.childPersons.push_back(resolve(c.xref, personOf));
-    }
+    std::vector<Finding> none;
+    findingsInParts(people_.size(), none, [&](size_t first, size_t last, std::vector<Finding>&) {
+        for (size_t i = first; i < last; ++i) {
+            Person& p = people_[i];
+            for (const LinkLine& l : p.famc)
+                if (const int32_t f = resolve(l.xref, familyOf); f >= 0) p.parentFamilies.push_back(f);
+            for (const LinkLine& l : p.fams)
+                if (const int32_t f = resolve(l.xref, familyOf); f >= 0) p.spouseFamilies.push_back(f);
+        }
+    });
+    findingsInParts(families_.size(), none, [&](size_t first, size_t last, std::vector<Finding>&) {
+        for (size_t i = first; i < last; ++i) {
+            Family& f = families_[i];
+            if (!f.husband.xref.empty()) f.husbandPerson = resolve(f.husband.xref, personOf);
+            if (!f.wife.xref.empty()) f.wifePerson = resolve(f.wife.xref, personOf);
+            for (const LinkLine& c : f.children) f.childPersons.push_back(resolve(c.xref, personOf));
+        }
+    });
     auto holds = [](const std::vector<int32_t>& v, int32_t x) { return std::find(v.begin(), v.end(), x) != v.end(); };
     // One-way links, from the family's side and then from the person's.
-    for (size_t fi = 0; fi < families_.size(); ++fi) {
-        const Family& f = families_[fi];
-        const auto family = static_cast<int32_t>(fi);
-        for (size_t c = 0; c < f.children.size(); ++c) {
-            const int32_t child = f.childPersons[c];
-            if (child >= 0 && !holds(people_[static_cast<size_t>(child)].parentFamilies, family))
-                add(Part::Links, Severity::Error, "one-way-chil",
-                    "the child " + std::string(f.children[c].xref) +
-                        " does not name this family as its parents' (FAMC)",
-                    f.record, f.children[c].line, f.children[c].text);
-        }
-        for (const auto& [partner, person] :
-             {std::pair{&f.husband, f.husbandPerson}, std::pair{&f.wife, f.wifePerson}}) {
-            if (person >= 0 && !holds(people_[static_cast<size_t>(person)].spouseFamilies, family))
-                add(Part::Links, Severity::Error, "one-way-partner",
-                    "the partner " + std::string(partner->xref) + " does not name this family as a spouse's (FAMS)",
-                    f.record, partner->line, partner->text);
-        }
-    }
-    for (size_t pi = 0; pi < people_.size(); ++pi) {
-        const Person& p = people_[pi];
-        const auto person = static_cast<int32_t>(pi);
-        for (size_t i = 0; i < p.parentFamilies.size(); ++i) {
-            const Family& f = families_[static_cast<size_t>(p.parentFamilies[i])];
-            if (!holds(f.childPersons, person)) {
-                const LinkLine* l = nullptr;
-                for (const LinkLine& c : p.famc)
-                    if (resolve(c.xref, familyOf) == p.parentFamilies[i]) l = &c;
-                add(Part::Links, Severity::Error, "one-way-famc",
-                    "the family " + std::string(l->xref) + " does not name this person as a child (CHIL)", p.record,
-                    l->line, l->text);
+    findingsInParts(families_.size(), result_.findings, [&](size_t first, size_t last, std::vector<Finding>& out) {
+        for (size_t fi = first; fi < last; ++fi) {
+            const Family& f = families_[fi];
+            const auto family = static_cast<int32_t>(fi);
+            for (size_t c = 0; c < f.children.size(); ++c) {
+                const int32_t child = f.childPersons[c];
+                if (child >= 0 && !holds(people_[static_cast<size_t>(child)].parentFamilies, family))
+                    add(out, Part::Links, Severity::Error, "one-way-chil",
+                        "the child " + std::string(f.children[c].xref) +
+                            " does not name this family as its parents' (FAMC)",
+                        f.record, f.children[c].line, f.children[c].text);
+            }
+            for (const auto& [partner, person] :
+                 {std::pair{&f.husband, f.husbandPerson}, std::pair{&f.wife, f.wifePerson}}) {
+                if (person >= 0 && !holds(people_[static_cast<size_t>(person)].spouseFamilies, family))
+                    add(out, Part::Links, Severity::Error, "one-way-partner",
+                        "the partner " + std::string(partner->xref) + " does not name this family as a spouse's (FAMS)",
+                        f.record, partner->line, partner->text);
             }
         }
-        for (size_t i = 0; i < p.spouseFamilies.size(); ++i) {
-            const Family& f = families_[static_cast<size_t>(p.spouseFamilies[i])];
-            if (f.husbandPerson != person && f.wifePerson != person) {
-                const LinkLine* l = nullptr;
-                for (const LinkLine& c : p.fams)
-                    if (resolve(c.xref, familyOf) == p.spouseFamilies[i]) l = &c;
-                add(Part::Links, Severity::Error, "one-way-fams",
-                    "the family " + std::string(l->xref) + " does not name this person as a partner (HUSB or WIFE)",
-                    p.record, l->line, l->text);
+    });
+    findingsInParts(people_.size(), result_.findings, [&](size_t first, size_t last, std::vector<Finding>& out) {
+        for (size_t pi = first; pi < last; ++pi) {
+            const Person& p = people_[pi];
+            const auto person = static_cast<int32_t>(pi);
+            for (size_t i = 0; i < p.parentFamilies.size(); ++i) {
+                const Family& f = families_[static_cast<size_t>(p.parentFamilies[i])];
+                if (!holds(f.childPersons, person)) {
+                    const LinkLine* l = nullptr;
+                    for (const LinkLine& c : p.famc)
+                        if (resolve(c.xref, familyOf) == p.parentFamilies[i]) l = &c;
+                    add(out, Part::Links, Severity::Error, "one-way-famc",
+                        "the family " + std::string(l->xref) + " does not name this person as a child (CHIL)", p.record,
+                        l->line, l->text);
+                }
+            }
+            for (size_t i = 0; i < p.spouseFamilies.size(); ++i) {
+                const Family& f = families_[static_cast<size_t>(p.spouseFamilies[i])];
+                if (f.husbandPerson != person && f.wifePerson != person) {
+                    const LinkLine* l = nullptr;
+                    for (const LinkLine& c : p.fams)
+                        if (resolve(c.xref, familyOf) == p.spouseFamilies[i]) l = &c;
+                    add(out, Part::Links, Severity::Error, "one-way-fams",
+                        "the family " + std::string(l->xref) + " does not name this person as a partner (HUSB or WIFE)",
+                        p.record, l->line, l->text);
+                }
             }
         }
-    }
+    });
     // People in no family, and the trees the links make.
     std::vector<int32_t> root(people_.size());
     std::iota(root.begin(), root.end(), 0);
@@ -961,14 +1344,15 @@ void Checker::links() {
         join(f.wifePerson);
         for (int32_t c : f.childPersons) join(c);
     }
-    std::unordered_map<int32_t, int32_t> sizes;
+    std::vector<int32_t> sizes(people_.size(), 0);
     for (size_t i = 0; i < people_.size(); ++i) {
-        ++sizes[find(static_cast<int32_t>(i))];
+        ++sizes[static_cast<size_t>(find(static_cast<int32_t>(i)))];
         const Record& r = records_[static_cast<size_t>(people_[i].record)];
         if (!linked[i])
             add(Part::Links, Severity::Note, "no-family", "a person in no family", people_[i].record, r.line, r.text);
     }
-    for (const auto& [rootPerson, size] : sizes) result_.treeSizes.push_back(size);
+    for (const int32_t size : sizes)
+        if (size > 0) result_.treeSizes.push_back(size);
     std::sort(result_.treeSizes.begin(), result_.treeSizes.end(), std::greater<>());
     if (result_.treeSizes.size() > 1) {
         std::string text = "the file holds " + std::to_string(result_.treeSizes.size()) +
@@ -982,15 +1366,19 @@ void Checker::links() {
 
 void Checker::chronology() {
     std::vector<int32_t> noDeath;
+    findingsInParts(people_.size(), result_.findings, [&](size_t first, size_t last, std::vector<Finding>& out) {
+        for (size_t i = first; i < last; ++i) personRules(people_[i], out);
+    });
     for (const Person& p : people_) {
-        personRules(p);
         if (!p.death.present && !p.burial.present && p.birth.span.known) {
             const YearBounds age = yearsBetween(p.birth.span, today_);
             if (age.hasLeast && age.least > options_.noDeathAge)
                 noDeath.push_back(records_[static_cast<size_t>(p.record)].place);
         }
     }
-    for (const Family& f : families_) familyRules(f);
+    findingsInParts(families_.size(), result_.findings, [&](size_t first, size_t last, std::vector<Finding>& out) {
+        for (size_t i = first; i < last; ++i) familyRules(families_[i], out);
+    });
     if (!noDeath.empty()) {
         Finding f;
         f.part = Part::Chronology, f.severity = Severity::Note, f.rule = "no-death";
@@ -1004,11 +1392,11 @@ void Checker::chronology() {
 
 std::string years(int32_t n) { return std::to_string(n) + (n == 1 ? " year" : " years"); }
 
-void Checker::personRules(const Person& p) {
+void Checker::personRules(const Person& p, std::vector<Finding>& out) const {
     const Span& birth = p.birth.span;
     auto before = [&](const Event& e, const Span& than, const char* rule, const char* what) {
         if (e.span.known && than.known && e.span.hi < than.lo)
-            add(Part::Chronology, Severity::Error, rule, what, p.record, e.line, e.text);
+            add(out, Part::Chronology, Severity::Error, rule, what, p.record, e.line, e.text);
     };
     before(p.baptism, birth, "baptism-before-birth", "baptism or christening before birth");
     before(p.death, birth, "death-before-birth", "death before birth");
@@ -1016,11 +1404,11 @@ void Checker::personRules(const Person& p) {
     before(p.burial, p.death.span, "burial-before-death", "burial before death");
     const YearBounds deathAge = yearsBetween(birth, p.death.span);
     if (deathAge.hasLeast && deathAge.least > options_.oldAge)
-        add(Part::Chronology, Severity::Warning, "old-age",
+        add(out, Part::Chronology, Severity::Warning, "old-age",
             "died at " + years(deathAge.least) + " or more (over " + std::to_string(options_.oldAge) + ")", p.record,
             p.death.line, p.death.text);
     if (static_cast<int32_t>(p.spouseFamilies.size()) > options_.maxSpouses)
-        add(Part::Chronology, Severity::Warning, "many-spouses",
+        add(out, Part::Chronology, Severity::Warning, "many-spouses",
             std::to_string(p.spouseFamilies.size()) + " families as a partner (over " +
                 std::to_string(options_.maxSpouses) + ")",
             p.record, records_[static_cast<size_t>(p.record)].line, records_[static_cast<size_t>(p.record)].text);
@@ -1031,26 +1419,26 @@ void Checker::personRules(const Person& p) {
         const Family& f = families_[static_cast<size_t>(fi)];
         const Span& m = f.marriage.span;
         if (m.known && birth.known && m.hi < birth.lo)
-            add(Part::Chronology, Severity::Error, "marriage-before-birth", "married before birth", p.record,
+            add(out, Part::Chronology, Severity::Error, "marriage-before-birth", "married before birth", p.record,
                 f.marriage.line, f.marriage.text);
         if (m.known && p.death.span.known && m.lo > p.death.span.hi)
-            add(Part::Chronology, Severity::Error, "marriage-after-death", "married after death", p.record,
+            add(out, Part::Chronology, Severity::Error, "marriage-after-death", "married after death", p.record,
                 f.marriage.line, f.marriage.text);
         const YearBounds age = yearsBetween(birth, m);
         if (age.hasLeast && age.least > options_.oldMarriage)
-            add(Part::Chronology, Severity::Warning, "old-marriage",
+            add(out, Part::Chronology, Severity::Warning, "old-marriage",
                 "married at " + years(age.least) + " or more (over " + std::to_string(options_.oldMarriage) + ")",
                 p.record, f.marriage.line, f.marriage.text);
         if (age.hasMost && age.most >= 0 && age.most < options_.youngMarriage)
-            add(Part::Chronology, Severity::Warning, "young-marriage",
+            add(out, Part::Chronology, Severity::Warning, "young-marriage",
                 "married at " + years(age.most) + " or less (under " + std::to_string(options_.youngMarriage) + ")",
                 p.record, f.marriage.line, f.marriage.text);
         if (m.exact() && birth.exact() && m.lo == birth.lo)
-            add(Part::Chronology, Severity::Warning, "birth-equals-marriage", "born on the day of a marriage", p.record,
-                p.birth.line, p.birth.text);
+            add(out, Part::Chronology, Severity::Warning, "birth-equals-marriage", "born on the day of a marriage",
+                p.record, p.birth.line, p.birth.text);
         if (m.exact() && p.death.span.exact() && m.lo == p.death.span.lo)
-            add(Part::Chronology, Severity::Warning, "death-equals-marriage", "died on the day of a marriage", p.record,
-                p.death.line, p.death.text);
+            add(out, Part::Chronology, Severity::Warning, "death-equals-marriage", "died on the day of a marriage",
+                p.record, p.death.line, p.death.text);
         const int32_t partner = f.husbandPerson == self ? f.wifePerson : f.husbandPerson;
         const Span* partnerDeath = partner >= 0 ? &people_[static_cast<size_t>(partner)].death.span : nullptr;
         if (partnerDeath && partnerDeath->known && !unbounded(partnerDeath->hi))
@@ -1060,12 +1448,12 @@ void Checker::personRules(const Person& p) {
     }
     if (everyPartnerDead && p.death.span.known && !unbounded(p.death.span.lo) &&
         yearsFrom(lastPartnerDeath, p.death.span.lo) > options_.longWidowhood)
-        add(Part::Chronology, Severity::Warning, "long-widowhood",
+        add(out, Part::Chronology, Severity::Warning, "long-widowhood",
             "lived on more than " + years(options_.longWidowhood) + " after the last partner's death", p.record,
             p.death.line, p.death.text);
 }
 
-void Checker::familyRules(const Family& f) {
+void Checker::familyRules(const Family& f, std::vector<Finding>& out) const {
     const Person* husband = f.husbandPerson >= 0 ? &people_[static_cast<size_t>(f.husbandPerson)] : nullptr;
     const Person* wife = f.wifePerson >= 0 ? &people_[static_cast<size_t>(f.wifePerson)] : nullptr;
     const Record& r = records_[static_cast<size_t>(f.record)];
@@ -1075,13 +1463,13 @@ void Checker::familyRules(const Family& f) {
         const YearBounds ab = yearsBetween(a, b), ba = yearsBetween(b, a);
         const int32_t gap = std::max(ab.hasLeast ? ab.least : 0, ba.hasLeast ? ba.least : 0);
         if (gap > options_.spouseAgeGap)
-            add(Part::Chronology, Severity::Warning, "spouse-age-gap",
+            add(out, Part::Chronology, Severity::Warning, "spouse-age-gap",
                 "the partners were born " + years(gap) + " or more apart (over " +
                     std::to_string(options_.spouseAgeGap) + ")",
                 f.record, r.line, r.text);
     }
     if (static_cast<int32_t>(f.children.size()) > options_.maxChildren)
-        add(Part::Chronology, Severity::Warning, "many-children",
+        add(out, Part::Chronology, Severity::Warning, "many-children",
             std::to_string(f.children.size()) + " children (over " + std::to_string(options_.maxChildren) + ")",
             f.record, r.line, r.text);
     std::vector<const Person*> born;
@@ -1099,21 +1487,22 @@ void Checker::familyRules(const Family& f) {
             const Span& death = parent->death.span;
             const int64_t allowed = mother ? 0 : options_.fatherDeathDays;
             if (death.known && !unbounded(death.hi) && b.lo > death.hi + allowed)
-                add(Part::Chronology, Severity::Error, mother ? "born-after-mother-death" : "born-after-father-death",
+                add(out, Part::Chronology, Severity::Error,
+                    mother ? "born-after-mother-death" : "born-after-father-death",
                     std::string("born after the ") + who + "'s death", f.record, line, text);
             if (parent->birth.span.known && b.hi < parent->birth.span.lo)
-                add(Part::Chronology, Severity::Error, "born-before-parent", std::string("born before the ") + who,
+                add(out, Part::Chronology, Severity::Error, "born-before-parent", std::string("born before the ") + who,
                     f.record, line, text);
             const YearBounds age = yearsBetween(parent->birth.span, b);
             const int32_t old = mother ? options_.oldMother : options_.oldFather;
             const int32_t young = mother ? options_.youngMother : options_.youngFather;
             if (age.hasLeast && age.least > old)
-                add(Part::Chronology, Severity::Warning, mother ? "old-mother" : "old-father",
+                add(out, Part::Chronology, Severity::Warning, mother ? "old-mother" : "old-father",
                     std::string("the ") + who + " was " + years(age.least) + " or more at this birth (over " +
                         std::to_string(old) + ")",
                     f.record, line, text);
             if (age.hasMost && age.most >= 0 && age.most < young)
-                add(Part::Chronology, Severity::Warning, mother ? "young-mother" : "young-father",
+                add(out, Part::Chronology, Severity::Warning, mother ? "young-mother" : "young-father",
                     std::string("the ") + who + " was " + years(age.most) + " or less at this birth (under " +
                         std::to_string(young) + ")",
                     f.record, line, text);
@@ -1124,7 +1513,7 @@ void Checker::familyRules(const Family& f) {
     for (size_t i = 1; i < born.size(); ++i) {
         const YearBounds gap = yearsBetween(born[i - 1]->birth.span, born[i]->birth.span);
         if (gap.hasLeast && gap.least > options_.childSpacing)
-            add(Part::Chronology, Severity::Warning, "children-apart",
+            add(out, Part::Chronology, Severity::Warning, "children-apart",
                 "born " + years(gap.least) + " or more after the child before (over " +
                     std::to_string(options_.childSpacing) + ")",
                 f.record, born[i]->birth.line, born[i]->birth.text);
@@ -1132,7 +1521,7 @@ void Checker::familyRules(const Family& f) {
     if (born.size() > 1) {
         const YearBounds span = yearsBetween(born.front()->birth.span, born.back()->birth.span);
         if (span.hasLeast && span.least > options_.childrenSpan)
-            add(Part::Chronology, Severity::Warning, "children-span",
+            add(out, Part::Chronology, Severity::Warning, "children-span",
                 "the children were born over " + years(span.least) + " or more (over " +
                     std::to_string(options_.childrenSpan) + ")",
                 f.record, r.line, r.text);
@@ -1145,7 +1534,7 @@ std::string utf16ToUtf8(std::string_view bytes, bool little) {
 
 }  // namespace
 
-CheckResult checkBytes(std::string_view bytes, const CheckOptions& options, const DateParts& today) {
+CheckResult checkBytes(std::string_view bytes, const CheckOptions& options, const DateParts& today, size_t piecesFrom) {
     // A UTF-16 file is checked as the UTF-8 text it stands for.
     if (bytes.size() >= 2) {
         const auto b0 = static_cast<unsigned char>(bytes[0]), b1 = static_cast<unsigned char>(bytes[1]);
@@ -1153,10 +1542,14 @@ CheckResult checkBytes(std::string_view bytes, const CheckOptions& options, cons
         const bool be = (b0 == 0xFE && b1 == 0xFF) || (b0 == 0 && b1 == '0');
         if (le || be) {
             std::string text = utf16ToUtf8(bytes.substr(b0 == '0' || b1 == '0' ? 0 : 2), le);
-            return Checker(options, today).run(text);
+            Checker checker(options, today);
+            checker.piecesFrom_ = piecesFrom;
+            return checker.run(text);
         }
     }
-    return Checker(options, today).run(bytes);
+    Checker checker(options, today);
+    checker.piecesFrom_ = piecesFrom;
+    return checker.run(bytes);
 }
 
 CheckResult checkFile(const std::string& path, const CheckOptions& options, const DateParts& today) {
@@ -1303,6 +1696,10 @@ std::set<std::string> readQuietKeys(const std::string& path) {
 std::string writeQuietKeys(const std::string& path, const std::set<std::string>& keys) {
     std::string bytes;
     for (const std::string& k : keys) bytes += k + "\n";
+    // The settings' folder is made when the settings are first saved, which
+    // may be after a finding is first marked.
+    std::error_code ignored;
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ignored);
     return writeFileAtomically(path, bytes);
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <set>
 #include <string>
@@ -75,8 +76,13 @@ struct CheckResult {
     int32_t errors() const;
 };
 
-// Checks a file's bytes (a .ged file's whole content).
-CheckResult checkBytes(std::string_view bytes, const CheckOptions& options, const DateParts& today);
+// From this size on, a file is read in pieces on threads of their own.
+inline constexpr size_t kPiecesFrom = size_t{16} << 20;
+
+// Checks a file's bytes (a .ged file's whole content); tests set piecesFrom
+// small so that a small file takes a large one's way.
+CheckResult checkBytes(std::string_view bytes, const CheckOptions& options, const DateParts& today,
+                       size_t piecesFrom = kPiecesFrom);
 
 // Checks the file at the path: a GEDCOM file, or gedcom.ged of a .gdz archive.
 CheckResult checkFile(const std::string& path, const CheckOptions& options, const DateParts& today);

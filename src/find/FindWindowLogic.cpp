@@ -43,7 +43,7 @@ void FindWindowLogic::Form_Load() {
 }
 
 void FindWindowLogic::showResults() {
-    FindResults r = tovel::showResults(state_);
+    FindResults r = tovel::showResults(state_, matched_);
     label2_ = std::move(r.caption);
     ignore_ = true;
     lines_ = std::move(r.lines);
@@ -59,10 +59,20 @@ void FindWindowLogic::Command1_Click() {
     {
         Busy busy(*window_);
         SearchKinds kinds = {Check2, Check3, Check4, Check5};
-        runSearch(state_, Text1, kinds, Check1 ? CompareMode::Binary : CompareMode::Text);
+        matched_ = runSearch(state_, Text1, kinds, matchOptions());
         showResults();
     }
     showPicked(openOnlyResult(state_));
+}
+
+MatchOptions FindWindowLogic::matchOptions() const {
+    MatchOptions o;
+    o.matchCase = Check1;
+    o.fold = Check6;
+    o.sounds = Combo3ListIndex == 1   ? SoundsLike::DaitchMokotoff
+               : Combo3ListIndex == 2 ? SoundsLike::Soundex
+                                      : SoundsLike::Off;
+    return o;
 }
 
 void FindWindowLogic::Command2_Click() { window_->hideWindow(); }
@@ -76,6 +86,7 @@ void FindWindowLogic::Combo2_Click() {
     if (ignore_) return;
     const int32_t q = Combo2ListIndex;
     if (q < 0 || q >= kQuestionCount) return;
+    matched_ = 0;
     state_.FoundIndividuals.count = 0;
     state_.FoundFamilies.count = 0;
     if (questionTakesN(q)) {
@@ -112,6 +123,7 @@ void FindWindowLogic::Command5_Click() {
     if ((q == 4 || q == 5 || q == 6) && !isNumberText(Text2)) return;
     // "Go >>" leaves FoundPosition and the browser alone.
     Busy busy(*window_);
+    matched_ = 0;
     const double n = questionParameter(Text2);
     switch (q) {
         case 4: familiesWithChildren(state_, n, true); break;

@@ -60,6 +60,10 @@ public:
     // picks, and shows what the handlers set.
     std::string Text1;    // the find text
     bool Check1 = false;  // "Match &case"
+    bool Check6 = true;   // "Ignore &accents": letters folded to their ASCII forms
+    // Combo3, how names are matched: the spelling typed, or as they sound.
+    static constexpr const char* kSoundsLikeItems[] = {"As spelled", "Daitch-Mokotoff", "Soundex"};
+    int32_t Combo3ListIndex = 0;
     bool Check2 = true;   // "&Individual"
     bool Check3 = true;   // "Famil&y"
     bool Check4 = false;  // "Sources"
@@ -78,6 +82,7 @@ public:
 private:
     void showResults();
     void finishQuestion();
+    MatchOptions matchOptions() const;
     // A picked result shown in the browser, when there is one.
     void showPicked(const std::optional<BrowserRequest>& request);
 
@@ -85,6 +90,9 @@ private:
     FindWindow* window_;
     FindWindow noWindow_;
     std::string label2_ = "Results";
+    // Every record the last search matched, also beyond the lists' capacity;
+    // 0 after a question.
+    int32_t matched_ = 0;
     std::vector<ResultLine> lines_;
     bool ignore_ = false;
 };

@@ -7,10 +7,14 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
+#include "dates/Dates.h"
 #include "dates/NameDisplay.h"
+#include "find/Matching.h"
 #include "records/Casing.h"
 #include "records/InParts.h"
 #include "records/TextValue.h"
@@ -35,6 +39,8 @@ public:
 
     void gather(const RecordStore& s, RecordKind kind, int32_t i) {
         fields_.clear();
+        kind_ = kind;
+        names_ = 0;
         switch (kind) {
             case RecordKind::Individual: {
                 const IndividualRecord& r = s.ind(i);
@@ -42,6 +48,7 @@ public:
                 for (const RecordText* f : {&r.name, &r.sex, &r.occupation, &r.birthDate, &r.birthPlace, &r.deathDate,
                                             &r.deathPlace, &r.note})
                     add(*f);
+                names_ = 1;
                 break;
             }
             case RecordKind::Family: {
@@ -55,6 +62,7 @@ public:
                 add(r.marriagePlace);
                 const int32_t children = r.childrenInUse();
                 for (int32_t j = 1; j <= children; ++j) add(s.ind(r.childIndexes[static_cast<size_t>(j)]).name);
+                names_ = 2 + children;
                 break;
             }
             case RecordKind::Source: {
@@ -117,6 +125,20 @@ public:
         return (high & 0x80) == 0;
     }
 
+    // The fields the field words ask about, by the layout gather gives: an
+    // individual's name first, then sex, occupation, birth date and place,
+    // death date and place; a family's partners, marriage date and place,
+    // then its children.
+    RecordKind kind() const { return kind_; }
+    std::string_view field(size_t k) const { return k < fields_.size() ? fields_[k] : std::string_view(); }
+    // The names of the record (an individual's own; a family's partners, then
+    // its children), and how many of them are its partners.
+    int32_t nameCount() const { return names_; }
+    std::string_view name(int32_t k) const {
+        if (kind_ == RecordKind::Individual) return field(1);
+        return field(k < 2 ? static_cast<size_t>(1 + k) : static_cast<size_t>(3 + k));
+    }
+
 private:
     void label(char letter, RecordNumber n) {
         label_[0] = letter;
@@ -126,8 +148,88 @@ private:
     void add(std::string_view field) { fields_.push_back(field); }
 
     char label_[24] = {};
+    RecordKind kind_ = RecordKind::Individual;
+    int32_t names_ = 0;
     // A family read whole may have any number of children.
     std::vector<std::string_view> fields_;
+};
+
+class WordMatcher;
+
+// A word that asks about one field: born: and died: (a year, a range of
+// years "1840-1860", either end open, or a text within the date; nothing
+// after the colon asks that there is one), place: (a text in any place of
+// the record) and surname: (a text in, or with sounds-like on the sound of,
+// a surname). Only the kinds that have the field can match it: born: and
+// died: individuals, place: and surname: individuals and families.
+class FieldWord {
+public:
+    enum class Field { Born, Died, Place, Surname };
+
+    static std::optional<FieldWord> read(std::string_view word, const MatchOptions& options) {
+        static constexpr std::pair<std::string_view, Field> kNames[] = {
+            {"born:", Field::Born}, {"died:", Field::Died}, {"place:", Field::Place}, {"surname:", Field::Surname}};
+        for (const auto& [name, field] : kNames) {
+            if (word.size() < name.size()) continue;
+            bool same = true;
+            for (size_t i = 0; i < name.size() && same; ++i)
+                same = lowerAscii(static_cast<unsigned char>(word[i])) == name[i];
+            if (!same) continue;
+            return FieldWord(field, word.substr(name.size()), options);
+        }
+        return std::nullopt;
+    }
+
+    bool matches(const SearchFields& r, const WordMatcher& m);
+
+private:
+    FieldWord(Field field, std::string_view value, const MatchOptions& options) : field_(field), value_(value) {
+        if ((field == Field::Born || field == Field::Died) && readYears(value)) return;
+        if (value.empty()) return;
+        // The value is decoded as the record texts are in matches.
+        std::vector<std::string> one{comparisonForm(value, "UTF-8", !options.matchCase)};
+        MatchOptions o = options;
+        if (field != Field::Surname) o.sounds = SoundsLike::Off;
+        forms_ = std::make_shared<WordForms>(std::move(one), o);
+    }
+
+    // "1840", "1840-1860", "-1860", "1840-".
+    bool readYears(std::string_view v) {
+        auto number = [](std::string_view t, int32_t& out) {
+            if (t.empty() || t.size() > 6) return false;
+            auto [p, ec] = std::from_chars(t.data(), t.data() + t.size(), out);
+            return ec == std::errc() && p == t.data() + t.size();
+        };
+        const size_t dash = v.find('-');
+        if (dash == std::string_view::npos) {
+            if (!number(v, from_)) return false;
+            to_ = from_;
+        } else {
+            const std::string_view a = v.substr(0, dash), b = v.substr(dash + 1);
+            if (a.empty() && b.empty()) return false;
+            if (!a.empty() && !number(a, from_)) return false;
+            if (!b.empty() && !number(b, to_)) return false;
+        }
+        years_ = true;
+        return true;
+    }
+
+    bool textIn(std::string_view field, const WordMatcher& m);
+    bool dateHolds(std::string_view date, const WordMatcher& m) {
+        if (value_.empty()) return !trimBlanks(date).empty();
+        if (years_) {
+            const std::optional<DateValue> d = readDate(date);
+            return d && d->parts.year != 0 && d->parts.year >= from_ && d->parts.year <= to_;
+        }
+        return textIn(date, m);
+    }
+
+    Field field_;
+    std::string value_;
+    bool years_ = false;
+    int32_t from_ = INT32_MIN, to_ = INT32_MAX;
+    // Shared only so that the word can move; each part of a search reads its own.
+    std::shared_ptr<WordForms> forms_;
 };
 
 // Texts are compared as the user sees them, through the casing helper's
@@ -139,27 +241,68 @@ private:
 // are their own display form and get that form without the general decoder.
 class WordMatcher {
 public:
-    WordMatcher(const SearchWords& words, CompareMode mode, const std::string& characterSet)
-        : ignoreCase_(mode == CompareMode::Text), characterSet_(characterSet) {
+    WordMatcher(const SearchWords& words, const MatchOptions& options, const std::string& characterSet)
+        : ignoreCase_(!options.matchCase), characterSet_(characterSet) {
         const int32_t n = std::clamp(words.count, 0, SearchWords::kMaxWords);
-        for (int32_t w = 1; w <= n; ++w) words_.push_back(comparisonForm(words.entries[w], characterSet_, ignoreCase_));
+        std::vector<std::string> texts;
+        for (int32_t w = 1; w <= n; ++w) {
+            const std::string& word = words.entries[w];
+            if (std::optional<FieldWord> f = FieldWord::read(word, options)) {
+                fieldWords_.push_back(std::move(*f));
+                continue;
+            }
+            texts.push_back(comparisonForm(word, characterSet_, ignoreCase_));
+        }
         // Every word must occur, so their order only decides how soon a
         // record is given up: the longest first, as likely the rarest.
-        std::stable_sort(words_.begin(), words_.end(),
+        std::stable_sort(texts.begin(), texts.end(),
                          [](const std::string& a, const std::string& b) { return a.size() > b.size(); });
+        textWords_ = texts.size();
+        forms_ = std::make_unique<WordForms>(std::move(texts), options);
     }
 
     bool matches(const SearchFields& fields) {
+        if (textWords_ > 0 && !textMatches(fields)) return false;
+        for (FieldWord& f : fieldWords_)
+            if (!f.matches(fields, *this)) return false;
+        return true;
+    }
+
+    // A field's text as compared: decoded and folded as the words are.
+    std::string formOf(std::string_view field) const { return comparisonForm(field, characterSet_, ignoreCase_); }
+    bool isAscii(std::string_view text) const {
+        for (char c : text)
+            if (static_cast<unsigned char>(c) >= 0x80) return false;
+        return true;
+    }
+    // The words of forms that sound like a surname as stored.
+    uint32_t soundsLike(WordForms& forms, std::string_view surname) const {
+        return forms.soundsLike(surname, characterSet_);
+    }
+
+private:
+    bool textMatches(const SearchFields& fields) {
         // Plain ASCII is its own form, its letters lowered as folding does
         // when case is ignored; most other texts are valid UTF-8.
-        if (!fields.joinInto(text_, ignoreCase_) && !utf8Form(text_)) {
-            // Not UTF-8: the text as stored, read in the file's code page.
-            fields.joinInto(text_, false);
-            text_ = comparisonForm(text_, characterSet_, ignoreCase_);
+        WordForms& f = *forms_;
+        bool ascii = fields.joinInto(text_, ignoreCase_);
+        uint32_t mask = 0;
+        // Folding walks a text beyond ASCII once, its case folded on the way.
+        if (ascii || !f.folds() || !f.foundInJoined(text_, true, mask)) {
+            if (!ascii && !utf8Form(text_)) {
+                // Not UTF-8: the text as stored, read in the file's code page.
+                fields.joinInto(text_, false);
+                text_ = comparisonForm(text_, characterSet_, ignoreCase_);
+            }
+            mask = f.found(text_, ascii, true);
         }
-        for (const std::string& w : words_)
-            if (text_.find(w) == std::string::npos) return false;
-        return true;
+        // A word not in the text may still sound like one of its names, when
+        // every word missing has a sound.
+        if (mask == f.all()) return true;
+        if (!f.soundsOn() || (mask | f.soundWords()) != f.all()) return false;
+        for (int32_t k = 0; mask != f.all() && k < fields.nameCount(); ++k)
+            mask |= soundsLike(f, surnameOf(fields.name(k)));
+        return mask == f.all();
     }
 
 private:
@@ -210,12 +353,50 @@ private:
 
     bool ignoreCase_;
     const std::string& characterSet_;
-    std::vector<std::string> words_;
+    size_t textWords_ = 0;
+    std::unique_ptr<WordForms> forms_;
+    std::vector<FieldWord> fieldWords_;
     std::string text_, other_;
     // By code point; empty until first met (a fold that were empty would only
     // be asked for again).
     std::vector<std::string> twoByteFolds_ = std::vector<std::string>(0x800);
 };
+
+bool FieldWord::textIn(std::string_view field, const WordMatcher& m) {
+    if (!forms_ || field.empty()) return false;
+    const bool ascii = m.isAscii(field);
+    std::string form = m.formOf(field);
+    return forms_->found(form, ascii, true) != 0;
+}
+
+bool FieldWord::matches(const SearchFields& r, const WordMatcher& m) {
+    const bool individual = r.kind() == RecordKind::Individual, family = r.kind() == RecordKind::Family;
+    switch (field_) {
+        case Field::Born: return individual && dateHolds(r.field(4), m);
+        case Field::Died:
+            if (!individual) return false;
+            if (value_.empty()) return !trimBlanks(r.field(6)).empty() || !trimBlanks(r.field(7)).empty();
+            return dateHolds(r.field(6), m);
+        case Field::Place: {
+            if (!individual && !family) return false;
+            const std::string_view places[2] = {individual ? r.field(5) : r.field(4), individual ? r.field(7) : ""};
+            for (std::string_view p : places)
+                if (value_.empty() ? !trimBlanks(p).empty() : textIn(p, m)) return true;
+            return false;
+        }
+        case Field::Surname: {
+            if (!individual && !family) return false;
+            for (int32_t k = 0; k < (individual ? 1 : 2); ++k) {
+                const std::string_view surname = trimBlanks(surnameOf(r.name(k)));
+                if (value_.empty() ? !surname.empty()
+                                   : textIn(surname, m) || (forms_ && m.soundsLike(*forms_, surname)))
+                    return true;
+            }
+            return false;
+        }
+    }
+    return false;
+}
 
 std::string zeroPadded3(int32_t n) {
     char buf[24];
@@ -249,28 +430,36 @@ std::string recordSearchText(const RecordStore& store, RecordKind kind, int32_t 
     return text;
 }
 
-FoundList findKind(const RecordStore& s, RecordKind kind, const SearchWords& words, CompareMode mode) {
+FoundList findKind(const RecordStore& s, RecordKind kind, const SearchWords& words, const MatchOptions& options,
+                   int32_t* matched) {
     const RecordKindInfo& info = kindInfo(kind);
     FoundList found;
     const int32_t records = std::min(s.*info.count, s.limitOf(info.capacity));
-    // Each part finds at most the list's capacity; the first parts' finds,
-    // in order, are what one pass from the start finds.
+    // Each part finds at most the list's capacity but counts every match;
+    // the first parts' finds, in order, are what one pass from the start finds.
     std::array<std::vector<int32_t>, kMaxParts> finds;
+    std::array<int32_t, kMaxParts> counts{};
     const int32_t parts = inParts(s.tuning, records, [&](int32_t first, int32_t last, int32_t part) {
-        WordMatcher matcher(words, mode, s.CharacterSet);
+        WordMatcher matcher(words, options, s.CharacterSet);
         SearchFields fields;
         std::vector<int32_t>& mine = finds[static_cast<size_t>(part)];
-        for (int32_t i = first; i <= last && static_cast<int32_t>(mine.size()) < FoundList::kCapacity; ++i) {
+        int32_t count = 0;
+        for (int32_t i = first; i <= last; ++i) {
             if (kind == RecordKind::Family) SearchFields::prefetchFamily(s, i);
             fields.gather(s, kind, i);
-            if (matcher.matches(fields)) mine.push_back(i);
+            if (!matcher.matches(fields)) continue;
+            if (static_cast<int32_t>(mine.size()) < FoundList::kCapacity) mine.push_back(i);
+            ++count;
         }
+        counts[static_cast<size_t>(part)] = count;
     });
-    for (int32_t p = 0; p < parts; ++p)
-        for (int32_t i : finds[static_cast<size_t>(p)]) {
-            if (found.count >= FoundList::kCapacity) return found;
-            found.entries[++found.count] = i;
-        }
+    int32_t total = 0;
+    for (int32_t p = 0; p < parts; ++p) {
+        total += counts[static_cast<size_t>(p)];
+        for (int32_t i : finds[static_cast<size_t>(p)])
+            if (found.count < FoundList::kCapacity) found.entries[++found.count] = i;
+    }
+    if (matched) *matched = total;
     return found;
 }
 
@@ -281,31 +470,51 @@ int32_t foundSum(const Tovel1& state) {
     return total;
 }
 
-FoundSet search(const RecordStore& store, std::string_view findText, const SearchKinds& kinds, CompareMode mode) {
+FoundSet search(const RecordStore& store, std::string_view findText, const SearchKinds& kinds,
+                const MatchOptions& options) {
     FoundSet set;
     const SearchWords words = splitFindText(findText);
     for (const RecordKindInfo& k : kRecordKindTable) {
         const size_t kind = static_cast<size_t>(k.kind);
-        if (kinds[kind]) set.lists[kind] = findKind(store, k.kind, words, mode);
+        int32_t matched = 0;
+        if (kinds[kind]) set.lists[kind] = findKind(store, k.kind, words, options, &matched);
         set.total += std::clamp(set.lists[kind].count, 0, FoundList::kCapacity);
+        set.matched += matched;
     }
     return set;
 }
 
-void runSearch(Tovel1& state, std::string_view findText, const SearchKinds& kinds, CompareMode mode) {
-    FoundSet set = search(state.store, findText, kinds, mode);
+int32_t runSearch(Tovel1& state, std::string_view findText, const SearchKinds& kinds, const MatchOptions& options) {
+    FoundSet set = search(state.store, findText, kinds, options);
     for (const RecordKindInfo& k : kRecordKindTable) state.*k.found = set.lists[static_cast<size_t>(k.kind)];
     state.FoundTotal = set.total;
+    return set.matched;
 }
 
-std::string resultsCaption(int32_t total) {
+namespace {
+
+// A count as the caption writes a large one: its thousands set apart by a blank.
+std::string groupedCount(int32_t n) {
+    std::string digits = std::to_string(n), out;
+    for (size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0 && digits[0] != '-') out.push_back(' ');
+        out.push_back(digits[i]);
+    }
+    return out;
+}
+
+}  // namespace
+
+std::string resultsCaption(int32_t total, int32_t matched) {
+    if (matched > total && total > 0)
+        return "Results (the first " + groupedCount(total) + " of " + groupedCount(matched) + " items found)";
     if (total == 0) return "Results (no items found)";
     return "Results (" + std::to_string(total) + (total == 1 ? " item" : " items") + " found)";
 }
 
-FindResults showResults(const Tovel1& state) {
+FindResults showResults(const Tovel1& state, int32_t matched) {
     FindResults r;
-    r.caption = resultsCaption(state.FoundTotal);
+    r.caption = resultsCaption(state.FoundTotal, matched);
     const RecordStore& s = state.store;
     const int32_t style = state.settings.SurnameStyle, posn = state.settings.SurnamePosn;
     // Names case in the file's code page, as the browser and the tree show them.
@@ -332,7 +541,11 @@ FindResults showResults(const Tovel1& state) {
             std::string text;
             switch (section.kind) {
                 case RecordKind::Individual:
-                    text = "I" + zeroPadded3(i) + ". " + name(i, npAllGiven | npSurname);
+                    // Built by appending: GCC 12 misreads "I" + a temporary as an overlapping copy.
+                    text = "I";
+                    text += zeroPadded3(i);
+                    text += ". ";
+                    text += name(i, npAllGiven | npSurname);
                     break;
                 case RecordKind::Family: {
                     const FamilyRecord& f = s.fam(i);

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "find/Matching.h"
 #include "records/OneBasedTable.h"
 #include "records/RecordStore.h"
 #include "session/RecordKinds.h"
@@ -41,9 +42,29 @@ std::string recordSearchText(const RecordStore& store, RecordKind kind, int32_t 
 using SearchKinds = std::array<bool, 4>;
 inline constexpr SearchKinds kDefaultSearchKinds = {true, true, false, false};
 
+// The options of a search by its compare mode alone: accents folded, no
+// sounds-like.
+inline MatchOptions matchOptions(CompareMode mode) {
+    MatchOptions o;
+    o.matchCase = mode == CompareMode::Binary;
+    return o;
+}
+
 // The records of the kind, in store order, whose search text holds every
-// word; the list stops at its capacity.
-FoundList findKind(const RecordStore& store, RecordKind kind, const SearchWords& words, CompareMode mode);
+// word; the list stops at its capacity, and matched (when given) counts
+// every record that matches.
+//
+// A word of the form born:YEARS or died:YEARS (1840, 1840-1860, -1860,
+// 1840-) asks for a birth or death in those years, and with a text after the
+// colon for that text in the date; place:TEXT for the text in a place of the
+// record, surname:TEXT in a surname. Nothing after the colon asks that the
+// field is there. With sounds-like on, a text word that is not in the search
+// text may also sound like a surname of the record.
+FoundList findKind(const RecordStore& store, RecordKind kind, const SearchWords& words, const MatchOptions& options,
+                   int32_t* matched = nullptr);
+inline FoundList findKind(const RecordStore& store, RecordKind kind, const SearchWords& words, CompareMode mode) {
+    return findKind(store, kind, words, matchOptions(mode));
+}
 inline FoundList findInd(const RecordStore& s, const SearchWords& w, CompareMode m) {
     return findKind(s, RecordKind::Individual, w, m);
 }
@@ -62,15 +83,26 @@ inline FoundList findNote(const RecordStore& s, const SearchWords& w, CompareMod
 struct FoundSet {
     std::array<FoundList, 4> lists;
     int32_t total = 0;
+    // Every record that matched, also those beyond a list's capacity.
+    int32_t matched = 0;
 };
 
 // The whole search of the "Find" button, without its window or its results'
 // place in the shared state.
-FoundSet search(const RecordStore& store, std::string_view findText, const SearchKinds& kinds, CompareMode mode);
+FoundSet search(const RecordStore& store, std::string_view findText, const SearchKinds& kinds,
+                const MatchOptions& options);
+inline FoundSet search(const RecordStore& store, std::string_view findText, const SearchKinds& kinds,
+                       CompareMode mode) {
+    return search(store, findText, kinds, matchOptions(mode));
+}
 
 // The search, its set put where the browser's stepping and the result list
-// read it: every found list and FoundTotal set afresh.
-void runSearch(Tovel1& state, std::string_view findText, const SearchKinds& kinds, CompareMode mode);
+// read it: every found list and FoundTotal set afresh. Gives the number of
+// records that matched.
+int32_t runSearch(Tovel1& state, std::string_view findText, const SearchKinds& kinds, const MatchOptions& options);
+inline int32_t runSearch(Tovel1& state, std::string_view findText, const SearchKinds& kinds, CompareMode mode) {
+    return runSearch(state, findText, kinds, matchOptions(mode));
+}
 
 // The sum of the four counts, each taken within its list's capacity.
 int32_t foundSum(const Tovel1& state);
@@ -92,8 +124,10 @@ struct FindResults {
     std::vector<ResultLine> lines;
     std::vector<std::string> texts() const;
 };
-std::string resultsCaption(int32_t total);
-FindResults showResults(const Tovel1& state);
+// With matched above total the caption says the lists stopped at their
+// capacity: "Results (the first 200 of 10 411 items found)".
+std::string resultsCaption(int32_t total, int32_t matched = 0);
+FindResults showResults(const Tovel1& state, int32_t matched = 0);
 
 // The result on line k of the list picked: FoundPosition set to its place,
 // and the browser's request for its page, opened by the find window. None

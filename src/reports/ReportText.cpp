@@ -13,6 +13,7 @@
 
 #include "dates/NameDisplay.h"
 #include "records/Casing.h"
+#include "records/Collation.h"
 #include "records/InParts.h"
 #include "records/TextValue.h"
 
@@ -83,12 +84,41 @@ void exchangeSortBy(std::vector<int32_t>& ids, Exchange exchange) {
             if (exchange(ids[i], ids[j])) std::swap(ids[i], ids[j]);
 }
 
-// Sorts a tally ascending by name, ignoring case, by the exchange sort.
-void sortTally(NameTally& tally) {
+// The exchange sort by ranks: equal texts share a rank.
+void exchangeSortByText(std::vector<int32_t>& ids, const std::vector<std::string>& texts) {
+    const size_t n = ids.size();
+    std::vector<int32_t> byText(n);
+    for (size_t p = 0; p < n; ++p) byText[p] = static_cast<int32_t>(p + 1);
+    std::sort(byText.begin(), byText.end(),
+              [&](int32_t a, int32_t b) { return texts[static_cast<size_t>(a)] < texts[static_cast<size_t>(b)]; });
+    std::vector<int32_t> rank(n + 1);
+    int32_t r = 0;
+    for (size_t p = 0; p < n; ++p) {
+        if (p > 0 && texts[static_cast<size_t>(byText[p])] != texts[static_cast<size_t>(byText[p - 1])]) ++r;
+        rank[static_cast<size_t>(byText[p])] = r;
+    }
+    std::vector<int32_t> keys(n);
+    for (size_t p = 0; p < n; ++p) keys[p] = rank[static_cast<size_t>(ids[p])];
+    exchangeSort(keys, ids);
+}
+
+// Sorts a tally ascending by name by the exchange sort: in the reader's
+// alphabet, or by the bytes of the names with case ignored.
+void sortTally(NameTally& tally, NameOrder order) {
     const int32_t n = tally.count();
     if (n < 2) return;
     std::vector<int32_t> ids(static_cast<size_t>(n));
     for (int32_t k = 1; k <= n; ++k) ids[static_cast<size_t>(k - 1)] = k;
+    if (order == NameOrder::Alphabet) {
+        std::vector<std::string> keys(static_cast<size_t>(n) + 1);
+        for (int32_t k = 1; k <= n; ++k) keys[static_cast<size_t>(k)] = collationKey(tally[k].name);
+        exchangeSortByText(ids, keys);
+        NameTally sorted;
+        sorted.reserve(n);
+        for (int32_t id : ids) sorted.append(std::move(tally.at(id)));
+        tally = std::move(sorted);
+        return;
+    }
     std::vector<char> utf8(static_cast<size_t>(n) + 1);
     bool allUtf8 = true, noUtf8 = true;
     for (int32_t k = 1; k <= n; ++k) {
@@ -100,23 +130,8 @@ void sortTally(NameTally& tally) {
         // ordered, so their ranks compare exactly as the names do.
         const CharMode mode = allUtf8 ? CharMode::Utf8 : CharMode::Bytes;
         std::vector<std::string> folded(static_cast<size_t>(n) + 1);
-        std::vector<int32_t> byName(static_cast<size_t>(n));
-        for (int32_t k = 1; k <= n; ++k) {
-            folded[static_cast<size_t>(k)] = foldCase(tally[k].name, mode);
-            byName[static_cast<size_t>(k - 1)] = k;
-        }
-        std::sort(byName.begin(), byName.end(), [&](int32_t a, int32_t b) {
-            return folded[static_cast<size_t>(a)] < folded[static_cast<size_t>(b)];
-        });
-        std::vector<int32_t> rank(static_cast<size_t>(n) + 1);
-        int32_t r = 0;
-        for (size_t p = 0; p < byName.size(); ++p) {
-            if (p > 0 && folded[static_cast<size_t>(byName[p])] != folded[static_cast<size_t>(byName[p - 1])]) ++r;
-            rank[static_cast<size_t>(byName[p])] = r;
-        }
-        std::vector<int32_t> keys(static_cast<size_t>(n));
-        for (int32_t k = 1; k <= n; ++k) keys[static_cast<size_t>(k - 1)] = rank[static_cast<size_t>(k)];
-        exchangeSort(keys, ids);
+        for (int32_t k = 1; k <= n; ++k) folded[static_cast<size_t>(k)] = foldCase(tally[k].name, mode);
+        exchangeSortByText(ids, folded);
     } else {
         // A pair is folded as UTF-8 only when both names are UTF-8, so the
         // order depends on the pair: compare pair by pair.
@@ -179,7 +194,7 @@ void countSurnames(Tovel1& state) {
     for (int32_t k = 0; k < partCount; ++k)
         for (const auto& [name, count] : parts[static_cast<size_t>(k)].met)
             tallyName(store.surnameTally, where, name, count);
-    sortTally(store.surnameTally);
+    sortTally(store.surnameTally, nameOrder(state.settings));
 }
 
 void countGivenNames(Tovel1& state) {
@@ -197,8 +212,8 @@ void countGivenNames(Tovel1& state) {
         if (st.empty() || st == "?") continue;
         tallyName(store.secondNameTally, secondWhere, s);
     }
-    sortTally(store.firstNameTally);
-    sortTally(store.secondNameTally);
+    sortTally(store.firstNameTally, nameOrder(state.settings));
+    sortTally(store.secondNameTally, nameOrder(state.settings));
 }
 
 }  // namespace

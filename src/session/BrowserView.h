@@ -7,7 +7,7 @@
 
 namespace tovel {
 
-// What the record browser shows: one of its eight lists, or the page of one
+// What the record browser shows: one of its lists, or the page of one
 // record of a kind. None is the browser before anybody asked for it.
 enum class BrowserView {
     None,
@@ -19,6 +19,14 @@ enum class BrowserView {
     AllBirths,
     AllDeaths,
     AllMarriages,
+    // The indexes: every place once, every surname once, every event; and
+    // the events of one place, the people of one surname (the record of
+    // their request numbers the place or surname in its index).
+    AllPlaces,
+    AllSurnames,
+    AllEvents,
+    PlaceEvents,
+    SurnamePeople,
     Individual,
     Family,
     Source,

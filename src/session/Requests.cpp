@@ -13,7 +13,7 @@ struct ViewInfo {
     std::optional<RecordKind> kind;
 };
 
-constexpr std::array<ViewInfo, 12> kViews = {{
+constexpr std::array<ViewInfo, 17> kViews = {{
     {BrowserView::AllIndividuals, "ALLINDS", RecordKind::Individual},
     {BrowserView::AllFamilies, "ALLFAMS", RecordKind::Family},
     {BrowserView::AllSources, "ALLSOUR", RecordKind::Source},
@@ -22,6 +22,11 @@ constexpr std::array<ViewInfo, 12> kViews = {{
     {BrowserView::AllBirths, "ALLBIRT", RecordKind::Individual},
     {BrowserView::AllDeaths, "ALLDEAT", RecordKind::Individual},
     {BrowserView::AllMarriages, "ALLMARR", RecordKind::Family},
+    {BrowserView::AllPlaces, "ALLPLAC", std::nullopt},
+    {BrowserView::AllSurnames, "ALLSURN", std::nullopt},
+    {BrowserView::AllEvents, "ALLEVEN", std::nullopt},
+    {BrowserView::PlaceEvents, "PLACEEV", std::nullopt},
+    {BrowserView::SurnamePeople, "SURNIND", std::nullopt},
     {BrowserView::Individual, "IND", RecordKind::Individual},
     {BrowserView::Family, "FAM", RecordKind::Family},
     {BrowserView::Source, "SOU", RecordKind::Source},
@@ -36,7 +41,7 @@ const ViewInfo* infoOf(BrowserView view) {
 
 }  // namespace
 
-bool isListView(BrowserView view) { return view >= BrowserView::AllIndividuals && view <= BrowserView::AllMarriages; }
+bool isListView(BrowserView view) { return view >= BrowserView::AllIndividuals && view <= BrowserView::SurnamePeople; }
 
 bool isPageView(BrowserView view) { return view >= BrowserView::Individual && view <= BrowserView::Note; }
 

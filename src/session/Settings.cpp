@@ -17,6 +17,7 @@ const std::vector<SettingDeclaration>& settingsTable() {
         {"General", "dirPage", &SettingsValues::dirPage, std::string()},
         {"General", "Language", &SettingsValues::Language, std::string()},
         {"General", "StopAtLimits", &SettingsValues::StopAtLimits, false},
+        {"General", "ByteNameOrder", &SettingsValues::ByteNameOrder, false},
         {"Tree", "ViewDates", &SettingsValues::ViewDates, false},
         {"Tree", "ViewSurnames", &SettingsValues::ViewSurnames, false},
         {"Tree", "ViewDescendentMark", &SettingsValues::ViewDescendentMark, false},

@@ -7,6 +7,7 @@
 #include <variant>
 #include <vector>
 
+#include "records/Collation.h"
 #include "records/OneBasedTable.h"
 
 namespace tovel {
@@ -45,6 +46,9 @@ struct SettingsValues {
     int32_t FontSize;
     // The tree on screen keeps the white paper of print under a dark theme.
     bool WhitePaper;
+    // Names sorted by the bytes of their folded forms, as the older versions
+    // did, rather than in the reader's alphabet.
+    bool ByteNameOrder;
 
     // Not a setting: the settings file was there but could not be read, so
     // these values are defaults, and saving them would lose the user's.
@@ -62,6 +66,8 @@ struct SettingDeclaration {
     Member member;
     Default byDefault;
 };
+
+inline NameOrder nameOrder(const SettingsValues& s) { return s.ByteNameOrder ? NameOrder::Bytes : NameOrder::Alphabet; }
 
 // Every setting but the recent-files list, whose places are a list of their own.
 const std::vector<SettingDeclaration>& settingsTable();

@@ -74,8 +74,8 @@ TEST(BrowserLists, RowsAreMadeWhenAskedFor) {
     b.gridLoad();
     EXPECT_TRUE(b.showsList());
     ASSERT_EQ(b.rowCount(), 3);
-    EXPECT_EQ(b.row(0), (GridRow{"Number", "Family", ""}));
-    EXPECT_EQ(b.row(1), (GridRow{"1", "SMITH, John & JONES, Mary", ""}));
+    EXPECT_EQ(b.row(0), (GridRow{"Number", "Family", "", "", "", "", "", "", "Married", ""}));
+    EXPECT_EQ(b.row(1), (GridRow{"1", "SMITH, John & JONES, Mary", "", "", "", "", "", "", "1875", ""}));
     for (int32_t r = 0; r < b.rowCount(); ++r)
         for (int32_t c = 0; c < 3; ++c) EXPECT_EQ(b.cell(r, c), b.row(r)[static_cast<size_t>(c)]) << r << " " << c;
     // Outside the rows and the three columns there is nothing.
@@ -240,3 +240,76 @@ TEST(BrowserNotes, PointerRule) {
 }
 
 }  // namespace
+
+namespace {
+
+// The texts of one column, rows 1 on.
+std::vector<std::string> columnOf(const Browser& b, GridColumn column) {
+    std::vector<std::string> texts;
+    for (int32_t r = 1; r < b.rowCount(); ++r) texts.push_back(b.cell(r, column));
+    return texts;
+}
+
+}  // namespace
+
+// Sorting and filtering rearrange row numbers, not rows: each row still
+// opens its own record, a second click sorts the other way round, the
+// number column gives the list's own order again, and the filter matches as
+// the search does (case ignored) on the shown cells.
+TEST(BrowserLists, SortAndFilter) {
+    Tovel1 state;
+    loadInto(state.store, TOVEL_FIXTURES "/readerlists.ged");
+    RecordingSink sink;
+    Browser b(state, sink);
+    state.BrowserRequest = BrowserView::AllBirths;
+    b.gridLoad();
+    const int32_t name = gridColumnIndex(GridColumn::Name), date = gridColumnIndex(GridColumn::Date);
+    b.sortByColumn(name);
+    EXPECT_EQ(columnOf(b, GridColumn::Label),
+              (std::vector<std::string>{"1", "4", "2", "3"}));  // Łaskowa beside Laskowski
+    EXPECT_EQ(b.link(1)->record, 1);
+    b.sortByColumn(date);  // by the dates' meaning: about 1840, 1850, 1851; no date last
+    EXPECT_EQ(columnOf(b, GridColumn::Label), (std::vector<std::string>{"2", "1", "3", "4"}));
+    b.sortByColumn(date);
+    EXPECT_EQ(columnOf(b, GridColumn::Label), (std::vector<std::string>{"4", "3", "1", "2"}));
+    b.setFilter("devon");
+    EXPECT_EQ(columnOf(b, GridColumn::Label), (std::vector<std::string>{"3", "2"}));
+    b.setFilter("devon ed");  // typed on: fewer rows
+    EXPECT_EQ(columnOf(b, GridColumn::Label), (std::vector<std::string>{"2"}));
+    b.setFilter("");
+    b.sortByColumn(gridColumnIndex(GridColumn::Label));
+    EXPECT_EQ(columnOf(b, GridColumn::Label), (std::vector<std::string>{"1", "2", "3", "4"}));
+    b.setFilter("nowhere");
+    EXPECT_EQ(b.rowCount(), 1);
+    EXPECT_EQ(b.link(1), std::nullopt);
+    // A load starts afresh.
+    b.gridLoad();
+    EXPECT_EQ(b.rowCount(), 5);
+    EXPECT_EQ(b.filter(), "");
+}
+
+// A place's row lists the events that name it; Back returns to the places.
+TEST(BrowserLists, PlaceOpensItsEvents) {
+    Tovel1 state;
+    loadInto(state.store, TOVEL_FIXTURES "/readerlists.ged");
+    RecordingSink sink;
+    Browser b(state, sink);
+    b.receive(BrowserRequest::list(BrowserView::AllPlaces, Opener::MainWindow));
+    b.Form_Activate();
+    ASSERT_EQ(b.cell(1, GridColumn::Text), "Devon");
+    b.Grid1_Click(1);
+    EXPECT_EQ(b.caption(), "Events at Devon");
+    EXPECT_EQ(columnOf(b, GridColumn::Text), (std::vector<std::string>{"Birth", "Birth", "Marriage"}));
+    b.Grid1_Click(3);
+    EXPECT_EQ(state.BrowserRequest, BrowserView::Family);
+    b.moveBackForward(BrowserButton::Back);
+    EXPECT_EQ(b.caption(), "Events at Devon");
+    b.moveBackForward(BrowserButton::Back);
+    EXPECT_EQ(b.caption(), "All places");
+
+    b.receive(BrowserRequest::list(BrowserView::AllSurnames, Opener::MainWindow));
+    b.Form_Activate();
+    b.Grid1_Click(2);
+    EXPECT_EQ(b.caption(), "Individuals named Laskowski");
+    EXPECT_EQ(columnOf(b, GridColumn::Label), (std::vector<std::string>{"2", "4"}));
+}

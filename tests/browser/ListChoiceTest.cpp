@@ -86,7 +86,8 @@ TEST(ListChoice, Guards) {
         {3, 9, 6, true, false, "", "There is no family 7: the file holds 6."},
         {2, 7, 0, true, true, "", ""},
         {-1, 1, 1, true, false, "", ""},
-        {10, 1, 1, true, false, "", ""},
+        {10, 1, 1, true, true, "", ""},  // all places
+        {13, 1, 1, true, false, "", ""},
     };
     for (const auto& c : cases) {
         Tovel1 state;

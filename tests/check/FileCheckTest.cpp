@@ -2,10 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
+#include "TempGedcom.h"
 #include "check/FileCheck.h"
+#include "records/RecordStore.h"
 
 namespace tovel::check {
 namespace {
@@ -153,6 +156,26 @@ TEST(FileCheck, RangesFlagOnlyWhenNothingFits) {
     }
 }
 
+// The forms of the date grammar, and some it rejects.
+TEST(FileCheck, DateFormsAsTheGrammarHasThem) {
+    struct Case {
+        const char* date;
+        bool wellFormed;
+    };
+    for (const Case& c :
+         {Case{"11 NIVO 0006", true}, Case{"5 VEND 0010", true}, Case{"TSH 5760", true},
+          Case{"@#DFRENCH R@ 1 BRUM 0003", true}, Case{"@#DHEBREW@ 2 ADR 5700", true}, Case{"44 BC", true},
+          Case{"(a phrase)", true}, Case{"INT 1850 (about)", true}, Case{"ABT. 1880", false}, Case{"20 MAR", false},
+          Case{"1 NIVO", false}, Case{"BET JUN AND DEC 1900", false}, Case{"DEAD", false}}) {
+        SCOPED_TRACE(c.date);
+        const CheckResult r =
+            checkBytes(file("0 @I1@ INDI\n1 BIRT\n2 DATE " + std::string(c.date) + "\n"), CheckOptions{}, kToday);
+        const bool rejected =
+            std::any_of(r.findings.begin(), r.findings.end(), [](const Finding& f) { return f.rule == "date-form"; });
+        EXPECT_EQ(rejected, !c.wellFormed);
+    }
+}
+
 TEST(FileCheck, SummaryCountsTreesAndQuietFindings) {
     const std::string text = file(kFamily + "0 @I7@ INDI\n1 NAME Lone /One/\n1 SEX Q\n");
     CheckResult r = checkBytes(text, CheckOptions{}, kToday);
@@ -180,6 +203,84 @@ TEST(FileCheck, JsonIsOneObjectAFinding) {
               std::string::npos)
         << json;
     EXPECT_NE(json.find("1 SEX \\\"q\\\""), std::string::npos);
+}
+
+// A large file is read in pieces on threads of their own; the pieces meet at
+// records, so what crosses them (a cross-reference used twice, the records
+// after the trailer, an extension tag, links and places among each kind)
+// must come out as one pass gives it.
+TEST(FileCheck, PiecesGiveWhatOnePassGives) {
+    std::string records;
+    for (int i = 1; i <= 400; ++i) {
+        const std::string n = std::to_string(i);
+        records += "0 @I" + n + "@ INDI\n1 NAME P" + n + " /Q/\n1 BIRT\n2 DATE " + std::to_string(1700 + i % 150) +
+                   "\n1 _MARK x\n1 FAMS @F" + n + "@\n";
+        records += "0 @F" + n + "@ FAM\n1 HUSB @I" + n + "@\n1 CHIL @I" + std::to_string(i % 7 + 1) + "@\n";
+        if (i % 97 == 0) records += "0 @I3@ INDI\n1 NAME Twice\n";
+        if (i % 131 == 0) records += "0 @N" + n + "@ NOTE text\n1 CONC more\r\n0 @S" + n + "@ SOUR\n\n";
+    }
+    const std::string text = file(records) + "0 @I9999@ INDI\n1 NAME After\n0 TRLR\n";
+    const CheckResult one = checkBytes(text, CheckOptions{}, kToday);
+    const CheckResult pieces = checkBytes(text, CheckOptions{}, kToday, 0);
+    EXPECT_GT(one.findings.size(), 400u);
+    EXPECT_EQ(checkText(pieces), checkText(one));
+    EXPECT_EQ(checkJson(pieces), checkJson(one));
+    EXPECT_EQ(pieces.treeSizes, one.treeSizes);
+}
+
+// A finding names its record by its place among the records of its kind, the
+// number the browser's pages go by: records out of order, one of every kind,
+// a record without a cross-reference (GEDCOM 7 reads it as number 0), a
+// shared note among the notes each open the page
+// of the record the finding's line belongs to.
+TEST(FileCheck, AFindingsPlaceIsItsRecordsPage) {
+    const std::string text =
+        "0 HEAD\n1 GEDC\n2 VERS 7.0\n"
+        "0 @F7@ FAM\n1 ZZZZ x\n1 HUSB @I5@\n1 CHIL @I9@\n"
+        "0 @N3@ SNOTE Shared\n1 ZZZZ x\n"
+        "0 @I9@ INDI\n1 NAME Nine\n1 ZZZZ x\n"
+        "0 @S4@ SOUR\n1 TITL Four\n1 ZZZZ x\n"
+        "0 INDI\n1 NAME Nobody\n1 ZZZZ x\n"
+        "0 @N1@ NOTE Plain\n1 ZZZZ x\n"
+        "0 NOTE Nobody's\n"
+        "0 @I5@ INDI\n1 NAME Five\n1 FAMS @F7@\n1 ZZZZ x\n"
+        "0 @F2@ FAM\n1 HUSB @I9@\n1 ZZZZ x\n"
+        "0 @S1@ SOUR\n1 TITL One\n1 ZZZZ x\n"
+        "0 TRLR\n";
+    RecordStore store;
+    test::loadText(store, text);
+    const CheckResult r = checkBytes(text, CheckOptions{}, kToday);
+    const std::map<std::string, std::string> names = {{"@I9@", "Nine"}, {"", "Nobody"}, {"@I5@", "Five"}};
+    const std::map<std::string, std::string> titles = {{"@S4@", "Four"}, {"@S1@", "One"}};
+    int seen[4] = {};
+    for (const Finding& f : r.findings) {
+        if (f.rule != "unknown-tag" && f.rule != "one-way-chil" && f.rule != "one-way-partner") continue;
+        SCOPED_TRACE(f.rule + " line " + std::to_string(f.line) + " " + f.xref);
+        ASSERT_GT(f.record, 0);
+        ++seen[static_cast<int>(f.kind)];
+        switch (f.kind) {
+            case RecordKind::Individual:
+                ASSERT_LE(f.record, store.IndividualCount);
+                EXPECT_EQ(std::string(store.ind(f.record).name), names.at(f.xref));
+                break;
+            case RecordKind::Family:
+                ASSERT_LE(f.record, store.FamilyCount);
+                EXPECT_EQ("@F" + std::to_string(store.fam(f.record).number) + "@", f.xref);
+                break;
+            case RecordKind::Source:
+                ASSERT_LE(f.record, store.SourceCount);
+                EXPECT_EQ(std::string(store.sou(f.record).title), titles.at(f.xref));
+                break;
+            case RecordKind::Note:
+                ASSERT_LE(f.record, store.NoteCount);
+                EXPECT_EQ(std::string(store.note(f.record).xref), f.xref);
+                break;
+        }
+    }
+    EXPECT_EQ(seen[0], 3);
+    EXPECT_EQ(seen[1], 4);  // both families' unknown tags, the one-way child and partner
+    EXPECT_EQ(seen[2], 2);
+    EXPECT_EQ(seen[3], 2);
 }
 
 TEST(FileCheck, BadInputNeverCrashes) {

@@ -5,6 +5,7 @@
 #include "RunCli.h"
 #include "TempGedcom.h"
 
+using tovel::test::firstThreeFields;
 using tovel::test::kFamilyFixture;
 using tovel::test::runCli;
 using tovel::test::TempGedcom;
@@ -37,7 +38,7 @@ TEST(CliBrowser, ListAndPageFraming) {
     for (const auto& c : cases) {
         auto r = runCli(c.args);
         EXPECT_EQ(r.status, 0) << c.args[0];
-        EXPECT_EQ(r.out, c.out);
+        EXPECT_EQ(c.args[0] == "list" ? firstThreeFields(r.out) : r.out, c.out);
         EXPECT_EQ(r.err, "");
     }
 }
@@ -62,7 +63,8 @@ TEST(CliBrowser, ALongListPrintsEveryRowInOrder) {
         auto r = runCli(args);
         EXPECT_EQ(r.status, 0) << utf8;
         EXPECT_EQ(r.err, "") << utf8;
-        EXPECT_TRUE(r.out == expected) << utf8 << ": " << r.out.size() << " bytes, not " << expected.size();
+        EXPECT_TRUE(firstThreeFields(r.out) == expected)
+            << utf8 << ": " << r.out.size() << " bytes, not " << expected.size();
     }
 }
 
@@ -98,6 +100,47 @@ TEST(CliBrowser, MalformedCommandLines) {
         EXPECT_EQ(r.status, 2) << args.size() << " " << args.back();
         EXPECT_EQ(r.out, "");
         EXPECT_NE(r.err.find("usage"), std::string::npos);
+    }
+}
+
+// The columns a reader needs follow the three fields, and the indexes of
+// places, surnames and events, their names in the reader's alphabet
+// (Łaskowa beside Laskowski) unless --byte-order keeps the bytes' order.
+TEST(CliBrowser, ListColumnsAndIndexes) {
+    const std::string f = TOVEL_FIXTURES "/readerlists.ged";
+    struct Case {
+        std::vector<std::string> args;
+        std::string out;
+    } cases[] = {
+        {{"list", f, "ALLINDS"},
+         "All individuals\nNumber\tIndividual\t\tBorn\tDied\n1\tŁASKOWA, Émile\t\t1850\t\n"
+         "2\tLASKOWSKI, Eduard\t\t1840\t1901\n3\tØSTERGÅRD, Zoë\t\t1851\t\n4\tLASKOWSKI, Ann\t\t\t\n"},
+        {{"list", f, "ALLFAMS"},
+         "All families\nNumber\tFamily\t\tMarried\n1\tLASKOWSKI, Eduard & ØSTERGÅRD, Zoë\t\t1870\n"},
+        {{"list", f, "ALLBIRT"},
+         "All births and places\nNumber\tBirth and place\t\tName\tDate\tPlace\n"
+         "1\t3 MAR 1850  Lüneburg\t\tŁASKOWA, Émile\t3 MAR 1850\tLüneburg\n"
+         "2\tABT 1840  Devon\t\tLASKOWSKI, Eduard\tABT 1840\tDevon\n"
+         "3\t12 JAN 1851  Devon\t\tØSTERGÅRD, Zoë\t12 JAN 1851\tDevon\n4\t  \t\tLASKOWSKI, Ann\t\t\n"},
+        {{"list", f, "ALLOCCU"},
+         "All occupations\nNumber\tOccupation\t\tName\n1\tMiller\t\tŁASKOWA, Émile\n2\t\t\tLASKOWSKI, Eduard\n"
+         "3\t\t\tØSTERGÅRD, Zoë\n4\t\t\tLASKOWSKI, Ann\n"},
+        {{"list", f, "ALLPLAC"}, "All places\nNumber\tPlace\t\tEvents\n1\tDevon\t\t3\n2\tLüneburg\t\t2\n"},
+        {{"list", f, "ALLSURN"},
+         "All surnames\nNumber\tSurname\t\tPeople\n1\tŁaskowa\t\t1\n2\tLaskowski\t\t2\n3\tØstergård\t\t1\n"},
+        {{"list", f, "ALLSURN", "--byte-order"},
+         "All surnames\nNumber\tSurname\t\tPeople\n1\tLaskowski\t\t2\n2\tØstergård\t\t1\n3\tŁaskowa\t\t1\n"},
+        {{"list", f, "ALLEVEN"},
+         "All events\nNumber\tEvent\t\tName\tDate\tPlace\n1\tBirth\t\tŁASKOWA, Émile\t3 MAR 1850\tLüneburg\n"
+         "1\tOccupation: Miller\t\tŁASKOWA, Émile\t\t\n2\tBirth\t\tLASKOWSKI, Eduard\tABT 1840\tDevon\n"
+         "2\tDeath\t\tLASKOWSKI, Eduard\t1901\tLüneburg\n3\tBirth\t\tØSTERGÅRD, Zoë\t12 JAN 1851\tDevon\n"
+         "1\tMarriage\t\tLASKOWSKI, Eduard & ØSTERGÅRD, Zoë\t1870\tDevon\n"},
+    };
+    for (const auto& c : cases) {
+        auto r = runCli(c.args);
+        EXPECT_EQ(r.status, 0) << c.args[2];
+        EXPECT_EQ(r.out, c.out) << c.args[2];
+        EXPECT_EQ(r.err, "") << c.args[2];
     }
 }
 

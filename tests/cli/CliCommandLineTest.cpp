@@ -34,7 +34,9 @@ TEST(CliCommandLine, MalformedLinesSayWhyWithTheCommandsUsage) {
         {{"query", f, "1", "--current-family", "x"},
          "tovel-cli: --current-family needs a record number\n"
          "usage: tovel-cli query FILE Q [N] [--current-individual I] [--current-family F]\n"},
-        {{"find", f}, "tovel-cli: find takes FILE TEXT...\nusage: tovel-cli find FILE [--in IFSN] [--case] TEXT...\n"},
+        {{"find", f},
+         "tovel-cli: find takes FILE TEXT...\nusage: tovel-cli find FILE [--in IFSN] [--case] [--fold on|off] "
+         "[--sounds dm|soundex] TEXT...\n"},
         // The kinds are the registry's, which this test does not repeat.
         {{"report", "Surnames", f}, "tovel-cli: unknown report kind Surnames\nusage: tovel-cli report Basic|"},
         {{"relationship", f, "1", "b"}, "tovel-cli: B must be a number\nusage: tovel-cli relationship FILE A B\n"},

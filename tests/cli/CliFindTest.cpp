@@ -2,6 +2,8 @@
 // tovel-cli find and query: the result label and list, the arguments.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "RunCli.h"
 #include "TempGedcom.h"
 
@@ -84,6 +86,72 @@ TEST(CliQuery, EarliestBornStartsFromToday) {
               "Results (2 items found)\n-------INDIVIDUALS-------\nI001. B, A\nI002. D, C\n");
 }
 
+// The search's forms on a file of names in many alphabets' letters: folding
+// (on by default), sounds-like, the field words, alone and with words.
+TEST(CliFind, FoldingSoundsAndFields) {
+    const std::string f = TOVEL_FIXTURES "/search-forms.ged";
+    auto ind = [](std::string lines) {
+        const int n = static_cast<int>(std::count(lines.begin(), lines.end(), '\n'));
+        return "Results (" + std::to_string(n) + (n == 1 ? " item" : " items") +
+               " found)\n-------INDIVIDUALS-------\n" + lines;
+    };
+    const std::string none = "Results (no items found)\n-------NO RECORDS-------\n";
+    expectAll({
+        {{"find", f, "--in", "I", "Jose"},
+         ind("I001. GARC\xC3\x8D"
+             "A, Jos\xC3\xA9\n")},
+        {{"find", f, "--in", "I", "MORIKE"}, ind("I002. M\xC3\x96RIKE, Eduard\n")},
+        {{"find", f, "--in", "I", "Luneburg"}, ind("I002. M\xC3\x96RIKE, Eduard\n")},
+        {{"find", f, "--in", "I", "Mueller"}, ind("I003. M\xC3\x9CLLER, Anna\nI004. MUELLER, Hans\n")},
+        {{"find", f, "--in", "I", "M\xC3\xBCller"}, ind("I003. M\xC3\x9CLLER, Anna\nI004. MUELLER, Hans\n")},
+        {{"find", f, "--in", "I", "ostergard"}, ind("I008. \xC3\x98STERG\xC3\x85RD, S\xC3\xB8ren\n")},
+        {{"find", f, "--in", "I", "laskowa"},
+         ind("I009. \xC5\x81"
+             "ASKOWA, Jan\n")},
+        {{"find", f, "--in", "I", "aenid", "strasse"},
+         ind("I010. STRA\xC3\x9F"
+             "E, \xC3\x86nid\n")},
+        {{"find", f, "--in", "I", "--fold", "off", "Jose"}, none},
+        {{"find", f, "--in", "I", "--fold", "off", "Mueller"}, ind("I004. MUELLER, Hans\n")},
+        {{"find", f, "--in", "I", "--sounds", "dm", "Schmidt"},
+         ind("I005. SMITH, John\nI006. SCHMIDT, Karl\nI007. SCHMITT, Jakob\n")},
+        {{"find", f, "--in", "I", "--sounds", "soundex", "Smith"},
+         ind("I005. SMITH, John\nI006. SCHMIDT, Karl\nI007. SCHMITT, Jakob\n")},
+        // A sounds-like word still finds its text elsewhere; given names are not coded.
+        {{"find", f, "--in", "I", "--sounds", "dm", "Plymouth"}, ind("I005. SMITH, John\n")},
+        {{"find", f, "--in", "I", "born:1840-1860"},
+         ind("I001. GARC\xC3\x8D"
+             "A, Jos\xC3\xA9\nI005. SMITH, John\n")},
+        {{"find", f, "--in", "I", "BORN:-1845"},
+         ind("I001. GARC\xC3\x8D"
+             "A, Jos\xC3\xA9\nI003. M\xC3\x9CLLER, Anna\n")},
+        {{"find", f, "--in", "I", "born:1861"}, ind("I002. M\xC3\x96RIKE, Eduard\n")},
+        {{"find", f, "--in", "I", "born:mar"},
+         ind("I001. GARC\xC3\x8D"
+             "A, Jos\xC3\xA9\n")},
+        {{"find", f, "--in", "I", "died:"}, ind("I002. M\xC3\x96RIKE, Eduard\nI004. MUELLER, Hans\n")},
+        {{"find", f, "--in", "I", "died:1900-"}, ind("I002. M\xC3\x96RIKE, Eduard\n")},
+        {{"find", f, "--in", "I", "john", "place:Devon", "born:1850"}, ind("I005. SMITH, John\n")},
+        {{"find", f, "--in", "I", "surname:mul"}, ind("I003. M\xC3\x9CLLER, Anna\n")},
+        {{"find", f, "--in", "I", "--sounds", "dm", "surname:smyth"},
+         ind("I005. SMITH, John\nI006. SCHMIDT, Karl\nI007. SCHMITT, Jakob\n")},
+        // Families: the marriage place and the partners' surnames; no births.
+        {{"find", f, "--in", "F", "place:tavistock", "surname:smith"},
+         "Results (1 item found)\n-------FAMILIES-------\nF1. SMITH, John & M\xC3\x9CLLER, Anna\n"},
+        {{"find", f, "--in", "FSN", "born:"}, none},
+        {{"find", f, "--in", "I", "born:", "surname:zzz"}, none},
+    });
+}
+
+// A list that stops at its capacity says how many matched.
+TEST(CliFind, TheCountSaysWhenAListStops) {
+    std::string text = "0 HEAD\n1 CHAR UTF-8\n";
+    for (int i = 1; i <= 250; ++i) text += "0 @I" + std::to_string(i) + "@ INDI\n1 NAME Hans /M\xC3\xBCller/\n";
+    TempGedcom file(text + "0 TRLR\n");
+    const auto r = runCli({"find", file.path(), "--in", "I", "mueller"});
+    EXPECT_EQ(r.out.substr(0, r.out.find('\n')), "Results (the first 200 of 250 items found)");
+}
+
 TEST(CliFindAndQuery, MalformedCommandLines) {
     for (std::vector<std::string> args : std::vector<std::vector<std::string>>{
              {"find"},
@@ -91,6 +159,9 @@ TEST(CliFindAndQuery, MalformedCommandLines) {
              {"find", kFamilyFixture, "--case"},
              {"find", kFamilyFixture, "x", "--in"},
              {"find", kFamilyFixture, "--in", "IX", "x"},
+             {"find", kFamilyFixture, "--fold", "yes", "x"},
+             {"find", kFamilyFixture, "--sounds", "metaphone", "x"},
+             {"find", kFamilyFixture, "x", "--sounds"},
              {"query", kFamilyFixture},
              {"query", kFamilyFixture, "15"},
              {"query", kFamilyFixture, "-1"},

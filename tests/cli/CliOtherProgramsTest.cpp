@@ -6,6 +6,7 @@
 
 #include "RunCli.h"
 
+using tovel::test::firstThreeFields;
 using tovel::test::runCli;
 
 namespace other_programs {
@@ -23,7 +24,7 @@ void check(const Case& c) {
     std::string line;
     for (const auto& a : c.args) line += a + " ";
     EXPECT_EQ(r.status, 0) << line;
-    EXPECT_EQ(r.out, c.out) << line;
+    EXPECT_EQ(c.args[0] == "list" ? firstThreeFields(r.out) : r.out, c.out) << line;
     EXPECT_EQ(r.err, c.err) << line;
 }
 

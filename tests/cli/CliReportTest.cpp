@@ -238,7 +238,8 @@ TEST(CliReport, WholeTextsOnFilesMadeForTheTrickyOrders) {
           "9 Mary /Jones/ (child b. dates:2&3)"}},
     };
     for (const auto& c : cases) {
-        auto r = runCli({"report", c.kind, std::string(TOVEL_FIXTURES "/") + c.fixture}, kReportToday);
+        // The byte order these orders were made for, kept by --byte-order.
+        auto r = runCli({"report", c.kind, std::string(TOVEL_FIXTURES "/") + c.fixture, "--byte-order"}, kReportToday);
         EXPECT_EQ(r.status, 0) << c.kind;
         EXPECT_EQ(r.out, crlf(c.lines)) << c.kind;
         EXPECT_EQ(r.err, "") << c.kind;

@@ -2,9 +2,12 @@
 // tovel-cli --utf8: the texts as the windows show them, instead of the stored bytes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "RunCli.h"
 #include "TempGedcom.h"
 
+using tovel::test::firstThreeFields;
 using tovel::test::runCli;
 using tovel::test::TempGedcom;
 
@@ -50,16 +53,17 @@ TEST(CliUtf8, DecodesByTheFilesCharacterSet) {
     for (const auto& c : cases) {
         auto r = runCli(c.args, "TOVEL_TODAY=2024-07-01");
         EXPECT_EQ(r.status, 0) << c.args[1];
-        EXPECT_EQ(r.out, c.out) << c.args[0] << " " << c.args[1];
+        const bool list = std::find(c.args.begin(), c.args.end(), "list") != c.args.end();
+        EXPECT_EQ(list ? firstThreeFields(r.out) : r.out, c.out) << c.args[0] << " " << c.args[1];
         EXPECT_EQ(r.err, "");
     }
 }
 
 TEST(CliUtf8, CodePage437) {
     TempGedcom f(TempGedcom::lines({"0 HEAD", "1 CHAR IBMPC", "0 @I1@ INDI", "1 NAME Jos\x82 /M\x81ller/"}));
-    EXPECT_EQ(runCli({"list", f.path(), "ALLINDS"}).out,
+    EXPECT_EQ(firstThreeFields(runCli({"list", f.path(), "ALLINDS"}).out),
               "All individuals\nNumber\tIndividual\t\n1\tM\x9ALLER, Jos\x82\t\n");
-    EXPECT_EQ(runCli({"list", f.path(), "ALLINDS", "--utf8"}).out,
+    EXPECT_EQ(firstThreeFields(runCli({"list", f.path(), "ALLINDS", "--utf8"}).out),
               "All individuals\nNumber\tIndividual\t\n1\tM\xC3\x9CLLER, Jos\xC3\xA9\t\n");
 }
 

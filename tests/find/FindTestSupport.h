@@ -12,7 +12,7 @@
 namespace tovel::test {
 
 // Builds small stores record by record; numbers are the GEDCOM numbers.
-struct StoreBuilder {
+struct FindStoreBuilder {
     RecordStore& s;
 
     IndividualRecord& person(int32_t number, const std::string& name, const std::string& birth = "",

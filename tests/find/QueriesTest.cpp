@@ -16,7 +16,7 @@ using Ids = std::vector<int32_t>;
 
 struct Store {
     Tovel1 state;
-    StoreBuilder b{state.store};
+    FindStoreBuilder b{state.store};
     Store() { state.todayOverride = DateParts{7, 3, 2031}; }
 
     // Runs question q from the given current records.

@@ -59,13 +59,21 @@ TEST(SearchText, EachKindFromTheStoredFields) {
 
 // Individuals numbered by position, each with the given name.
 void people(Tovel1& state, std::initializer_list<const char*> names) {
-    StoreBuilder b{state.store};
+    FindStoreBuilder b{state.store};
     int32_t n = 0;
     for (const char* name : names) b.person(++n, name);
 }
 
-std::vector<int32_t> search(Tovel1& state, const std::string& text, CompareMode mode = CompareMode::Text) {
-    runSearch(state, text, {true, false, false, false}, mode);
+// The search with letters compared as they are (folding off) unless fold is set.
+MatchOptions options(CompareMode mode, bool fold) {
+    MatchOptions o = matchOptions(mode);
+    o.fold = fold;
+    return o;
+}
+
+std::vector<int32_t> search(Tovel1& state, const std::string& text, CompareMode mode = CompareMode::Text,
+                            bool fold = false) {
+    runSearch(state, text, {true, false, false, false}, options(mode, fold));
     return entries(state.FoundIndividuals);
 }
 
@@ -137,7 +145,7 @@ TEST(Search, LegacyCharacterSets) {
 
 TEST(Search, TheNumberIsTheGedcomNumber) {
     Tovel1 state;
-    StoreBuilder b{state.store};
+    FindStoreBuilder b{state.store};
     for (int32_t n : {1, 12, 120, 129, 13, 1200, 112}) b.person(n, "X");
     EXPECT_EQ(search(state, "I12"), (std::vector<int32_t>{2, 3, 4, 6}));
     EXPECT_EQ(search(state, "i12"), (std::vector<int32_t>{2, 3, 4, 6}));
@@ -146,7 +154,7 @@ TEST(Search, TheNumberIsTheGedcomNumber) {
 
 TEST(Search, KindsInOrderAndTheLimitOf200) {
     Tovel1 state;
-    StoreBuilder b{state.store};
+    FindStoreBuilder b{state.store};
     for (int32_t n = 1; n <= 201; ++n) b.person(n, "Ann /Smith/");
     b.family(1, 1, 2);
     state.store.addSource(4).title = "Smith papers";
@@ -199,7 +207,7 @@ TEST(Results, CaptionsAndLines) {
 
 TEST(Results, IndexesPadToThreeDigitsOnlyForIndividuals) {
     Tovel1 state;
-    StoreBuilder b{state.store};
+    FindStoreBuilder b{state.store};
     for (int32_t n = 1; n <= 1234; ++n) b.person(n, n == 1234 ? "Last /One/" : "x");
     for (int32_t n = 1; n <= 12; ++n) b.family(n, 1234, 0);
     runSearch(state, "One", {true, true, false, false}, CompareMode::Text);
@@ -223,7 +231,7 @@ TEST(Results, NamesCaseInTheFilesCodePage) {
     for (const auto& c : cases) {
         Tovel1 state;
         state.store.CharacterSet = c.characterSet;
-        StoreBuilder b{state.store};
+        FindStoreBuilder b{state.store};
         b.person(1, c.stored);
         b.family(1, 1, 1);
         runSearch(state, "", {true, true, false, false}, CompareMode::Text);
@@ -282,26 +290,48 @@ TEST(Results, TheOnlyResultOpensAtOnce) {
 // The search is the rule "every word's comparison form occurs in the comparison
 // form of the record's whole search text", worked out faster. This is that rule
 // as it reads, the reference the found lists are held against.
-std::vector<int32_t> foundByTheRule(const Tovel1& state, RecordKind kind, const std::string& text, CompareMode mode) {
+// With folding, a word's folded form or its second form occurs in the
+// text's folded form, or the word's folded form in the text's second form.
+std::vector<int32_t> foundByTheRule(const Tovel1& state, RecordKind kind, const std::string& text, CompareMode mode,
+                                    bool fold = false) {
     const RecordStore& s = state.store;
     const bool ignoreCase = mode == CompareMode::Text;
     const SearchWords words = splitFindText(text);
+    AccentFolder folder;
+    struct Forms {
+        std::string plain, german;
+    };
+    auto forms = [&](const std::string& t) {
+        Forms f{comparisonForm(t, s.CharacterSet, ignoreCase), ""};
+        if (fold) {
+            std::string plain, german;
+            f.german = folder.fold(f.plain, plain, german) ? german : plain;
+            f.plain = plain;
+        } else {
+            f.german = f.plain;
+        }
+        return f;
+    };
     std::vector<int32_t> found;
     const int32_t records = std::min(s.*kindInfo(kind).count, s.limitOf(kindInfo(kind).capacity));
     for (int32_t i = 1; i <= records && found.size() < FoundList::kCapacity; ++i) {
-        const std::string form = comparisonForm(recordSearchText(s, kind, i), s.CharacterSet, ignoreCase);
+        const Forms t = forms(recordSearchText(s, kind, i));
         bool all = true;
-        for (int32_t w = 1; w <= words.count; ++w)
-            all = all && form.find(comparisonForm(words.entries[w], s.CharacterSet, ignoreCase)) != std::string::npos;
+        for (int32_t w = 1; w <= words.count; ++w) {
+            const Forms f = forms(words.entries[w]);
+            all = all && (t.plain.find(f.plain) != std::string::npos || t.plain.find(f.german) != std::string::npos ||
+                          t.german.find(f.plain) != std::string::npos);
+        }
         if (all) found.push_back(i);
     }
     return found;
 }
 
-std::vector<int32_t> found(Tovel1& state, RecordKind kind, const std::string& text, CompareMode mode) {
+std::vector<int32_t> found(Tovel1& state, RecordKind kind, const std::string& text, CompareMode mode,
+                           bool fold = false) {
     SearchKinds kinds{};
     kinds[static_cast<size_t>(kind)] = true;
-    runSearch(state, text, kinds, mode);
+    runSearch(state, text, kinds, options(mode, fold));
     return entries(state.*kindInfo(kind).found);
 }
 
@@ -390,7 +420,7 @@ TEST(Search, FieldJoinsNumbersAndTheWholeTextsDecoding) {
     for (const Case& c : cases) {
         Tovel1 state;
         state.store.CharacterSet = c.characterSet;
-        StoreBuilder b{state.store};
+        FindStoreBuilder b{state.store};
         int32_t n = 0;
         for (const std::string& name : c.names) {
             ++n;
@@ -405,7 +435,7 @@ TEST(Search, FieldJoinsNumbersAndTheWholeTextsDecoding) {
 
 TEST(Search, AFamilyByItsMembersNames) {
     Tovel1 state;
-    StoreBuilder b{state.store};
+    FindStoreBuilder b{state.store};
     b.person(1, "Adam /Ash/");
     b.person(2, "Eve /Birch/");
     for (int32_t n = 3; n <= 30; ++n) b.person(n, "Child" + std::to_string(n) + " /Ash/");
@@ -435,7 +465,7 @@ TEST(Search, AFamilyByItsMembersNames) {
 
 TEST(Search, TheFirst200InStoreOrderAcrossParts) {
     Tovel1 state;
-    StoreBuilder b{state.store};
+    FindStoreBuilder b{state.store};
     // Matches thin at first and dense later, so that the parts fill unevenly.
     for (int32_t n = 1; n <= 700; ++n) b.person(n, (n < 300 ? n % 7 == 0 : n % 2 == 0) ? "Hit /Me/" : "Miss");
     const std::vector<int32_t> oneByOne = foundByTheRule(state, RecordKind::Individual, "hit", CompareMode::Text);
@@ -471,14 +501,19 @@ TEST(Search, AgreesWithTheRuleOnMixedTexts) {
         "\xA9",
         "e",
         "M\xC3\xBCller",
+        "Mueller",
+        "Stra\xC3\x9F"
+        "e",
+        "\xC3\x98ster",
     };
     const std::vector<std::string> texts = {
         "ann",          "ANN smith", "\xC3\xA9",         "\xC3\x89LISE", "\xE2\xB1\xA5", "k",
         "\xC3\xA9mile", "\xE9",      "\xC3\xA3\xC2\xA9", "e ann",        "ann  17",      "i1",
         "f2 ann",       "m\xC3\xBC", "\xC3\xBC",         "n s",          "e \xC3",       "7 m",
+        "mueller",      "muller",    "strasse",          "\xC3\xB8st",   "ost",
     };
     Tovel1 state;
-    StoreBuilder b{state.store};
+    FindStoreBuilder b{state.store};
     uint32_t seed = 12345;
     auto next = [&] { return (seed = seed * 1103515245u + 12345u) >> 16; };
     auto piece = [&] { return pieces[next() % pieces.size()] + pieces[next() % pieces.size()]; };
@@ -499,11 +534,12 @@ TEST(Search, AgreesWithTheRuleOnMixedTexts) {
         state.store.CharacterSet = characterSet;
         for (const std::string& text : texts)
             for (CompareMode mode : {CompareMode::Text, CompareMode::Binary})
-                for (RecordKind kind :
-                     {RecordKind::Individual, RecordKind::Family, RecordKind::Source, RecordKind::Note})
-                    EXPECT_EQ(found(state, kind, text, mode), foundByTheRule(state, kind, text, mode))
-                        << characterSet << " [" << text << "] " << static_cast<int>(mode) << " kind "
-                        << static_cast<int>(kind);
+                for (bool fold : {false, true})
+                    for (RecordKind kind :
+                         {RecordKind::Individual, RecordKind::Family, RecordKind::Source, RecordKind::Note})
+                        EXPECT_EQ(found(state, kind, text, mode, fold), foundByTheRule(state, kind, text, mode, fold))
+                            << characterSet << " [" << text << "] " << static_cast<int>(mode) << " fold " << fold
+                            << " kind " << static_cast<int>(kind);
     }
 }
 

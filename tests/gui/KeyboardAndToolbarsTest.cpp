@@ -216,14 +216,14 @@ TEST_F(KeyboardTest, FindWindow) {
     WindowHub hub{state, sink};
     frmFind* w = hub.find().show();
     // Down the left, then the buttons on the right.
-    expectRound(w, {"Text1", "Command1", "Command2", "Check2", "Check3", "Check4", "Check5", "Check1", "Combo1",
-                    "Command4", "Top", "Text1"});
+    expectRound(w, {"Text1", "Command1", "Command2", "Check2", "Check3", "Check4", "Check5", "Check1", "Check6",
+                    "Combo3", "Combo1", "Command4", "Top", "Text1"});
     expectToolbarsDone(w, {"Top"});
     // The questions, shown by "&More >>>".
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_M, Qt::AltModifier);
     QTest::qWait(300);  // a mnemonic's click comes after the button is seen pressed
-    expectRound(w, {"Text1", "Command1", "Command2", "Check2", "Check3", "Check4", "Check5", "Check1", "Combo1",
-                    "Command4", "Combo2", "Command5", "Top", "Text1"});
+    expectRound(w, {"Text1", "Command1", "Command2", "Check2", "Check3", "Check4", "Check5", "Check1", "Check6",
+                    "Combo3", "Combo1", "Command4", "Combo2", "Command5", "Top", "Text1"});
     hub.closeAll();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

@@ -215,6 +215,33 @@ TEST(frmFind, ResultsShowDecodedByTheFilesCharacterSet) {
                                         QString::fromUtf8("F1. DVO\xC5\x98\xC3\x81K, Anton\xC3\xADn & ") + wife}));
 }
 
+// The options frame's folding box and sounds-like list reach the search.
+TEST(frmFind, AccentsAndSoundsLikeOptions) {
+    Harness t;
+    loadInto(t.state.store, TOVEL_FIXTURES "/search-forms.ged");
+    t.open();
+    EXPECT_TRUE(t.checked("Check6"));
+    auto* sounds = t.control<QComboBox>("Combo3");
+    EXPECT_EQ(sounds->count(), 3);
+    EXPECT_EQ(sounds->currentIndex(), 0);
+    t.control<QCheckBox>("Check3")->setChecked(false);
+    t.type("Text1", "MORIKE");
+    t.key(Qt::Key_Return);
+    EXPECT_EQ(t.control<QLabel>("Label2")->text(), "Results (1 item found)");
+    t.control<QCheckBox>("Check6")->setChecked(false);
+    t.key(Qt::Key_Return);
+    EXPECT_EQ(t.results(), QStringList{"-------NO RECORDS-------"});
+    t.type("Text1", "Schmidt");
+    sounds->setCurrentIndex(1);
+    t.click("Command1");
+    EXPECT_EQ(t.results(), (QStringList{"-------INDIVIDUALS-------", "I005. SMITH, John", "I006. SCHMIDT, Karl",
+                                        "I007. SCHMITT, Jakob"}));
+    // Nothing of the options frame is cut off at this desktop's font.
+    auto* frame = t.control<QGroupBox>("Frame3");
+    for (QWidget* c : {static_cast<QWidget*>(t.control("Check6")), static_cast<QWidget*>(sounds)})
+        EXPECT_TRUE(frame->rect().contains(c->geometry())) << c->objectName().toStdString();
+}
+
 TEST(frmFind, KeyTable) {
     Harness t;
     t.open();

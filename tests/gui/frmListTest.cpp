@@ -152,7 +152,10 @@ TEST(frmList, GridShowsRowZeroAndColumnZeroAsHeaders) {
 
     const int dx = w.logicalDpiX(), dy = w.logicalDpiY();
     EXPECT_EQ(g->verticalHeader()->width(), px(frmList::kColumn0Width, dx));
-    EXPECT_EQ(g->columnWidth(1), px(frmList::kDesignWidth - 100 - frmList::kColumn1Margin, dx));
+    // The list's own column (the year of marriage) takes its share of the text column's.
+    EXPECT_FALSE(g->isColumnHidden(gridColumnIndex(GridColumn::Married)));
+    EXPECT_EQ(g->columnWidth(1) + g->columnWidth(gridColumnIndex(GridColumn::Married)),
+              px(frmList::kDesignWidth - 100 - frmList::kColumn1Margin, dx));
     // Three rows would fit, but the window keeps the whole grid's height.
     const int topTwips = qRound(g->y() * 1440.0 / dy);
     EXPECT_NEAR(w.frameGeometry().height(), px(browserHeight(topTwips, frmList::kDesignHeight - topTwips - 420), dy),

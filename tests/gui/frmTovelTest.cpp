@@ -107,7 +107,8 @@ TEST_F(frmTovelTest, ControlsMenusAndLists) {
     start("");
     auto* combo2 = control<QComboBox>("Combo2");
     auto* combo3 = control<QComboBox>("Combo3");
-    ASSERT_EQ(combo2->count(), 10);
+    ASSERT_EQ(combo2->count(), 13);
+    EXPECT_EQ(combo2->itemText(12), "all events");
     EXPECT_EQ(combo2->itemText(0), "all individuals");
     EXPECT_EQ(combo2->itemText(9), "all marriage dates and places");
     EXPECT_EQ(combo2->currentIndex(), 0);

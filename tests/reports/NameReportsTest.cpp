@@ -34,12 +34,14 @@ TEST(GivenNamesReport, WholeText) {
                                                      "No. of different first names: 5",
                                                      "No. of different second names: 3",
                                                      "",
-                                                     "Ann, Anna, John, john, Mary, ",
+                                                     // The reader's alphabet: lower case first
+                                                     // among names otherwise equal.
+                                                     "Ann, Anna, john, John, Mary, ",
                                                      "",
                                                      "John (2)",
                                                      "Mary (2)",
-                                                     "Ann (1)",
                                                      "john (1)",
+                                                     "Ann (1)",
                                                      "Anna (1)",
                                                      "",
                                                      "",

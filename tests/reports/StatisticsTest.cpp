@@ -267,6 +267,7 @@ TEST(NamesCount, ReadingAFileEmptiesTheTallies) {
     EXPECT_NE(window.text.find("\r\nFinch, \r\n"), std::string::npos);
 }
 
+// The byte order kept by the setting, as the older versions sorted.
 TEST(SurnameTally, CaseDistinctNamesSideBySideInCaseInsensitiveOrder) {
     struct Case {
         std::vector<const char*> names;
@@ -278,6 +279,37 @@ TEST(SurnameTally, CaseDistinctNamesSideBySideInCaseInsensitiveOrder) {
         {{"\xC9ve", "eve", "Eve", "\xE9ve"}, "eve, Eve, \xC9ve, \xE9ve, "},
         // UTF-8 letters fold as letters.
         {{"\xC3\xA9ve", "Zed", "\xC3\x89ve"}, "Zed, \xC3\xA9ve, \xC3\x89ve, "},
+    };
+    for (const auto& c : cases) {
+        Tovel1 state;
+        state.settings.ByteNameOrder = true;
+        for (const char* n : c.names) addPerson(state, std::string("X /") + n + "/", "F");
+        RecordingSink sink;
+        namesCount("Surnames", state, sink);
+        std::string list;
+        for (int32_t k = 1; k <= state.store.surnameTally.count(); ++k) list += state.store.surnameTally[k].name + ", ";
+        EXPECT_EQ(list, c.list) << c.names[0];
+    }
+}
+
+// By default the reader's alphabet: accented and other letter forms beside
+// their base letters, lower case before upper among otherwise equal names.
+TEST(SurnameTally, AlphabetOrder) {
+    struct Case {
+        std::vector<const char*> names;
+        const char* list;
+    } cases[] = {
+        {{"Zo\xC3\xAB", "\xC3\x89lise", "Ysolde", "Eduard", "\xC3\x89mile"},
+         "Eduard, \xC3\x89lise, \xC3\x89mile, Ysolde, Zo\xC3\xAB, "},
+        {{"Vantongeren", "\xC3\x98sterg\xC3\xA5rd",
+          "\xC5\x81"
+          "askowa",
+          "Laskowski", "Ostrowski"},
+         "\xC5\x81"
+         "askowa, Laskowski, \xC3\x98sterg\xC3\xA5rd, Ostrowski, Vantongeren, "},
+        {{"Smith", "smith", "Brown"}, "Brown, smith, Smith, "},
+        // Not UTF-8: read as Latin-1, so the byte E9 is an e with its accent.
+        {{"\xE9ve", "Zed", "eve"}, "eve, \xE9ve, Zed, "},
     };
     for (const auto& c : cases) {
         Tovel1 state;
@@ -298,6 +330,7 @@ TEST(SurnameTally, LargeTalliesInTheExchangeSortsOrder) {
     for (int32_t least : {Tuning{}.leastPerPart, 1, 7, 1000})
         for (unsigned seed : {1u, 2u, 3u}) {
             Tovel1 state;
+            state.settings.ByteNameOrder = true;
             state.store.tuning.leastPerPart = least;
             std::vector<NameTallyEntry> expected;
             unsigned r = seed;

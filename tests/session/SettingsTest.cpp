@@ -102,7 +102,7 @@ TEST(saveSettings, WritesEveryValueAndReadsBack) {
     s.Language = "fr";
     saveSettings(s, store);
 
-    EXPECT_EQ(store.valueCount(Hive::CurrentUser, kGeneralKey), 17u);
+    EXPECT_EQ(store.valueCount(Hive::CurrentUser, kGeneralKey), 18u);
     EXPECT_EQ(store.value(Hive::CurrentUser, kGeneralKey, "Language"), (StoredValue{false, "fr"}));
     EXPECT_EQ(store.valueCount(Hive::CurrentUser, kTreeKey), 8u);
     for (int i = 3; i <= 10; ++i)

@@ -31,6 +31,24 @@ inline std::string slurp(const std::string& path) {
     return s.str();
 }
 
+// A list's output cut to the first three fields of every line, which stay
+// as they always were; a list's own columns follow them.
+inline std::string firstThreeFields(const std::string& out) {
+    std::string cut;
+    size_t start = 0;
+    while (start < out.size()) {
+        size_t end = out.find('\n', start);
+        if (end == std::string::npos) end = out.size();
+        size_t stop = start;
+        for (int tabs = 0; stop < end; ++stop)
+            if (out[stop] == '\t' && ++tabs == 3) break;
+        cut.append(out, start, stop - start);
+        if (end < out.size()) cut += '\n';
+        start = end + 1;
+    }
+    return cut;
+}
+
 // Runs the built tovel-cli with the given arguments, each quoted for the
 // shell, with an empty settings directory unless the caller names one.
 inline CliResult runCli(const std::vector<std::string>& args, const std::string& env = "") {

@@ -8,9 +8,12 @@
 #include <QEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPainter>
 #include <QResizeEvent>
 #include <QScreen>
+#include <QScrollBar>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleOptionHeader>
 #include <QTableView>
@@ -173,6 +176,14 @@ void frmList::Form_Load(MessageSink& sink) {
             router_.showCharts(s.CurrentIndividual);
     });
     buttons_.insert(QStringLiteral("Charts"), charts);
+    // The filter box: the list's rows whose texts hold every word typed,
+    // by the search's matching, narrowed as the user types.
+    Filter1_ = new QLineEdit(this);
+    Filter1_->setObjectName("Filter1");
+    Filter1_->setPlaceholderText(QStringLiteral("Filter"));
+    Filter1_->setClearButtonEnabled(true);
+    connect(Filter1_, &QLineEdit::textChanged, this,
+            [this](const QString& text) { browser_->setFilter(text.toUtf8().toStdString()); });
     finishToolbar(Toolbar1_, objectName());
     // The window sees keys before its controls, the buttons among them.
     for (QAction* a : Toolbar1_->actions())
@@ -180,6 +191,7 @@ void frmList::Form_Load(MessageSink& sink) {
     // The pressed look follows the keep-on-top state, which the core toggles.
     buttons_.value("Top")->setCheckable(true);
     Toolbar1_->setGeometry(0, 0, width(), Toolbar1_->sizeHint().height());
+    placeFilter();
     browser_ = std::make_unique<Browser>(state_, sink, static_cast<BrowserWindow*>(this));
     arrowsChanged();
 
@@ -233,7 +245,15 @@ void frmList::Form_Load(MessageSink& sink) {
         grid1_->selectRow(row);
         browser_->Grid1_Click(row);
     });
-    connect(top, &QHeaderView::sectionClicked, this, [this](int) { browser_->Grid1_Click(0); });
+    // On a list a click on a column's header sorts by it (again: the other
+    // way round); on a page it is the click on row 0 it shows.
+    connect(top, &QHeaderView::sectionClicked, this, [this](int column) {
+        if (!browser_->showsList()) return browser_->Grid1_Click(0);
+        browser_->sortByColumn(column);
+        grid1_->horizontalHeader()->setSortIndicatorShown(true);
+        grid1_->horizontalHeader()->setSortIndicator(
+            browser_->sortColumn(), browser_->sortDescending() ? Qt::DescendingOrder : Qt::AscendingOrder);
+    });
     grid1_->installEventFilter(this);
     Toolbar1_->installEventFilter(this);
     // The corner is cell (0, 0): it shows that cell's text and clicks on it
@@ -313,7 +333,14 @@ void frmList::showGrid() {
     // for tovel-cli.
     grid1_->setRowHidden(0, true);
     for (int c = 0; c < kGridColumnCount; ++c)
-        grid1_->setColumnHidden(c, kGridColumns[static_cast<size_t>(c)].place != ColumnPlace::Shown);
+        grid1_->setColumnHidden(c, c == kGridLabelColumn || !browser_->showsColumn(c));
+    if (Filter1_) {
+        const QSignalBlocker quiet(Filter1_);
+        Filter1_->setText(QString::fromStdString(browser_->filter()));
+        Filter1_->setEnabled(browser_->showsList());
+    }
+    if (browser_->sortColumn() == 0 && !browser_->sortDescending())
+        grid1_->horizontalHeader()->setSortIndicatorShown(false);
     setWindowTitle(translatedOr(browser_->caption(), storedText(browser_->caption(), state_.store.CharacterSet)));
     if (corner_) corner_->update();
     fitColumns();
@@ -351,7 +378,9 @@ void frmList::fitRows() {
 void frmList::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);
     // The grid reaches down to the window's edge: no strip under it.
-    if (grid1_) grid1_->resize(grid1_->width(), std::max(1, height() - grid1_->y()));
+    // and across to its right edge, so a window widened for a list's columns shows them.
+    if (grid1_) grid1_->resize(std::max(grid1_->width(), width() - grid1_->x()), std::max(1, height() - grid1_->y()));
+    placeFilter();
 }
 
 void frmList::fitColumns() {
@@ -361,8 +390,45 @@ void frmList::fitColumns() {
     const int design = twipsToPixelsX(*this, kColumn0Width);
     const int column0 = std::max(design, left->sizeHint().width());
     left->setFixedWidth(column0);
+    // A list's own columns take their share from the text column.
+    // Each is as wide as its header and the texts of the first rows (a
+    // sample: a million rows are not measured), within a screen's share.
+    const QFontMetrics metrics(grid1_->font());
+    const int32_t sampled = std::min<int32_t>(browser_->rowCount() - 1, 300);
+    const int most = twipsToPixelsX(*this, 4000);
+    int others = 0;
+    for (int c = 0; c < kGridColumnCount; ++c) {
+        if (c == kGridLabelColumn || c == kGridTextColumn || !browser_->showsColumn(c)) continue;
+        const GridColumn column = kGridColumns[static_cast<size_t>(c)].column;
+        const bool wide = column == GridColumn::Name || column == GridColumn::Place;
+        int width = twipsToPixelsX(*this, wide ? 2000 : column == GridColumn::Date ? 1200 : 700);
+        for (int32_t r = 0; r <= sampled; ++r)
+            width = std::max(
+                width, metrics.horizontalAdvance(storedText(browser_->cell(r, c), state_.store.CharacterSet)) + 12);
+        width = std::min(width, most);
+        grid1_->setColumnWidth(c, width);
+        others += width;
+    }
+    // A list of several columns widens the window to show them, within the screen.
+    if (others > 0) {
+        const int wanted = column0 + others + grid1_->verticalScrollBar()->sizeHint().width() + 8;
+        const QScreen* screen = this->screen();
+        const int room = screen ? screen->availableGeometry().width() - 40 : wanted;
+        if (wanted > width()) resize(std::min(wanted, room), height());
+    }
+    const int rest = twipsToPixelsX(*this, kDesignWidth - 100 - kColumn1Margin) - (column0 - design);
     grid1_->setColumnWidth(kGridTextColumn,
-                           twipsToPixelsX(*this, kDesignWidth - 100 - kColumn1Margin) - (column0 - design));
+                           browser_->showsColumn(kGridTextColumn) ? std::max(rest - others, rest / 3) : rest);
+}
+
+void frmList::placeFilter() {
+    // Over the toolbar's empty right end, beside its buttons rather than in
+    // the bar, whose every action is a button.
+    if (!Filter1_ || !Toolbar1_) return;
+    const int w = std::max(80, width() / 3);
+    const int h = std::min(Filter1_->sizeHint().height(), Toolbar1_->height());
+    Filter1_->setGeometry(width() - w - 4, (Toolbar1_->height() - h) / 2, w, h);
+    Filter1_->raise();
 }
 
 void frmList::setOuterHeight(int pixels) {

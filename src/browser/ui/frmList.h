@@ -12,6 +12,7 @@
 
 class QAbstractButton;
 class QAction;
+class QLineEdit;
 class QTableView;
 class QToolBar;
 
@@ -38,6 +39,8 @@ public:
     Browser& browser() { return *browser_; }
     QTableView* grid1() const { return grid1_; }
     QToolBar* Toolbar1() const { return Toolbar1_; }
+    // The filter box over a list's rows.
+    QLineEdit* Filter1() const { return Filter1_; }
     // A toolbar button by its key ("Back", "Top" ...), or nullptr.
     QAction* button(const QString& key) const { return buttons_.value(key); }
 
@@ -69,6 +72,7 @@ private:
     // A page's rows grow to show their whole text; a list's rows stay one line.
     void fitRows();
     void setOuterHeight(int pixels);
+    void placeFilter();
 
     Tovel1& state_;
     WindowRouter noRouter_;
@@ -76,6 +80,7 @@ private:
     std::unique_ptr<Browser> browser_;
     BrowserGridModel* model_ = nullptr;
     QToolBar* Toolbar1_ = nullptr;
+    QLineEdit* Filter1_ = nullptr;
     QTableView* grid1_ = nullptr;
     QAbstractButton* corner_ = nullptr;
     QHash<QString, QAction*> buttons_;

@@ -68,17 +68,16 @@ void frmCheck::fill() {
             new QTreeWidgetItem(tree_, {QString::fromUtf8(check::partName(static_cast<check::Part>(p))), QString(),
                                         QString(), QString::number(n) + (n == 1 ? " finding" : " findings")});
     }
-    for (size_t i = 0; i < shown.findings.size(); ++i) {
-        const check::Finding& f = shown.findings[i];
+    // The findings shown are those of the whole result that are not quiet, in its order.
+    for (size_t i = 0; i < result_.findings.size(); ++i) {
+        const check::Finding& f = result_.findings[i];
+        if (quiet_.count(f.key) != 0) continue;
         auto* item =
             new QTreeWidgetItem(parts[static_cast<size_t>(f.part)],
                                 {QString::fromUtf8(check::severityName(f.severity)),
                                  f.line > 0 ? QString::number(f.line) : QString(), QString::fromStdString(f.xref),
                                  shownText(f.message, shown.characterSet), shownText(f.text, shown.characterSet)});
-        // The index of the finding in the whole result, whatever is quiet.
-        const auto whole = std::find_if(result_.findings.begin(), result_.findings.end(),
-                                        [&](const check::Finding& g) { return g.key == f.key; });
-        item->setData(0, kFindingRole, static_cast<int>(whole - result_.findings.begin()));
+        item->setData(0, kFindingRole, static_cast<int>(i));
         for (int32_t member : f.members) {
             auto* row = new QTreeWidgetItem(item, {QString(), QString(), "individual " + QString::number(member)});
             row->setData(0, kMemberRole, member);

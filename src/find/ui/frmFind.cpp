@@ -111,10 +111,20 @@ void frmFind::buildControls() {
 
     Frame3 = new QGroupBox(tx("Options"), this);
     Frame3->setObjectName("Frame3");
-    at(Frame3, 2340, 720, 1440, 600);
+    at(Frame3, 2340, 720, 1440, 1320);
     Check1 = check(Frame3, "Check1", "Match &case", 240);
     Check1->setGeometry(twipsToPixelsX(*this, 120), twipsToPixelsY(*this, 240), twipsToPixelsX(*this, 1260),
                         twipsToPixelsY(*this, 255));
+    Check6 = check(Frame3, "Check6", "Ignore &accents", 500);
+    Check6->setToolTip("\u00E9 finds e, \u00FC finds u and ue, \u00DF finds ss, \u00F8 finds o");
+    Check6->setGeometry(twipsToPixelsX(*this, 120), twipsToPixelsY(*this, 500), twipsToPixelsX(*this, 1260),
+                        twipsToPixelsY(*this, 255));
+    Combo3 = new QComboBox(Frame3);
+    Combo3->setObjectName("Combo3");
+    Combo3->setToolTip("Names as spelled, or also the surnames that sound like a word (Daitch-Mokotoff or Soundex)");
+    for (const char* item : FindWindowLogic::kSoundsLikeItems) Combo3->addItem(item);
+    Combo3->setGeometry(twipsToPixelsX(*this, 120), twipsToPixelsY(*this, 800), twipsToPixelsX(*this, 1260),
+                        twipsToPixelsY(*this, 315));
 
     Label2 = new QLabel(this);
     Label2->setObjectName("Label2");
@@ -146,11 +156,9 @@ void frmFind::buildControls() {
 
     connect(Text1, &QLineEdit::textChanged, this, [this](const QString& t) { logic_.Text1 = typed(t); });
     connect(Text2, &QLineEdit::textChanged, this, [this](const QString& t) { logic_.Text2 = typed(t); });
-    const std::pair<QCheckBox*, bool FindWindowLogic::*> boxes[] = {{Check1, &FindWindowLogic::Check1},
-                                                                    {Check2, &FindWindowLogic::Check2},
-                                                                    {Check3, &FindWindowLogic::Check3},
-                                                                    {Check4, &FindWindowLogic::Check4},
-                                                                    {Check5, &FindWindowLogic::Check5}};
+    const std::pair<QCheckBox*, bool FindWindowLogic::*> boxes[] = {
+        {Check1, &FindWindowLogic::Check1}, {Check2, &FindWindowLogic::Check2}, {Check3, &FindWindowLogic::Check3},
+        {Check4, &FindWindowLogic::Check4}, {Check5, &FindWindowLogic::Check5}, {Check6, &FindWindowLogic::Check6}};
     for (const auto& [box, value] : boxes) {
         connect(box, &QCheckBox::toggled, this, [this, value = value](bool on) {
             if (!syncing_) logic_.*value = on;
@@ -165,6 +173,9 @@ void frmFind::buildControls() {
     connect(Combo1, &QComboBox::activated, this, [this](int line) { logic_.Combo1_Click(line); });
     connect(Combo2, &QComboBox::currentIndexChanged, this, [this](int q) {
         if (!syncing_) logic_.Combo2ListIndex = q;
+    });
+    connect(Combo3, &QComboBox::currentIndexChanged, this, [this](int k) {
+        if (!syncing_) logic_.Combo3ListIndex = k;
     });
     connect(Combo2, &QComboBox::activated, this, [this](int q) {
         logic_.Combo2ListIndex = q;
@@ -208,14 +219,21 @@ void frmFind::fitFrames() {
     for (QGroupBox* frame : {Frame1, Frame3}) {
         const int shift = std::max(0, titleRoom - twipsToPixelsY(*this, 240));
         int right = 0, bottom = 0;
-        for (QCheckBox* c : frame->findChildren<QCheckBox*>()) {
-            c->setGeometry(c->x(), c->y() + shift, std::max(c->width(), c->sizeHint().width()), c->height());
+        for (QWidget* c : frame->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            // A list keeps its width: its dropped list shows the items whole.
+            const int width = qobject_cast<QComboBox*>(c) ? c->width() : std::max(c->width(), c->sizeHint().width());
+            c->setGeometry(c->x(), c->y() + shift, width, c->height());
             right = std::max(right, c->geometry().right());
             bottom = std::max(bottom, c->geometry().bottom());
         }
         frame->resize(std::max(frame->width(), right + twipsToPixelsX(*this, 120)),
                       std::max(frame->height(), bottom + twipsToPixelsY(*this, 60)));
     }
+    Combo3->resize(Frame3->width() - 2 * Combo3->x(), Combo3->height());
+    int widest = 0;
+    for (int i = 0; i < Combo3->count(); ++i)
+        widest = std::max(widest, Combo3->view()->fontMetrics().horizontalAdvance(Combo3->itemText(i)));
+    Combo3->view()->setMinimumWidth(std::max(Combo3->width(), widest + twipsToPixelsX(*this, 360)));
     const int limit = Command1->x() - twipsToPixelsX(*this, 120);
     if (Frame3->geometry().right() > limit)
         Frame3->move(std::max(Frame1->geometry().right() + twipsToPixelsX(*this, 120), limit - Frame3->width()),
@@ -255,6 +273,8 @@ void frmFind::controlsChanged() {
     Check3->setChecked(logic_.Check3);
     Check4->setChecked(logic_.Check4);
     Check5->setChecked(logic_.Check5);
+    Check6->setChecked(logic_.Check6);
+    Combo3->setCurrentIndex(logic_.Combo3ListIndex);
     Combo2->setCurrentIndex(logic_.Combo2ListIndex);
     syncing_ = false;
     Text2->setEnabled(logic_.Text2Enabled);

@@ -28,7 +28,8 @@ namespace tovel {
 // Its numbered controls: Text1 is the "Find what" text (Label1 its caption),
 // Frame1 "Find in" with the kinds Check2 "Individual", Check3 "Family",
 // Check4 "Sources" and Check5 "Note", Frame3 "Options" with Check1 "Match
-// case"; Command1 is "Find", Command2 "Cancel"; Combo1 the results under
+// case", Check6 "Ignore accents" and Combo3, the spelling or the sound of
+// names; Command1 is "Find", Command2 "Cancel"; Combo1 the results under
 // their heading Label2; Command4 "More >>>" / "<<< Less", which shows or hides
 // the questions: Combo2 the question, Text2 its N and Command5 its "Go >>".
 class frmFind : public QWidget, private FindWindow {
@@ -94,6 +95,8 @@ private:
     QCheckBox* Check5 = nullptr;
     QGroupBox* Frame3 = nullptr;
     QCheckBox* Check1 = nullptr;
+    QCheckBox* Check6 = nullptr;
+    QComboBox* Combo3 = nullptr;
     QPushButton* Command1 = nullptr;
     QPushButton* Command2 = nullptr;
     QLabel* Label2 = nullptr;
