@@ -4,12 +4,18 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "cli/Cli.h"
 #include "cli/Help.h"
 #include "platform/IniSettings.h"
+#include "platform/Translate.h"
+
+#include <unistd.h>
+#include <QCoreApplication>
+#include <QStringList>
 
 using namespace tovel;
 using namespace tovel::cli;
@@ -47,7 +53,56 @@ int main(int argc, char** argv) {
     if (cli.has("--surname-style") && parseInt(cli.option("--surname-style"), v)) cli.state.settings.SurnameStyle = v;
     if (cli.has("--surname-posn") && parseInt(cli.option("--surname-posn"), v)) cli.state.settings.SurnamePosn = v;
 
+    // In another language the command's output is caught and each line that
+    // is one of the windows' texts replaced by its translation; without
+    // --lang the output is written as it comes.
+    std::unique_ptr<QCoreApplication> app;
+    FILE* caught = nullptr;
+    int realStdout = -1;
+    if (cli.has("--lang")) {
+        const std::string lang = cli.option("--lang");
+        if (lang != "de" && lang != "fr" && lang != "en") return cli.usage("--lang needs de or fr");
+        static int qtArgc = 1;
+        static char qtName[] = "tovel-cli";
+        static char* qtArgv[] = {qtName, nullptr};
+        app = std::make_unique<QCoreApplication>(qtArgc, qtArgv);
+        loadTranslations(QString::fromStdString(lang));
+        std::fflush(stdout);
+        caught = std::tmpfile();
+        if (caught) {
+            realStdout = dup(fileno(stdout));
+            dup2(fileno(caught), fileno(stdout));
+        }
+    }
+
     int rc = cli.command->run(cli);
+    if (caught && realStdout >= 0) {
+        std::fflush(stdout);
+        dup2(realStdout, fileno(stdout));
+        close(realStdout);
+        std::string out;
+        std::rewind(caught);
+        char buffer[65536];
+        for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, caught)) > 0;) out.append(buffer, n);
+        std::fclose(caught);
+        std::string shown;
+        size_t start = 0;
+        while (start < out.size()) {
+            size_t end = out.find('\n', start);
+            const bool last = end == std::string::npos;
+            if (last) end = out.size();
+            std::string line = out.substr(start, end - start);
+            const bool cr = !line.empty() && line.back() == '\r';
+            if (cr) line.pop_back();
+            // A line with no translation keeps its bytes, whatever their encoding.
+            const QString translated = translatedLine(QString::fromUtf8(line));
+            shown += translated != QString::fromUtf8(line) ? translated.toStdString() : line;
+            if (cr) shown += '\r';
+            if (!last) shown += '\n';
+            start = end + 1;
+        }
+        print(shown);
+    }
     if (rc == 0 && cli.unreadable) rc = 1;
     // Output that did not reach its file (a full disk, a closed pipe) is
     // a failure a script must see, not a short result.

@@ -9,6 +9,8 @@
 
 #include "TovelHelp.h"
 #include "platform/Icons.h"
+#include "platform/IniSettings.h"
+#include "platform/Translate.h"
 #include "platform/ui/MessageBoxSink.h"
 #include "session/Tovel1.h"
 #include "shell/ui/frmTovel.h"
@@ -27,6 +29,13 @@ int main(int argc, char** argv) {
     // display name with its own dash), while each window's own title stays
     // the caption it shows, which the picture export and the tests read.
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Tovel"));
+    // The language is chosen before the first window is built: read the
+    // settings once for it (the window reads them again as it loads).
+    {
+        tovel::SettingsValues settings;
+        (void)tovel::loadSettingsFile(settings, "ALL");
+        tovel::loadTranslations(QString::fromStdString(settings.Language));
+    }
     tovel::Tovel1 state;
     state.todayOverride = tovel::todayFromEnvironment();
 

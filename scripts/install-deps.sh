@@ -7,9 +7,11 @@
 set -euo pipefail
 # Building and running: the compiler and build tools, Qt, libzip, the Unicode data and
 # python3 for the casing tables, scdoc for the manual pages, Qt's window-system plugins,
-# the text viewer's font and Qt's image readers for WebP, TIFF and other picture formats.
+# the text viewer's font, Qt's image readers for WebP, TIFF and other picture formats, Qt's
+# lrelease and its own dialogs' translations.
 pkgs=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev qt6-qpa-plugins libzip-dev libicu-dev
-      unicode-data python3 scdoc fonts-liberation2 qt6-image-formats-plugins)
+      unicode-data python3 scdoc fonts-liberation2 qt6-image-formats-plugins
+      qt6-tools-dev qt6-l10n-tools qt6-translations-l10n)
 if [ "${1:-}" = "--test" ]; then
   pkgs+=(libgtest-dev libgmock-dev libbenchmark-dev ccache
          clang clang-format libclang-rt-14-dev

@@ -39,6 +39,12 @@ const std::vector<Option>& commonOptions() {
          "N",
          "a number",
          {{"1", "2"}}},
+        {"--lang",
+         "the windows' texts in German (de) or French (fr) instead of English",
+         Option::Any,
+         "LANG",
+         "de or fr",
+         {{"de", "fr"}}},
     };
     return table;
 }

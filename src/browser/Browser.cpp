@@ -20,6 +20,7 @@
 #include "records/RecordLines.h"
 #include "records/TextDecoding.h"
 #include "records/TextValue.h"
+#include "records/Tr.h"
 
 namespace tovel {
 
@@ -57,30 +58,33 @@ struct ListKind {
 };
 
 constexpr ListKind kListKinds[] = {
-    {BrowserView::AllIndividuals, "All individuals", "Individual", &RecordStore::IndividualCount, RowClick::Open,
-     RecordKind::Individual, 1, bit(GridColumn::Born) | bit(GridColumn::Died), true},
-    {BrowserView::AllFamilies, "All families", "Family", &RecordStore::FamilyCount, RowClick::Open, RecordKind::Family,
-     1, bit(GridColumn::Married), true},
-    {BrowserView::AllSources, "All sources", "Source", &RecordStore::SourceCount, RowClick::Open, RecordKind::Source, 0,
-     0, true},
-    {BrowserView::AllNotes, "All notes", "Notes", &RecordStore::NoteCount, RowClick::ListedNote, std::nullopt, 0, 0,
-     true},
-    {BrowserView::AllOccupations, "All occupations", "Occupation", &RecordStore::IndividualCount, RowClick::Open,
-     RecordKind::Individual, 1, bit(GridColumn::Name), true},
-    {BrowserView::AllBirths, "All births and places", "Birth and place", &RecordStore::IndividualCount, RowClick::Open,
-     RecordKind::Individual, 1, kEventColumns, false},
-    {BrowserView::AllDeaths, "All deaths and places", "Deaths", &RecordStore::IndividualCount, RowClick::Open,
-     RecordKind::Individual, 1, kEventColumns, false},
-    {BrowserView::AllMarriages, "All marriages and places", "Marriage and place", &RecordStore::FamilyCount,
-     RowClick::Open, RecordKind::Family, 1, kEventColumns, false},
-    {BrowserView::AllPlaces, "All places", "Place", nullptr, RowClick::Open, std::nullopt, 1, bit(GridColumn::Count),
-     true},
-    {BrowserView::AllSurnames, "All surnames", "Surname", nullptr, RowClick::Open, std::nullopt, 1,
-     bit(GridColumn::Count), true},
-    {BrowserView::AllEvents, "All events", "Event", nullptr, RowClick::Open, std::nullopt, 1, kEventColumns, true},
-    {BrowserView::PlaceEvents, "Events at ", "Event", nullptr, RowClick::Open, std::nullopt, 1, kEventColumns, true},
-    {BrowserView::SurnamePeople, "Individuals named ", "Individual", nullptr, RowClick::Open, RecordKind::Individual, 1,
+    {BrowserView::AllIndividuals, TOVEL_TR("Tovel", "All individuals"), TOVEL_TR("Tovel", "Individual"),
+     &RecordStore::IndividualCount, RowClick::Open, RecordKind::Individual, 1,
      bit(GridColumn::Born) | bit(GridColumn::Died), true},
+    {BrowserView::AllFamilies, TOVEL_TR("Tovel", "All families"), TOVEL_TR("Tovel", "Family"),
+     &RecordStore::FamilyCount, RowClick::Open, RecordKind::Family, 1, bit(GridColumn::Married), true},
+    {BrowserView::AllSources, TOVEL_TR("Tovel", "All sources"), TOVEL_TR("Tovel", "Source"), &RecordStore::SourceCount,
+     RowClick::Open, RecordKind::Source, 0, 0, true},
+    {BrowserView::AllNotes, TOVEL_TR("Tovel", "All notes"), TOVEL_TR("Tovel", "Notes"), &RecordStore::NoteCount,
+     RowClick::ListedNote, std::nullopt, 0, 0, true},
+    {BrowserView::AllOccupations, TOVEL_TR("Tovel", "All occupations"), TOVEL_TR("Tovel", "Occupation"),
+     &RecordStore::IndividualCount, RowClick::Open, RecordKind::Individual, 1, bit(GridColumn::Name), true},
+    {BrowserView::AllBirths, TOVEL_TR("Tovel", "All births and places"), TOVEL_TR("Tovel", "Birth and place"),
+     &RecordStore::IndividualCount, RowClick::Open, RecordKind::Individual, 1, kEventColumns, false},
+    {BrowserView::AllDeaths, TOVEL_TR("Tovel", "All deaths and places"), TOVEL_TR("Tovel", "Deaths"),
+     &RecordStore::IndividualCount, RowClick::Open, RecordKind::Individual, 1, kEventColumns, false},
+    {BrowserView::AllMarriages, TOVEL_TR("Tovel", "All marriages and places"), TOVEL_TR("Tovel", "Marriage and place"),
+     &RecordStore::FamilyCount, RowClick::Open, RecordKind::Family, 1, kEventColumns, false},
+    {BrowserView::AllPlaces, TOVEL_TR("Tovel", "All places"), TOVEL_TR("Tovel", "Place"), nullptr, RowClick::Open,
+     std::nullopt, 1, bit(GridColumn::Count), true},
+    {BrowserView::AllSurnames, TOVEL_TR("Tovel", "All surnames"), TOVEL_TR("Tovel", "Surname"), nullptr, RowClick::Open,
+     std::nullopt, 1, bit(GridColumn::Count), true},
+    {BrowserView::AllEvents, TOVEL_TR("Tovel", "All events"), TOVEL_TR("Tovel", "Event"), nullptr, RowClick::Open,
+     std::nullopt, 1, kEventColumns, true},
+    {BrowserView::PlaceEvents, TOVEL_TR("Tovel", "Events at "), TOVEL_TR("Tovel", "Event"), nullptr, RowClick::Open,
+     std::nullopt, 1, kEventColumns, true},
+    {BrowserView::SurnamePeople, TOVEL_TR("Tovel", "Individuals named "), TOVEL_TR("Tovel", "Individual"), nullptr,
+     RowClick::Open, RecordKind::Individual, 1, bit(GridColumn::Born) | bit(GridColumn::Died), true},
 };
 
 const ListKind* findListKind(BrowserView view) {
@@ -602,16 +606,17 @@ std::string Browser::cell(int32_t r, int32_t c) const {
 
 std::string Browser::headerCell(GridColumn column) const {
     switch (column) {
-        case GridColumn::Label: return "Number";
+        case GridColumn::Label: return TOVEL_TR("Tovel", "Number");
         case GridColumn::Text: return listHeader_;
         case GridColumn::Link: return {};
-        case GridColumn::Name: return "Name";
-        case GridColumn::Date: return "Date";
-        case GridColumn::Place: return "Place";
-        case GridColumn::Born: return "Born";
-        case GridColumn::Died: return "Died";
-        case GridColumn::Married: return "Married";
-        case GridColumn::Count: return listView_ == BrowserView::AllPlaces ? "Events" : "People";
+        case GridColumn::Name: return TOVEL_TR("Tovel", "Name");
+        case GridColumn::Date: return TOVEL_TR("Tovel", "Date");
+        case GridColumn::Place: return TOVEL_TR("Tovel", "Place");
+        case GridColumn::Born: return TOVEL_TR("Tovel", "Born");
+        case GridColumn::Died: return TOVEL_TR("Tovel", "Died");
+        case GridColumn::Married: return TOVEL_TR("Tovel", "Married");
+        case GridColumn::Count:
+            return listView_ == BrowserView::AllPlaces ? TOVEL_TR("Tovel", "Events") : TOVEL_TR("Tovel", "People");
     }
     return {};
 }
@@ -808,14 +813,14 @@ void Browser::gridLoadInd() {
         rows_.push_back(
             {std::move(label), f == 0 && noneShownEmpty ? std::string() : signPlaceNumber(f), RowClick::Open, link});
     };
-    value("Item", "Details");
-    value("No.", signPlaceNumber(i));
-    value("Name", name(ind.name, npAllGiven | npSurname));
-    value("Sex", ind.sex.str());
-    value("Occ", ind.occupation().str());
-    value("Birth date", ind.birthDate.str());
-    value("Birth place", ind.birthPlace.str());
-    value("Death date", ind.deathDate.str());
+    value(TOVEL_TR("Tovel", "Item"), TOVEL_TR("Tovel", "Details"));
+    value(TOVEL_TR("Tovel", "No."), signPlaceNumber(i));
+    value(TOVEL_TR("Tovel", "Name"), name(ind.name, npAllGiven | npSurname));
+    value(TOVEL_TR("Tovel", "Sex"), ind.sex.str());
+    value(TOVEL_TR("Tovel", "Occ"), ind.occupation().str());
+    value(TOVEL_TR("Tovel", "Birth date"), ind.birthDate.str());
+    value(TOVEL_TR("Tovel", "Birth place"), ind.birthPlace.str());
+    value(TOVEL_TR("Tovel", "Death date"), ind.deathDate.str());
     const int32_t families = ind.spouseFamiliesInUse();
     // FAMS @VOID@ (or a family not in the file) holds the slot but leads nowhere.
     for (int32_t k = 1; k <= families; ++k)
@@ -839,7 +844,7 @@ void Browser::gridLoadInd() {
         ageText = signPlaceNumber(age.years) + " " + age.basis;
         if (age.approximate) ageText = (age.years < 0 ? "about " : "about") + ageText;
     }
-    value("Age ", ageText);
+    value(TOVEL_TR("Tovel", "Age "), ageText);
     if (!ind.note().empty()) rows_.push_back(individualNoteRow(s, ind.note()));
     const FileIndex* index = ind.span.known() ? takePictures(readRecordLines(s, ind.span).lines) : nullptr;
     appendFacts(
@@ -874,17 +879,17 @@ void Browser::gridLoadFam() {
         rows_.push_back(
             {std::move(label), name(s.ind(i).name, flags), RowClick::OpenPerson, pageLink(RecordKind::Individual, i)});
     };
-    value("Item", "Details");
-    value("No.", plainNumber(f));
+    value(TOVEL_TR("Tovel", "Item"), TOVEL_TR("Tovel", "Details"));
+    value(TOVEL_TR("Tovel", "No."), plainNumber(f));
     const int32_t partnerFlags = npSurname | npFirstGiven | npSecondGiven;
-    person("Husband", fam.husbandIndex, partnerFlags);
-    person("Wife", fam.wifeIndex, partnerFlags);
+    person(TOVEL_TR("Tovel", "Husband"), fam.husbandIndex, partnerFlags);
+    person(TOVEL_TR("Tovel", "Wife"), fam.wifeIndex, partnerFlags);
     const int32_t children = fam.childrenInUse();
     for (int32_t j = 1; j <= children; ++j)
         person("Child " + plainNumber(j), fam.childIndexes[static_cast<size_t>(j)], npFirstGiven | npSecondGiven);
-    value("Marr. date", fam.marriageDate.str());
-    value("Marr. place", fam.marriagePlace.str());
-    value("Divorce?", fam.divorced ? "Yes" : "No");
+    value(TOVEL_TR("Tovel", "Marr. date"), fam.marriageDate.str());
+    value(TOVEL_TR("Tovel", "Marr. place"), fam.marriagePlace.str());
+    value(TOVEL_TR("Tovel", "Divorce?"), fam.divorced ? "Yes" : "No");
     const FileIndex* index = fam.span.known() ? takePictures(readRecordLines(s, fam.span).lines) : nullptr;
     appendFacts(
         rows_, Names{state_.settings, s.CharacterSet}, pictures_,
@@ -899,12 +904,12 @@ void Browser::gridLoadSou() {
     const std::string number = prefixedNumber('S', sou.number);
     caption_ = "Source (" + number + ")";
     rows_ = {
-        textRow("Item", "Details"),
-        textRow("No.", number),
-        textRow("Title", sou.title.str()),
-        textRow("Author", sou.author.str()),
-        textRow("Publ", sou.publication.str()),
-        textRow("Note", sou.note.str(), RowClick::SourceNote),
+        textRow(TOVEL_TR("Tovel", "Item"), TOVEL_TR("Tovel", "Details")),
+        textRow(TOVEL_TR("Tovel", "No."), number),
+        textRow(TOVEL_TR("Tovel", "Title"), sou.title.str()),
+        textRow(TOVEL_TR("Tovel", "Author"), sou.author.str()),
+        textRow(TOVEL_TR("Tovel", "Publ"), sou.publication.str()),
+        textRow(TOVEL_TR("Tovel", "Note"), sou.note.str(), RowClick::SourceNote),
     };
     const RecordStore& s = state_.store;
     if (sou.span.known()) {
@@ -924,9 +929,9 @@ void Browser::gridLoadNote() {
     const NoteRecord& note = state_.store.note(i);
     caption_ = "Note " + plainNumber(i);
     rows_ = {
-        textRow("Item", "Details"),
-        textRow("No.", prefixedNumber('N', note.number)),
-        textRow("Note", note.text.str(), RowClick::NoteText),
+        textRow(TOVEL_TR("Tovel", "Item"), TOVEL_TR("Tovel", "Details")),
+        textRow(TOVEL_TR("Tovel", "No."), prefixedNumber('N', note.number)),
+        textRow(TOVEL_TR("Tovel", "Note"), note.text.str(), RowClick::NoteText),
     };
     const RecordStore& s = state_.store;
     if (note.span.known()) {

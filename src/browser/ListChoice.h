@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "records/Tr.h"
+
 #include "session/MessageSink.h"
 #include "session/Requests.h"
 #include "session/Tovel1.h"
@@ -13,19 +15,19 @@
 namespace tovel {
 
 // Items of the main window's list choice, in their order.
-inline constexpr std::array<const char*, 13> kCombo2Items = {"all individuals",
-                                                             "all families",
-                                                             "current individual",
-                                                             "current family",
-                                                             "all notes",
-                                                             "all sources",
-                                                             "all occupations",
-                                                             "all birthdates and places",
-                                                             "all death dates and places",
-                                                             "all marriage dates and places",
-                                                             "all places",
-                                                             "all surnames",
-                                                             "all events"};
+inline constexpr std::array<const char*, 13> kCombo2Items = {TOVEL_TR("Tovel", "all individuals"),
+                                                             TOVEL_TR("Tovel", "all families"),
+                                                             TOVEL_TR("Tovel", "current individual"),
+                                                             TOVEL_TR("Tovel", "current family"),
+                                                             TOVEL_TR("Tovel", "all notes"),
+                                                             TOVEL_TR("Tovel", "all sources"),
+                                                             TOVEL_TR("Tovel", "all occupations"),
+                                                             TOVEL_TR("Tovel", "all birthdates and places"),
+                                                             TOVEL_TR("Tovel", "all death dates and places"),
+                                                             TOVEL_TR("Tovel", "all marriage dates and places"),
+                                                             TOVEL_TR("Tovel", "all places"),
+                                                             TOVEL_TR("Tovel", "all surnames"),
+                                                             TOVEL_TR("Tovel", "all events")};
 
 // The record index typed in Text1. A text that is not a number, or a number
 // outside 0 to the individuals' capacity (or beyond 32 bits), is 0; a store

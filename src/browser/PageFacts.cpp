@@ -13,6 +13,7 @@
 #include "records/RecordLines.h"
 #include "records/TagWords.h"
 #include "records/TextValue.h"
+#include "records/Tr.h"
 
 namespace tovel {
 
@@ -101,7 +102,7 @@ public:
         for (size_t i = 1; i < lines_.size(); ++i) {
             if (shown_[i]) continue;
             if (!header) {
-                rows_.push_back({"Other data in the file", "", std::nullopt, true});
+                rows_.push_back({TOVEL_TR("Tovel", "Other data in the file"), "", std::nullopt, true});
                 header = true;
             }
             const GedcomLine& l = lines_[i];
@@ -295,7 +296,7 @@ bool hasDateOrPlace(const Lines& lines, size_t i) {
 bool linesOrProblem(std::vector<FactRow>& rows, const RecordLines& read) {
     if (read.status == RecordLinesStatus::Read) return true;
     const std::string problem = recordLinesProblem(read.status);
-    if (!problem.empty()) rows.push_back({"Other data in the file", problem, std::nullopt});
+    if (!problem.empty()) rows.push_back({TOVEL_TR("Tovel", "Other data in the file"), problem, std::nullopt});
     return false;
 }
 
@@ -438,7 +439,8 @@ void appendBacklinks(std::vector<FactRow>& rows, const RecordStore& store, const
 void appendIndividualFacts(std::vector<FactRow>& rows, const RecordStore& store, const FactNames& names,
                            int32_t individual, const FileIndex* index) {
     const IndividualRecord& ind = store.ind(individual);
-    if (!ind.deathPlace().empty()) rows.push_back({"Death place", std::string(ind.deathPlace()), std::nullopt});
+    if (!ind.deathPlace().empty())
+        rows.push_back({TOVEL_TR("Tovel", "Death place"), std::string(ind.deathPlace()), std::nullopt});
     const RecordLines read = readRecordLines(store, ind.span);
     if (!linesOrProblem(rows, read)) return;
     const Lines& lines = read.lines;

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "records/Tr.h"
+
 #include "dates/Dates.h"
 #include "session/Tovel1.h"
 
@@ -14,21 +16,21 @@ namespace tovel {
 // The record questions in the order of their list; the position is the
 // question's number.
 inline constexpr std::array<const char*, 15> kQuestionItems = {
-    "Earliest born",
-    "Latest born",
-    "Oldest person at death",
-    "Youngest person at death",
-    "Families with more than N children",
-    "Families with less than N children",
-    "People who married more than N times",
-    "Person with most descendents",
-    "People with more than N descendents",
-    "Largest age gap at marriage",
-    "Oldest person at marriage",
-    "Youngest person at marriage",
-    "Families with children born before marriage",
-    "Families with twins",
-    "Largest age gap btw 1st and last child",
+    TOVEL_TR("Tovel", "Earliest born"),
+    TOVEL_TR("Tovel", "Latest born"),
+    TOVEL_TR("Tovel", "Oldest person at death"),
+    TOVEL_TR("Tovel", "Youngest person at death"),
+    TOVEL_TR("Tovel", "Families with more than N children"),
+    TOVEL_TR("Tovel", "Families with less than N children"),
+    TOVEL_TR("Tovel", "People who married more than N times"),
+    TOVEL_TR("Tovel", "Person with most descendents"),
+    TOVEL_TR("Tovel", "People with more than N descendents"),
+    TOVEL_TR("Tovel", "Largest age gap at marriage"),
+    TOVEL_TR("Tovel", "Oldest person at marriage"),
+    TOVEL_TR("Tovel", "Youngest person at marriage"),
+    TOVEL_TR("Tovel", "Families with children born before marriage"),
+    TOVEL_TR("Tovel", "Families with twins"),
+    TOVEL_TR("Tovel", "Largest age gap btw 1st and last child"),
 };
 
 inline constexpr int32_t kQuestionCount = static_cast<int32_t>(kQuestionItems.size());

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "lineage/Partners.h"
+#include "records/Tr.h"
 #include "reports/NameReports.h"
 #include "reports/ReportText.h"
 
@@ -40,20 +41,24 @@ std::string basicReport(Tovel1& state, MessageSink& sink) {
     const NameTally& surnames = store.surnameTally;
 
     std::string t;
-    t += "------Basic Statistics------------------------------------" + br;
+    t += "------" TOVEL_TR("Tovel", "Basic Statistics") "------------------------------------" + br;
     t += br;
-    t += "No. individuals:" + countText(individuals) + br;
-    t += "  males:" + countText(males) + " (" + percentText(males, individuals) + "%)" + br;
-    t += "  females:" + countText(females) + " (" + percentText(females, individuals) + "%)" + br;
-    if (unknown > 0) t += "  unknown sex:" + countText(unknown) + " (" + percentText(unknown, individuals) + "%)" + br;
+    t += TOVEL_TR("Tovel", "No. individuals") ":" + countText(individuals) + br;
+    t += "  " TOVEL_TR("Tovel", "males") ":" + countText(males) + " (" + percentText(males, individuals) + "%)" + br;
+    t += "  " TOVEL_TR("Tovel", "females") ":" + countText(females) + " (" + percentText(females, individuals) + "%)" +
+         br;
+    if (unknown > 0)
+        t += "  " TOVEL_TR("Tovel", "unknown sex") ":" + countText(unknown) + " (" + percentText(unknown, individuals) +
+             "%)" + br;
     t += br;
-    t += "No. families:" + countText(families) + br;
+    t += TOVEL_TR("Tovel", "No. families") ":" + countText(families) + br;
     const double average = families == 0 ? 0 : static_cast<double>(children) / families;
-    t += "  ave. children /fam: " + patternText(average, NumberPattern::UpToTwo) + br;
-    t += "  divorces:" + countText(divorces) + " (" + percentText(divorces, families) + "%)" + br;
+    t += "  " TOVEL_TR("Tovel", "ave. children /fam") ": " + patternText(average, NumberPattern::UpToTwo) + br;
+    t += "  " TOVEL_TR("Tovel", "divorces") ":" + countText(divorces) + " (" + percentText(divorces, families) + "%)" +
+         br;
     t += br;
     t += br;
-    t += "------Children /family Chart------------------------------------" + br;
+    t += "------" TOVEL_TR("Tovel", "Children /family Chart") "------------------------------------" + br;
     t += br;
     for (size_t row = 0; row < rows.size(); ++row) {
         const int32_t n = rows[row];
@@ -67,9 +72,9 @@ std::string basicReport(Tovel1& state, MessageSink& sink) {
     }
     t += br;
     t += br;
-    t += "------Names------------------------------------------------------" + br;
-    t += "No. of different surnames:" + countText(surnames.count()) + br;
-    t += "------Surnames------------------------" + br;
+    t += "------" TOVEL_TR("Tovel", "Names") "------------------------------------------------------" + br;
+    t += TOVEL_TR("Tovel", "No. of different surnames") ":" + countText(surnames.count()) + br;
+    t += "------" TOVEL_TR("Tovel", "Surnames") "------------------------" + br;
     appendNameList(t, surnames, br);
     t += br;
     appendFrequencyLines(t, surnames, br);

@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "records/Tr.h"
 #include "reports/BasicReport.h"
 #include "reports/Integrity.h"
 #include "reports/NameReports.h"
@@ -11,15 +12,15 @@ namespace tovel {
 
 std::span<const Report> reports() {
     static const std::array table = {
-        Report{"Basic", "mnuViewStatistics", "Statistics", "Basic Statistics", "counts, family sizes and surnames",
-               basicReport},
-        Report{"GivenNames", "mnuGiveNames", "Given Names", "Given Names",
+        Report{"Basic", "mnuViewStatistics", TOVEL_TR("Tovel", "Statistics"), TOVEL_TR("Tovel", "Basic Statistics"),
+               "counts, family sizes and surnames", basicReport},
+        Report{"GivenNames", "mnuGiveNames", TOVEL_TR("Tovel", "Given Names"), TOVEL_TR("Tovel", "Given Names"),
                "the given names most used, of men and of women", givenNamesReport, true},
-        Report{"ChildNaming", "mnuViewChildNaming", "Child Naming", "Child Naming",
-               "children given a name of the parent or grandparent of their sex",
+        Report{"ChildNaming", "mnuViewChildNaming", TOVEL_TR("Tovel", "Child Naming"),
+               TOVEL_TR("Tovel", "Child Naming"), "children given a name of the parent or grandparent of their sex",
                [](Tovel1& state, MessageSink&) { return childNamingReport(state); }},
-        Report{"GedcomIntegrity", "mnuGedcomIntegrity", "Gedcom Integrity", "Gedcom Integrity",
-               "the integrity check of names, links and dates",
+        Report{"GedcomIntegrity", "mnuGedcomIntegrity", TOVEL_TR("Tovel", "Gedcom Integrity"),
+               TOVEL_TR("Tovel", "Gedcom Integrity"), "the integrity check of names, links and dates",
                [](Tovel1& state, MessageSink&) { return gedcomIntegrityReport(state); }},
     };
     return table;

@@ -15,6 +15,7 @@ const std::vector<SettingDeclaration>& settingsTable() {
         {"General", "SurnamePosn", &SettingsValues::SurnamePosn, int32_t{2}},
         {"General", "dirLast", &SettingsValues::dirLast, std::string()},
         {"General", "dirPage", &SettingsValues::dirPage, std::string()},
+        {"General", "Language", &SettingsValues::Language, std::string()},
         {"General", "StopAtLimits", &SettingsValues::StopAtLimits, false},
         {"General", "ByteNameOrder", &SettingsValues::ByteNameOrder, false},
         {"Tree", "ViewDates", &SettingsValues::ViewDates, false},

@@ -31,6 +31,8 @@ struct SettingsValues {
     int32_t SurnameStyle;
     int32_t SurnamePosn;
     std::string dirLast;
+    // The language of the windows: empty for the user's locale, else en, de or fr.
+    std::string Language;
     // The folder the last web page of the tree went to, offered for the next.
     std::string dirPage;
     // Files are read whole unless this asks for the older versions' limits.

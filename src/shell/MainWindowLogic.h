@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "records/Tr.h"
+
 #include "records/GedcomReader.h"
 #include "records/RecordStore.h"
 #include "session/SettingsValues.h"
@@ -15,9 +17,10 @@
 namespace tovel {
 
 // Items of the main window's tree choice, in their order.
-inline constexpr std::array<const char*, 2> kCombo3Items = {"family tree from current", "family tree from top"};
+inline constexpr std::array<const char*, 2> kCombo3Items = {TOVEL_TR("Tovel", "family tree from current"),
+                                                            TOVEL_TR("Tovel", "family tree from top")};
 
-inline constexpr const char* kFileNotOpenCaption = "File not open!";
+inline constexpr const char* kFileNotOpenCaption = TOVEL_TR("Tovel", "File not open!");
 inline constexpr const char* kFileNotFound = "File not found.";
 
 // The GEDCOM path named by the command line: one enclosing pair of double

@@ -6,42 +6,58 @@
 #include <optional>
 #include <string>
 
+#include "records/Tr.h"
+
 #include "session/SettingsValues.h"
 
 namespace tovel {
 
-inline constexpr const char* kOptionsCaption = "Options";
-inline constexpr const char* kCannotFindAutoload = "Cannot find autoload file!";
+inline constexpr const char* kOptionsCaption = TOVEL_TR("Tovel", "Options");
+inline constexpr const char* kCannotFindAutoload = TOVEL_TR("Tovel", "Cannot find autoload file!");
 // The file dialogs' choice of files, GEDCOM files first: a plain file, a
 // GEDZIP archive, or the long ending some programs write.
 inline constexpr const char* kGedcomFileFilter = "GEDCOM files (*.ged *.gdz *.gedcom);;All files (*)";
 
 // The two pages of the tab strip, tab 1 first.
-inline constexpr std::array<const char*, 2> kOptionsTabs = {"General", "Tree"};
+inline constexpr std::array<const char*, 2> kOptionsTabs = {TOVEL_TR("Tovel", "General"), TOVEL_TR("Tovel", "Tree")};
 // Combo2: SurnameStyle is the position + 1.
-inline constexpr std::array<const char*, 6> kSurnameStyleItems = {"Normal",  "CAPITALS",  "/Slash/",
-                                                                  "/SLASH/", "Lowercase", "/Lowercase/"};
+inline constexpr std::array<const char*, 6> kSurnameStyleItems = {
+    TOVEL_TR("Tovel", "Normal"),  TOVEL_TR("Tovel", "CAPITALS"),  TOVEL_TR("Tovel", "/Slash/"),
+    TOVEL_TR("Tovel", "/SLASH/"), TOVEL_TR("Tovel", "Lowercase"), TOVEL_TR("Tovel", "/Lowercase/")};
 // Frame3: how much of a file is read; Option3 stops at the limits of older
 // versions (StopAtLimits), Option4, the default, reads every file whole.
-inline constexpr const char* kLargeFilesCaption = "Large files";
-inline constexpr const char* kTruncateCaption = "Stop at the limits of older versions";
-inline constexpr const char* kReadWholeCaption = "Read the whole file";
+inline constexpr const char* kLargeFilesCaption = TOVEL_TR("Tovel", "Large files");
+inline constexpr const char* kTruncateCaption = TOVEL_TR("Tovel", "Stop at the limits of older versions");
+inline constexpr const char* kReadWholeCaption = TOVEL_TR("Tovel", "Read the whole file");
+// Combo3: the Language setting's value and the name each language has in itself.
+struct LanguageItem {
+    const char* code;
+    const char* caption;
+};
+inline constexpr std::array<LanguageItem, 4> kLanguageItems = {{{"", TOVEL_TR("Tovel", "System")},
+                                                                {"en", "English"},
+                                                                {"de", "Deutsch"},
+                                                                {"fr",
+                                                                 "Fran\xc3\xa7"
+                                                                 "ais"}}};
 // Combo1: FontSize is 4 - the position.
-inline constexpr std::array<const char*, 4> kFontSizeItems = {"Largest", "Large", "Medium", "Small"};
+inline constexpr std::array<const char*, 4> kFontSizeItems = {TOVEL_TR("Tovel", "Largest"), TOVEL_TR("Tovel", "Large"),
+                                                              TOVEL_TR("Tovel", "Medium"), TOVEL_TR("Tovel", "Small")};
 
-// Check1 to Check6 and the tree setting each one stands for; entry 0 unused.
+// Check1 to Check7 and the tree setting each one stands for; entry 0 unused.
 struct OptionsCheck {
     const char* caption;
     bool SettingsValues::*setting;
 };
-inline constexpr std::array<OptionsCheck, 7> kOptionsChecks = {{
+inline constexpr std::array<OptionsCheck, 8> kOptionsChecks = {{
     {"", nullptr},
-    {"Dates", &SettingsValues::ViewDates},
-    {"Family surname", &SettingsValues::ViewSurnames},
-    {"Descendent mark (+)", &SettingsValues::ViewDescendentMark},
-    {"Main line", &SettingsValues::ViewMainLine},
-    {"No spouse", &SettingsValues::ViewNoSpouse},
-    {"Grey", &SettingsValues::BackColour},
+    {TOVEL_TR("Tovel", "Dates"), &SettingsValues::ViewDates},
+    {TOVEL_TR("Tovel", "Family surname"), &SettingsValues::ViewSurnames},
+    {TOVEL_TR("Tovel", "Descendent mark (+)"), &SettingsValues::ViewDescendentMark},
+    {TOVEL_TR("Tovel", "Main line"), &SettingsValues::ViewMainLine},
+    {TOVEL_TR("Tovel", "No spouse"), &SettingsValues::ViewNoSpouse},
+    {TOVEL_TR("Tovel", "Grey"), &SettingsValues::BackColour},
+    {TOVEL_TR("Tovel", "White paper on screen"), &SettingsValues::WhitePaper},
 }};
 
 // What the autoload box shows: a path of at most 40 characters whole, a
@@ -61,7 +77,8 @@ struct OptionsForm {
     bool option1 = false;            // "John Smith"
     bool option2 = false;            // "Smith, John"
     bool option3 = false;            // "Stop at the limits of older versions"; Option4, whole, otherwise
-    std::array<bool, 7> checks{};    // Check1 to Check6; entry 0 unused
+    std::array<bool, 8> checks{};    // Check1 to Check7; entry 0 unused
+    int32_t languageIndex = 0;       // Combo3 position in kLanguageItems
     int32_t fontSizeIndex = -1;      // Combo1 position, -1 when nothing is selected
 };
 

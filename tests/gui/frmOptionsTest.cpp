@@ -25,6 +25,7 @@
 
 #include "TempGedcom.h"
 #include "platform/IniSettings.h"
+#include "platform/Translate.h"
 
 using namespace tovel;
 using tovel::test::RecordingSink;
@@ -36,7 +37,7 @@ namespace {
 auto optionValues(const SettingsValues& s) {
     return std::make_tuple(s.AutoLoadFile, s.SurnameStyle, s.SurnamePosn, s.ViewDates, s.ViewSurnames,
                            s.ViewDescendentMark, s.ViewMainLine, s.ViewNoSpouse, s.BackColour, s.FontSize,
-                           s.StopAtLimits);
+                           s.StopAtLimits, s.WhitePaper, s.Language);
 }
 
 // Each test has its own settings home, so that OK's save can be read back.
@@ -117,6 +118,8 @@ TEST_F(frmOptionsTest, ControlsCaptionsAndLists) {
         {"Label3", "Fonts:", "Frame1_1"},
         {"Label6", "Background colour", "Frame1_1"},
         {"Check6", "Grey", "Frame1_1"},
+        {"Check7", "White paper on screen", "Frame1_1"},
+        {"Label7", "Language:", "Frame1_0"},
         {"Command1", "OK", nullptr},
         {"Command2", "Cancel", nullptr},
         {"Option3", "Stop at the limits of older versions", "Frame1_0"},
@@ -198,7 +201,7 @@ TEST_F(frmOptionsTest, OkStoresEveryChoiceAndSaves) {
     control<QRadioButton>("Option3")->click();         // "Stop at the limits of older versions"
     clickTab(1);
     control<QComboBox>("Combo1")->setCurrentIndex(3);  // "Small"
-    for (int k : {1, 3, 6}) {
+    for (int k : {1, 3, 6, 7}) {
         auto* box = control<QCheckBox>(("Check" + std::to_string(k)).c_str());
         // On the box itself: the widget may be wider than its box and caption.
         QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
@@ -217,6 +220,8 @@ TEST_F(frmOptionsTest, OkStoresEveryChoiceAndSaves) {
     EXPECT_EQ((std::vector<bool>{s.ViewDates, s.ViewSurnames, s.ViewDescendentMark, s.ViewMainLine, s.ViewNoSpouse,
                                  s.BackColour}),
               (std::vector<bool>{true, false, true, false, false, true}));
+    EXPECT_TRUE(s.WhitePaper);
+    EXPECT_EQ(s.Language, "");
     EXPECT_EQ(optionValues(savedSettings()), optionValues(s));
 
     // Another round: "John Smith", "Read the whole file" and "Largest".
@@ -224,7 +229,20 @@ TEST_F(frmOptionsTest, OkStoresEveryChoiceAndSaves) {
     control<QRadioButton>("Option1")->click();
     control<QRadioButton>("Option4")->click();
     control<QComboBox>("Combo1")->setCurrentIndex(0);
+    // The languages by their own names, the system's first.
+    auto* language = control<QComboBox>("Combo3");
+    ASSERT_EQ(language->count(), 4);
+    EXPECT_EQ(language->itemText(3), QString::fromUtf8("Fran\xc3\xa7"
+                                                       "ais"));
+    EXPECT_EQ(control<QLabel>("Label7")->buddy(), language);
+    language->setCurrentIndex(2);
     click("Command1");
+    EXPECT_EQ(state_.settings.Language, "de");
+    EXPECT_EQ(savedSettings().Language, "de");
+    // The windows opened from now on are German.
+    EXPECT_EQ(QCoreApplication::translate("Tovel", "Options"), "Einstellungen");
+    loadTranslations("en");
+    EXPECT_EQ(QCoreApplication::translate("Tovel", "Options"), "Options");
     EXPECT_EQ(state_.settings.SurnamePosn, 1);
     EXPECT_EQ(state_.settings.FontSize, 4);
     EXPECT_FALSE(state_.settings.StopAtLimits);

@@ -99,9 +99,11 @@ TEST(saveSettings, WritesEveryValueAndReadsBack) {
     s.StopAtLimits = true;
     s.ViewDates = s.ViewSurnames = s.ViewDescendentMark = s.ViewMainLine = s.ViewNoSpouse = s.BackColour = true;
     s.FontSize = 4;
+    s.Language = "fr";
     saveSettings(s, store);
 
-    EXPECT_EQ(store.valueCount(Hive::CurrentUser, kGeneralKey), 17u);
+    EXPECT_EQ(store.valueCount(Hive::CurrentUser, kGeneralKey), 18u);
+    EXPECT_EQ(store.value(Hive::CurrentUser, kGeneralKey, "Language"), (StoredValue{false, "fr"}));
     EXPECT_EQ(store.valueCount(Hive::CurrentUser, kTreeKey), 8u);
     for (int i = 3; i <= 10; ++i)
         EXPECT_EQ(store.value(Hive::CurrentUser, kGeneralKey, recentFileValueName(i)), (StoredValue{false, ""})) << i;

@@ -52,23 +52,32 @@ TEST(optionsFormFrom, ListPositionsFromTheSettings) {
     s.FontSize = 1;
     s.ViewMainLine = true;
     s.BackColour = true;
+    s.WhitePaper = true;
+    s.Language = "fr";
     OptionsForm f = optionsFormFrom(s);
     EXPECT_EQ(f.surnameStyleIndex, 3);
     EXPECT_TRUE(f.option1);
     EXPECT_FALSE(f.option2);
     EXPECT_EQ(f.fontSizeIndex, 3);
-    EXPECT_EQ(f.checks, (std::array<bool, 7>{false, false, false, false, true, false, true}));
+    EXPECT_EQ(f.checks, (std::array<bool, 8>{false, false, false, false, true, false, true, true}));
+    EXPECT_EQ(f.languageIndex, 3);
 
     // Values a hand-edited settings file may hold: no entry selected, neither
     // option on, and OK then keeps the stored values of the two lists.
     s.SurnameStyle = 9;
     s.SurnamePosn = 7;
     s.FontSize = 0;
+    s.Language = "xx";
     f = optionsFormFrom(s);
     EXPECT_EQ(f.surnameStyleIndex, -1);
     EXPECT_FALSE(f.option1 || f.option2);
     EXPECT_EQ(f.fontSizeIndex, -1);
+    EXPECT_EQ(f.languageIndex, 0);  // a language the program lacks is the system's
+    f.checks[7] = false;
+    f.languageIndex = 2;
     ASSERT_EQ(optionsOk(f, "", s), OptionsOkResult::Stored);
+    EXPECT_FALSE(s.WhitePaper);
+    EXPECT_EQ(s.Language, "de");
     EXPECT_EQ(s.SurnameStyle, 9);
     EXPECT_EQ(s.FontSize, 0);
     EXPECT_EQ(s.SurnamePosn, 2);

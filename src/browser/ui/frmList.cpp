@@ -25,6 +25,7 @@
 #include "pictures/ui/PictureWindow.h"
 #include "platform/KeyEvents.h"
 #include "platform/StoredText.h"
+#include "platform/Translate.h"
 #include "platform/ui/Toolbars.h"
 #include "platform/ui/WindowMetrics.h"
 
@@ -105,8 +106,8 @@ public:
     QVariant headerData(int section, Qt::Orientation o, int role) const override {
         if (role == Qt::TextAlignmentRole) return static_cast<int>(kLeftTop);
         if (role != Qt::DisplayRole) return {};
-        if (o == Qt::Horizontal) return section < kGridColumnCount && rowCount() > 0 ? cell(0, section) : QVariant();
-        return section < rowCount() ? cell(section, kGridLabelColumn) : QVariant();
+        if (o == Qt::Horizontal) return section < kGridColumnCount && rowCount() > 0 ? heading(0, section) : QVariant();
+        return section < rowCount() ? heading(section, kGridLabelColumn) : QVariant();
     }
 
     // Pages show each value whole, over as many lines as it takes.
@@ -118,6 +119,7 @@ public:
 
 private:
     QVariant cell(int row, int column) const { return storedText(browser_.cell(row, column), characterSet_); }
+    QVariant heading(int row, int column) const { return translatedLine(cell(row, column).toString()); }
     const Browser& browser_;
     const std::string& characterSet_;
     bool wholeText_ = false;
@@ -166,9 +168,9 @@ void frmList::Form_Load(MessageSink& sink) {
         buttons_.insert(QString::fromLatin1(b.key), a);
     }
     // The charts of the person in view (a family's husband), beside the tree.
-    QAction* charts = Toolbar1_->addAction(QStringLiteral("Charts"));
+    QAction* charts = Toolbar1_->addAction(tx("Charts"));
     charts->setObjectName("Charts");
-    charts->setToolTip(QStringLiteral("Draw charts of the individual"));
+    charts->setToolTip(tx("Draw charts of the individual"));
     connect(charts, &QAction::triggered, this, [this] {
         const RecordStore& s = state_.store;
         if (state_.BrowserRequest == BrowserView::Family)
@@ -312,7 +314,8 @@ bool frmList::eventFilter(QObject* watched, QEvent* e) {
         opt.textAlignment = kLeftTop;
         opt.text = browser_->rowCount() == 0
                        ? QString()
-                       : storedText(browser_->cell(0, kGridLabelColumn), state_.store.CharacterSet);
+                       : translatedOr(browser_->cell(0, kGridLabelColumn),
+                                      storedText(browser_->cell(0, kGridLabelColumn), state_.store.CharacterSet));
         paintFlushHeader(&p, corner_, opt);
         return true;
     }
@@ -387,7 +390,7 @@ void frmList::showGrid() {
     }
     if (browser_->sortColumn() == 0 && !browser_->sortDescending())
         grid1_->horizontalHeader()->setSortIndicatorShown(false);
-    setWindowTitle(storedText(browser_->caption(), state_.store.CharacterSet));
+    setWindowTitle(translatedOr(browser_->caption(), storedText(browser_->caption(), state_.store.CharacterSet)));
     if (corner_) corner_->update();
     fitColumns();
     fitRows();

@@ -20,6 +20,7 @@
 #include "platform/BusyPointer.h"
 #include "platform/PictureExport.h"
 #include "platform/StoredText.h"
+#include "platform/Translate.h"
 #include "platform/ui/CanvasWidget.h"
 #include "platform/ui/NamedMenus.h"
 #include "platform/ui/ZoomingView.h"
@@ -43,8 +44,7 @@ frmCharts::frmCharts(Tovel1& state, MessageSink& sink, WindowRouter* router, QWi
     setAttribute(Qt::WA_DeleteOnClose);
     exportChooser_ = [this]() -> std::string {
         const QString f = QFileDialog::getSaveFileName(
-            this, QStringLiteral("Export picture"), QString(),
-            QStringLiteral("PNG image (*.png);;SVG drawing (*.svg);;PDF document (*.pdf)"));
+            this, tx("Export picture"), QString(), tx("PNG image (*.png);;SVG drawing (*.svg);;PDF document (*.pdf)"));
         return QFile::encodeName(f).toStdString();
     };
     view_ = new ZoomingView(this);
@@ -159,13 +159,13 @@ void frmCharts::buildToolbar() {
     Combo1_->setObjectName("Combo1");
     for (const char* c : kChartKindCaptions) Combo1_->addItem(QString::fromLatin1(c));
     bar->addWidget(Combo1_);
-    bar->addWidget(new QLabel(QStringLiteral(" Generations up "), bar));
+    bar->addWidget(new QLabel(tx(" Generations up "), bar));
     UpGenerations = new QSpinBox(bar);
     UpGenerations->setObjectName("UpGenerations");
     UpGenerations->setRange(1, ChartOptions::kMaxGenerations);
     UpGenerations->setValue(options_.up);
     bar->addWidget(UpGenerations);
-    bar->addWidget(new QLabel(QStringLiteral(" down "), bar));
+    bar->addWidget(new QLabel(tx(" down "), bar));
     DownGenerations = new QSpinBox(bar);
     DownGenerations->setObjectName("DownGenerations");
     DownGenerations->setRange(1, ChartOptions::kMaxGenerations);

@@ -8,6 +8,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "platform/Translate.h"
 #include "records/TextDecoding.h"
 
 namespace tovel {
@@ -26,7 +27,7 @@ QString shownText(const std::string& bytes, const std::string& characterSet) {
 frmCheck::frmCheck(WindowRouter& router, std::string quietPath, QWidget* parent)
     : QWidget(parent, Qt::Window), router_(router), quietPath_(std::move(quietPath)) {
     setObjectName("frmCheck");
-    setWindowTitle("File check");
+    setWindowTitle(tx("File check"));
     auto* layout = new QVBoxLayout(this);
     summary_ = new QLabel(this);
     summary_->setObjectName("Summary");
@@ -37,7 +38,7 @@ frmCheck::frmCheck(WindowRouter& router, std::string quietPath, QWidget* parent)
     tree_->setHeaderLabels({"Severity", "Line", "Record", "Finding", "Text"});
     tree_->setRootIsDecorated(true);
     tree_->setUniformRowHeights(true);
-    mark_ = new QPushButton("Mark checked", this);
+    mark_ = new QPushButton(tx("Mark checked"), this);
     mark_->setObjectName("MarkChecked");
     layout->addWidget(summary_);
     layout->addWidget(tree_, 1);

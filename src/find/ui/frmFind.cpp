@@ -20,6 +20,7 @@
 
 #include "find/Queries.h"
 #include "platform/StoredText.h"
+#include "platform/Translate.h"
 #include "platform/ui/Toolbars.h"
 #include "platform/ui/WindowMetrics.h"
 
@@ -52,7 +53,7 @@ frmFind::frmFind(Tovel1& state, WindowRouter* router, QWidget* parent)
     : QWidget(parent, Qt::Window), state_(state), router_(router ? *router : noRouter_), logic_(state, this) {
     setObjectName("frmFind");
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle("Find");
+    setWindowTitle(tx("Find"));
     buildControls();
     Form_Load();
 }
@@ -62,9 +63,9 @@ void frmFind::buildControls() {
     Toolbar1_ = new QToolBar(this);
     Toolbar1_->setObjectName("Toolbar1");
     Toolbar1_->setMovable(false);
-    Top_ = Toolbar1_->addAction("Top");
+    Top_ = Toolbar1_->addAction(tx("Top"));
     Top_->setObjectName("Top");
-    Top_->setToolTip("Keeps this screen on top all the time");
+    Top_->setToolTip(tx("Keeps this screen on top all the time"));
     Top_->setCheckable(true);
     finishToolbar(Toolbar1_, objectName());
     connect(Top_, &QAction::triggered, this, [this] {
@@ -79,25 +80,25 @@ void frmFind::buildControls() {
                        twipsToPixelsY(*this, height));
     };
 
-    Label1 = new QLabel("Find what (max 4 words)", this);
+    Label1 = new QLabel(tx("Find what (max 4 words)"), this);
     Label1->setObjectName("Label1");
     at(Label1, 120, 60, 3600, 240);
     Text1 = new QLineEdit(this);
     Text1->setObjectName("Text1");
     at(Text1, 120, 300, 3660, 315);
 
-    Command1 = new QPushButton("&Find", this);
+    Command1 = new QPushButton(tx("&Find"), this);
     Command1->setObjectName("Command1");
     at(Command1, 3960, 300, 1200, 360);
-    Command2 = new QPushButton("&Cancel", this);
+    Command2 = new QPushButton(tx("&Cancel"), this);
     Command2->setObjectName("Command2");
     at(Command2, 3960, 760, 1200, 360);
 
-    Frame1 = new QGroupBox("Find in", this);
+    Frame1 = new QGroupBox(tx("Find in"), this);
     Frame1->setObjectName("Frame1");
     at(Frame1, 120, 720, 2100, 1320);
     auto check = [this](QGroupBox* frame, const char* name, const char* caption, int y) {
-        auto* c = new QCheckBox(caption, frame);
+        auto* c = new QCheckBox(tx(caption), frame);
         c->setObjectName(name);
         c->setGeometry(twipsToPixelsX(*this, 120), twipsToPixelsY(*this, y), twipsToPixelsX(*this, 1860),
                        twipsToPixelsY(*this, 255));
@@ -108,7 +109,7 @@ void frmFind::buildControls() {
     Check4 = check(Frame1, "Check4", "Sources", 760);
     Check5 = check(Frame1, "Check5", "Note", 1020);
 
-    Frame3 = new QGroupBox("Options", this);
+    Frame3 = new QGroupBox(tx("Options"), this);
     Frame3->setObjectName("Frame3");
     at(Frame3, 2340, 720, 1440, 1320);
     Check1 = check(Frame3, "Check1", "Match &case", 240);
@@ -142,16 +143,16 @@ void frmFind::buildControls() {
     Text2 = new QLineEdit(this);
     Text2->setObjectName("Text2");
     at(Text2, 3240, 3480, 600, 315);
-    Command5 = new QPushButton("Go >>", this);
+    Command5 = new QPushButton(tx("Go >>"), this);
     Command5->setObjectName("Command5");
     at(Command5, 3960, 3460, 1200, 360);
 
     Label1->setBuddy(Text1);
     Label2->setBuddy(Combo1);
-    Command1->setToolTip("Find the words");
-    Command2->setToolTip("Close this window");
-    Command5->setAccessibleName("Go to the number");
-    Command5->setToolTip("Show the record of the number beside");
+    Command1->setToolTip(tx("Find the words"));
+    Command2->setToolTip(tx("Close this window"));
+    Command5->setAccessibleName(tx("Go to the number"));
+    Command5->setToolTip(tx("Show the record of the number beside"));
 
     connect(Text1, &QLineEdit::textChanged, this, [this](const QString& t) { logic_.Text1 = typed(t); });
     connect(Text2, &QLineEdit::textChanged, this, [this](const QString& t) { logic_.Text2 = typed(t); });
@@ -241,7 +242,7 @@ void frmFind::fitFrames() {
 
 void frmFind::Form_Load() {
     syncing_ = true;
-    for (const char* item : kQuestionItems) Combo2->addItem(item);
+    for (const char* item : kQuestionItems) Combo2->addItem(tx(item));
     syncing_ = false;
     fitQuestions();
     logic_.Form_Load();

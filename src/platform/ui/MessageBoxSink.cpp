@@ -6,6 +6,7 @@
 
 #include "platform/BusyPointer.h"
 #include "platform/StoredText.h"
+#include "platform/Translate.h"
 
 namespace tovel {
 
@@ -16,6 +17,10 @@ constexpr const char* kTitle = "Tovel";
 }  // namespace
 
 QString MessageBoxSink::shown(const std::string& text) const {
+    // A fixed text of the program in the chosen language; one that carries a
+    // name or a line of the file has no translation and shows as it is.
+    const QString translated = tx(text);
+    if (translated != QString::fromUtf8(text)) return translated;
     return characterSet_ ? storedLines(text, *characterSet_) : storedLines(text);
 }
 
@@ -23,7 +28,9 @@ void MessageBoxSink::message(const std::string& text) { titledMessage(kTitle, te
 
 void MessageBoxSink::titledMessage(const std::string& title, const std::string& text) {
     ArrowPointer arrow;
-    QMessageBox box(QMessageBox::NoIcon, storedText(title), shown(text), QMessageBox::Ok, parent_);
+    const QString translated = tx(title);
+    const QString caption = translated != QString::fromUtf8(title) ? translated : storedText(title);
+    QMessageBox box(QMessageBox::NoIcon, caption, shown(text), QMessageBox::Ok, parent_);
     box.setTextFormat(Qt::PlainText);
     box.exec();
 }

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/ui/NamedMenus.h"
 
+#include "platform/Translate.h"
+
 namespace tovel {
 
 QAction* namedAction(QMenu* menu, const char* name, const char* caption, const QKeySequence& shortcut) {
-    QAction* a = menu->addAction(QString::fromUtf8(caption));
+    QAction* a = menu->addAction(tx(caption));
     a->setObjectName(name);
     if (!shortcut.isEmpty()) a->setShortcut(shortcut);
     return a;
@@ -27,11 +29,11 @@ QMenu* named(QMenu* m, const char* name) {
 }  // namespace
 
 QMenu* namedMenu(QMenuBar* bar, const char* name, const char* caption) {
-    return named(bar->addMenu(QString::fromUtf8(caption)), name);
+    return named(bar->addMenu(tx(caption)), name);
 }
 
 QMenu* namedSubmenu(QMenu* parent, const char* name, const char* caption) {
-    return named(parent->addMenu(QString::fromUtf8(caption)), name);
+    return named(parent->addMenu(tx(caption)), name);
 }
 
 QAction* namedSeparator(QMenu* menu, const char* name) {

@@ -20,6 +20,7 @@
 
 #include "files/FileWrite.h"
 #include "platform/BusyPointer.h"
+#include "platform/Translate.h"
 
 namespace tovel {
 
@@ -38,10 +39,10 @@ void prepare(QPrinter& printer, const QString& title) {
 std::optional<PageFit> askPageFit(QWidget* parent, PageGrid pages) {
     QDialog dialog(parent);
     dialog.setObjectName("PrintPages");
-    dialog.setWindowTitle("Print");
+    dialog.setWindowTitle(tx("Print"));
     auto* layout = new QVBoxLayout(&dialog);
-    layout->addWidget(new QLabel("How is the picture to be printed?", &dialog));
-    auto* one = new QRadioButton("Fit to one page", &dialog);
+    layout->addWidget(new QLabel(tx("How is the picture to be printed?"), &dialog));
+    auto* one = new QRadioButton(tx("Fit to one page"), &dialog);
     one->setObjectName("OnePage");
     auto* across =
         new QRadioButton(pages.count() == 1 ? QString("At its own size (1 page)")

@@ -18,6 +18,7 @@
 
 #include "platform/IniSettings.h"
 #include "platform/StoredText.h"
+#include "platform/Translate.h"
 
 namespace tovel {
 
@@ -30,7 +31,7 @@ W* named(W* w, const char* name) {
 }
 
 QLabel* label(QWidget* parent, const char* name, const char* caption) {
-    return named(new QLabel(QString::fromUtf8(caption), parent), name);
+    return named(new QLabel(tx(caption), parent), name);
 }
 
 QFrame* page(QWidget* parent, const char* name) {
@@ -49,44 +50,50 @@ QFrame* page(QWidget* parent, const char* name) {
 frmOptions::frmOptions(Tovel1& state, MessageSink& sink, QWidget* parent)
     : QDialog(parent), state_(state), sink_(sink) {
     setObjectName("frmOptions");
-    setWindowTitle(kOptionsCaption);
+    setWindowTitle(tx(kOptionsCaption));
     setModal(true);
     chooser_ = [this](const std::string& startDirectory) -> std::optional<std::string> {
         QFileDialog dialog(this);
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
         dialog.setFileMode(QFileDialog::ExistingFile);
         dialog.setDefaultSuffix("ged");
-        dialog.setNameFilter(kGedcomFileFilter);
+        dialog.setNameFilter(tx(kGedcomFileFilter));
         dialog.setDirectory(QFile::decodeName(QByteArray::fromStdString(startDirectory)));
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
         return QFile::encodeName(dialog.selectedFiles().first()).toStdString();
     };
 
     TabStrip1 = named(new QTabBar(this), "TabStrip1");
-    for (const char* tab : kOptionsTabs) TabStrip1->addTab(tab);
+    for (const char* tab : kOptionsTabs) TabStrip1->addTab(tx(tab));
     TabStrip1->setExpanding(false);
 
     // General page.
     Frame1_0 = page(this, "Frame1_0");
-    Label1 = label(Frame1_0, "Label1", "Autoload:");
+    Label1 = label(Frame1_0, "Label1", QT_TR_NOOP("Autoload:"));
     Text1 = named(new QLineEdit(Frame1_0), "Text1");
     Text1->setMinimumWidth(Text1->fontMetrics().horizontalAdvance(QString(40, 'M')) * 2 / 3);
-    Command3 = named(new QPushButton("Browse", Frame1_0), "Command3");
-    Frame2 = named(new QGroupBox("Surname", Frame1_0), "Frame2");
-    Label4 = label(Frame2, "Label4", "appearance");
+    Command3 = named(new QPushButton(tx("Browse"), Frame1_0), "Command3");
+    Frame2 = named(new QGroupBox(tx("Surname"), Frame1_0), "Frame2");
+    Label4 = label(Frame2, "Label4", QT_TR_NOOP("appearance"));
     Combo2 = named(new QComboBox(Frame2), "Combo2");
-    for (const char* item : kSurnameStyleItems) Combo2->addItem(QString::fromUtf8(item));
-    Label5 = label(Frame2, "Label5", "position");
-    Option1 = named(new QRadioButton("John Smith", Frame2), "Option1");
-    Option2 = named(new QRadioButton("Smith, John", Frame2), "Option2");
+    for (const char* item : kSurnameStyleItems) Combo2->addItem(tx(item));
+    Label5 = label(Frame2, "Label5", QT_TR_NOOP("position"));
+    Option1 = named(new QRadioButton(tx("John Smith"), Frame2), "Option1");
+    Option2 = named(new QRadioButton(tx("Smith, John"), Frame2), "Option2");
 
-    Frame3 = named(new QGroupBox(kLargeFilesCaption, Frame1_0), "Frame3");
-    Option3 = named(new QRadioButton(kTruncateCaption, Frame3), "Option3");
-    Option4 = named(new QRadioButton(kReadWholeCaption, Frame3), "Option4");
+    Frame3 = named(new QGroupBox(tx(kLargeFilesCaption), Frame1_0), "Frame3");
+    Option3 = named(new QRadioButton(tx(kTruncateCaption), Frame3), "Option3");
+    Option4 = named(new QRadioButton(tx(kReadWholeCaption), Frame3), "Option4");
 
+    Label7 = label(Frame1_0, "Label7", QT_TR_NOOP("Language:"));
+    Combo3 = named(new QComboBox(Frame1_0), "Combo3");
+    // Each language by its own name, the system's choice in the chosen one.
+    for (const LanguageItem& item : kLanguageItems)
+        Combo3->addItem(*item.code ? QString::fromUtf8(item.caption) : tx(item.caption));
+    Label7->setBuddy(Combo3);
     Label1->setBuddy(Text1);
     Label4->setBuddy(Combo2);
-    Command3->setToolTip("Choose the file opened at start");
+    Command3->setToolTip(tx("Choose the file opened at start"));
 
     auto* autoload = new QHBoxLayout;
     autoload->addWidget(Label1);
@@ -107,19 +114,24 @@ frmOptions::frmOptions(Tovel1& state, MessageSink& sink, QWidget* parent)
     general->addLayout(autoload);
     general->addWidget(Frame2);
     general->addWidget(Frame3);
+    auto* language = new QHBoxLayout;
+    language->addWidget(Label7);
+    language->addWidget(Combo3);
+    language->addStretch();
+    general->addLayout(language);
     general->addStretch();
 
     // Tree page.
     Frame1_1 = page(this, "Frame1_1");
-    Label2 = label(Frame1_1, "Label2", "View");
+    Label2 = label(Frame1_1, "Label2", QT_TR_NOOP("View"));
     for (size_t k = 1; k < Check.size(); ++k) {
-        Check[k] = new QCheckBox(QString::fromUtf8(kOptionsChecks[k].caption), Frame1_1);
+        Check[k] = new QCheckBox(tx(kOptionsChecks[k].caption), Frame1_1);
         Check[k]->setObjectName(QString("Check%1").arg(k));
     }
-    Label3 = label(Frame1_1, "Label3", "Fonts:");
+    Label3 = label(Frame1_1, "Label3", QT_TR_NOOP("Fonts:"));
     Combo1 = named(new QComboBox(Frame1_1), "Combo1");
-    for (const char* item : kFontSizeItems) Combo1->addItem(QString::fromUtf8(item));
-    Label6 = label(Frame1_1, "Label6", "Background colour");
+    for (const char* item : kFontSizeItems) Combo1->addItem(tx(item));
+    Label6 = label(Frame1_1, "Label6", QT_TR_NOOP("Background colour"));
 
     auto* tree = new QGridLayout(Frame1_1);
     tree->addWidget(Label2, 0, 0);
@@ -128,15 +140,17 @@ frmOptions::frmOptions(Tovel1& state, MessageSink& sink, QWidget* parent)
     tree->addWidget(Combo1, 1, 1, Qt::AlignLeft);
     tree->addWidget(Label6, 3, 1);
     tree->addWidget(Check[6], 4, 1);
+    tree->addWidget(Check[7], 5, 1);
     tree->setColumnStretch(2, 1);
     tree->setRowStretch(6, 1);
     tree->setHorizontalSpacing(24);
     // Down the first column, then down the second.
     setTabOrder(Check[5], Combo1);
     setTabOrder(Combo1, Check[6]);
+    setTabOrder(Check[6], Check[7]);
 
-    Command1 = named(new QPushButton("OK", this), "Command1");
-    Command2 = named(new QPushButton("Cancel", this), "Command2");
+    Command1 = named(new QPushButton(tx("OK"), this), "Command1");
+    Command2 = named(new QPushButton(tx("Cancel"), this), "Command2");
     // Enter anywhere in the dialog is OK, not the first button of the page.
     Command1->setDefault(true);
 
@@ -174,6 +188,7 @@ void frmOptions::Form_Load() {
     Frame1_1->hide();
 
     form_ = optionsFormFrom(state_.settings);
+    languageBefore_ = state_.settings.Language;
     showAutoload();
     Combo2->setCurrentIndex(form_.surnameStyleIndex);
     Option1->setChecked(form_.option1);
@@ -182,6 +197,7 @@ void frmOptions::Form_Load() {
     Option4->setChecked(!form_.option3);
     for (size_t k = 1; k < Check.size(); ++k) Check[k]->setChecked(form_.checks[k]);
     Combo1->setCurrentIndex(form_.fontSizeIndex);
+    Combo3->setCurrentIndex(form_.languageIndex);
 }
 
 void frmOptions::showAutoload() { Text1->setText(storedText(shortenedPath(form_.chosenAutoload))); }
@@ -211,6 +227,7 @@ void frmOptions::Command1_Click() {
     form_.option3 = Option3->isChecked();
     for (size_t k = 1; k < Check.size(); ++k) form_.checks[k] = Check[k]->isChecked();
     form_.fontSizeIndex = Combo1->currentIndex();
+    form_.languageIndex = Combo3->currentIndex();
     form_.autoloadTyped = autoloadTyped();
     if (optionsOk(form_, autoloadText(), state_.settings) == OptionsOkResult::AutoloadMissing) {
         sink_.message(kCannotFindAutoload);
@@ -219,6 +236,8 @@ void frmOptions::Command1_Click() {
     // The main window saves the same settings again when it closes, and says
     // so there when that fails too: one box, not one for each save.
     (void)saveSettingsFile(state_.settings);
+    // Windows opened from now on speak the chosen language; those open keep theirs.
+    if (state_.settings.Language != languageBefore_) loadTranslations(QString::fromStdString(state_.settings.Language));
     stored_ = true;
     accept();
 }

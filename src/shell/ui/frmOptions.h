@@ -33,7 +33,8 @@ namespace tovel {
 // position (Label5); Frame3 the large files with Option3 "truncate" and
 // Option4 "read whole". On Tree, Check1 to Check5 the View items (Label2)
 // "Dates" to "No spouse", Combo1 the font size (Label3), Check6 "Grey" the
-// background colour (Label6). Command1 is "OK", Command2 "Cancel".
+// background colour (Label6), Check7 white paper on screen. On General too,
+// Combo3 the language (Label7). Command1 is "OK", Command2 "Cancel".
 class frmOptions : public QDialog {
     Q_OBJECT
 public:
@@ -65,6 +66,7 @@ private:
     MessageSink& sink_;
     FileChooser chooser_;
     OptionsForm form_;
+    std::string languageBefore_;
     std::string lastChosen_;
     int currentPage_ = 1;
     bool stored_ = false;
@@ -85,10 +87,12 @@ private:
     QRadioButton* Option3 = nullptr;
     QRadioButton* Option4 = nullptr;
     QLabel* Label2 = nullptr;
-    std::array<QCheckBox*, 7> Check{};  // Check1 to Check6; entry 0 unused
+    std::array<QCheckBox*, 8> Check{};  // Check1 to Check7; entry 0 unused
     QLabel* Label3 = nullptr;
     QComboBox* Combo1 = nullptr;
     QLabel* Label6 = nullptr;
+    QLabel* Label7 = nullptr;
+    QComboBox* Combo3 = nullptr;
     QPushButton* Command1 = nullptr;
     QPushButton* Command2 = nullptr;
 };

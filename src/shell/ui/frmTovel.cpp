@@ -40,6 +40,7 @@
 #include "platform/Icons.h"
 #include "platform/IniSettings.h"
 #include "platform/StoredText.h"
+#include "platform/Translate.h"
 #include "platform/ui/MenuKey.h"
 #include "platform/ui/NamedMenus.h"
 #include "platform/ui/Toolbars.h"
@@ -65,9 +66,9 @@ namespace {
 constexpr int kImage1Size = 56;
 
 // The picture is no button for leaving: a click on it only asks.
-constexpr const char* kQuitQuestion = "Quit Tovel?";
+constexpr const char* kQuitQuestion = QT_TR_NOOP("Quit Tovel?");
 // What the window says while no file is open.
-constexpr const char* kStartLine = "Open a GEDCOM file (Ctrl+O) or drop one here";
+constexpr const char* kStartLine = QT_TR_NOOP("Open a GEDCOM file (Ctrl+O) or drop one here");
 
 // Paths are the bytes the system was given (the command line, the settings),
 // which need not be UTF-8; so they go to the file system as they are.
@@ -199,12 +200,12 @@ void frmTovel::buildControls() {
     Toolbar1 = addToolBar("Toolbar1");
     Toolbar1->setObjectName("Toolbar1");
     Toolbar1->setMovable(false);
-    toolbarOpen = Toolbar1->addAction("Open");
+    toolbarOpen = Toolbar1->addAction(tx("Open"));
     toolbarOpen->setObjectName("Open");
-    toolbarOpen->setToolTip("Open a gedcom file");
-    toolbarFind = Toolbar1->addAction("Find");
+    toolbarOpen->setToolTip(tx("Open a gedcom file"));
+    toolbarFind = Toolbar1->addAction(tx("Find"));
     toolbarFind->setObjectName("Find");
-    toolbarFind->setToolTip("Find an individual or family");
+    toolbarFind->setToolTip(tx("Find an individual or family"));
     finishToolbar(Toolbar1, objectName());
     connect(toolbarOpen, &QAction::triggered, this, &frmTovel::mnuFileOpen_Click);
     connect(toolbarFind, &QAction::triggered, this, &frmTovel::mnuViewFind_Click);
@@ -218,7 +219,7 @@ void frmTovel::buildControls() {
     Image1->setPixmap(familyTreePicture(kImage1Size, devicePixelRatioF()));
     Image1->setCursor(Qt::PointingHandCursor);
     Image1->installEventFilter(this);
-    Label1 = new QLabel("Family Tree", central);
+    Label1 = new QLabel(tx("Family Tree"), central);
     Label1->setObjectName("Label1");
     QFont big = Label1->font();
     big.setBold(true);
@@ -235,7 +236,7 @@ void frmTovel::buildControls() {
     startScreen_->setObjectName("startScreen");
     auto* start = new QVBoxLayout(startScreen_);
     start->setContentsMargins(0, 0, 0, 0);
-    Label5 = new QLabel(kStartLine, startScreen_);
+    Label5 = new QLabel(tx(kStartLine), startScreen_);
     Label5->setObjectName("Label5");
     start->addWidget(Label5);
     for (int k = 1; k <= RecentFiles::kPlaces; ++k) {
@@ -256,24 +257,24 @@ void frmTovel::buildControls() {
     auto* grid = new QGridLayout(choices_);
     grid->setContentsMargins(0, 0, 0, 0);
     auto label = [this](const char* name, const char* caption) {
-        auto* l = new QLabel(caption, choices_);
+        auto* l = new QLabel(tx(caption), choices_);
         l->setObjectName(name);
         return l;
     };
     auto button = [this](const char* name) {
-        auto* b = new QPushButton("Go", choices_);
+        auto* b = new QPushButton(tx("Go"), choices_);
         b->setObjectName(name);
         return b;
     };
-    Label2 = label("Label2", "Show");
+    Label2 = label("Label2", QT_TR_NOOP("Show"));
     Combo3 = new QComboBox(choices_);
     Combo3->setObjectName("Combo3");
     Command10 = button("Command10");
-    Label3 = label("Label3", "List");
+    Label3 = label("Label3", QT_TR_NOOP("List"));
     Combo2 = new QComboBox(choices_);
     Combo2->setObjectName("Combo2");
     Command11 = button("Command11");
-    Label4 = label("Label4", "Current");
+    Label4 = label("Label4", QT_TR_NOOP("Current"));
     Text1 = new QLineEdit("1", choices_);
     Text1->setObjectName("Text1");
     Text1->installEventFilter(this);
@@ -283,15 +284,15 @@ void frmTovel::buildControls() {
     Label2->setBuddy(Combo3);
     Label3->setBuddy(Combo2);
     Label4->setBuddy(Text1);
-    Combo3->setAccessibleName("Show");
-    Combo2->setAccessibleName("List");
-    Text1->setAccessibleName("Current");
-    Command10->setAccessibleName("Show the family tree");
-    Command10->setToolTip("Show the family tree chosen beside");
-    Command11->setAccessibleName("Show the list");
-    Command11->setToolTip("Show the list chosen beside");
-    Text1->setToolTip("The number of the current individual");
-    Image1->setAccessibleName(kQuitQuestion);
+    Combo3->setAccessibleName(tx("Show"));
+    Combo2->setAccessibleName(tx("List"));
+    Text1->setAccessibleName(tx("Current"));
+    Command10->setAccessibleName(tx("Show the family tree"));
+    Command10->setToolTip(tx("Show the family tree chosen beside"));
+    Command11->setAccessibleName(tx("Show the list"));
+    Command11->setToolTip(tx("Show the list chosen beside"));
+    Text1->setToolTip(tx("The number of the current individual"));
+    Image1->setAccessibleName(tx(kQuitQuestion));
     grid->addWidget(Label2, 0, 0);
     grid->addWidget(Combo3, 0, 1);
     grid->addWidget(Command10, 0, 2);
@@ -308,10 +309,10 @@ void frmTovel::buildControls() {
     ProgressBar1 = new QProgressBar(central);
     ProgressBar1->setObjectName("ProgressBar1");
     ProgressBar1->hide();
-    Command12 = new QPushButton("Cancel", central);
+    Command12 = new QPushButton(tx("Cancel"), central);
     Command12->setObjectName("Command12");
-    Command12->setToolTip("Stop reading this file and keep the one that is open");
-    Command12->setAccessibleName("Cancel reading");
+    Command12->setToolTip(tx("Stop reading this file and keep the one that is open"));
+    Command12->setAccessibleName(tx("Cancel reading"));
     Command12->hide();
     load->addWidget(ProgressBar1, 1);
     load->addWidget(Command12);
@@ -388,10 +389,10 @@ void frmTovel::Form_Load() {
 
     comboSuppression_ = true;
     Combo2->clear();
-    for (const char* item : kCombo2Items) Combo2->addItem(item);
+    for (const char* item : kCombo2Items) Combo2->addItem(tx(item));
     Combo2->setCurrentIndex(0);
     Combo3->clear();
-    for (const char* item : kCombo3Items) Combo3->addItem(item);
+    for (const char* item : kCombo3Items) Combo3->addItem(tx(item));
     Combo3->setCurrentIndex(1);
     comboSuppression_ = false;
 
@@ -409,7 +410,7 @@ void frmTovel::Form_Load() {
         openFile(state_.settings.AutoLoadFile);
     } else {
         setMenus(false);
-        setWindowTitle(kFileNotOpenCaption);
+        setWindowTitle(tx(kFileNotOpenCaption));
     }
 }
 

@@ -24,6 +24,7 @@
 #include "platform/KeyEvents.h"
 #include "platform/PictureExport.h"
 #include "platform/StoredText.h"
+#include "platform/Translate.h"
 #include "platform/ui/CanvasWidget.h"
 #include "platform/ui/MenuKey.h"
 #include "platform/ui/NamedMenus.h"
@@ -62,8 +63,8 @@ frmTree::frmTree(Tovel1& state, MessageSink& sink, WindowRouter* router, QWidget
     setAttribute(Qt::WA_DeleteOnClose);
     exportChooser_ = [this]() -> std::string {
         QString filter;
-        QString f = QFileDialog::getSaveFileName(this, QStringLiteral("Export picture"), QString(),
-                                                 QStringLiteral("SVG drawing (*.svg);;PDF document (*.pdf)"), &filter);
+        QString f = QFileDialog::getSaveFileName(this, tx("Export picture"), QString(),
+                                                 tx("SVG drawing (*.svg);;PDF document (*.pdf)"), &filter);
         if (f.isEmpty()) return {};
         // A name without a known ending takes the chosen kind's.
         if (!isTreeExportFormat(pictureFormat(QFile::encodeName(f).toStdString())))
@@ -72,9 +73,8 @@ frmTree::frmTree(Tovel1& state, MessageSink& sink, WindowRouter* router, QWidget
     };
 
     pageChooser_ = [this](const std::string& suggested) -> std::optional<std::string> {
-        const QString f =
-            QFileDialog::getSaveFileName(this, QStringLiteral("Create HTML"), QFile::decodeName(suggested.c_str()),
-                                         QStringLiteral("Web page (*.htm *.html)"));
+        const QString f = QFileDialog::getSaveFileName(this, tx("Create HTML"), QFile::decodeName(suggested.c_str()),
+                                                       tx("Web page (*.htm *.html)"));
         if (f.isEmpty()) return std::nullopt;
         return QFile::encodeName(f).toStdString();
     };
@@ -258,9 +258,9 @@ void frmTree::buildToolbar() {
         buttons_.insert(QString::fromLatin1(b.key), a);
     }
     // The charts of the top person, beside the line of descent.
-    QAction* charts = Toolbar1_->addAction(QStringLiteral("Charts"));
+    QAction* charts = Toolbar1_->addAction(tx("Charts"));
     charts->setObjectName("Charts");
-    charts->setToolTip(QStringLiteral("Draw charts of the top person"));
+    charts->setToolTip(tx("Draw charts of the top person"));
     connect(charts, &QAction::triggered, this, [this] {
         if (commands_->tree().treePersonCount >= 1) router_.showCharts(commands_->tree().person(1).individual);
     });

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "platform/StoredText.h"
+#include "platform/Translate.h"
 #include "platform/ui/MenuKey.h"
 #include "platform/ui/Toolbars.h"
 #include "platform/ui/WindowMetrics.h"
@@ -58,14 +59,14 @@ frmText::frmText(Tovel1& state, QWidget* parent) : QMainWindow(parent), state_(s
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("frmText"));
 
-    mnuEdit = menuBar()->addMenu(QStringLiteral("Edit"));
+    mnuEdit = menuBar()->addMenu(tx("Edit"));
     mnuEdit->setObjectName(QStringLiteral("mnuEdit"));
-    mnuEditCopy = mnuEdit->addAction(QStringLiteral("Copy to clipboard"));
+    mnuEditCopy = mnuEdit->addAction(tx("Copy to clipboard"));
     mnuEditCopy->setObjectName(QStringLiteral("mnuEditCopy"));
     mnuEditCopy->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
     QAction* line = mnuEdit->addSeparator();
     line->setObjectName(QStringLiteral("mnuEditLine1"));
-    mnuEditSelectAll = mnuEdit->addAction(QStringLiteral("Select All"));
+    mnuEditSelectAll = mnuEdit->addAction(tx("Select All"));
     mnuEditSelectAll->setObjectName(QStringLiteral("mnuEditSelectAll"));
     mnuEditSelectAll->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
     connect(mnuEditCopy, &QAction::triggered, this, &frmText::mnuEditCopy_Click);
@@ -81,15 +82,15 @@ frmText::frmText(Tovel1& state, QWidget* parent) : QMainWindow(parent), state_(s
     Toolbar1->setMovable(false);
     // The bar is 360 twips high: 16-pixel pictures with the buttons' frame.
     Toolbar1->setIconSize(QSize(16, 16));
-    Top = toolbarButton(Toolbar1, QStringLiteral("Top"), QStringLiteral("Keep this screen on top all the time"));
+    Top = toolbarButton(Toolbar1, QStringLiteral("Top"), tx("Keep this screen on top all the time"));
     Top->setCheckable(true);
-    toolbarButton(Toolbar1, QStringLiteral("Select"), QStringLiteral("Select all"));
-    toolbarButton(Toolbar1, QStringLiteral("Copy"), QStringLiteral("Copy the selected text to the clipboard"));
+    toolbarButton(Toolbar1, QStringLiteral("Select"), tx("Select all"));
+    toolbarButton(Toolbar1, QStringLiteral("Copy"), tx("Copy the selected text to the clipboard"));
     finishToolbar(Toolbar1, objectName());
     connect(Toolbar1, &QToolBar::actionTriggered, this,
             [this](QAction* a) { Toolbar1_ButtonClick(a->data().toString()); });
 
-    Command3 = new QPushButton(QStringLiteral("Close"), client);
+    Command3 = new QPushButton(tx("Close"), client);
     Command3->setObjectName(QStringLiteral("Command3"));
     connect(Command3, &QPushButton::clicked, this, &frmText::Command3_Click);
 
@@ -215,7 +216,7 @@ void frmText::Form_Resize() {
 
 void frmText::Form_Activate() {
     if (!loaded_ || Text1->document()->isModified() || loadedText_ != state_.TextWindowText) {
-        const QString text = storedLines(state_.TextWindowText, state_.store.CharacterSet);
+        const QString text = translatedLines(storedLines(state_.TextWindowText, state_.store.CharacterSet));
         // Sized before it is filled: a box that changes width lays out every
         // line it holds again, and a long report has tens of thousands.
         fitToText(text);
@@ -226,7 +227,7 @@ void frmText::Form_Activate() {
         loadedText_ = state_.TextWindowText;
         loaded_ = true;
     }
-    setWindowTitle(storedText(state_.TextWindowTitle, state_.store.CharacterSet));
+    setWindowTitle(translatedOr(state_.TextWindowTitle, storedText(state_.TextWindowTitle, state_.store.CharacterSet)));
 }
 
 void frmText::Command3_Click() { close(); }

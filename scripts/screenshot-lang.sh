@@ -1,0 +1,79 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Takes the README's pictures of the main window, the record browser and a
+# report in German and in French (the user's locale chooses the language), on
+# the bundled sample, on a virtual screen with a plain window manager.
+#   scripts/screenshot-lang.sh [OUTDIR]        (docs/screens by default)
+set -euo pipefail
+here=$(cd "$(dirname "$0")/.." && pwd)
+out=$(mkdir -p "${1:-$here/docs/screens}" && cd "${1:-$here/docs/screens}" && pwd)
+work=$(mktemp -d /tmp/tovel.XXXXXX)
+trap 'rm -rf "$work"' EXIT
+printf '%s\n' RandomPlacement NoGrabServer DecorateTransients 'TitleFont "fixed"' 'MenuFont "fixed"' 'IconFont "fixed"' \
+    'ResizeFont "fixed"' 'IconManagerFont "fixed"' > "$work/twmrc"
+
+cat > "$work/inner.sh" <<'INNER'
+#!/usr/bin/env bash
+set -euo pipefail
+export HOME="$WORK/home/$SHOT_LANG" XDG_CONFIG_HOME="$WORK/home/$SHOT_LANG/.config"
+mkdir -p "$HOME/Genealogy"
+cp "$HERE/data/sample.ged" "$HOME/Genealogy/sample.ged"
+twm -f "$WORK/twmrc" >/dev/null 2>&1 & wm=$!
+sleep 1
+cd "$HOME"
+"$HERE/build/tovel" "$HOME/Genealogy/sample.ged" & app=$!
+trap 'kill $app $wm 2>/dev/null || true' EXIT
+seen=" "
+newwin() {
+    for _ in $(seq 100); do
+        for id in $(xdotool search --onlyvisible --pid "$app" 2>/dev/null); do
+            case "$seen" in *" $id "*) continue ;; esac
+            [ -n "$(xdotool getwindowname "$id" 2>/dev/null)" ] || continue
+            seen="$seen$id "
+            win=$id
+            return
+        done
+        sleep 0.1
+    done
+    echo "no new window" >&2
+    exit 1
+}
+point() {
+    eval "$(xdotool getwindowgeometry --shell "$1")"
+    xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT / 2))
+    sleep 0.4
+}
+shot() {
+    sleep 1
+    import -frame -window "$1" "$OUT/$2-$SHOT_LANG.png"
+}
+keys() { xdotool key --delay 80 "$@"; sleep 0.8; }
+
+newwin; main=$win
+sleep 1.5
+xdotool windowmove "$main" 10 40
+point "$main"
+shot "$main" main
+keys Tab Tab Tab Tab
+xdotool type --delay 80 5
+keys Return
+newwin; list=$win
+xdotool windowmove "$list" 20 330
+point "$list"
+shot "$list" browser
+keys Escape
+point "$main"
+# The View menu by its letter in that language, its first report.
+keys "alt+$VIEW_KEY" Return
+newwin; text=$win
+point "$text"
+shot "$text" text
+keys Escape
+INNER
+chmod +x "$work/inner.sh"
+for shot in de:de_DE:a fr:fr_FR:h; do
+    IFS=: read -r lang locale key <<<"$shot"
+    HERE="$here" WORK="$work" OUT="$out" SHOT_LANG=$lang VIEW_KEY=$key LANGUAGE=$lang LANG=$locale.UTF-8 \
+        xvfb-run -a -s "-screen 0 1280x900x24" "$work/inner.sh"
+done
+echo "wrote $out"

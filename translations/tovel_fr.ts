@@ -1,0 +1,1391 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr" sourcelanguage="en">
+  <context>
+    <name>Tovel</name>
+    <message>
+      <source> Generations up </source>
+      <translation> Générations vers le haut </translation>
+    </message>
+    <message>
+      <source> down </source>
+      <translation> vers le bas </translation>
+    </message>
+    <message>
+      <source>&amp;Cancel</source>
+      <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+      <source>&amp;File</source>
+      <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+      <source>&amp;Find</source>
+      <translation>&amp;Rechercher</translation>
+    </message>
+    <message>
+      <source>&amp;Help</source>
+      <translation>&amp;Aide</translation>
+    </message>
+    <message>
+      <source>&amp;Open</source>
+      <translation>&amp;Ouvrir</translation>
+    </message>
+    <message>
+      <source>&amp;Options</source>
+      <translation>&amp;Options</translation>
+    </message>
+    <message>
+      <source>&amp;View</source>
+      <translation>Affic&amp;hage</translation>
+    </message>
+    <message>
+      <source>/Lowercase/</source>
+      <translation>/Minuscules/</translation>
+    </message>
+    <message>
+      <source>/SLASH/</source>
+      <translation>/BARRE/</translation>
+    </message>
+    <message>
+      <source>/Slash/</source>
+      <translation>/Barre/</translation>
+    </message>
+    <message>
+      <source>Abbreviation</source>
+      <translation>Abréviation</translation>
+    </message>
+    <message>
+      <source>About</source>
+      <translation>À propos</translation>
+    </message>
+    <message>
+      <source>Address</source>
+      <translation>Adresse</translation>
+    </message>
+    <message>
+      <source>Address line 1</source>
+      <translation>Ligne d’adresse 1</translation>
+    </message>
+    <message>
+      <source>Address line 2</source>
+      <translation>Ligne d’adresse 2</translation>
+    </message>
+    <message>
+      <source>Address line 3</source>
+      <translation>Ligne d’adresse 3</translation>
+    </message>
+    <message>
+      <source>Adoption</source>
+      <translation>Adoption</translation>
+    </message>
+    <message>
+      <source>Adult christening</source>
+      <translation>Baptême d’adulte</translation>
+    </message>
+    <message>
+      <source>Age</source>
+      <translation>Âge</translation>
+    </message>
+    <message>
+      <source>Age </source>
+      <translation>Âge </translation>
+    </message>
+    <message>
+      <source>Agency</source>
+      <translation>Organisme</translation>
+    </message>
+    <message>
+      <source>Ahnentafel numbers</source>
+      <translation>Numéros Sosa</translation>
+    </message>
+    <message>
+      <source>All births and places</source>
+      <translation>Toutes les naissances et lieux</translation>
+    </message>
+    <message>
+      <source>All deaths and places</source>
+      <translation>Tous les décès et lieux</translation>
+    </message>
+    <message>
+      <source>All events</source>
+      <translation>Tous les événements</translation>
+    </message>
+    <message>
+      <source>All families</source>
+      <translation>Toutes les familles</translation>
+    </message>
+    <message>
+      <source>All individuals</source>
+      <translation>Toutes les personnes</translation>
+    </message>
+    <message>
+      <source>All marriages and places</source>
+      <translation>Tous les mariages et lieux</translation>
+    </message>
+    <message>
+      <source>All notes</source>
+      <translation>Toutes les notes</translation>
+    </message>
+    <message>
+      <source>All occupations</source>
+      <translation>Toutes les professions</translation>
+    </message>
+    <message>
+      <source>All places</source>
+      <translation>Tous les lieux</translation>
+    </message>
+    <message>
+      <source>All sources</source>
+      <translation>Toutes les sources</translation>
+    </message>
+    <message>
+      <source>All surnames</source>
+      <translation>Tous les noms de famille</translation>
+    </message>
+    <message>
+      <source>Also known as</source>
+      <translation>Également connu sous</translation>
+    </message>
+    <message>
+      <source>Also written</source>
+      <translation>Également écrit</translation>
+    </message>
+    <message>
+      <source>Ancestor interest</source>
+      <translation>Intérêt pour les ancêtres</translation>
+    </message>
+    <message>
+      <source>Ancestral File number</source>
+      <translation>Numéro Ancestral File</translation>
+    </message>
+    <message>
+      <source>Annulment</source>
+      <translation>Annulation</translation>
+    </message>
+    <message>
+      <source>Associate</source>
+      <translation>Personne associée</translation>
+    </message>
+    <message>
+      <source>Author</source>
+      <translation>Auteur</translation>
+    </message>
+    <message>
+      <source>Autoload:</source>
+      <translation>Charger au démarrage :</translation>
+    </message>
+    <message>
+      <source>Background colour</source>
+      <translation>Couleur de fond</translation>
+    </message>
+    <message>
+      <source>Baptism</source>
+      <translation>Baptême</translation>
+    </message>
+    <message>
+      <source>Bar mitzvah</source>
+      <translation>Bar-mitsva</translation>
+    </message>
+    <message>
+      <source>Basic Statistics</source>
+      <translation>Statistiques de base</translation>
+    </message>
+    <message>
+      <source>Bat mitzvah</source>
+      <translation>Bat-mitsva</translation>
+    </message>
+    <message>
+      <source>Birth</source>
+      <translation>Naissance</translation>
+    </message>
+    <message>
+      <source>Birth and place</source>
+      <translation>Naissance et lieu</translation>
+    </message>
+    <message>
+      <source>Birth date</source>
+      <translation>Date de naissance</translation>
+    </message>
+    <message>
+      <source>Birth place</source>
+      <translation>Lieu de naissance</translation>
+    </message>
+    <message>
+      <source>Blessing</source>
+      <translation>Bénédiction</translation>
+    </message>
+    <message>
+      <source>Born</source>
+      <translation>Naissance</translation>
+    </message>
+    <message>
+      <source>Browse</source>
+      <translation>Parcourir</translation>
+    </message>
+    <message>
+      <source>Burial</source>
+      <translation>Inhumation</translation>
+    </message>
+    <message>
+      <source>CAPITALS</source>
+      <translation>MAJUSCULES</translation>
+    </message>
+    <message>
+      <source>Call number</source>
+      <translation>Cote</translation>
+    </message>
+    <message>
+      <source>Cancel</source>
+      <translation>Annuler</translation>
+    </message>
+    <message>
+      <source>Cancel reading</source>
+      <translation>Arrêter la lecture</translation>
+    </message>
+    <message>
+      <source>Cannot find autoload file!</source>
+      <translation>Fichier de démarrage introuvable !</translation>
+    </message>
+    <message>
+      <source>Caste</source>
+      <translation>Caste</translation>
+    </message>
+    <message>
+      <source>Cause</source>
+      <translation>Cause</translation>
+    </message>
+    <message>
+      <source>Census</source>
+      <translation>Recensement</translation>
+    </message>
+    <message>
+      <source>Centre the chart here</source>
+      <translation>Centrer le diagramme ici</translation>
+    </message>
+    <message>
+      <source>Certainty</source>
+      <translation>Certitude</translation>
+    </message>
+    <message>
+      <source>Changed</source>
+      <translation>Modifié</translation>
+    </message>
+    <message>
+      <source>Charts</source>
+      <translation>Diagrammes</translation>
+    </message>
+    <message>
+      <source>Child</source>
+      <translation>Enfant</translation>
+    </message>
+    <message>
+      <source>Child Naming</source>
+      <translation>Prénoms des enfants</translation>
+    </message>
+    <message>
+      <source>Children /family Chart</source>
+      <translation>Enfants par famille</translation>
+    </message>
+    <message>
+      <source>Choose the file opened at start</source>
+      <translation>Choisir le fichier ouvert au démarrage</translation>
+    </message>
+    <message>
+      <source>Christening</source>
+      <translation>Baptême religieux</translation>
+    </message>
+    <message>
+      <source>City</source>
+      <translation>Ville</translation>
+    </message>
+    <message>
+      <source>Close</source>
+      <translation>Fermer</translation>
+    </message>
+    <message>
+      <source>Close this window</source>
+      <translation>Fermer cette fenêtre</translation>
+    </message>
+    <message>
+      <source>Confirmation</source>
+      <translation>Confirmation</translation>
+    </message>
+    <message>
+      <source>Copy the selected text to the clipboard</source>
+      <translation>Copier le texte sélectionné dans le presse-papiers</translation>
+    </message>
+    <message>
+      <source>Copy to clipboard</source>
+      <translation>Copier dans le presse-papiers</translation>
+    </message>
+    <message>
+      <source>Count descendents</source>
+      <translation>Compter les descendants</translation>
+    </message>
+    <message>
+      <source>Country</source>
+      <translation>Pays</translation>
+    </message>
+    <message>
+      <source>Create HTML</source>
+      <translation>Créer le HTML</translation>
+    </message>
+    <message>
+      <source>Create HTML (tovel.htm)</source>
+      <translation>Créer le HTML (tovel.htm)</translation>
+    </message>
+    <message>
+      <source>Created</source>
+      <translation>Créé</translation>
+    </message>
+    <message>
+      <source>Crop</source>
+      <translation>Recadrage</translation>
+    </message>
+    <message>
+      <source>Current</source>
+      <translation>Actuel</translation>
+    </message>
+    <message>
+      <source>Data</source>
+      <translation>Données</translation>
+    </message>
+    <message>
+      <source>Date</source>
+      <translation>Date</translation>
+    </message>
+    <message>
+      <source>Dates</source>
+      <translation>Dates</translation>
+    </message>
+    <message>
+      <source>Death</source>
+      <translation>Décès</translation>
+    </message>
+    <message>
+      <source>Death date</source>
+      <translation>Date de décès</translation>
+    </message>
+    <message>
+      <source>Death place</source>
+      <translation>Lieu de décès</translation>
+    </message>
+    <message>
+      <source>Deaths</source>
+      <translation>Décès</translation>
+    </message>
+    <message>
+      <source>Descendant interest</source>
+      <translation>Intérêt pour les descendants</translation>
+    </message>
+    <message>
+      <source>Descendent mark (+)</source>
+      <translation>Marque de descendance (+)</translation>
+    </message>
+    <message>
+      <source>Description</source>
+      <translation>Description</translation>
+    </message>
+    <message>
+      <source>Details</source>
+      <translation>Détails</translation>
+    </message>
+    <message>
+      <source>Did not happen</source>
+      <translation>N’a pas eu lieu</translation>
+    </message>
+    <message>
+      <source>Died</source>
+      <translation>Décès</translation>
+    </message>
+    <message>
+      <source>Divorce</source>
+      <translation>Divorce</translation>
+    </message>
+    <message>
+      <source>Divorce filed</source>
+      <translation>Demande de divorce</translation>
+    </message>
+    <message>
+      <source>Divorce?</source>
+      <translation>Divorce ?</translation>
+    </message>
+    <message>
+      <source>Draw charts of the individual</source>
+      <translation>Dessiner les diagrammes de la personne</translation>
+    </message>
+    <message>
+      <source>Draw charts of the top person</source>
+      <translation>Dessiner les diagrammes de la personne du haut</translation>
+    </message>
+    <message>
+      <source>E&amp;xit</source>
+      <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+      <source>E-mail</source>
+      <translation>Courriel</translation>
+    </message>
+    <message>
+      <source>Earliest born</source>
+      <translation>Naissance la plus ancienne</translation>
+    </message>
+    <message>
+      <source>Edit</source>
+      <translation>Édition</translation>
+    </message>
+    <message>
+      <source>Education</source>
+      <translation>Études</translation>
+    </message>
+    <message>
+      <source>Emigration</source>
+      <translation>Émigration</translation>
+    </message>
+    <message>
+      <source>Engagement</source>
+      <translation>Fiançailles</translation>
+    </message>
+    <message>
+      <source>Event</source>
+      <translation>Événement</translation>
+    </message>
+    <message>
+      <source>Events</source>
+      <translation>Événements</translation>
+    </message>
+    <message>
+      <source>Events at </source>
+      <translation>Événements à </translation>
+    </message>
+    <message>
+      <source>Exit</source>
+      <translation>Quitter</translation>
+    </message>
+    <message>
+      <source>Export picture</source>
+      <translation>Exporter l’image</translation>
+    </message>
+    <message>
+      <source>Export picture...</source>
+      <translation>Exporter l’image…</translation>
+    </message>
+    <message>
+      <source>External ID</source>
+      <translation>Identifiant externe</translation>
+    </message>
+    <message>
+      <source>Fact</source>
+      <translation>Fait</translation>
+    </message>
+    <message>
+      <source>Families with children born before marriage</source>
+      <translation>Familles avec enfants nés avant le mariage</translation>
+    </message>
+    <message>
+      <source>Families with less than N children</source>
+      <translation>Familles de moins de N enfants</translation>
+    </message>
+    <message>
+      <source>Families with more than N children</source>
+      <translation>Familles de plus de N enfants</translation>
+    </message>
+    <message>
+      <source>Families with twins</source>
+      <translation>Familles avec jumeaux</translation>
+    </message>
+    <message>
+      <source>Family</source>
+      <translation>Famille</translation>
+    </message>
+    <message>
+      <source>Family Tree</source>
+      <translation>Arbre généalogique</translation>
+    </message>
+    <message>
+      <source>Family surname</source>
+      <translation>Nom de famille</translation>
+    </message>
+    <message>
+      <source>Family surnames</source>
+      <translation>Noms de famille</translation>
+    </message>
+    <message>
+      <source>FamilySearch ID</source>
+      <translation>Identifiant FamilySearch</translation>
+    </message>
+    <message>
+      <source>Fan: colours by grandparent</source>
+      <translation>Éventail : couleurs par grand-parent</translation>
+    </message>
+    <message>
+      <source>Fan: full circle</source>
+      <translation>Éventail : cercle complet</translation>
+    </message>
+    <message>
+      <source>Fax</source>
+      <translation>Télécopie</translation>
+    </message>
+    <message>
+      <source>File</source>
+      <translation>Fichier</translation>
+    </message>
+    <message>
+      <source>File check</source>
+      <translation>Vérification du fichier</translation>
+    </message>
+    <message>
+      <source>File not open!</source>
+      <translation>Aucun fichier ouvert !</translation>
+    </message>
+    <message>
+      <source>Find</source>
+      <translation>Rechercher</translation>
+    </message>
+    <message>
+      <source>Find an individual or family</source>
+      <translation>Rechercher une personne ou une famille</translation>
+    </message>
+    <message>
+      <source>Find in</source>
+      <translation>Rechercher dans</translation>
+    </message>
+    <message>
+      <source>Find relationship</source>
+      <translation>Trouver la parenté</translation>
+    </message>
+    <message>
+      <source>Find the words</source>
+      <translation>Rechercher les mots</translation>
+    </message>
+    <message>
+      <source>Find what (max 4 words)</source>
+      <translation>Rechercher (4 mots au plus)</translation>
+    </message>
+    <message>
+      <source>First communion</source>
+      <translation>Première communion</translation>
+    </message>
+    <message>
+      <source>Fit to one page</source>
+      <translation>Ajuster à une page</translation>
+    </message>
+    <message>
+      <source>Fonts</source>
+      <translation>Polices</translation>
+    </message>
+    <message>
+      <source>Fonts:</source>
+      <translation>Polices :</translation>
+    </message>
+    <message>
+      <source>Format</source>
+      <translation>Format</translation>
+    </message>
+    <message>
+      <source>Gedcom Integrity</source>
+      <translation>Intégrité GEDCOM</translation>
+    </message>
+    <message>
+      <source>Gedcom version</source>
+      <translation>Version GEDCOM</translation>
+    </message>
+    <message>
+      <source>General</source>
+      <translation>Général</translation>
+    </message>
+    <message>
+      <source>Given Names</source>
+      <translation>Prénoms</translation>
+    </message>
+    <message>
+      <source>Given name</source>
+      <translation>Prénom</translation>
+    </message>
+    <message>
+      <source>Go</source>
+      <translation>Aller</translation>
+    </message>
+    <message>
+      <source>Go &gt;&gt;</source>
+      <translation>Aller &gt;&gt;</translation>
+    </message>
+    <message>
+      <source>Go to the number</source>
+      <translation>Aller au numéro</translation>
+    </message>
+    <message>
+      <source>Graduation</source>
+      <translation>Diplôme</translation>
+    </message>
+    <message>
+      <source>Grey</source>
+      <translation>Gris</translation>
+    </message>
+    <message>
+      <source>Height</source>
+      <translation>Hauteur</translation>
+    </message>
+    <message>
+      <source>How is the picture to be printed?</source>
+      <translation>Comment imprimer l’image ?</translation>
+    </message>
+    <message>
+      <source>Husband</source>
+      <translation>Mari</translation>
+    </message>
+    <message>
+      <source>Identity number</source>
+      <translation>Numéro d’identité</translation>
+    </message>
+    <message>
+      <source>Immigration</source>
+      <translation>Immigration</translation>
+    </message>
+    <message>
+      <source>Individual</source>
+      <translation>Personne</translation>
+    </message>
+    <message>
+      <source>Individuals named </source>
+      <translation>Personnes nommées </translation>
+    </message>
+    <message>
+      <source>Item</source>
+      <translation>Élément</translation>
+    </message>
+    <message>
+      <source>John Smith</source>
+      <translation>Jean Dupont</translation>
+    </message>
+    <message>
+      <source>Keep this screen on top all the time</source>
+      <translation>Garder cette fenêtre toujours au premier plan</translation>
+    </message>
+    <message>
+      <source>Keeps this screen on top all the time</source>
+      <translation>Garde cette fenêtre toujours au premier plan</translation>
+    </message>
+    <message>
+      <source>LDS baptism</source>
+      <translation>Baptême SDJ</translation>
+    </message>
+    <message>
+      <source>LDS confirmation</source>
+      <translation>Confirmation SDJ</translation>
+    </message>
+    <message>
+      <source>LDS endowment</source>
+      <translation>Dotation SDJ</translation>
+    </message>
+    <message>
+      <source>LDS initiatory</source>
+      <translation>Ordonnance initiatoire SDJ</translation>
+    </message>
+    <message>
+      <source>LDS sealing to parents</source>
+      <translation>Scellement SDJ aux parents</translation>
+    </message>
+    <message>
+      <source>LDS sealing to spouse</source>
+      <translation>Scellement SDJ au conjoint</translation>
+    </message>
+    <message>
+      <source>Language</source>
+      <translation>Langue</translation>
+    </message>
+    <message>
+      <source>Language:</source>
+      <translation>Langue :</translation>
+    </message>
+    <message>
+      <source>Large</source>
+      <translation>Grande</translation>
+    </message>
+    <message>
+      <source>Large files</source>
+      <translation>Gros fichiers</translation>
+    </message>
+    <message>
+      <source>Largest</source>
+      <translation>La plus grande</translation>
+    </message>
+    <message>
+      <source>Largest age gap at marriage</source>
+      <translation>Plus grand écart d’âge au mariage</translation>
+    </message>
+    <message>
+      <source>Largest age gap btw 1st and last child</source>
+      <translation>Plus grand écart entre premier et dernier enfant</translation>
+    </message>
+    <message>
+      <source>Latest born</source>
+      <translation>Naissance la plus récente</translation>
+    </message>
+    <message>
+      <source>Latitude</source>
+      <translation>Latitude</translation>
+    </message>
+    <message>
+      <source>Left</source>
+      <translation>Gauche</translation>
+    </message>
+    <message>
+      <source>List</source>
+      <translation>Liste</translation>
+    </message>
+    <message>
+      <source>Listing details of individuals and families</source>
+      <translation>Lister le détail des personnes et des familles</translation>
+    </message>
+    <message>
+      <source>Longitude</source>
+      <translation>Longitude</translation>
+    </message>
+    <message>
+      <source>Lowercase</source>
+      <translation>Minuscules</translation>
+    </message>
+    <message>
+      <source>Main line</source>
+      <translation>Lignée principale</translation>
+    </message>
+    <message>
+      <source>Map</source>
+      <translation>Carte</translation>
+    </message>
+    <message>
+      <source>Mark checked</source>
+      <translation>Marquer les cochés</translation>
+    </message>
+    <message>
+      <source>Marr. date</source>
+      <translation>Date du mariage</translation>
+    </message>
+    <message>
+      <source>Marr. place</source>
+      <translation>Lieu du mariage</translation>
+    </message>
+    <message>
+      <source>Marriage</source>
+      <translation>Mariage</translation>
+    </message>
+    <message>
+      <source>Marriage and place</source>
+      <translation>Mariage et lieu</translation>
+    </message>
+    <message>
+      <source>Marriage banns</source>
+      <translation>Bans de mariage</translation>
+    </message>
+    <message>
+      <source>Marriage contract</source>
+      <translation>Contrat de mariage</translation>
+    </message>
+    <message>
+      <source>Marriage licence</source>
+      <translation>Autorisation de mariage</translation>
+    </message>
+    <message>
+      <source>Marriage settlement</source>
+      <translation>Convention matrimoniale</translation>
+    </message>
+    <message>
+      <source>Married</source>
+      <translation>Mariage</translation>
+    </message>
+    <message>
+      <source>Married name</source>
+      <translation>Nom d’épouse</translation>
+    </message>
+    <message>
+      <source>Media</source>
+      <translation>Médias</translation>
+    </message>
+    <message>
+      <source>Media type</source>
+      <translation>Type de média</translation>
+    </message>
+    <message>
+      <source>Medium</source>
+      <translation>Moyenne</translation>
+    </message>
+    <message>
+      <source>More</source>
+      <translation>Plus</translation>
+    </message>
+    <message>
+      <source>More Statistics</source>
+      <translation>Autres statistiques</translation>
+    </message>
+    <message>
+      <source>Name</source>
+      <translation>Nom</translation>
+    </message>
+    <message>
+      <source>Name prefix</source>
+      <translation>Préfixe du nom</translation>
+    </message>
+    <message>
+      <source>Name suffix</source>
+      <translation>Suffixe du nom</translation>
+    </message>
+    <message>
+      <source>Names</source>
+      <translation>Noms</translation>
+    </message>
+    <message>
+      <source>Nationality</source>
+      <translation>Nationalité</translation>
+    </message>
+    <message>
+      <source>Naturalisation</source>
+      <translation>Naturalisation</translation>
+    </message>
+    <message>
+      <source>Next spouse</source>
+      <translation>Conjoint suivant</translation>
+    </message>
+    <message>
+      <source>Nickname</source>
+      <translation>Surnom</translation>
+    </message>
+    <message>
+      <source>No spouse</source>
+      <translation>Sans conjoint</translation>
+    </message>
+    <message>
+      <source>No.</source>
+      <translation>N°</translation>
+    </message>
+    <message>
+      <source>No. families</source>
+      <translation>Nombre de familles</translation>
+    </message>
+    <message>
+      <source>No. individuals</source>
+      <translation>Nombre de personnes</translation>
+    </message>
+    <message>
+      <source>No. of different surnames</source>
+      <translation>Nombre de noms différents</translation>
+    </message>
+    <message>
+      <source>Normal</source>
+      <translation>Normal</translation>
+    </message>
+    <message>
+      <source>Note</source>
+      <translation>Note</translation>
+    </message>
+    <message>
+      <source>Notes</source>
+      <translation>Notes</translation>
+    </message>
+    <message>
+      <source>Number</source>
+      <translation>Numéro</translation>
+    </message>
+    <message>
+      <source>Number of children</source>
+      <translation>Nombre d’enfants</translation>
+    </message>
+    <message>
+      <source>Number of marriages</source>
+      <translation>Nombre de mariages</translation>
+    </message>
+    <message>
+      <source>OK</source>
+      <translation>OK</translation>
+    </message>
+    <message>
+      <source>Occ</source>
+      <translation>Prof.</translation>
+    </message>
+    <message>
+      <source>Occupation</source>
+      <translation>Profession</translation>
+    </message>
+    <message>
+      <source>Oldest person at death</source>
+      <translation>Personne la plus âgée au décès</translation>
+    </message>
+    <message>
+      <source>Oldest person at marriage</source>
+      <translation>Personne la plus âgée au mariage</translation>
+    </message>
+    <message>
+      <source>Open</source>
+      <translation>Ouvrir</translation>
+    </message>
+    <message>
+      <source>Open a GEDCOM file (Ctrl+O) or drop one here</source>
+      <translation>Ouvrez un fichier GEDCOM (Ctrl+O) ou déposez-le ici</translation>
+    </message>
+    <message>
+      <source>Open a gedcom file</source>
+      <translation>Ouvrir un fichier GEDCOM</translation>
+    </message>
+    <message>
+      <source>Open view</source>
+      <translation>Ouvrir la vue</translation>
+    </message>
+    <message>
+      <source>Options</source>
+      <translation>Options</translation>
+    </message>
+    <message>
+      <source>Ordinance</source>
+      <translation>Ordonnance</translation>
+    </message>
+    <message>
+      <source>Ordination</source>
+      <translation>Ordination</translation>
+    </message>
+    <message>
+      <source>Other data in the file</source>
+      <translation>Autres données du fichier</translation>
+    </message>
+    <message>
+      <source>Own family</source>
+      <translation>Propre famille</translation>
+    </message>
+    <message>
+      <source>PNG image (*.png);;SVG drawing (*.svg);;PDF document (*.pdf)</source>
+      <translation>Image PNG (*.png);;Dessin SVG (*.svg);;Document PDF (*.pdf)</translation>
+    </message>
+    <message>
+      <source>Page</source>
+      <translation>Page</translation>
+    </message>
+    <message>
+      <source>Parents' family</source>
+      <translation>Famille des parents</translation>
+    </message>
+    <message>
+      <source>People</source>
+      <translation>Personnes</translation>
+    </message>
+    <message>
+      <source>People who married more than N times</source>
+      <translation>Personnes mariées plus de N fois</translation>
+    </message>
+    <message>
+      <source>People with more than N descendents</source>
+      <translation>Personnes de plus de N descendants</translation>
+    </message>
+    <message>
+      <source>Person with most descendents</source>
+      <translation>Personne ayant le plus de descendants</translation>
+    </message>
+    <message>
+      <source>Phone</source>
+      <translation>Téléphone</translation>
+    </message>
+    <message>
+      <source>Phonetic</source>
+      <translation>Phonétique</translation>
+    </message>
+    <message>
+      <source>Photo</source>
+      <translation>Photo</translation>
+    </message>
+    <message>
+      <source>Phrase</source>
+      <translation>Formulation</translation>
+    </message>
+    <message>
+      <source>Place</source>
+      <translation>Lieu</translation>
+    </message>
+    <message>
+      <source>Postal code</source>
+      <translation>Code postal</translation>
+    </message>
+    <message>
+      <source>Primary</source>
+      <translation>Principal</translation>
+    </message>
+    <message>
+      <source>Print</source>
+      <translation>Imprimer</translation>
+    </message>
+    <message>
+      <source>Probate</source>
+      <translation>Homologation</translation>
+    </message>
+    <message>
+      <source>Property</source>
+      <translation>Biens</translation>
+    </message>
+    <message>
+      <source>Publ</source>
+      <translation>Éd.</translation>
+    </message>
+    <message>
+      <source>Publication</source>
+      <translation>Publication</translation>
+    </message>
+    <message>
+      <source>Quick start</source>
+      <translation>Démarrage rapide</translation>
+    </message>
+    <message>
+      <source>Quit Tovel?</source>
+      <translation>Quitter Tovel ?</translation>
+    </message>
+    <message>
+      <source>Read the whole file</source>
+      <translation>Lire tout le fichier</translation>
+    </message>
+    <message>
+      <source>Record ID</source>
+      <translation>Identifiant de fiche</translation>
+    </message>
+    <message>
+      <source>Record file number</source>
+      <translation>Numéro de fiche</translation>
+    </message>
+    <message>
+      <source>Reference number</source>
+      <translation>Numéro de référence</translation>
+    </message>
+    <message>
+      <source>Relationship</source>
+      <translation>Relation</translation>
+    </message>
+    <message>
+      <source>Religion</source>
+      <translation>Religion</translation>
+    </message>
+    <message>
+      <source>Repository</source>
+      <translation>Dépôt</translation>
+    </message>
+    <message>
+      <source>Residence</source>
+      <translation>Résidence</translation>
+    </message>
+    <message>
+      <source>Restriction</source>
+      <translation>Restriction</translation>
+    </message>
+    <message>
+      <source>Retirement</source>
+      <translation>Retraite</translation>
+    </message>
+    <message>
+      <source>Role</source>
+      <translation>Rôle</translation>
+    </message>
+    <message>
+      <source>Romanised</source>
+      <translation>Romanisé</translation>
+    </message>
+    <message>
+      <source>SVG drawing (*.svg);;PDF document (*.pdf)</source>
+      <translation>Dessin SVG (*.svg);;Document PDF (*.pdf)</translation>
+    </message>
+    <message>
+      <source>Save view</source>
+      <translation>Enregistrer la vue</translation>
+    </message>
+    <message>
+      <source>Select All</source>
+      <translation>Tout sélectionner</translation>
+    </message>
+    <message>
+      <source>Select all</source>
+      <translation>Tout sélectionner</translation>
+    </message>
+    <message>
+      <source>Set as root of the tree</source>
+      <translation>Mettre à la racine de l’arbre</translation>
+    </message>
+    <message>
+      <source>Set top</source>
+      <translation>Définir le haut</translation>
+    </message>
+    <message>
+      <source>Setting options</source>
+      <translation>Régler les options</translation>
+    </message>
+    <message>
+      <source>Sex</source>
+      <translation>Sexe</translation>
+    </message>
+    <message>
+      <source>Shared note</source>
+      <translation>Note partagée</translation>
+    </message>
+    <message>
+      <source>Show</source>
+      <translation>Afficher</translation>
+    </message>
+    <message>
+      <source>Show descendants (eldest)</source>
+      <translation>Afficher les descendants (aînés)</translation>
+    </message>
+    <message>
+      <source>Show descendants (most)</source>
+      <translation>Afficher les descendants (les plus nombreux)</translation>
+    </message>
+    <message>
+      <source>Show parents</source>
+      <translation>Afficher les parents</translation>
+    </message>
+    <message>
+      <source>Show the family tree</source>
+      <translation>Afficher l’arbre généalogique</translation>
+    </message>
+    <message>
+      <source>Show the family tree chosen beside</source>
+      <translation>Afficher l’arbre choisi à côté</translation>
+    </message>
+    <message>
+      <source>Show the list</source>
+      <translation>Afficher la liste</translation>
+    </message>
+    <message>
+      <source>Show the list chosen beside</source>
+      <translation>Afficher la liste choisie à côté</translation>
+    </message>
+    <message>
+      <source>Show the record of the number beside</source>
+      <translation>Afficher la fiche du numéro à côté</translation>
+    </message>
+    <message>
+      <source>Showing the family tree</source>
+      <translation>Afficher l’arbre généalogique</translation>
+    </message>
+    <message>
+      <source>Small</source>
+      <translation>Petite</translation>
+    </message>
+    <message>
+      <source>Smith, John</source>
+      <translation>Dupont, Jean</translation>
+    </message>
+    <message>
+      <source>Social security number</source>
+      <translation>Numéro de sécurité sociale</translation>
+    </message>
+    <message>
+      <source>Sort date</source>
+      <translation>Date de tri</translation>
+    </message>
+    <message>
+      <source>Source</source>
+      <translation>Source</translation>
+    </message>
+    <message>
+      <source>State</source>
+      <translation>État</translation>
+    </message>
+    <message>
+      <source>Statistics</source>
+      <translation>Statistiques</translation>
+    </message>
+    <message>
+      <source>Status</source>
+      <translation>Statut</translation>
+    </message>
+    <message>
+      <source>Stop at the limits of older versions</source>
+      <translation>S’arrêter aux limites des anciennes versions</translation>
+    </message>
+    <message>
+      <source>Stop reading this file and keep the one that is open</source>
+      <translation>Arrêter la lecture de ce fichier et garder celui qui est ouvert</translation>
+    </message>
+    <message>
+      <source>Submitter</source>
+      <translation>Auteur de l’envoi</translation>
+    </message>
+    <message>
+      <source>Surname</source>
+      <translation>Nom</translation>
+    </message>
+    <message>
+      <source>Surname prefix</source>
+      <translation>Particule du nom</translation>
+    </message>
+    <message>
+      <source>Surnames</source>
+      <translation>Noms de famille</translation>
+    </message>
+    <message>
+      <source>System</source>
+      <translation>Système</translation>
+    </message>
+    <message>
+      <source>Temple</source>
+      <translation>Temple</translation>
+    </message>
+    <message>
+      <source>Text</source>
+      <translation>Texte</translation>
+    </message>
+    <message>
+      <source>The number of the current individual</source>
+      <translation>Le numéro de la personne actuelle</translation>
+    </message>
+    <message>
+      <source>Time</source>
+      <translation>Heure</translation>
+    </message>
+    <message>
+      <source>Title</source>
+      <translation>Titre</translation>
+    </message>
+    <message>
+      <source>Top</source>
+      <translation>Devant</translation>
+    </message>
+    <message>
+      <source>Tree</source>
+      <translation>Arbre</translation>
+    </message>
+    <message>
+      <source>Type</source>
+      <translation>Type</translation>
+    </message>
+    <message>
+      <source>Unique ID</source>
+      <translation>Identifiant unique</translation>
+    </message>
+    <message>
+      <source>Using find</source>
+      <translation>Utiliser la recherche</translation>
+    </message>
+    <message>
+      <source>View</source>
+      <translation>Affichage</translation>
+    </message>
+    <message>
+      <source>Web page</source>
+      <translation>Page web</translation>
+    </message>
+    <message>
+      <source>Web page (*.htm *.html)</source>
+      <translation>Page web (*.htm *.html)</translation>
+    </message>
+    <message>
+      <source>White paper on screen</source>
+      <translation>Papier blanc à l’écran</translation>
+    </message>
+    <message>
+      <source>Width</source>
+      <translation>Largeur</translation>
+    </message>
+    <message>
+      <source>Wife</source>
+      <translation>Épouse</translation>
+    </message>
+    <message>
+      <source>Will</source>
+      <translation>Testament</translation>
+    </message>
+    <message>
+      <source>Youngest person at death</source>
+      <translation>Personne la plus jeune au décès</translation>
+    </message>
+    <message>
+      <source>Youngest person at marriage</source>
+      <translation>Personne la plus jeune au mariage</translation>
+    </message>
+    <message>
+      <source>all birthdates and places</source>
+      <translation>toutes les dates et lieux de naissance</translation>
+    </message>
+    <message>
+      <source>all death dates and places</source>
+      <translation>toutes les dates et lieux de décès</translation>
+    </message>
+    <message>
+      <source>all events</source>
+      <translation>tous les événements</translation>
+    </message>
+    <message>
+      <source>all families</source>
+      <translation>toutes les familles</translation>
+    </message>
+    <message>
+      <source>all individuals</source>
+      <translation>toutes les personnes</translation>
+    </message>
+    <message>
+      <source>all marriage dates and places</source>
+      <translation>toutes les dates et lieux de mariage</translation>
+    </message>
+    <message>
+      <source>all notes</source>
+      <translation>toutes les notes</translation>
+    </message>
+    <message>
+      <source>all occupations</source>
+      <translation>toutes les professions</translation>
+    </message>
+    <message>
+      <source>all places</source>
+      <translation>tous les lieux</translation>
+    </message>
+    <message>
+      <source>all sources</source>
+      <translation>toutes les sources</translation>
+    </message>
+    <message>
+      <source>all surnames</source>
+      <translation>tous les noms de famille</translation>
+    </message>
+    <message>
+      <source>appearance</source>
+      <translation>apparence</translation>
+    </message>
+    <message>
+      <source>ave. children /fam</source>
+      <translation>enfants par famille en moyenne</translation>
+    </message>
+    <message>
+      <source>current family</source>
+      <translation>famille actuelle</translation>
+    </message>
+    <message>
+      <source>current individual</source>
+      <translation>personne actuelle</translation>
+    </message>
+    <message>
+      <source>divorces</source>
+      <translation>divorces</translation>
+    </message>
+    <message>
+      <source>family tree from current</source>
+      <translation>arbre depuis la personne actuelle</translation>
+    </message>
+    <message>
+      <source>family tree from top</source>
+      <translation>arbre depuis le haut</translation>
+    </message>
+    <message>
+      <source>females</source>
+      <translation>femmes</translation>
+    </message>
+    <message>
+      <source>males</source>
+      <translation>hommes</translation>
+    </message>
+    <message>
+      <source>position</source>
+      <translation>position</translation>
+    </message>
+    <message>
+      <source>triangle</source>
+      <translation>triangle</translation>
+    </message>
+    <message>
+      <source>unknown sex</source>
+      <translation>sexe inconnu</translation>
+    </message>
+  </context>
+</TS>
