@@ -121,6 +121,15 @@ public:
             }
             if (skipEmpty_ && carry_.empty() && !partial_ && (buf_[pos_] == '\n' || buf_[pos_] == '\r')) {
                 skipEmptyRun();
+                // The last of a run that fills the block is handed out, so
+                // that a file of nothing else still gives its reader a turn
+                // (progress, Cancel) once a block.
+                if (pos_ == len_ && blank_ > 0) {
+                    --blank_;
+                    lineStart_ = offset_;
+                    line = sv{};
+                    return true;
+                }
                 continue;
             }
             size_t start = pos_;
