@@ -772,6 +772,8 @@ CheckResult Checker::run(std::string_view bytes) {
         bytes.remove_prefix(3);
         utf8_ = true;
     }
+    // A DOS end-of-file mark after the last line is no line of the file.
+    if (!bytes.empty() && bytes.back() == '\x1A') bytes.remove_suffix(1);
     byXref_.reserve(bytes.size() / 128);
     std::vector<Line> lines;
     Line line;
