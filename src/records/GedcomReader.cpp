@@ -635,7 +635,11 @@ private:
         int64_t nextCheck = kMemoryCheckBytes;
         bool outOfMemory = false;
         try {
-            while (!restart_ && !cancelled_ && lines.next(line)) {
+            while (!restart_ && !cancelled_) {
+                if (!lines.next(line)) {
+                    blankLines(lines.blankLines());
+                    break;
+                }
                 if (lines.blankLines() > 0) [[unlikely]]
                     blankLines(lines.blankLines());
                 lineHasAt = lines.lineHasAt();
@@ -651,7 +655,6 @@ private:
                     cancelled_ = listener.cancelled();
                 }
             }
-            if (!restart_ && !cancelled_) blankLines(lines.blankLines());
         } catch (const std::bad_alloc&) {
             outOfMemory = true;
         }
