@@ -1169,6 +1169,8 @@ CheckResult Checker::run(std::string_view bytes) {
         bytes.remove_prefix(3);
         utf8_ = true;
     }
+    // A DOS end-of-file mark after the last line is no line of the file.
+    if (!bytes.empty() && bytes.back() == '\x1A') bytes.remove_suffix(1);
     int64_t number = 0;
     if (onePass_ || !inParts(bytes, number)) {
         if (!records_.empty()) {

@@ -14,6 +14,7 @@
 
 #include "files/FileRead.h"
 #include "files/FileWrite.h"
+#include "records/TextDecoding.h"
 #include "session/Settings.h"
 
 namespace tovel {
@@ -97,18 +98,21 @@ IniSettingsBackend::IniSettingsBackend(std::string path) : path_(std::move(path)
         if (qkey.isEmpty()) continue;
         const std::string key = qkey.toStdString();
         const QVariant v = ini.value(qkey);
+        const auto [keyPath, name] = settingOfIniKey(key);
         StoredValue stored;
         if (v.typeId() == QMetaType::QString) {
             stored.bytes = v.toString().toStdString();
         } else if (v.typeId() == QMetaType::QByteArray) {
             const QByteArray b = v.toByteArray();
             stored = StoredValue{true, std::string(b.constData(), static_cast<size_t>(b.size()))};
+            // Bytes that are no UTF-8 under a text's name are how a text that
+            // is none (a path in another encoding) was written: see commit().
+            if (isTextSetting(keyPath, name) && !isValidUtf8(stored.bytes)) stored.binary = false;
         } else {
             // A list or some other QSettings type, written by hand: kept as
             // bytes that no kind accepts, so reading it gives the default.
             stored = StoredValue{true, std::string()};
         }
-        const auto [keyPath, name] = settingOfIniKey(key);
         const bool oldForm = startsWith(key, kOldGeneral) || startsWith(key, kOldTree);
         if (!oldForm && isBooleanSetting(keyPath, name) && !stored.binary) {
             // Any other text is no boolean, and reads as the default.
@@ -170,7 +174,10 @@ bool IniSettingsBackend::commit() {
             const auto [keyPath, name] = settingOfIniKey(key);
             if (isBooleanSetting(keyPath, name) && v.binary && (v.bytes == kTrueBytes || v.bytes == kFalseBytes))
                 out.setValue(k, QString(v.bytes == kTrueBytes ? "true" : "false"));
-            else if (v.binary)
+            // A text goes in as a QString, which holds only what UTF-8 can
+            // say: a path's bytes that are not UTF-8 go in as bytes instead,
+            // and come back as that text.
+            else if (v.binary || !isValidUtf8(v.bytes))
                 out.setValue(k, QByteArray(v.bytes.data(), static_cast<qsizetype>(v.bytes.size())));
             else
                 out.setValue(k, QString::fromStdString(v.bytes));

@@ -86,16 +86,27 @@ public:
         if (bytesOnly) encoding_ = Encoding::Bytes;
     }
 
+    // Empty lines are passed over and only counted (see blankLines()): a
+    // file padded with millions of them costs a byte test each, not a line.
+    void skipEmptyLines() { skipEmpty_ = true; }
+    // Empty lines passed over since the line before the one last handed out,
+    // or, after the end, since the last line.
+    int64_t blankLines() const { return blank_; }
+
     // False at the end of the file, on a read error (see failed()) or at a
     // line longer than kMaxLineBytes (see tooLong()), which is not handed out.
     bool next(sv& line) {
         carry_.clear();
         atSeen_ = false;
+        blank_ = 0;
         for (;;) {
             if (pos_ == len_) {
                 if (!fill()) {
                     if (carry_.empty() && !partial_) return false;
                     partial_ = false;
+                    // A DOS end-of-file mark after the last line is no text.
+                    if (!carry_.empty() && carry_.back() == '\x1A') carry_.pop_back();
+                    if (carry_.empty()) return false;
                     line = carry_;
                     return true;
                 }
@@ -107,6 +118,19 @@ public:
                     ++offset_;
                     continue;
                 }
+            }
+            if (skipEmpty_ && carry_.empty() && !partial_ && (buf_[pos_] == '\n' || buf_[pos_] == '\r')) {
+                skipEmptyRun();
+                // The last of a run that fills the block is handed out, so
+                // that a file of nothing else still gives its reader a turn
+                // (progress, Cancel) once a block.
+                if (pos_ == len_ && blank_ > 0) {
+                    --blank_;
+                    lineStart_ = offset_;
+                    line = sv{};
+                    return true;
+                }
+                continue;
             }
             size_t start = pos_;
             if (carry_.empty() && !partial_) lineStart_ = offset_;
@@ -157,6 +181,25 @@ public:
     bool lineHasAt() const { return atSeen_; }
 
 private:
+    // From an empty line on, to the next line with text or the end of the
+    // block; a CR at the end leaves its LF to the next block.
+    void skipEmptyRun() {
+        const size_t from = pos_;
+        for (; pos_ < len_; ++pos_) {
+            const char c = buf_[pos_];
+            if (c == '\n') {
+                if (!skipLf_) ++blank_;
+                skipLf_ = false;
+            } else if (c == '\r') {
+                ++blank_;
+                skipLf_ = true;
+            } else {
+                break;
+            }
+        }
+        offset_ += static_cast<int64_t>(pos_ - from);
+    }
+
     // Ends the file here: every later call finds nothing more to read.
     [[gnu::cold, gnu::noinline]] bool overlong() {
         tooLong_ = eof_ = true;
@@ -345,6 +388,8 @@ private:
     int64_t offset_ = 0, lineStart_ = 0;
     std::string carry_;
     bool skipLf_ = false, eof_ = false, failed_ = false, partial_ = false, tooLong_ = false, atSeen_ = false;
+    bool skipEmpty_ = false;
+    int64_t blank_ = 0;
     Encoding encoding_ = Encoding::Unknown;
     // UTF-16 only: the file's bytes of the current block and where it starts.
     std::vector<char> raw_;
@@ -561,6 +606,13 @@ private:
         store.loadedFile.modifiedNs = int64_t{st.st_mtim.tv_sec} * 1000000000 + st.st_mtim.tv_nsec;
     }
 
+    // Empty lines read as level 0 with no word: they open nothing, end no
+    // value, and leave the level at 0 for a line whose own level fails.
+    void blankLines(int64_t n) {
+        lineNumber_ = static_cast<int32_t>(std::min<int64_t>(lineNumber_ + n, INT32_MAX));
+        if (n > 0) level = 0;
+    }
+
     // The record just begun starts at the line read; the one before ends there.
     void openSpan(RecordSpan& span) {
         span.offset = lineAt_;
@@ -578,11 +630,18 @@ private:
         const MemoryBudget budget = memoryBudget();
         reserveFor(length, budget);
         LineSource lines(file);
+        lines.skipEmptyLines();
         sv line;
         int64_t nextCheck = kMemoryCheckBytes;
         bool outOfMemory = false;
         try {
-            while (!restart_ && !cancelled_ && lines.next(line)) {
+            while (!restart_ && !cancelled_) {
+                if (!lines.next(line)) {
+                    blankLines(lines.blankLines());
+                    break;
+                }
+                if (lines.blankLines() > 0) [[unlikely]]
+                    blankLines(lines.blankLines());
                 lineHasAt = lines.lineHasAt();
                 lineAt_ = lines.lineStart();
                 ++lineNumber_;
@@ -590,6 +649,10 @@ private:
                 if (lines.offset() >= nextCheck) [[unlikely]] {
                     nextCheck = lines.offset() + kMemoryCheckBytes;
                     if ((outOfMemory = budget.exceeded())) break;
+                    // Records are what the bar counts, but a stretch without
+                    // them still moves it and can still be cancelled.
+                    listener.progress(lines.offset());
+                    cancelled_ = listener.cancelled();
                 }
             }
         } catch (const std::bad_alloc&) {
@@ -611,7 +674,11 @@ private:
             listener.message(LoadMessageKind::Failure, *archiveFault_);
         else if (lines.failed())
             fail(LoadError::PathFileAccess);
-        if (trailer.incomplete(level)) listener.message(LoadMessageKind::Incomplete, kIncompleteFileText);
+        // The trailer was never reached: the file may be whole, the load was not.
+        if (lines.tooLong())
+            listener.message(LoadMessageKind::Incomplete, stoppedAtLongLineText(lineNumber_ + 1));
+        else if (trailer.incomplete(level))
+            listener.message(LoadMessageKind::Incomplete, kIncompleteFileText);
         // Said once, after the load: the texts are still shown, perhaps with
         // some letters wrong.
         if (!isKnownCharacterSet(store.CharacterSet))
@@ -926,7 +993,7 @@ private:
         }
 
         if (level == 0) {
-            if (++level0Counter % 80 == 0) {
+            if (!word.empty() && ++level0Counter % 80 == 0) {
                 listener.progress(offset);
                 cancelled_ = listener.cancelled();
             }

@@ -11,4 +11,9 @@ std::string noWriterText(const std::string& path) {
     return path + " is a FIFO that nothing writes to, so it cannot be read.";
 }
 
+std::string stoppedAtLongLineText(int64_t lineNumber) {
+    return "The load stopped at line " + std::to_string(lineNumber) +
+           ", which is too long to read; the rest of the file was not read. The records read are shown.";
+}
+
 }  // namespace tovel

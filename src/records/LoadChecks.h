@@ -23,6 +23,10 @@ std::string noWriterText(const std::string& path);
 inline constexpr const char* kIncompleteFileText =
     "The file does not end with a TRLR line, so it may be incomplete. The records that were read are shown.";
 
+// Shown instead, after a load that stopped at a line too long to hold: what
+// follows it was not read, whether or not the file ends in the trailer.
+std::string stoppedAtLongLineText(int64_t lineNumber);
+
 // Follows the level-0 lines of a load: whether the last of them was the
 // trailer and nothing came under it. Only a whole export (a header, then
 // records) can be cut short: every program writes the trailer after those,

@@ -93,6 +93,16 @@ bool isBooleanSetting(const std::string& keyPath, const std::string& name) {
     return false;
 }
 
+bool isTextSetting(const std::string& keyPath, const std::string& name) {
+    if (keyPath == kGeneralKey)
+        for (int i = 1; i <= RecentFiles::kPlaces; ++i)
+            if (name == recentFileValueName(i)) return true;
+    for (const SettingDeclaration& d : settingsTable())
+        if (keyPath == keyOfGroup(d.group) && name == d.name)
+            return std::holds_alternative<std::string SettingsValues::*>(d.member);
+    return false;
+}
+
 std::string recentFileValueName(int place) { return "fPrev " + std::to_string(place); }
 
 void loadSettings(SettingsValues& settings, const SettingsBackend& store, const std::string& group) {

@@ -19,6 +19,8 @@ void loadSettings(SettingsValues& settings, const SettingsBackend& store, const 
 // Whether the value `name` under keyPath is one of the boolean settings,
 // which the settings file holds as true or false.
 bool isBooleanSetting(const std::string& keyPath, const std::string& name);
+// A text setting: a path of the table or a recent file's place.
+bool isTextSetting(const std::string& keyPath, const std::string& name);
 
 // Writes every setting of both groups.
 void saveSettings(const SettingsValues& settings, SettingsBackend& store);

@@ -38,6 +38,9 @@ std::string replaced(std::string text, const std::string& from, const std::strin
 TEST(FileCheck, CleanFileHasNoFinding) {
     const CheckResult r = checkBytes(file(kFamily), CheckOptions{}, kToday);
     for (const Finding& f : r.findings) ADD_FAILURE() << f.rule << " line " << f.line << ": " << f.message;
+    // A DOS end-of-file mark after the trailer is no line of the file.
+    for (const Finding& f : checkBytes(file(kFamily) + "\x1A", CheckOptions{}, kToday).findings)
+        ADD_FAILURE() << "after ^Z: " << f.rule << " line " << f.line << ": " << f.message;
     EXPECT_EQ(r.version, "5.5.1");
     EXPECT_EQ(r.treeSizes, std::vector<int32_t>{3});
 }

@@ -561,6 +561,38 @@ TEST_F(frmTovelTest, ClosingAndExitSaveTheSettings) {
     }
 }
 
+// A path whose bytes are no UTF-8 is remembered as those bytes, and opens again.
+TEST_F(frmTovelTest, ANonUtf8PathIsRememberedAndOpensAgain) {
+    QTemporaryDir dir;
+    const std::string path = dir.path().toStdString() + "/caf\xe9.ged";
+    { std::ofstream(path, std::ios::binary) << kSmallFile; }
+    start(path);
+    EXPECT_EQ(state_.store.CurrentFilePath, path);
+    window_->show();
+    window_->close();
+    SettingsValues back;
+    loadSettingsFile(back, "ALL");
+    ASSERT_EQ(back.recentFiles.count, 1);
+    EXPECT_EQ(back.recentFiles.paths[1], path);
+    state_ = Tovel1{};
+    start("");
+    EXPECT_EQ(caption(), "File not open!");
+    action("mnufPrev1")->trigger();
+    EXPECT_TRUE(sink_.messages.empty());
+    EXPECT_EQ(state_.store.CurrentFilePath, path);
+    EXPECT_EQ(state_.store.IndividualCount, 3);
+}
+
+// Empty lines, millions of them, are no records: the file opens as without them.
+TEST_F(frmTovelTest, EmptyLinesAreNoRecords) {
+    const std::string padding(size_t{12} << 20, '\n');
+    TempGedcom file("0 HEAD\r\n" + padding + "0 @I1@ INDI\r\n1 NAME Ann /Lee/\r\n" + padding + "0 TRLR\r\n\x1A");
+    start(file.path());
+    EXPECT_EQ(caption(), file.path() + " (1 individuals, 0 families)");
+    EXPECT_TRUE(sink_.messages.empty());
+    EXPECT_TRUE(control("ProgressBar1")->isHidden());
+}
+
 // A file where the settings folder should be: the save cannot make the folder.
 TEST_F(frmTovelTest, AFailedSaveIsSaidOnce) {
     const std::filesystem::path folder = std::filesystem::path(settingsFilePath()).parent_path();

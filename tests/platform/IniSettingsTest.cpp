@@ -82,6 +82,34 @@ TEST_F(IniSettingsTest, SaveAndLoadRoundTrip) {
     EXPECT_EQ(back.FontSize, 3);
 }
 
+// Paths are bytes: one in Latin-1 (or cut inside a letter) is no UTF-8, and
+// comes back as the bytes it was, while a UTF-8 path stays a plain text.
+TEST_F(IniSettingsTest, PathsThatAreNotUtf8KeepTheirBytes) {
+    SettingsValues s;
+    s.recentFiles.paths[1] = "/home/x/caf\xe9.ged";
+    s.recentFiles.paths[2] = "/home/x/caf\xc3\xa9.ged";
+    s.recentFiles.paths[3] = std::string("/tmp/\xff\x80\x00z.ged", 13);
+    s.recentFiles.count = 3;
+    s.AutoLoadFile = "/m\xfcller.ged";
+    s.dirLast = "/d\xe9p\xf4t";
+    ASSERT_TRUE(saveSettingsFile(s));
+    SettingsValues back;
+    loadSettingsFile(back, "ALL");
+    EXPECT_EQ(back.recentFiles.count, 3);
+    for (int i = 1; i <= 3; ++i) EXPECT_EQ(back.recentFiles.paths[i], s.recentFiles.paths[i]) << i;
+    EXPECT_EQ(back.AutoLoadFile, s.AutoLoadFile);
+    EXPECT_EQ(back.dirLast, s.dirLast);
+    const std::string ini = readFile(file_);
+    EXPECT_NE(ini.find("fPrev%202=/home/x/caf\xc3\xa9.ged\n"), std::string::npos) << ini;
+    // Bytes where a number or a switch is read stay no value of theirs.
+    writeRaw("[General]\nSurnameStyle=@ByteArray(\\xe9)\n[Tree]\nViewDates=@ByteArray(\\xe9)\n");
+    SettingsValues odd;
+    odd.ViewDates = true;
+    loadSettingsFile(odd, "ALL");
+    EXPECT_EQ(odd.SurnameStyle, 2);
+    EXPECT_FALSE(odd.ViewDates);
+}
+
 TEST_F(IniSettingsTest, StoredFormIsTwoPlainGroups) {
     SettingsValues s;
     s.BackColour = true;

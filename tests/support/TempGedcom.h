@@ -40,6 +40,7 @@ private:
 // Records every notification of a load.
 struct RecordingListener : LoadListener {
     std::vector<std::string> messages;
+    std::vector<std::string> notes;  // what the Incomplete kind said
     std::vector<int64_t> progressReports;
     int64_t length = -1;
     int begins = 0, ends = 0, incomplete = 0;
@@ -49,10 +50,12 @@ struct RecordingListener : LoadListener {
     // The note of a file without its trailer is kept apart: most fixtures
     // are cut-down files, and the tests of the trailer read it here.
     void message(LoadMessageKind kind, const std::string& t) override {
-        if (kind == LoadMessageKind::Incomplete)
+        if (kind == LoadMessageKind::Incomplete) {
             ++incomplete;
-        else
+            notes.push_back(t);
+        } else {
             messages.push_back(t);
+        }
     }
     void loadEnded() override { ++ends; }
 };
