@@ -7,8 +7,8 @@ namespace tovel::cli {
 
 int runCheck(Cli& cli) {
     // The check reads the file itself, line by line, as the program's load
-    // does not keep the lines.
-    const check::CheckResult result = check::checkFile(cli.args[0], check::CheckOptions{}, cli.state.today());
+    // does not keep the lines; its thresholds are the window's, from the settings.
+    const check::CheckResult result = check::checkFile(cli.args[0], cli.state.settings.check, cli.state.today());
     if (result.unreadable) {
         cli.sink.message(result.why);
         return 1;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "dates/Dates.h"
+#include "session/CheckOptions.h"
 #include "session/RecordKinds.h"
 
 namespace tovel::check {
@@ -42,25 +43,6 @@ struct Finding {
     // The record's content with the rule: a finding marked checked stays
     // quiet until either changes.
     std::string key;
-};
-
-// The thresholds of the chronology rules, in years unless said otherwise.
-struct CheckOptions {
-    int32_t oldAge = 90;            // age at death
-    int32_t youngMarriage = 17;     // age at marriage, least
-    int32_t oldMarriage = 50;       // age at marriage, most
-    int32_t youngMother = 17;       // mother's age at a child's birth, least
-    int32_t oldMother = 48;         // and most
-    int32_t youngFather = 18;       // father's age at a child's birth, least
-    int32_t oldFather = 65;         // and most
-    int32_t spouseAgeGap = 30;      // between the partners of a family
-    int32_t childSpacing = 8;       // between children born one after another
-    int32_t childrenSpan = 25;      // between the first child's birth and the last's
-    int32_t maxSpouses = 3;         // families as a partner
-    int32_t maxChildren = 20;       // children of one family
-    int32_t longWidowhood = 30;     // a partner living on after the other's death, unmarried again
-    int32_t noDeathAge = 110;       // alive by the dates, older than this today
-    int32_t fatherDeathDays = 294;  // a child may be born this long after its father's death
 };
 
 struct CheckResult {

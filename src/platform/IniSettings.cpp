@@ -24,10 +24,11 @@ namespace {
 // A settings file is a few kilobytes; anything much larger is not one.
 constexpr size_t kMaxSettingsFileBytes = 1 << 20;
 
-// The settings file holds the two groups plainly, [General] and [Tree]. QSettings
+// The settings file holds its groups plainly, [General], [Tree] and [Check]. QSettings
 // writes its keys without a group as [General] (a group of that name would
 // become [%General]), so General's values are its top-level keys.
 constexpr const char* kTreeGroup = "Tree/";
+constexpr const char* kCheckGroup = "Check/";
 // Older versions kept both groups under the registry's key path, as
 // [Software] with keys Pellandor\Tovel\General\... ; such a file is read
 // once and written anew in the plain form.
@@ -41,6 +42,7 @@ const std::string kFalseBytes(2, '\0');
 std::string iniGroup(const std::string& keyPath) {
     if (keyPath == kGeneralKey) return std::string();
     if (keyPath == kTreeKey) return kTreeGroup;
+    if (keyPath == kCheckKey) return kCheckGroup;
     std::string g = keyPath;
     for (char& c : g)
         if (c == '\\') c = '/';
@@ -56,6 +58,7 @@ bool startsWith(const std::string& s, const char* prefix) { return s.rfind(prefi
 std::pair<std::string, std::string> settingOfIniKey(const std::string& key) {
     if (key.find('/') == std::string::npos) return {kGeneralKey, key};
     if (startsWith(key, kTreeGroup)) return {kTreeKey, key.substr(std::string(kTreeGroup).size())};
+    if (startsWith(key, kCheckGroup)) return {kCheckKey, key.substr(std::string(kCheckGroup).size())};
     if (startsWith(key, kOldGeneral)) return {kGeneralKey, key.substr(std::string(kOldGeneral).size())};
     if (startsWith(key, kOldTree)) return {kTreeKey, key.substr(std::string(kOldTree).size())};
     return {std::string(), key};

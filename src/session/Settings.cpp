@@ -27,22 +27,50 @@ const std::vector<SettingDeclaration>& settingsTable() {
         {"Tree", "FontSize", &SettingsValues::FontSize, int32_t{2}},
         {"Tree", "WhitePaper", &SettingsValues::WhitePaper, false},
     };
-    return table;
+    static const std::vector<SettingDeclaration> withCheck = [] {
+        std::vector<SettingDeclaration> all = table;
+        all.reserve(table.size() + check::kCheckThresholds.size());
+        const check::CheckOptions defaults;
+        for (const check::CheckThreshold& t : check::kCheckThresholds) {
+            SettingDeclaration d{"Check", t.name, t.member, SettingDeclaration::Default(std::in_place_type<int32_t>)};
+            std::get<int32_t>(d.byDefault) = defaults.*t.member;
+            all.push_back(std::move(d));
+        }
+        return all;
+    }();
+    return withCheck;
 }
+
+namespace {
+
+// The value a member of the table stands for: a threshold of the check lives
+// in the settings' CheckOptions.
+template <typename S, typename M>
+auto& settingField(S& s, M member) {
+    if constexpr (std::is_same_v<M, int32_t check::CheckOptions::*>)
+        return s.check.*member;
+    else
+        return s.*member;
+}
+
+}  // namespace
 
 SettingsValues::SettingsValues() {
     for (const SettingDeclaration& d : settingsTable())
         std::visit(
             [this, &d](auto member) {
-                using T = std::remove_reference_t<decltype(this->*member)>;
-                this->*member = std::get<T>(d.byDefault);
+                using T = std::remove_reference_t<decltype(settingField(*this, member))>;
+                settingField(*this, member) = std::get<T>(d.byDefault);
             },
             d.member);
 }
 
 namespace {
 
-const char* keyOfGroup(const std::string& group) { return group == "General" ? kGeneralKey : kTreeKey; }
+const char* keyOfGroup(const std::string& group) {
+    if (group == "General") return kGeneralKey;
+    return group == "Check" ? kCheckKey : kTreeKey;
+}
 
 // The stored kind of a member's type.
 template <typename T>
@@ -74,13 +102,20 @@ void loadGroup(SettingsValues& s, const SettingsBackend& store, const std::strin
         if (group != d.group) continue;
         std::visit(
             [&](auto member) {
-                using T = std::remove_reference_t<decltype(s.*member)>;
+                using T = std::remove_reference_t<decltype(settingField(s, member))>;
                 SettingValue v;
                 readSetting(store, kSettingsHive, keyOfGroup(d.group), d.name, kindOf<T>(), std::get<T>(d.byDefault),
                             v);
-                s.*member = std::get<T>(v);
+                settingField(s, member) = std::get<T>(v);
             },
             d.member);
+    }
+    // A threshold no check could use (a negative age, a hand-edited typo) is
+    // taken as its default, as the dialog could not show it.
+    if (group == "Check") {
+        const check::CheckOptions defaults;
+        for (const check::CheckThreshold& t : check::kCheckThresholds)
+            if (s.check.*t.member < t.least || s.check.*t.member > t.most) s.check.*t.member = defaults.*t.member;
     }
 }
 
@@ -108,6 +143,7 @@ std::string recentFileValueName(int place) { return "fPrev " + std::to_string(pl
 void loadSettings(SettingsValues& settings, const SettingsBackend& store, const std::string& group) {
     if (group == "General" || group == "ALL") loadGroup(settings, store, "General");
     if (group == "Tree" || group == "ALL") loadGroup(settings, store, "Tree");
+    if (group == "Check" || group == "ALL") loadGroup(settings, store, "Check");
 }
 
 void saveSettings(const SettingsValues& s, SettingsBackend& store) {
@@ -121,9 +157,9 @@ void saveSettings(const SettingsValues& s, SettingsBackend& store) {
     for (const SettingDeclaration& d : settingsTable())
         std::visit(
             [&](auto member) {
-                using T = std::remove_reference_t<decltype(s.*member)>;
+                using T = std::remove_reference_t<decltype(settingField(s, member))>;
                 (void)writeSetting(store, kSettingsHive, keyOfGroup(d.group), d.name, kindOf<std::remove_const_t<T>>(),
-                                   s.*member);
+                                   settingField(s, member));
             },
             d.member);
 }

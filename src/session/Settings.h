@@ -11,9 +11,10 @@ namespace tovel {
 inline constexpr const char* kSettingsHive = "HKCU";
 inline constexpr const char* kGeneralKey = "Software\\Pellandor\\Tovel\\General";
 inline constexpr const char* kTreeKey = "Software\\Pellandor\\Tovel\\Tree";
+inline constexpr const char* kCheckKey = "Software\\Pellandor\\Tovel\\Check";
 
-// Reads the group "General", "Tree" or "ALL" (both); any other group reads
-// nothing. Every value that cannot be read takes its default.
+// Reads the group "General", "Tree", "Check" or "ALL" (all three); any other
+// group reads nothing. Every value that cannot be read takes its default.
 void loadSettings(SettingsValues& settings, const SettingsBackend& store, const std::string& group);
 
 // Whether the value `name` under keyPath is one of the boolean settings,
@@ -22,7 +23,7 @@ bool isBooleanSetting(const std::string& keyPath, const std::string& name);
 // A text setting: a path of the table or a recent file's place.
 bool isTextSetting(const std::string& keyPath, const std::string& name);
 
-// Writes every setting of both groups.
+// Writes every setting of every group.
 void saveSettings(const SettingsValues& settings, SettingsBackend& store);
 
 // "fPrev 1" ... "fPrev 10": the blank belongs to the name.

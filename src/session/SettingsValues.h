@@ -9,6 +9,7 @@
 
 #include "records/Collation.h"
 #include "records/OneBasedTable.h"
+#include "session/CheckOptions.h"
 
 namespace tovel {
 
@@ -49,17 +50,21 @@ struct SettingsValues {
     // Names sorted by the bytes of their folded forms, as the older versions
     // did, rather than in the reader's alphabet.
     bool ByteNameOrder;
+    // The file check's thresholds, the group [Check].
+    check::CheckOptions check;
 
     // Not a setting: the settings file was there but could not be read, so
     // these values are defaults, and saving them would lose the user's.
     bool settingsFileUnreadable = false;
 };
 
-// One stored setting: its group ("General" or "Tree"), its value name, the
-// member that holds it (the member's type is the stored kind: text S, number
-// D, boolean B) and its default. loadSettings and saveSettings walk it.
+// One stored setting: its group ("General", "Tree" or "Check"), its value
+// name, the member that holds it (the member's type is the stored kind: text
+// S, number D, boolean B; a threshold of the check is a number) and its
+// default. loadSettings and saveSettings walk it.
 struct SettingDeclaration {
-    using Member = std::variant<std::string SettingsValues::*, int32_t SettingsValues::*, bool SettingsValues::*>;
+    using Member = std::variant<std::string SettingsValues::*, int32_t SettingsValues::*, bool SettingsValues::*,
+                                int32_t check::CheckOptions::*>;
     using Default = std::variant<std::string, int32_t, bool>;
     const char* group;
     const char* name;

@@ -54,6 +54,7 @@ OptionsForm optionsFormFrom(const SettingsValues& settings) {
     for (size_t k = 1; k < kOptionsChecks.size(); ++k) form.checks[k] = settings.*kOptionsChecks[k].setting;
     const int32_t font = 4 - settings.FontSize;
     form.fontSizeIndex = font >= 0 && font < static_cast<int32_t>(kFontSizeItems.size()) ? font : -1;
+    form.check = settings.check;
     // A language the program does not have is the system's.
     for (size_t k = 0; k < kLanguageItems.size(); ++k)
         if (settings.Language == kLanguageItems[k].code) form.languageIndex = static_cast<int32_t>(k);
@@ -77,6 +78,10 @@ OptionsOkResult optionsOk(OptionsForm& form, const std::string& text1, SettingsV
     settings.StopAtLimits = form.option3;
     for (size_t k = 1; k < kOptionsChecks.size(); ++k) settings.*kOptionsChecks[k].setting = form.checks[k];
     if (form.fontSizeIndex >= 0) settings.FontSize = 4 - form.fontSizeIndex;
+    for (const check::CheckThreshold& t : check::kCheckThresholds) {
+        const int32_t v = form.check.*t.member;
+        if (v >= t.least && v <= t.most) settings.check.*t.member = v;
+    }
     if (form.languageIndex >= 0 && form.languageIndex < static_cast<int32_t>(kLanguageItems.size()))
         settings.Language = kLanguageItems[static_cast<size_t>(form.languageIndex)].code;
     return OptionsOkResult::Stored;

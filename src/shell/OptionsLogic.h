@@ -7,6 +7,7 @@
 #include <string>
 
 #include "records/Tr.h"
+#include "session/CheckOptions.h"
 
 #include "session/SettingsValues.h"
 
@@ -18,8 +19,9 @@ inline constexpr const char* kCannotFindAutoload = TOVEL_TR("Tovel", "Cannot fin
 // GEDZIP archive, or the long ending some programs write.
 inline constexpr const char* kGedcomFileFilter = "GEDCOM files (*.ged *.gdz *.gedcom);;All files (*)";
 
-// The two pages of the tab strip, tab 1 first.
-inline constexpr std::array<const char*, 2> kOptionsTabs = {TOVEL_TR("Tovel", "General"), TOVEL_TR("Tovel", "Tree")};
+// The pages of the tab strip, tab 1 first.
+inline constexpr std::array<const char*, 3> kOptionsTabs = {TOVEL_TR("Tovel", "General"), TOVEL_TR("Tovel", "Tree"),
+                                                            TOVEL_TR("Tovel", "File check")};
 // Combo2: SurnameStyle is the position + 1.
 inline constexpr std::array<const char*, 6> kSurnameStyleItems = {
     TOVEL_TR("Tovel", "Normal"),  TOVEL_TR("Tovel", "CAPITALS"),  TOVEL_TR("Tovel", "/Slash/"),
@@ -43,6 +45,26 @@ inline constexpr std::array<LanguageItem, 4> kLanguageItems = {{{"", TOVEL_TR("T
 // Combo1: FontSize is 4 - the position.
 inline constexpr std::array<const char*, 4> kFontSizeItems = {TOVEL_TR("Tovel", "Largest"), TOVEL_TR("Tovel", "Large"),
                                                               TOVEL_TR("Tovel", "Medium"), TOVEL_TR("Tovel", "Small")};
+
+// Spin1 to Spin15 on the file check's page: the caption of each threshold of
+// check::kCheckThresholds, in its order.
+inline constexpr std::array<const char*, check::kCheckThresholds.size()> kCheckThresholdCaptions = {
+    TOVEL_TR("Tovel", "Age at death, most (years)"),
+    TOVEL_TR("Tovel", "Age at marriage, least (years)"),
+    TOVEL_TR("Tovel", "Age at marriage, most (years)"),
+    TOVEL_TR("Tovel", "Mother's age at a birth, least (years)"),
+    TOVEL_TR("Tovel", "Mother's age at a birth, most (years)"),
+    TOVEL_TR("Tovel", "Father's age at a birth, least (years)"),
+    TOVEL_TR("Tovel", "Father's age at a birth, most (years)"),
+    TOVEL_TR("Tovel", "Spouses apart in age, most (years)"),
+    TOVEL_TR("Tovel", "Children apart, most (years)"),
+    TOVEL_TR("Tovel", "First child to last, most (years)"),
+    TOVEL_TR("Tovel", "Spouses, most"),
+    TOVEL_TR("Tovel", "Children of a family, most"),
+    TOVEL_TR("Tovel", "Widowed, unmarried again, most (years)"),
+    TOVEL_TR("Tovel", "No death yet, age most (years)"),
+    TOVEL_TR("Tovel", "Birth after the father's death, most (days)"),
+};
 
 // Check1 to Check7 and the tree setting each one stands for; entry 0 unused.
 struct OptionsCheck {
@@ -80,6 +102,7 @@ struct OptionsForm {
     std::array<bool, 8> checks{};    // Check1 to Check7; entry 0 unused
     int32_t languageIndex = 0;       // Combo3 position in kLanguageItems
     int32_t fontSizeIndex = -1;      // Combo1 position, -1 when nothing is selected
+    check::CheckOptions check;       // Spin1 to Spin15
 };
 
 // The controls as the dialog opens on the given settings. A stored surname
@@ -94,7 +117,8 @@ enum class OptionsOkResult { Stored, AutoloadMissing };
 // one taken from the current directory. The chosen path must name a file,
 // else nothing is stored, the chosen path loses its outer blanks and
 // AutoloadMissing tells the caller to show kCannotFindAutoload and keep the
-// dialog open. A list with no entry selected leaves its setting as it was.
+// dialog open. A list with no entry selected leaves its setting as it was,
+// and so does a threshold outside the values it may take.
 OptionsOkResult optionsOk(OptionsForm& form, const std::string& text1, SettingsValues& settings);
 
 // Browse: the file dialog's file name after it closes. The dialog keeps the

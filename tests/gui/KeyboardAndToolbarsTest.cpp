@@ -211,6 +211,14 @@ TEST_F(KeyboardTest, OptionsDialog) {
     QTest::keyClick(w.findChild<QWidget*>("TabStrip1"), Qt::Key_Right);
     expectRound(&w, {"TabStrip1", "Check1", "Check2", "Check3", "Check4", "Check5", "Combo1", "Check6", "Check7",
                      "Command1", "Command2", "TabStrip1"});
+    // The file check's thresholds, down their column.
+    QTest::keyClick(w.findChild<QWidget*>("TabStrip1"), Qt::Key_Right);
+    QStringList spins = {"TabStrip1"};
+    for (int k = 1; k <= 15; ++k) spins << QString("Spin%1").arg(k);
+    spins << "Command1"
+          << "Command2"
+          << "TabStrip1";
+    expectRound(&w, spins);
 }
 
 TEST_F(KeyboardTest, FindWindow) {

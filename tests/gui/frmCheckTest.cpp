@@ -8,12 +8,15 @@
 #include <QAction>
 #include <QLabel>
 #include <QPushButton>
+#include <QSpinBox>
+#include <QTabBar>
 #include <QTest>
 #include <QTreeWidget>
 #include <fstream>
 
 #include "TempGedcom.h"
 #include "check/ui/frmCheck.h"
+#include "shell/ui/frmOptions.h"
 #include "shell/ui/frmTovel.h"
 
 using namespace tovel;
@@ -81,6 +84,37 @@ TEST_F(frmCheckTest, SummaryRowsEnterOpensTheRecordAndMarkCheckedQuietsUntilItCh
     std::ofstream(file.path(), std::ios::binary) << familyWith("q");
     openCheck();
     EXPECT_EQ(rows(w, 0), QStringList{"error 11 @I2@"});
+}
+
+// The thresholds come from Options: Cy died at 85, no finding by the default
+// of 90, one once the dialog's File check page says 80.
+TEST_F(frmCheckTest, ThresholdSetInOptionsIsTheChecks) {
+    TempGedcom file(
+        TempGedcom::lines({"0 HEAD", "1 GEDC", "2 VERS 5.5.1", "1 CHAR UTF-8", "0 @I1@ INDI", "1 NAME Cy /Elm/",
+                           "1 BIRT", "2 DATE 1 JAN 1800", "1 DEAT", "2 DATE 1 JUN 1885", "0 TRLR"}));
+    start(file.path());
+    frmCheck* w = openCheck();
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(rows(w, 2).isEmpty());
+
+    {
+        frmOptions options(state_, sink_, window_.get());
+        options.show();
+        QTest::mouseClick(options.findChild<QTabBar*>("TabStrip1"), Qt::LeftButton, {},
+                          options.findChild<QTabBar*>("TabStrip1")->tabRect(2).center());
+        ASSERT_TRUE(options.findChild<QWidget*>("Frame1_2")->isVisible());
+        auto* oldAge = options.findChild<QSpinBox*>("Spin1");
+        ASSERT_NE(oldAge, nullptr);
+        EXPECT_EQ(oldAge->value(), 90);
+        oldAge->selectAll();
+        QTest::keyClicks(oldAge, "80");
+        QTest::mouseClick(options.findChild<QPushButton*>("Command1"), Qt::LeftButton);
+        EXPECT_TRUE(options.stored());
+    }
+    EXPECT_EQ(state_.settings.check.oldAge, 80);
+    openCheck();
+    EXPECT_EQ(rows(w, 2), QStringList{"warning 10 @I1@"});
+    EXPECT_NE(w->findings()->topLevelItem(2)->child(0)->text(3).indexOf("(over 80)"), -1);
 }
 
 }  // namespace

@@ -93,9 +93,10 @@ TEST_F(frmOptionsTest, ControlsCaptionsAndLists) {
     EXPECT_EQ(dialog_->windowTitle(), "Options");
     EXPECT_TRUE(dialog_->isModal());
     auto* tabs = control<QTabBar>("TabStrip1");
-    ASSERT_EQ(tabs->count(), 2);
+    ASSERT_EQ(tabs->count(), 3);
     EXPECT_EQ(tabs->tabText(0), "General");
     EXPECT_EQ(tabs->tabText(1), "Tree");
+    EXPECT_EQ(tabs->tabText(2), "File check");
     EXPECT_EQ(tabs->currentIndex(), 0);
 
     struct {
@@ -124,6 +125,9 @@ TEST_F(frmOptionsTest, ControlsCaptionsAndLists) {
         {"Command2", "Cancel", nullptr},
         {"Option3", "Stop at the limits of older versions", "Frame1_0"},
         {"Option4", "Read the whole file", "Frame1_0"},
+        {"SpinLabel1", "Age at death, most (years)", "Frame1_2"},
+        {"SpinLabel14", "No death yet, age most (years)", "Frame1_2"},
+        {"SpinLabel15", "Birth after the father's death, most (days)", "Frame1_2"},
     };
     for (const auto& c : captions) {
         QWidget* w = control(c.name);

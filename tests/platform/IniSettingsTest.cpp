@@ -141,6 +141,39 @@ TEST_F(IniSettingsTest, StoredFormIsTwoPlainGroups) {
     EXPECT_EQ(readSetting(store, "HKLM", kTreeKey, "FontSize", "D", int32_t{2}, v), 2);
 }
 
+// The check's thresholds are a group of their own, [Check], read back as
+// written; a hand-written one that no check could use, or no number, is the
+// default.
+TEST_F(IniSettingsTest, CheckThresholdsInTheirOwnGroup) {
+    SettingsValues s;
+    s.check.oldAge = 80;
+    s.check.fatherDeathDays = 300;
+    ASSERT_TRUE(saveSettingsFile(s));
+    const std::string ini = readFile(file_);
+    const size_t group = ini.find("[Check]\n");
+    ASSERT_NE(group, std::string::npos) << ini;
+    for (const char* line : {"\nOldAge=80\n", "\nFatherDeathDays=300\n", "\nNoDeathAge=110\n"})
+        EXPECT_GT(ini.find(line), group) << line << "\n" << ini;
+    SettingsValues back;
+    loadSettingsFile(back, "ALL");
+    EXPECT_EQ(back.check.oldAge, 80);
+    EXPECT_EQ(back.check.fatherDeathDays, 300);
+    EXPECT_EQ(back.check.maxSpouses, 3);
+
+    writeRaw("[Check]\nOldAge=-5\nMaxSpouses=1000\nYoungMother=twelve\nOldMother=52\n");
+    SettingsValues odd;
+    loadSettingsFile(odd, "ALL");
+    const check::CheckOptions defaults;
+    EXPECT_EQ(odd.check.oldAge, defaults.oldAge);
+    EXPECT_EQ(odd.check.maxSpouses, defaults.maxSpouses);
+    EXPECT_EQ(odd.check.youngMother, defaults.youngMother);
+    EXPECT_EQ(odd.check.oldMother, 52);
+    // Each group on its own: the tree's settings do not read the check's.
+    SettingsValues treeOnly;
+    loadSettingsFile(treeOnly, "Tree");
+    EXPECT_EQ(treeOnly.check.oldMother, defaults.oldMother);
+}
+
 // A hand-written file: the words in any case and with blanks; anything else
 // is no boolean and gives the default.
 TEST_F(IniSettingsTest, BooleansAreTrueOrFalse) {

@@ -48,9 +48,9 @@ frmCheck::frmCheck(WindowRouter& router, std::string quietPath, QWidget* parent)
     resize(1000, 600);
 }
 
-void frmCheck::showFile(const std::string& path, const DateParts& today) {
+void frmCheck::showFile(const std::string& path, const check::CheckOptions& options, const DateParts& today) {
     quiet_ = check::readQuietKeys(quietPath_);
-    result_ = check::checkFile(path, check::CheckOptions{}, today);
+    result_ = check::checkFile(path, options, today);
     fill();
 }
 

@@ -24,8 +24,8 @@ public:
     // quietPath: the file of the findings marked checked.
     frmCheck(WindowRouter& router, std::string quietPath, QWidget* parent = nullptr);
 
-    // Checks the file afresh and shows what was found.
-    void showFile(const std::string& path, const DateParts& today);
+    // Checks the file afresh by the thresholds given and shows what was found.
+    void showFile(const std::string& path, const check::CheckOptions& options, const DateParts& today);
 
     QTreeWidget* findings() const { return tree_; }
     QLabel* summary() const { return summary_; }

@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QTabBar>
 #include <QVBoxLayout>
 
@@ -149,6 +150,24 @@ frmOptions::frmOptions(Tovel1& state, MessageSink& sink, QWidget* parent)
     setTabOrder(Combo1, Check[6]);
     setTabOrder(Check[6], Check[7]);
 
+    // File check page: one spin box a threshold, in a column with its caption.
+    Frame1_2 = page(this, "Frame1_2");
+    auto* thresholds = new QGridLayout(Frame1_2);
+    for (size_t k = 0; k < Spin.size(); ++k) {
+        const check::CheckThreshold& t = check::kCheckThresholds[k];
+        auto* caption = new QLabel(tx(kCheckThresholdCaptions[k]), Frame1_2);
+        caption->setObjectName(QString("SpinLabel%1").arg(k + 1));
+        Spin[k] = new QSpinBox(Frame1_2);
+        Spin[k]->setObjectName(QString("Spin%1").arg(k + 1));
+        Spin[k]->setRange(t.least, t.most);
+        caption->setBuddy(Spin[k]);
+        const int row = static_cast<int>(k);
+        thresholds->addWidget(caption, row, 0);
+        thresholds->addWidget(Spin[k], row, 1, Qt::AlignLeft);
+    }
+    thresholds->setColumnStretch(2, 1);
+    thresholds->setRowStretch(static_cast<int>(Spin.size()), 1);
+
     Command1 = named(new QPushButton(tx("OK"), this), "Command1");
     Command2 = named(new QPushButton(tx("Cancel"), this), "Command2");
     // Enter anywhere in the dialog is OK, not the first button of the page.
@@ -157,6 +176,7 @@ frmOptions::frmOptions(Tovel1& state, MessageSink& sink, QWidget* parent)
     auto* pages = new QGridLayout;
     pages->addWidget(Frame1_0, 0, 0);
     pages->addWidget(Frame1_1, 0, 0);
+    pages->addWidget(Frame1_2, 0, 0);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(Command1);
@@ -186,6 +206,7 @@ void frmOptions::Form_Load() {
     TabStrip1->setCurrentIndex(0);
     Frame1_0->show();
     Frame1_1->hide();
+    Frame1_2->hide();
 
     form_ = optionsFormFrom(state_.settings);
     languageBefore_ = state_.settings.Language;
@@ -198,6 +219,7 @@ void frmOptions::Form_Load() {
     for (size_t k = 1; k < Check.size(); ++k) Check[k]->setChecked(form_.checks[k]);
     Combo1->setCurrentIndex(form_.fontSizeIndex);
     Combo3->setCurrentIndex(form_.languageIndex);
+    for (size_t k = 0; k < Spin.size(); ++k) Spin[k]->setValue(form_.check.*check::kCheckThresholds[k].member);
 }
 
 void frmOptions::showAutoload() { Text1->setText(storedText(shortenedPath(form_.chosenAutoload))); }
@@ -228,6 +250,7 @@ void frmOptions::Command1_Click() {
     for (size_t k = 1; k < Check.size(); ++k) form_.checks[k] = Check[k]->isChecked();
     form_.fontSizeIndex = Combo1->currentIndex();
     form_.languageIndex = Combo3->currentIndex();
+    for (size_t k = 0; k < Spin.size(); ++k) form_.check.*check::kCheckThresholds[k].member = Spin[k]->value();
     form_.autoloadTyped = autoloadTyped();
     if (optionsOk(form_, autoloadText(), state_.settings) == OptionsOkResult::AutoloadMissing) {
         sink_.message(kCannotFindAutoload);

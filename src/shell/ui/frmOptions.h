@@ -19,14 +19,15 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class QSpinBox;
 class QTabBar;
 
 namespace tovel {
 
 // The options dialog: the autoload file, the surname settings and the tree
 // settings, stored and saved only by OK. Made anew for every opening.
-// The two pages are the frames "Frame1_0" (General) and "Frame1_1" (Tree)
-// under the tab strip "TabStrip1".
+// The pages are the frames "Frame1_0" (General), "Frame1_1" (Tree) and
+// "Frame1_2" (File check) under the tab strip "TabStrip1".
 // Its numbered controls: on General, Text1 is the autoload file (Label1 its
 // caption) and Command3 its "Browse"; Frame2 "Surname" with Combo2 the
 // appearance (Label4) and Option1 "John Smith" / Option2 "Smith, John" the
@@ -34,7 +35,8 @@ namespace tovel {
 // Option4 "read whole". On Tree, Check1 to Check5 the View items (Label2)
 // "Dates" to "No spouse", Combo1 the font size (Label3), Check6 "Grey" the
 // background colour (Label6), Check7 white paper on screen. On General too,
-// Combo3 the language (Label7). Command1 is "OK", Command2 "Cancel".
+// Combo3 the language (Label7). On File check, Spin1 to Spin15 the check's
+// thresholds (SpinLabel1 to SpinLabel15), in kCheckThresholds' order. Command1 is "OK", Command2 "Cancel".
 class frmOptions : public QDialog {
     Q_OBJECT
 public:
@@ -60,7 +62,7 @@ private:
     // The box holds something else than it was given to show.
     bool autoloadTyped() const;
     std::string autoloadText() const;
-    QFrame* frame1(int index) const { return index == 0 ? Frame1_0 : Frame1_1; }
+    QFrame* frame1(int index) const { return index == 0 ? Frame1_0 : index == 1 ? Frame1_1 : Frame1_2; }
 
     Tovel1& state_;
     MessageSink& sink_;
@@ -74,6 +76,7 @@ private:
     QTabBar* TabStrip1 = nullptr;
     QFrame* Frame1_0 = nullptr;
     QFrame* Frame1_1 = nullptr;
+    QFrame* Frame1_2 = nullptr;
     QLabel* Label1 = nullptr;
     QLineEdit* Text1 = nullptr;
     QPushButton* Command3 = nullptr;
@@ -93,6 +96,7 @@ private:
     QLabel* Label6 = nullptr;
     QLabel* Label7 = nullptr;
     QComboBox* Combo3 = nullptr;
+    std::array<QSpinBox*, check::kCheckThresholds.size()> Spin{};  // Spin1 to Spin15
     QPushButton* Command1 = nullptr;
     QPushButton* Command2 = nullptr;
 };

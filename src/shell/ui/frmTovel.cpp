@@ -593,7 +593,7 @@ void frmTovel::mnuViewFileCheck_Click() {
         check_->setAttribute(Qt::WA_DeleteOnClose);
     }
     const BusyPointer busy;
-    check_->showFile(state_.store.CurrentFilePath, state_.today());
+    check_->showFile(state_.store.CurrentFilePath, state_.settings.check, state_.today());
     check_->show();
     check_->raise();
 }
