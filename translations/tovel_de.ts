@@ -92,6 +92,18 @@
       <translation>Alter </translation>
     </message>
     <message>
+      <source>Age at death, most (years)</source>
+      <translation>Alter beim Tod, höchstens (Jahre)</translation>
+    </message>
+    <message>
+      <source>Age at marriage, least (years)</source>
+      <translation>Alter bei der Heirat, mindestens (Jahre)</translation>
+    </message>
+    <message>
+      <source>Age at marriage, most (years)</source>
+      <translation>Alter bei der Heirat, höchstens (Jahre)</translation>
+    </message>
+    <message>
       <source>Agency</source>
       <translation>Behörde</translation>
     </message>
@@ -200,6 +212,10 @@
       <translation>Geburt</translation>
     </message>
     <message>
+      <source>Birth after the father's death, most (days)</source>
+      <translation>Geburt nach dem Tod des Vaters, höchstens (Tage)</translation>
+    </message>
+    <message>
       <source>Birth and place</source>
       <translation>Geburt und Ort</translation>
     </message>
@@ -286,6 +302,14 @@
     <message>
       <source>Children /family Chart</source>
       <translation>Kinder je Familie</translation>
+    </message>
+    <message>
+      <source>Children apart, most (years)</source>
+      <translation>Abstand zwischen Kindern, höchstens (Jahre)</translation>
+    </message>
+    <message>
+      <source>Children of a family, most</source>
+      <translation>Kinder einer Familie, höchstens</translation>
     </message>
     <message>
       <source>Choose the file opened at start</source>
@@ -524,6 +548,14 @@
       <translation>Fächer: voller Kreis</translation>
     </message>
     <message>
+      <source>Father's age at a birth, least (years)</source>
+      <translation>Alter des Vaters bei einer Geburt, mindestens (Jahre)</translation>
+    </message>
+    <message>
+      <source>Father's age at a birth, most (years)</source>
+      <translation>Alter des Vaters bei einer Geburt, höchstens (Jahre)</translation>
+    </message>
+    <message>
       <source>Fax</source>
       <translation>Fax</translation>
     </message>
@@ -562,6 +594,10 @@
     <message>
       <source>Find what (max 4 words)</source>
       <translation>Suchen nach (höchstens 4 Wörter)</translation>
+    </message>
+    <message>
+      <source>First child to last, most (years)</source>
+      <translation>Erstes bis letztes Kind, höchstens (Jahre)</translation>
     </message>
     <message>
       <source>First communion</source>
@@ -820,6 +856,14 @@
       <translation>Weitere Statistiken</translation>
     </message>
     <message>
+      <source>Mother's age at a birth, least (years)</source>
+      <translation>Alter der Mutter bei einer Geburt, mindestens (Jahre)</translation>
+    </message>
+    <message>
+      <source>Mother's age at a birth, most (years)</source>
+      <translation>Alter der Mutter bei einer Geburt, höchstens (Jahre)</translation>
+    </message>
+    <message>
       <source>Name</source>
       <translation>Name</translation>
     </message>
@@ -850,6 +894,10 @@
     <message>
       <source>Nickname</source>
       <translation>Spitzname</translation>
+    </message>
+    <message>
+      <source>No death yet, age most (years)</source>
+      <translation>Ohne Tod, Alter höchstens (Jahre)</translation>
     </message>
     <message>
       <source>No spouse</source>
@@ -1180,6 +1228,14 @@
       <translation>Quelle</translation>
     </message>
     <message>
+      <source>Spouses apart in age, most (years)</source>
+      <translation>Altersabstand der Ehepartner, höchstens (Jahre)</translation>
+    </message>
+    <message>
+      <source>Spouses, most</source>
+      <translation>Ehepartner, höchstens</translation>
+    </message>
+    <message>
       <source>State</source>
       <translation>Bundesland</translation>
     </message>
@@ -1274,6 +1330,10 @@
     <message>
       <source>White paper on screen</source>
       <translation>Weißes Papier am Bildschirm</translation>
+    </message>
+    <message>
+      <source>Widowed, unmarried again, most (years)</source>
+      <translation>Verwitwet, nicht wieder verheiratet, höchstens (Jahre)</translation>
     </message>
     <message>
       <source>Width</source>

@@ -92,6 +92,18 @@
       <translation>Âge </translation>
     </message>
     <message>
+      <source>Age at death, most (years)</source>
+      <translation>Âge au décès, au plus (ans)</translation>
+    </message>
+    <message>
+      <source>Age at marriage, least (years)</source>
+      <translation>Âge au mariage, au moins (ans)</translation>
+    </message>
+    <message>
+      <source>Age at marriage, most (years)</source>
+      <translation>Âge au mariage, au plus (ans)</translation>
+    </message>
+    <message>
       <source>Agency</source>
       <translation>Organisme</translation>
     </message>
@@ -200,6 +212,10 @@
       <translation>Naissance</translation>
     </message>
     <message>
+      <source>Birth after the father's death, most (days)</source>
+      <translation>Naissance après le décès du père, au plus (jours)</translation>
+    </message>
+    <message>
       <source>Birth and place</source>
       <translation>Naissance et lieu</translation>
     </message>
@@ -286,6 +302,14 @@
     <message>
       <source>Children /family Chart</source>
       <translation>Enfants par famille</translation>
+    </message>
+    <message>
+      <source>Children apart, most (years)</source>
+      <translation>Écart entre enfants, au plus (ans)</translation>
+    </message>
+    <message>
+      <source>Children of a family, most</source>
+      <translation>Enfants d'une famille, au plus</translation>
     </message>
     <message>
       <source>Choose the file opened at start</source>
@@ -524,6 +548,14 @@
       <translation>Éventail : cercle complet</translation>
     </message>
     <message>
+      <source>Father's age at a birth, least (years)</source>
+      <translation>Âge du père à une naissance, au moins (ans)</translation>
+    </message>
+    <message>
+      <source>Father's age at a birth, most (years)</source>
+      <translation>Âge du père à une naissance, au plus (ans)</translation>
+    </message>
+    <message>
       <source>Fax</source>
       <translation>Télécopie</translation>
     </message>
@@ -562,6 +594,10 @@
     <message>
       <source>Find what (max 4 words)</source>
       <translation>Rechercher (4 mots au plus)</translation>
+    </message>
+    <message>
+      <source>First child to last, most (years)</source>
+      <translation>Du premier enfant au dernier, au plus (ans)</translation>
     </message>
     <message>
       <source>First communion</source>
@@ -820,6 +856,14 @@
       <translation>Autres statistiques</translation>
     </message>
     <message>
+      <source>Mother's age at a birth, least (years)</source>
+      <translation>Âge de la mère à une naissance, au moins (ans)</translation>
+    </message>
+    <message>
+      <source>Mother's age at a birth, most (years)</source>
+      <translation>Âge de la mère à une naissance, au plus (ans)</translation>
+    </message>
+    <message>
       <source>Name</source>
       <translation>Nom</translation>
     </message>
@@ -850,6 +894,10 @@
     <message>
       <source>Nickname</source>
       <translation>Surnom</translation>
+    </message>
+    <message>
+      <source>No death yet, age most (years)</source>
+      <translation>Sans décès, âge au plus (ans)</translation>
     </message>
     <message>
       <source>No spouse</source>
@@ -1180,6 +1228,14 @@
       <translation>Source</translation>
     </message>
     <message>
+      <source>Spouses apart in age, most (years)</source>
+      <translation>Écart d'âge des conjoints, au plus (ans)</translation>
+    </message>
+    <message>
+      <source>Spouses, most</source>
+      <translation>Conjoints, au plus</translation>
+    </message>
+    <message>
       <source>State</source>
       <translation>État</translation>
     </message>
@@ -1274,6 +1330,10 @@
     <message>
       <source>White paper on screen</source>
       <translation>Papier blanc à l’écran</translation>
+    </message>
+    <message>
+      <source>Widowed, unmarried again, most (years)</source>
+      <translation>Veuvage sans remariage, au plus (ans)</translation>
     </message>
     <message>
       <source>Width</source>
