@@ -1,15 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "check/FileCheck.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <array>
+#include <atomic>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <iostream>
 #include <limits>
 #include <memory>
+#include <new>
 #include <numeric>
+#include <optional>
 #include <thread>
 #include <unordered_map>
 #include <unordered_set>
@@ -1554,6 +1560,58 @@ CheckResult checkBytes(std::string_view bytes, const CheckOptions& options, cons
     return checker.run(bytes);
 }
 
+namespace {
+
+struct BytesInPieces {
+    std::unique_ptr<char[]> bytes;
+    size_t size = 0;
+};
+
+// A large regular file read in pieces on threads of their own: most of the
+// time of reading it whole is the first touch of its memory, which the
+// threads share. Nothing when the file is small, no regular file, or changes
+// size under the read; the caller then reads it the plain way.
+std::optional<BytesInPieces> readInPieces(const std::string& path) {
+    // Asked first, so that a FIFO or a device is never opened twice.
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec) || std::filesystem::file_size(path, ec) < kPiecesFrom || ec)
+        return std::nullopt;
+    const OpenedFile f = openRegularFile(path);
+    if (f.status != OpenStatus::Opened) return std::nullopt;
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{f.fd};
+    if (f.stream || f.size < static_cast<int64_t>(kPiecesFrom) || f.size > (int64_t{8} << 30)) return std::nullopt;
+    BytesInPieces out;
+    out.size = static_cast<size_t>(f.size);
+    out.bytes.reset(new (std::nothrow) char[out.size]);
+    if (!out.bytes) return std::nullopt;
+    constexpr size_t kPiece = size_t{8} << 20;
+    std::atomic<bool> whole{true};
+    Tuning tuning;
+    tuning.leastPerPart = 1;
+    tovel::inParts(tuning, static_cast<int32_t>((out.size + kPiece - 1) / kPiece),
+                   [&](int32_t first, int32_t last, int32_t) {
+                       const size_t from = static_cast<size_t>(first - 1) * kPiece;
+                       const size_t to = std::min(out.size, static_cast<size_t>(last) * kPiece);
+                       for (size_t at = from; at < to;) {
+                           const ssize_t n = ::pread(f.fd, out.bytes.get() + at, to - at, static_cast<off_t>(at));
+                           if (n < 0 && errno == EINTR) continue;
+                           if (n <= 0) {
+                               whole = false;
+                               return;
+                           }
+                           at += static_cast<size_t>(n);
+                       }
+                   });
+    char more;
+    if (!whole || ::pread(f.fd, &more, 1, static_cast<off_t>(out.size)) != 0) return std::nullopt;
+    return out;
+}
+
+}  // namespace
+
 CheckResult checkFile(const std::string& path, const CheckOptions& options, const DateParts& today) {
     std::string bytes;
     CheckResult failed;
@@ -1571,6 +1629,8 @@ CheckResult checkFile(const std::string& path, const CheckOptions& options, cons
         size_t n;
         while ((n = std::fread(buf, 1, sizeof buf, z.file)) > 0) bytes.append(buf, n);
         std::fclose(z.file);
+    } else if (const std::optional<BytesInPieces> large = readInPieces(path)) {
+        return checkBytes(std::string_view(large->bytes.get(), large->size), options, today);
     } else {
         FileContents contents = readRegularFile(path, size_t{8} << 30);
         if (contents.status != OpenStatus::Opened || contents.readFailed || contents.tooLarge) {

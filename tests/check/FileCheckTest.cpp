@@ -231,6 +231,23 @@ TEST(FileCheck, PiecesGiveWhatOnePassGives) {
     EXPECT_EQ(pieces.treeSizes, one.treeSizes);
 }
 
+// A file of the size read in pieces (its pieces' ends inside lines) reads as
+// its bytes do.
+TEST(FileCheck, LargeFileReadInPiecesAsItsBytes) {
+    std::string records;
+    for (int i = 1; records.size() <= kPiecesFrom + 1000; ++i) {
+        const std::string n = std::to_string(i);
+        records += "0 @I" + n + "@ INDI\n1 NAME Person" + n + " /Surname/\n1 BIRT\n2 DATE " +
+                   std::to_string(1700 + i % 150) + "\n1 NOTE " + std::string(static_cast<size_t>(i % 61), 'x') + "\n";
+    }
+    const std::string text = file(records);
+    ASSERT_GT(text.size(), kPiecesFrom);
+    TempGedcom f(text);
+    const CheckResult fromFile = checkFile(f.path(), CheckOptions{}, kToday);
+    EXPECT_FALSE(fromFile.unreadable);
+    EXPECT_EQ(checkText(fromFile), checkText(checkBytes(text, CheckOptions{}, kToday)));
+}
+
 // A finding names its record by its place among the records of its kind, the
 // number the browser's pages go by: records out of order, one of every kind,
 // a record without a cross-reference (GEDCOM 7 reads it as number 0), a
