@@ -94,7 +94,8 @@ void BM_SortList(benchmark::State& st) {
         return;
     }
     for (auto _ : st) {
-        // Twice in a row sorts the other way round; each is a whole sort.
+        // Twice in a row sorts the other way round; a text column's order is
+        // kept from the first sort (BM_FirstSort times that one).
         browser.sortByColumn(column);
         benchmark::DoNotOptimize(browser.row(1));
     }
