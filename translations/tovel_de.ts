@@ -1176,6 +1176,10 @@
       <translation>Sortierdatum</translation>
     </message>
     <message>
+      <source>Sort names by their letters' codes, as older versions did</source>
+      <translation>Namen nach den Codes ihrer Buchstaben sortieren, wie ältere Versionen</translation>
+    </message>
+    <message>
       <source>Source</source>
       <translation>Quelle</translation>
     </message>

@@ -1176,6 +1176,10 @@
       <translation>Date de tri</translation>
     </message>
     <message>
+      <source>Sort names by their letters' codes, as older versions did</source>
+      <translation>Trier les noms selon les codes de leurs lettres, comme les anciennes versions</translation>
+    </message>
+    <message>
       <source>Source</source>
       <translation>Source</translation>
     </message>

@@ -34,7 +34,7 @@ namespace tovel {
 // Option4 "read whole". On Tree, Check1 to Check5 the View items (Label2)
 // "Dates" to "No spouse", Combo1 the font size (Label3), Check6 "Grey" the
 // background colour (Label6), Check7 white paper on screen. On General too,
-// Combo3 the language (Label7). Command1 is "OK", Command2 "Cancel".
+// Combo3 the language (Label7), and Check8 the byte order of names. Command1 is "OK", Command2 "Cancel".
 class frmOptions : public QDialog {
     Q_OBJECT
 public:
@@ -93,6 +93,7 @@ private:
     QLabel* Label6 = nullptr;
     QLabel* Label7 = nullptr;
     QComboBox* Combo3 = nullptr;
+    QCheckBox* Check8 = nullptr;
     QPushButton* Command1 = nullptr;
     QPushButton* Command2 = nullptr;
 };
