@@ -40,6 +40,10 @@
       <translation>&amp;Ansicht</translation>
     </message>
     <message>
+      <source>(first and second names only)</source>
+      <translation>(nur erste und zweite Vornamen)</translation>
+    </message>
+    <message>
       <source>/Lowercase/</source>
       <translation>/Kleinbuchstaben/</translation>
     </message>
@@ -360,6 +364,10 @@
       <translation>Daten</translation>
     </message>
     <message>
+      <source>Daughter takes mother's name</source>
+      <translation>Tochter trägt den Namen der Mutter</translation>
+    </message>
+    <message>
       <source>Death</source>
       <translation>Tod</translation>
     </message>
@@ -564,6 +572,10 @@
       <translation>Suchen nach (höchstens 4 Wörter)</translation>
     </message>
     <message>
+      <source>First Names</source>
+      <translation>Erste Vornamen</translation>
+    </message>
+    <message>
       <source>First communion</source>
       <translation>Erstkommunion</translation>
     </message>
@@ -618,6 +630,14 @@
     <message>
       <source>Graduation</source>
       <translation>Abschluss</translation>
+    </message>
+    <message>
+      <source>Grandaughter takes grandmother's name</source>
+      <translation>Enkelin trägt den Namen der Großmutter</translation>
+    </message>
+    <message>
+      <source>Grandson takes grandfather's name</source>
+      <translation>Enkel trägt den Namen des Großvaters</translation>
     </message>
     <message>
       <source>Grey</source>
@@ -868,6 +888,14 @@
       <translation>Anzahl Personen</translation>
     </message>
     <message>
+      <source>No. of different first names</source>
+      <translation>Anzahl verschiedener erster Vornamen</translation>
+    </message>
+    <message>
+      <source>No. of different second names</source>
+      <translation>Anzahl verschiedener zweiter Vornamen</translation>
+    </message>
+    <message>
       <source>No. of different surnames</source>
       <translation>Anzahl verschiedener Nachnamen</translation>
     </message>
@@ -1092,6 +1120,10 @@
       <translation>Ansicht speichern</translation>
     </message>
     <message>
+      <source>Second Names</source>
+      <translation>Zweite Vornamen</translation>
+    </message>
+    <message>
       <source>Select All</source>
       <translation>Alles auswählen</translation>
     </message>
@@ -1170,6 +1202,10 @@
     <message>
       <source>Social security number</source>
       <translation>Sozialversicherungsnummer</translation>
+    </message>
+    <message>
+      <source>Son takes father's name</source>
+      <translation>Sohn trägt den Namen des Vaters</translation>
     </message>
     <message>
       <source>Sort date</source>
@@ -1262,6 +1298,14 @@
     <message>
       <source>View</source>
       <translation>Ansicht</translation>
+    </message>
+    <message>
+      <source>Warnings for families</source>
+      <translation>Warnungen zu Familien</translation>
+    </message>
+    <message>
+      <source>Warnings for individuals</source>
+      <translation>Warnungen zu Personen</translation>
     </message>
     <message>
       <source>Web page</source>
@@ -1386,6 +1430,26 @@
     <message>
       <source>unknown sex</source>
       <translation>Geschlecht unbekannt</translation>
+    </message>
+    <message>
+      <source>without birth date</source>
+      <translation>ohne Geburtsdatum</translation>
+    </message>
+    <message>
+      <source>without death date</source>
+      <translation>ohne Sterbedatum</translation>
+    </message>
+    <message>
+      <source>without given name</source>
+      <translation>ohne Vornamen</translation>
+    </message>
+    <message>
+      <source>without name</source>
+      <translation>ohne Namen</translation>
+    </message>
+    <message>
+      <source>without surname</source>
+      <translation>ohne Nachnamen</translation>
     </message>
   </context>
 </TS>
