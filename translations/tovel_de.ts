@@ -760,6 +760,10 @@
       <translation>Einzelheiten zu Personen und Familien auflisten</translation>
     </message>
     <message>
+      <source>Listing information</source>
+      <translation>Angaben auflisten</translation>
+    </message>
+    <message>
       <source>Longitude</source>
       <translation>Länge</translation>
     </message>
@@ -1054,6 +1058,10 @@
     <message>
       <source>Publication</source>
       <translation>Veröffentlichung</translation>
+    </message>
+    <message>
+      <source>Quick Start</source>
+      <translation>Schnellstart</translation>
     </message>
     <message>
       <source>Quick start</source>

@@ -760,6 +760,10 @@
       <translation>Lister le détail des personnes et des familles</translation>
     </message>
     <message>
+      <source>Listing information</source>
+      <translation>Lister les informations</translation>
+    </message>
+    <message>
       <source>Longitude</source>
       <translation>Longitude</translation>
     </message>
@@ -1054,6 +1058,10 @@
     <message>
       <source>Publication</source>
       <translation>Publication</translation>
+    </message>
+    <message>
+      <source>Quick Start</source>
+      <translation>Démarrage rapide</translation>
     </message>
     <message>
       <source>Quick start</source>

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "records/Tr.h"
 #include "session/Tovel1.h"
 
 namespace tovel {
@@ -23,9 +24,9 @@ struct HelpItem {
     const char* title;
 };
 inline constexpr std::array<HelpItem, 5> kHelpItems = {{
-    {"mnuHelpQuickStart", "Quick start", "QuickStart", "Quick Start"},
+    {"mnuHelpQuickStart", "Quick start", "QuickStart", TOVEL_TR("Tovel", "Quick Start")},
     {"mnuHelpTree", "Showing the family tree", "Tree", "Showing the family tree"},
-    {"mnuHelpList", "Listing details of individuals and families", "List", "Listing information"},
+    {"mnuHelpList", "Listing details of individuals and families", "List", TOVEL_TR("Tovel", "Listing information")},
     {"mnuHelpFind", "Using find", "Find", "Find"},
     {"mnuHelpOptions", "Setting options", "Options", "Setting options"},
 }};
