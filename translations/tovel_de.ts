@@ -40,6 +40,10 @@
       <translation>&amp;Ansicht</translation>
     </message>
     <message>
+      <source>(first and second names only)</source>
+      <translation>(nur erste und zweite Vornamen)</translation>
+    </message>
+    <message>
       <source>/Lowercase/</source>
       <translation>/Kleinbuchstaben/</translation>
     </message>
@@ -360,6 +364,10 @@
       <translation>Daten</translation>
     </message>
     <message>
+      <source>Daughter takes mother's name</source>
+      <translation>Tochter trägt den Namen der Mutter</translation>
+    </message>
+    <message>
       <source>Death</source>
       <translation>Tod</translation>
     </message>
@@ -564,6 +572,10 @@
       <translation>Suchen nach (höchstens 4 Wörter)</translation>
     </message>
     <message>
+      <source>First Names</source>
+      <translation>Erste Vornamen</translation>
+    </message>
+    <message>
       <source>First communion</source>
       <translation>Erstkommunion</translation>
     </message>
@@ -618,6 +630,14 @@
     <message>
       <source>Graduation</source>
       <translation>Abschluss</translation>
+    </message>
+    <message>
+      <source>Grandaughter takes grandmother's name</source>
+      <translation>Enkelin trägt den Namen der Großmutter</translation>
+    </message>
+    <message>
+      <source>Grandson takes grandfather's name</source>
+      <translation>Enkel trägt den Namen des Großvaters</translation>
     </message>
     <message>
       <source>Grey</source>
@@ -738,6 +758,10 @@
     <message>
       <source>Listing details of individuals and families</source>
       <translation>Einzelheiten zu Personen und Familien auflisten</translation>
+    </message>
+    <message>
+      <source>Listing information</source>
+      <translation>Angaben auflisten</translation>
     </message>
     <message>
       <source>Longitude</source>
@@ -866,6 +890,14 @@
     <message>
       <source>No. individuals</source>
       <translation>Anzahl Personen</translation>
+    </message>
+    <message>
+      <source>No. of different first names</source>
+      <translation>Anzahl verschiedener erster Vornamen</translation>
+    </message>
+    <message>
+      <source>No. of different second names</source>
+      <translation>Anzahl verschiedener zweiter Vornamen</translation>
     </message>
     <message>
       <source>No. of different surnames</source>
@@ -1028,6 +1060,10 @@
       <translation>Veröffentlichung</translation>
     </message>
     <message>
+      <source>Quick Start</source>
+      <translation>Schnellstart</translation>
+    </message>
+    <message>
       <source>Quick start</source>
       <translation>Schnellstart</translation>
     </message>
@@ -1090,6 +1126,10 @@
     <message>
       <source>Save view</source>
       <translation>Ansicht speichern</translation>
+    </message>
+    <message>
+      <source>Second Names</source>
+      <translation>Zweite Vornamen</translation>
     </message>
     <message>
       <source>Select All</source>
@@ -1170,6 +1210,10 @@
     <message>
       <source>Social security number</source>
       <translation>Sozialversicherungsnummer</translation>
+    </message>
+    <message>
+      <source>Son takes father's name</source>
+      <translation>Sohn trägt den Namen des Vaters</translation>
     </message>
     <message>
       <source>Sort date</source>
@@ -1266,6 +1310,14 @@
     <message>
       <source>View</source>
       <translation>Ansicht</translation>
+    </message>
+    <message>
+      <source>Warnings for families</source>
+      <translation>Warnungen zu Familien</translation>
+    </message>
+    <message>
+      <source>Warnings for individuals</source>
+      <translation>Warnungen zu Personen</translation>
     </message>
     <message>
       <source>Web page</source>
@@ -1390,6 +1442,26 @@
     <message>
       <source>unknown sex</source>
       <translation>Geschlecht unbekannt</translation>
+    </message>
+    <message>
+      <source>without birth date</source>
+      <translation>ohne Geburtsdatum</translation>
+    </message>
+    <message>
+      <source>without death date</source>
+      <translation>ohne Sterbedatum</translation>
+    </message>
+    <message>
+      <source>without given name</source>
+      <translation>ohne Vornamen</translation>
+    </message>
+    <message>
+      <source>without name</source>
+      <translation>ohne Namen</translation>
+    </message>
+    <message>
+      <source>without surname</source>
+      <translation>ohne Nachnamen</translation>
     </message>
   </context>
 </TS>

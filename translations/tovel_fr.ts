@@ -40,6 +40,10 @@
       <translation>Affic&amp;hage</translation>
     </message>
     <message>
+      <source>(first and second names only)</source>
+      <translation>(premiers et seconds prénoms seulement)</translation>
+    </message>
+    <message>
       <source>/Lowercase/</source>
       <translation>/Minuscules/</translation>
     </message>
@@ -360,6 +364,10 @@
       <translation>Dates</translation>
     </message>
     <message>
+      <source>Daughter takes mother's name</source>
+      <translation>Fille portant le prénom de la mère</translation>
+    </message>
+    <message>
       <source>Death</source>
       <translation>Décès</translation>
     </message>
@@ -564,6 +572,10 @@
       <translation>Rechercher (4 mots au plus)</translation>
     </message>
     <message>
+      <source>First Names</source>
+      <translation>Premiers prénoms</translation>
+    </message>
+    <message>
       <source>First communion</source>
       <translation>Première communion</translation>
     </message>
@@ -618,6 +630,14 @@
     <message>
       <source>Graduation</source>
       <translation>Diplôme</translation>
+    </message>
+    <message>
+      <source>Grandaughter takes grandmother's name</source>
+      <translation>Petite-fille portant le prénom de la grand-mère</translation>
+    </message>
+    <message>
+      <source>Grandson takes grandfather's name</source>
+      <translation>Petit-fils portant le prénom du grand-père</translation>
     </message>
     <message>
       <source>Grey</source>
@@ -738,6 +758,10 @@
     <message>
       <source>Listing details of individuals and families</source>
       <translation>Lister le détail des personnes et des familles</translation>
+    </message>
+    <message>
+      <source>Listing information</source>
+      <translation>Lister les informations</translation>
     </message>
     <message>
       <source>Longitude</source>
@@ -866,6 +890,14 @@
     <message>
       <source>No. individuals</source>
       <translation>Nombre de personnes</translation>
+    </message>
+    <message>
+      <source>No. of different first names</source>
+      <translation>Nombre de premiers prénoms différents</translation>
+    </message>
+    <message>
+      <source>No. of different second names</source>
+      <translation>Nombre de seconds prénoms différents</translation>
     </message>
     <message>
       <source>No. of different surnames</source>
@@ -1028,6 +1060,10 @@
       <translation>Publication</translation>
     </message>
     <message>
+      <source>Quick Start</source>
+      <translation>Démarrage rapide</translation>
+    </message>
+    <message>
       <source>Quick start</source>
       <translation>Démarrage rapide</translation>
     </message>
@@ -1090,6 +1126,10 @@
     <message>
       <source>Save view</source>
       <translation>Enregistrer la vue</translation>
+    </message>
+    <message>
+      <source>Second Names</source>
+      <translation>Seconds prénoms</translation>
     </message>
     <message>
       <source>Select All</source>
@@ -1170,6 +1210,10 @@
     <message>
       <source>Social security number</source>
       <translation>Numéro de sécurité sociale</translation>
+    </message>
+    <message>
+      <source>Son takes father's name</source>
+      <translation>Fils portant le prénom du père</translation>
     </message>
     <message>
       <source>Sort date</source>
@@ -1266,6 +1310,14 @@
     <message>
       <source>View</source>
       <translation>Affichage</translation>
+    </message>
+    <message>
+      <source>Warnings for families</source>
+      <translation>Avertissements sur les familles</translation>
+    </message>
+    <message>
+      <source>Warnings for individuals</source>
+      <translation>Avertissements sur les personnes</translation>
     </message>
     <message>
       <source>Web page</source>
@@ -1390,6 +1442,26 @@
     <message>
       <source>unknown sex</source>
       <translation>sexe inconnu</translation>
+    </message>
+    <message>
+      <source>without birth date</source>
+      <translation>sans date de naissance</translation>
+    </message>
+    <message>
+      <source>without death date</source>
+      <translation>sans date de décès</translation>
+    </message>
+    <message>
+      <source>without given name</source>
+      <translation>sans prénom</translation>
+    </message>
+    <message>
+      <source>without name</source>
+      <translation>sans nom</translation>
+    </message>
+    <message>
+      <source>without surname</source>
+      <translation>sans nom de famille</translation>
     </message>
   </context>
 </TS>
