@@ -94,7 +94,8 @@ void BM_SortList(benchmark::State& st) {
         return;
     }
     for (auto _ : st) {
-        // Twice in a row sorts the other way round; each is a whole sort.
+        // Twice in a row sorts the other way round; a text column's order is
+        // kept from the first sort (BM_FirstSort times that one).
         browser.sortByColumn(column);
         benchmark::DoNotOptimize(browser.row(1));
     }
@@ -104,6 +105,36 @@ void BM_SortList(benchmark::State& st) {
 BENCHMARK(BM_SortList)
     ->ArgsProduct({benchmark::CreateDenseRange(0, 8, 1), {1, 3, 4, 5, 6, 7, 8, 9}})
     ->Unit(benchmark::kMillisecond);
+
+// The first sort of a list by a column, as the first click on its heading
+// makes it: a fresh window each time, so that nothing is kept from before.
+void BM_FirstSort(benchmark::State& st) {
+    tovel::Tovel1& state = loadedBenchState(1000000);
+    QuietSink sink;
+    const auto column = static_cast<int32_t>(st.range(1));
+    std::optional<tovel::Browser> browser;
+    const auto openList = [&] {
+        browser.reset();
+        browser.emplace(state, sink);
+        browser->receive(tovel::BrowserRequest::list(kSortedLists[st.range(0)], tovel::Opener::MainWindow));
+        browser->Form_Activate();
+    };
+    openList();
+    if (!browser->usesColumn(column)) {
+        st.SkipWithError("column not in this list");
+        return;
+    }
+    for (auto _ : st) {
+        st.PauseTiming();
+        openList();
+        st.ResumeTiming();
+        browser->sortByColumn(column);
+        benchmark::DoNotOptimize(browser->row(1));
+    }
+    st.SetLabel(std::string(tovel::browserViewName(kSortedLists[st.range(0)])));
+    st.counters["rows"] = static_cast<double>(browser->rowCount());
+}
+BENCHMARK(BM_FirstSort)->ArgsProduct({{0, 1, 2, 8}, {1, 3, 5}})->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_FilterAsTyped(benchmark::State& st) {
     tovel::Tovel1& state = loadedBenchState(1000000);

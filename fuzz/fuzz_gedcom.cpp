@@ -64,8 +64,8 @@ void tree(Tovel1& state, int32_t person, bool eldest) {
 void find(Tovel1& state, int32_t person, bool matchCase) {
     FindWindowLogic w(state);
     w.Form_Load();
-    const std::string& name = state.store.ind(person).name;
-    w.Text1 = name.substr(0, name.find(' ')) + " " + state.store.ind(person).birthDate;
+    const std::string name = state.store.ind(person).name.str();
+    w.Text1 = name.substr(0, name.find(' ')) + " " + state.store.ind(person).birthDate.str();
     w.Check1 = matchCase;
     w.Check4 = w.Check5 = true;
     w.Command1_Click();

@@ -40,6 +40,10 @@
       <translation>&amp;Ansicht</translation>
     </message>
     <message>
+      <source>(first and second names only)</source>
+      <translation>(nur erste und zweite Vornamen)</translation>
+    </message>
+    <message>
       <source>/Lowercase/</source>
       <translation>/Kleinbuchstaben/</translation>
     </message>
@@ -384,6 +388,10 @@
       <translation>Daten</translation>
     </message>
     <message>
+      <source>Daughter takes mother's name</source>
+      <translation>Tochter trägt den Namen der Mutter</translation>
+    </message>
+    <message>
       <source>Death</source>
       <translation>Tod</translation>
     </message>
@@ -596,6 +604,10 @@
       <translation>Suchen nach (höchstens 4 Wörter)</translation>
     </message>
     <message>
+      <source>First Names</source>
+      <translation>Erste Vornamen</translation>
+    </message>
+    <message>
       <source>First child to last, most (years)</source>
       <translation>Erstes bis letztes Kind, höchstens (Jahre)</translation>
     </message>
@@ -654,6 +666,14 @@
     <message>
       <source>Graduation</source>
       <translation>Abschluss</translation>
+    </message>
+    <message>
+      <source>Grandaughter takes grandmother's name</source>
+      <translation>Enkelin trägt den Namen der Großmutter</translation>
+    </message>
+    <message>
+      <source>Grandson takes grandfather's name</source>
+      <translation>Enkel trägt den Namen des Großvaters</translation>
     </message>
     <message>
       <source>Grey</source>
@@ -774,6 +794,10 @@
     <message>
       <source>Listing details of individuals and families</source>
       <translation>Einzelheiten zu Personen und Familien auflisten</translation>
+    </message>
+    <message>
+      <source>Listing information</source>
+      <translation>Angaben auflisten</translation>
     </message>
     <message>
       <source>Longitude</source>
@@ -916,6 +940,14 @@
       <translation>Anzahl Personen</translation>
     </message>
     <message>
+      <source>No. of different first names</source>
+      <translation>Anzahl verschiedener erster Vornamen</translation>
+    </message>
+    <message>
+      <source>No. of different second names</source>
+      <translation>Anzahl verschiedener zweiter Vornamen</translation>
+    </message>
+    <message>
       <source>No. of different surnames</source>
       <translation>Anzahl verschiedener Nachnamen</translation>
     </message>
@@ -1044,6 +1076,10 @@
       <translation>Wortlaut</translation>
     </message>
     <message>
+      <source>Pictures</source>
+      <translation type="unfinished" />
+    </message>
+    <message>
       <source>Place</source>
       <translation>Ort</translation>
     </message>
@@ -1074,6 +1110,10 @@
     <message>
       <source>Publication</source>
       <translation>Veröffentlichung</translation>
+    </message>
+    <message>
+      <source>Quick Start</source>
+      <translation>Schnellstart</translation>
     </message>
     <message>
       <source>Quick start</source>
@@ -1138,6 +1178,10 @@
     <message>
       <source>Save view</source>
       <translation>Ansicht speichern</translation>
+    </message>
+    <message>
+      <source>Second Names</source>
+      <translation>Zweite Vornamen</translation>
     </message>
     <message>
       <source>Select All</source>
@@ -1220,8 +1264,16 @@
       <translation>Sozialversicherungsnummer</translation>
     </message>
     <message>
+      <source>Son takes father's name</source>
+      <translation>Sohn trägt den Namen des Vaters</translation>
+    </message>
+    <message>
       <source>Sort date</source>
       <translation>Sortierdatum</translation>
+    </message>
+    <message>
+      <source>Sort names by their letters' codes, as older versions did</source>
+      <translation>Namen nach den Codes ihrer Buchstaben sortieren, wie ältere Versionen</translation>
     </message>
     <message>
       <source>Source</source>
@@ -1318,6 +1370,14 @@
     <message>
       <source>View</source>
       <translation>Ansicht</translation>
+    </message>
+    <message>
+      <source>Warnings for families</source>
+      <translation>Warnungen zu Familien</translation>
+    </message>
+    <message>
+      <source>Warnings for individuals</source>
+      <translation>Warnungen zu Personen</translation>
     </message>
     <message>
       <source>Web page</source>
@@ -1446,6 +1506,26 @@
     <message>
       <source>unknown sex</source>
       <translation>Geschlecht unbekannt</translation>
+    </message>
+    <message>
+      <source>without birth date</source>
+      <translation>ohne Geburtsdatum</translation>
+    </message>
+    <message>
+      <source>without death date</source>
+      <translation>ohne Sterbedatum</translation>
+    </message>
+    <message>
+      <source>without given name</source>
+      <translation>ohne Vornamen</translation>
+    </message>
+    <message>
+      <source>without name</source>
+      <translation>ohne Namen</translation>
+    </message>
+    <message>
+      <source>without surname</source>
+      <translation>ohne Nachnamen</translation>
     </message>
   </context>
 </TS>

@@ -40,6 +40,10 @@
       <translation>Affic&amp;hage</translation>
     </message>
     <message>
+      <source>(first and second names only)</source>
+      <translation>(premiers et seconds prénoms seulement)</translation>
+    </message>
+    <message>
       <source>/Lowercase/</source>
       <translation>/Minuscules/</translation>
     </message>
@@ -384,6 +388,10 @@
       <translation>Dates</translation>
     </message>
     <message>
+      <source>Daughter takes mother's name</source>
+      <translation>Fille portant le prénom de la mère</translation>
+    </message>
+    <message>
       <source>Death</source>
       <translation>Décès</translation>
     </message>
@@ -596,6 +604,10 @@
       <translation>Rechercher (4 mots au plus)</translation>
     </message>
     <message>
+      <source>First Names</source>
+      <translation>Premiers prénoms</translation>
+    </message>
+    <message>
       <source>First child to last, most (years)</source>
       <translation>Du premier enfant au dernier, au plus (ans)</translation>
     </message>
@@ -654,6 +666,14 @@
     <message>
       <source>Graduation</source>
       <translation>Diplôme</translation>
+    </message>
+    <message>
+      <source>Grandaughter takes grandmother's name</source>
+      <translation>Petite-fille portant le prénom de la grand-mère</translation>
+    </message>
+    <message>
+      <source>Grandson takes grandfather's name</source>
+      <translation>Petit-fils portant le prénom du grand-père</translation>
     </message>
     <message>
       <source>Grey</source>
@@ -774,6 +794,10 @@
     <message>
       <source>Listing details of individuals and families</source>
       <translation>Lister le détail des personnes et des familles</translation>
+    </message>
+    <message>
+      <source>Listing information</source>
+      <translation>Lister les informations</translation>
     </message>
     <message>
       <source>Longitude</source>
@@ -916,6 +940,14 @@
       <translation>Nombre de personnes</translation>
     </message>
     <message>
+      <source>No. of different first names</source>
+      <translation>Nombre de premiers prénoms différents</translation>
+    </message>
+    <message>
+      <source>No. of different second names</source>
+      <translation>Nombre de seconds prénoms différents</translation>
+    </message>
+    <message>
       <source>No. of different surnames</source>
       <translation>Nombre de noms différents</translation>
     </message>
@@ -1044,6 +1076,10 @@
       <translation>Formulation</translation>
     </message>
     <message>
+      <source>Pictures</source>
+      <translation type="unfinished" />
+    </message>
+    <message>
       <source>Place</source>
       <translation>Lieu</translation>
     </message>
@@ -1074,6 +1110,10 @@
     <message>
       <source>Publication</source>
       <translation>Publication</translation>
+    </message>
+    <message>
+      <source>Quick Start</source>
+      <translation>Démarrage rapide</translation>
     </message>
     <message>
       <source>Quick start</source>
@@ -1138,6 +1178,10 @@
     <message>
       <source>Save view</source>
       <translation>Enregistrer la vue</translation>
+    </message>
+    <message>
+      <source>Second Names</source>
+      <translation>Seconds prénoms</translation>
     </message>
     <message>
       <source>Select All</source>
@@ -1220,8 +1264,16 @@
       <translation>Numéro de sécurité sociale</translation>
     </message>
     <message>
+      <source>Son takes father's name</source>
+      <translation>Fils portant le prénom du père</translation>
+    </message>
+    <message>
       <source>Sort date</source>
       <translation>Date de tri</translation>
+    </message>
+    <message>
+      <source>Sort names by their letters' codes, as older versions did</source>
+      <translation>Trier les noms selon les codes de leurs lettres, comme les anciennes versions</translation>
     </message>
     <message>
       <source>Source</source>
@@ -1318,6 +1370,14 @@
     <message>
       <source>View</source>
       <translation>Affichage</translation>
+    </message>
+    <message>
+      <source>Warnings for families</source>
+      <translation>Avertissements sur les familles</translation>
+    </message>
+    <message>
+      <source>Warnings for individuals</source>
+      <translation>Avertissements sur les personnes</translation>
     </message>
     <message>
       <source>Web page</source>
@@ -1446,6 +1506,26 @@
     <message>
       <source>unknown sex</source>
       <translation>sexe inconnu</translation>
+    </message>
+    <message>
+      <source>without birth date</source>
+      <translation>sans date de naissance</translation>
+    </message>
+    <message>
+      <source>without death date</source>
+      <translation>sans date de décès</translation>
+    </message>
+    <message>
+      <source>without given name</source>
+      <translation>sans prénom</translation>
+    </message>
+    <message>
+      <source>without name</source>
+      <translation>sans nom</translation>
+    </message>
+    <message>
+      <source>without surname</source>
+      <translation>sans nom de famille</translation>
     </message>
   </context>
 </TS>

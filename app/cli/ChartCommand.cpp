@@ -4,6 +4,7 @@
 
 #include "charts/Chart.h"
 #include "charts/ChartDrawing.h"
+#include "charts/ChartPictures.h"
 #include "cli/Commands.h"
 #include "cli/PictureFiles.h"
 #include "platform/QtCanvas.h"
@@ -18,15 +19,16 @@ int32_t generations(const Cli& cli, const char* option, int32_t otherwise) {
     return g;
 }
 
-int writeChartPictures(Cli& cli, const Chart& chart, const std::string& png, const std::string& svg,
-                       const std::string& pdf) {
+int writeChartPictures(Cli& cli, const Chart& chart, const ChartPictures& pictures, const std::string& png,
+                       const std::string& svg, const std::string& pdf) {
     return withPainting([&] {
         QImage measure(1, 1, QImage::Format_RGB32);
         const QSizeF area(std::max(1.0, chart.width), std::max(1.0, chart.height));
         QtCanvas canvas(&measure, area);
         canvas.setCharacterSet(&cli.state.store.CharacterSet);
         canvas.setScale(0, 0, area.width(), area.height());
-        const CanvasPicture picture{canvas, kChartBackground, [&](Canvas& c) { paintChart(c, chart, cli.state); },
+        const CanvasPicture picture{canvas, kChartBackground,
+                                    [&](Canvas& c) { paintChart(c, chart, cli.state, &pictures); },
                                     QString::fromLatin1(chartKindName(chart.kind)), QStringLiteral("Chart")};
         if (writePictureFile(png, PictureFormat::Png, picture, PictureExtent::Whole) != 0) return 1;
         if (writePictureFile(svg, PictureFormat::Svg, picture, PictureExtent::Whole) != 0) return 1;
@@ -44,6 +46,7 @@ int runChart(Cli& cli) {
         return cli.usage("generations are 1 to 12");
     options.up = up;
     options.down = down;
+    options.pictures = cli.has("--pictures");
     int32_t n = cli.record(2);
     int32_t with = 1;
     if (cli.has("--with")) parseRecordNumber(cli.option("--with"), with);
@@ -51,9 +54,12 @@ int runChart(Cli& cli) {
     if (n > cli.state.store.individualLimit()) n = 0;
     if (with > cli.state.store.individualLimit()) with = 0;
     const Chart chart = buildChart(cli.state.store, kind, n, options, with);
-    for (const std::string& line : chartLines(chart, cli.state.store)) cli.line(line);
+    const ChartPictures pictures = findChartPictures(chart, cli.state.store);
+    const std::vector<std::string> lines = options.pictures ? chartLinesWithPictures(chart, cli.state.store, pictures)
+                                                            : chartLines(chart, cli.state.store);
+    for (const std::string& line : lines) cli.line(line);
     const std::string png = cli.option("--png"), svg = cli.option("--svg"), pdf = cli.option("--pdf");
-    return png.empty() && svg.empty() && pdf.empty() ? 0 : writeChartPictures(cli, chart, png, svg, pdf);
+    return png.empty() && svg.empty() && pdf.empty() ? 0 : writeChartPictures(cli, chart, pictures, png, svg, pdf);
 }
 
 }  // namespace tovel::cli

@@ -146,6 +146,7 @@ const std::vector<Command>& commands() {
            "a number"},
           {"--with", "the marked person a relationship chart runs to (default 1)", Option::Record, "B",
            "a record number"},
+          {"--pictures", "each person's picture in their box; a box's line ends in its file (- for none)"},
           {"--png", "also the picture, into the PNG file OUT", Option::Any, "OUT", "a file", {{}, "png"}},
           {"--svg", "also the picture, into the SVG file OUT", Option::Any, "OUT", "a file", {{}, "svg"}},
           {"--pdf", "also the picture, into the PDF file OUT", Option::Any, "OUT", "a file", {{}, "pdf"}}},

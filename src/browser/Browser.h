@@ -317,6 +317,19 @@ private:
     // which of them the filter lets through (empty without a filter).
     std::vector<int32_t> sorted_;
     std::vector<char> matches_;
+    // The open list's order by the text column sorted last, kept so that
+    // sorting by it again, either way round, makes no keys: the positions
+    // by key, and for each whether its key is the one before's. Made anew
+    // when the order or the way names are written has changed since.
+    struct TextOrder {
+        int32_t column = -1;
+        NameOrder order = NameOrder::Alphabet;
+        int32_t surnameStyle = 0;
+        int32_t surnamePosn = 0;
+        std::vector<int32_t> ascending;
+        std::vector<char> tied;
+    };
+    TextOrder textOrder_;
     int32_t sortColumn_ = 0;
     bool descending_ = false;
     std::string filter_;

@@ -29,6 +29,7 @@ struct ChartOptions {
     bool ahnentafel = false;
     bool fullCircle = false;
     FanColours fanColours = FanColours::ByGeneration;
+    bool pictures = false;  // a thumbnail in each box (ancestors, hourglass)
 };
 
 // One box of a chart. A person met again (pedigree collapse, a cycle of a

@@ -98,7 +98,7 @@ void paintFan(Canvas& c, const Chart& chart, const Tovel1& state) {
     }
 }
 
-void paintBoxes(Canvas& c, const Chart& chart, const Tovel1& state) {
+void paintBoxes(Canvas& c, const Chart& chart, const Tovel1& state, const ChartPictures* pictures) {
     // The lines first, from the middle of one box's side to the other's.
     const bool across = chart.kind == ChartKind::Ancestors;
     for (int32_t n = 1; n <= chart.boxCount(); ++n) {
@@ -142,11 +142,21 @@ void paintBoxes(Canvas& c, const Chart& chart, const Tovel1& state) {
             (chart.options.ahnentafel && b.generation >= 0 && !b.partner && chart.kind != ChartKind::Relationship))
             number = std::to_string(boxNumber(chart, n));
         const double numberWidth = number.empty() ? 0 : c.textWidth(number) + pad;
-        c.drawText(b.x + pad, b.y + pad / 2, fitted(c, chartName(state, b.person), b.w - 2 * pad - numberWidth));
+        // The thumbnail stands at the box's left, the words after it.
+        const ChartPicture* picture = pictures && chartShowsPictures(chart) ? pictures->of(b.person) : nullptr;
+        double left = b.x + pad;
+        if (picture) {
+            const double side = b.h - pad;
+            c.drawImage(b.x + pad / 2, b.y + pad / 2, b.x + pad / 2 + side, b.y + pad / 2 + side, picture->bytes,
+                        picture->crop ? &*picture->crop : nullptr);
+            left += side;
+        }
+        const double room = b.x + b.w - pad - left;
+        c.drawText(left, b.y + pad / 2, fitted(c, chartName(state, b.person), room - numberWidth));
         if (!number.empty()) c.drawText(b.x + b.w - pad - c.textWidth(number), b.y + pad / 2, number);
         c.setTextColour(kYearsColour);
         const std::string years = lifeYears(state, b.person);
-        c.drawText(b.x + pad, b.y + b.h / 2 + pad / 2, fitted(c, years, b.w - 2 * pad));
+        c.drawText(left, b.y + b.h / 2 + pad / 2, fitted(c, years, room));
     }
 }
 
@@ -177,14 +187,14 @@ std::string referenceText(const Chart& chart, int32_t box) {
     return first ? "see " + std::to_string(boxNumber(chart, first)) : std::string();
 }
 
-void paintChart(Canvas& c, const Chart& chart, const Tovel1& state) {
+void paintChart(Canvas& c, const Chart& chart, const Tovel1& state, const ChartPictures* pictures) {
     c.setFont(kChartFont, 9);
     c.setLineWidth(1);
     c.setLineStyle(LineStyle::Solid);
     if (chart.kind == ChartKind::Fan)
         paintFan(c, chart, state);
     else
-        paintBoxes(c, chart, state);
+        paintBoxes(c, chart, state, pictures);
     // The distinct counts along the top (the fan's under its half circle),
     // and each relationship line's words above its ancestor.
     c.setTextColour(kTextColour);

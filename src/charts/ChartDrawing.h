@@ -5,6 +5,7 @@
 #include <string>
 
 #include "charts/Chart.h"
+#include "charts/ChartPictures.h"
 #include "drawing/Canvas.h"
 
 namespace tovel {
@@ -24,7 +25,8 @@ std::string referenceText(const Chart& chart, int32_t box);
 int64_t boxNumber(const Chart& chart, int32_t box);
 
 // Draws the chart on the canvas in chart units (the canvas's scale set to
-// them by the caller), with the distinct counts and the lines' words.
-void paintChart(Canvas& canvas, const Chart& chart, const Tovel1& state);
+// them by the caller), with the distinct counts and the lines' words; a
+// box whose person has one of the pictures shows it beside the words.
+void paintChart(Canvas& canvas, const Chart& chart, const Tovel1& state, const ChartPictures* pictures = nullptr);
 
 }  // namespace tovel

@@ -7,6 +7,8 @@
 
 namespace tovel {
 
+struct PictureCrop;
+
 // What a picture is drawn on, without any window system: the tree draws on
 // it, the platform layer realises it on a widget, a printed page or an image,
 // and tests record the calls.
@@ -64,6 +66,13 @@ public:
     virtual void drawTextTurned(double x, double y, double degrees, const std::string& text) {
         (void)degrees;
         drawText(x - textWidth(text) / 2, y - textHeight(text) / 2, text);
+    }
+    // A picture from its file's bytes, cropped when a crop is given, fitted
+    // into the rectangle with its proportions kept. A surface that cannot
+    // show pictures leaves the place empty.
+    virtual void drawImage(double x1, double y1, double x2, double y2, const std::string& bytes,
+                           const PictureCrop* crop) {
+        (void)x1, (void)y1, (void)x2, (void)y2, (void)bytes, (void)crop;
     }
     // A font by name and point size; fontSize() reads back the size the font
     // really got, which may differ from the one asked for.

@@ -9,7 +9,9 @@
 #include <QPainter>
 #include <QPen>
 #include <QRectF>
+#include <limits>
 
+#include "pictures/Pictures.h"
 #include "platform/StoredText.h"
 
 namespace tovel {
@@ -137,6 +139,49 @@ void QtCanvas::drawTextTurned(double x, double y, double degrees, const std::str
     painter_->translate(toPixels(x, y));
     painter_->rotate(-degrees);
     painter_->drawText(QPointF(-fm.horizontalAdvance(shownText) / 2, (fm.ascent() - fm.descent()) / 2), shownText);
+    painter_->restore();
+}
+
+void QtCanvas::drawImage(double x1, double y1, double x2, double y2, const std::string& bytes,
+                         const PictureCrop* crop) {
+    if (!painter_ || bytes.empty() || bytes.size() > static_cast<size_t>(std::numeric_limits<int>::max())) return;
+    // The key: the bytes' hash and size, and the crop's sides.
+    std::string key;
+    const auto add = [&key](long long v) {
+        key += std::to_string(v);
+        key += ',';
+    };
+    add(static_cast<long long>(std::hash<std::string>{}(bytes)));
+    add(static_cast<long long>(bytes.size()));
+    if (crop) {
+        add(crop->top);
+        add(crop->left);
+        add(crop->height.value_or(-1));
+        add(crop->width.value_or(-1));
+    }
+    auto at = images_.find(key);
+    if (at == images_.end()) {
+        QImage image = QImage::fromData(reinterpret_cast<const uchar*>(bytes.data()), static_cast<int>(bytes.size()));
+        if (!image.isNull()) {
+            const PictureRect r =
+                cropRect(crop ? std::optional<PictureCrop>(*crop) : std::nullopt, image.width(), image.height());
+            image = image.copy(r.x, r.y, r.width, r.height);
+            // A thumbnail needs no more than this; a photograph's millions
+            // of pixels would only weigh on every repaint and export.
+            if (image.height() > 160 || image.width() > 160)
+                image = image.scaled(160, 160, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        }
+        at = images_.emplace(std::move(key), std::move(image)).first;
+    }
+    const QImage& image = at->second;
+    if (image.isNull()) return;
+    const QRectF box = QRectF(toPixels(x1, y1), toPixels(x2, y2)).normalized();
+    QSizeF size = QSizeF(image.size()).scaled(box.size(), Qt::KeepAspectRatio);
+    const QRectF target(box.x() + (box.width() - size.width()) / 2, box.y() + (box.height() - size.height()) / 2,
+                        size.width(), size.height());
+    painter_->save();
+    painter_->setRenderHint(QPainter::SmoothPixmapTransform, true);
+    painter_->drawImage(target, image);
     painter_->restore();
 }
 

@@ -3,10 +3,12 @@
 
 #include <QColor>
 #include <QFont>
+#include <QImage>
 #include <QPointF>
 #include <QSizeF>
 #include <functional>
 #include <string>
+#include <unordered_map>
 
 #include "drawing/Canvas.h"
 
@@ -64,6 +66,8 @@ public:
     void setTextColour(Rgb colour) override { textColour_ = colour; }
     void fillPolygon(const Points& points, Rgb fill, Rgb outline) override;
     void drawTextTurned(double x, double y, double degrees, const std::string& text) override;
+    void drawImage(double x1, double y1, double x2, double y2, const std::string& bytes,
+                   const PictureCrop* crop) override;
     void setFont(const std::string& name, double points) override;
     std::string fontName() const override { return fontName_; }
     double fontSize() const override { return fontSize_; }
@@ -92,6 +96,9 @@ private:
     Rgb textColour_{};  // black, as a new drawing surface writes
     int lineWidth_ = 1;
     LineStyle lineStyle_ = LineStyle::Solid;
+    // Pictures decoded and cropped once, by their bytes and crop: a chart
+    // repaints them at every scroll.
+    std::unordered_map<std::string, QImage> images_;
 };
 
 }  // namespace tovel

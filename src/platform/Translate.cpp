@@ -22,6 +22,11 @@ std::unique_ptr<QTranslator>& programTranslator() {
     return t;
 }
 
+QString& languageInEffect() {
+    static QString lang = QStringLiteral("en");
+    return lang;
+}
+
 std::unique_ptr<QTranslator>& qtTranslator() {
     static std::unique_ptr<QTranslator> t;
     return t;
@@ -80,6 +85,7 @@ QString loadTranslations(const QString& setting) {
         if (*slot) QCoreApplication::removeTranslator(slot->get());
         slot->reset();
     }
+    languageInEffect() = QStringLiteral("en");
     const QString lang = wantedLanguage(setting);
     if (lang == "en" || lang.isEmpty()) return QStringLiteral("en");
     // Beside the executable in the build, share/tovel/translations installed.
@@ -91,6 +97,7 @@ QString loadTranslations(const QString& setting) {
         return QStringLiteral("en");
     QCoreApplication::installTranslator(program.get());
     programTranslator() = std::move(program);
+    languageInEffect() = lang;
     auto qt = std::make_unique<QTranslator>();
     if (qt->load("qtbase_" + lang, QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         QCoreApplication::installTranslator(qt.get());
@@ -98,5 +105,7 @@ QString loadTranslations(const QString& setting) {
     }
     return lang;
 }
+
+QString currentLanguage() { return languageInEffect(); }
 
 }  // namespace tovel

@@ -37,4 +37,7 @@ QString translatedLines(const QString& text);
 // those loaded before. Returns the language loaded, "en" when none.
 QString loadTranslations(const QString& setting);
 
+// The language loadTranslations last loaded, "en" before it ran.
+QString currentLanguage();
+
 }  // namespace tovel

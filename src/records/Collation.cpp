@@ -46,27 +46,54 @@ void toUtf16(std::string_view text, std::vector<UChar>& out) {
 
 }  // namespace
 
-std::string collationKey(std::string_view text) {
+namespace {
+
+// The collation key of text after out's bytes.
+void appendCollationKey(std::string_view text, std::string& out) {
     UCollator* collator = rootCollator();
-    if (!collator) return std::string(text);
+    if (!collator) {
+        out.append(text);
+        return;
+    }
     thread_local std::vector<UChar> wide;
     toUtf16(text, wide);
-    std::string key(wide.size() * 3 + 16, '\0');
+    const size_t at = out.size();
+    out.resize(at + wide.size() * 3 + 16);
     for (;;) {
+        const size_t room = out.size() - at;
         const int32_t need = ucol_getSortKey(collator, wide.data(), static_cast<int32_t>(wide.size()),
-                                             reinterpret_cast<uint8_t*>(key.data()), static_cast<int32_t>(key.size()));
-        if (need <= 0) return std::string(text);
-        if (static_cast<size_t>(need) <= key.size()) {
-            // The key ends in its terminating zero, which orders nothing.
-            key.resize(static_cast<size_t>(need) - 1);
-            return key;
+                                             reinterpret_cast<uint8_t*>(out.data() + at), static_cast<int32_t>(room));
+        if (need <= 0) {
+            out.resize(at);
+            out.append(text);
+            return;
         }
-        key.resize(static_cast<size_t>(need));
+        if (static_cast<size_t>(need) <= room) {
+            // The key ends in its terminating zero, which orders nothing.
+            out.resize(at + static_cast<size_t>(need) - 1);
+            return;
+        }
+        out.resize(at + static_cast<size_t>(need));
     }
+}
+
+}  // namespace
+
+std::string collationKey(std::string_view text) {
+    std::string key;
+    appendCollationKey(text, key);
+    return key;
 }
 
 std::string nameOrderKey(std::string_view text, NameOrder order) {
     return order == NameOrder::Alphabet ? collationKey(text) : std::string(text);
+}
+
+void appendNameOrderKey(std::string_view text, NameOrder order, std::string& out) {
+    if (order == NameOrder::Alphabet)
+        appendCollationKey(text, out);
+    else
+        out.append(text);
 }
 
 }  // namespace tovel

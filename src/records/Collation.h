@@ -20,4 +20,8 @@ std::string collationKey(std::string_view text);
 // The key for the order: the collation key, or for Bytes the text itself.
 std::string nameOrderKey(std::string_view text, NameOrder order);
 
+// The same key put at the end of out, so that the keys of a whole list can
+// share one buffer instead of a string each.
+void appendNameOrderKey(std::string_view text, NameOrder order, std::string& out);
+
 }  // namespace tovel

@@ -10,6 +10,7 @@
 #include "dates/Dates.h"
 #include "records/InParts.h"
 #include "records/TextValue.h"
+#include "records/Tr.h"
 #include "reports/ReportText.h"
 
 namespace tovel {
@@ -182,7 +183,7 @@ std::string gedcomIntegrityReport(const Tovel1& state) {
             }
         });
     int32_t noName = 0, noSurname = 0, noGiven = 0, noBirth = 0, noDeath = 0, pastOldest = 0;
-    std::string w = br + br + "-------Warnings for individuals-----" + br;
+    std::string w = br + br + "-------" TOVEL_TR("Tovel", "Warnings for individuals") "-----" + br;
     for (int32_t k = 0; k < peopleParts; ++k) {
         const Part& p = people[static_cast<size_t>(k)];
         noName += p.noName;
@@ -196,7 +197,7 @@ std::string gedcomIntegrityReport(const Tovel1& state) {
     if (pastOldest > 0)
         w += countText(pastOldest) + (pastOldest == 1 ? " individual" : " individuals") + " (no death, +110)" + br;
 
-    w += br + br + "-------Warnings for families-----" + br;
+    w += br + br + "-------" TOVEL_TR("Tovel", "Warnings for families") "-----" + br;
     std::array<std::string, kMaxParts> families;
     const int32_t familyParts =
         inParts(store.tuning, store.FamilyCount, [&](int32_t first, int32_t last, int32_t part) {
@@ -259,15 +260,15 @@ std::string gedcomIntegrityReport(const Tovel1& state) {
         return label + countText(n) + " (" + percentText(n, individuals) + "%)" + br;
     };
     std::string t;
-    t += "------Gedcom Integrity------" + br;
+    t += "------" TOVEL_TR("Tovel", "Gedcom Integrity") "------" + br;
     t += br;
-    t += "No. individuals:" + countText(individuals) + br;
-    t += line("  without name:", noName);
-    t += line("  without surname:", noSurname);
-    t += line("  without given name:", noGiven);
+    t += TOVEL_TR("Tovel", "No. individuals") ":" + countText(individuals) + br;
+    t += line("  " TOVEL_TR("Tovel", "without name") ":", noName);
+    t += line("  " TOVEL_TR("Tovel", "without surname") ":", noSurname);
+    t += line("  " TOVEL_TR("Tovel", "without given name") ":", noGiven);
     t += br;
-    t += line("  without birth date:", noBirth);
-    t += line("  without death date:", noDeath);
+    t += line("  " TOVEL_TR("Tovel", "without birth date") ":", noBirth);
+    t += line("  " TOVEL_TR("Tovel", "without death date") ":", noDeath);
     t += w;
     return t;
 }

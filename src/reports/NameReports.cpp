@@ -13,6 +13,7 @@
 #include "records/Casing.h"
 #include "records/InParts.h"
 #include "records/TextValue.h"
+#include "records/Tr.h"
 #include "reports/ReportText.h"
 
 namespace tovel {
@@ -115,15 +116,15 @@ std::string givenNamesReport(Tovel1& state, MessageSink& sink) {
     const NameTally& second = store.secondNameTally;
 
     std::string t;
-    t += "------First Names------------------------" + br;
-    t += "No. of different first names:" + countText(first.count()) + br;
-    t += "No. of different second names:" + countText(second.count()) + br;
+    t += "------" TOVEL_TR("Tovel", "First Names") "------------------------" + br;
+    t += TOVEL_TR("Tovel", "No. of different first names") ":" + countText(first.count()) + br;
+    t += TOVEL_TR("Tovel", "No. of different second names") ":" + countText(second.count()) + br;
     t += br;
     appendNameList(t, first, br);
     t += br;
     appendFrequencyLines(t, first, br);
     t += br + br + br;
-    t += "------Second Names------------------------" + br;
+    t += "------" TOVEL_TR("Tovel", "Second Names") "------------------------" + br;
     appendNameList(t, second, br);
     t += br;
     appendFrequencyLines(t, second, br);
@@ -311,19 +312,20 @@ std::string childNamingReport(const Tovel1& state) {
     const int32_t individuals = store.IndividualCount;
     auto share = [](const Tally& of) { return countText(of.matches) + " (" + percentText(of.matches, of.all) + "%)"; };
     std::string t;
-    t += "------Child Naming------" + br;
+    t += "------" TOVEL_TR("Tovel", "Child Naming") "------" + br;
     t += br;
-    t += "No. individuals:" + countText(individuals) + br;
-    t += "  males:" + countText(sons.all) + " (" + percentText(sons.all, individuals) + "%)" + br;
+    t += TOVEL_TR("Tovel", "No. individuals") ":" + countText(individuals) + br;
+    t += "  " TOVEL_TR("Tovel", "males") ":" + countText(sons.all) + " (" + percentText(sons.all, individuals) + "%)" +
+         br;
     t += "  females" + countText(daughters.all) + " (" + percentText(daughters.all, individuals) + "%)" + br;
     t += br;
-    t += "  Son takes father's name:" + share(sons) + br;
-    t += "  Daughter takes mother's name:" + share(daughters) + br;
+    t += "  " TOVEL_TR("Tovel", "Son takes father's name") ":" + share(sons) + br;
+    t += "  " TOVEL_TR("Tovel", "Daughter takes mother's name") ":" + share(daughters) + br;
     t += br;
-    t += "  Grandson takes grandfather's name:" + share(grandsons) + br;
-    t += "  Grandaughter takes grandmother's name:" + share(granddaughters) + br;
+    t += "  " TOVEL_TR("Tovel", "Grandson takes grandfather's name") ":" + share(grandsons) + br;
+    t += "  " TOVEL_TR("Tovel", "Grandaughter takes grandmother's name") ":" + share(granddaughters) + br;
     t += br;
-    t += "  (first and second names only)" + br;
+    t += "  " TOVEL_TR("Tovel", "(first and second names only)") + br;
     return t;
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/HelpTopics.h"
 
+#include <cctype>
 #include <filesystem>
 #include <system_error>
 
@@ -11,8 +12,8 @@ namespace tovel {
 
 namespace {
 
-std::string helpFilePath(const std::string& directory) {
-    return (std::filesystem::path(directory) / kHelpFileName).string();
+std::string helpFilePath(const std::string& directory, const std::string& name = kHelpFileName) {
+    return (std::filesystem::path(directory) / name).string();
 }
 
 }  // namespace
@@ -42,13 +43,26 @@ std::vector<std::string> helpFilePlaces(const std::string& executableDirectory, 
     return {executableDirectory};
 }
 
-std::optional<std::string> readHelpFile(const std::vector<std::string>& directories) {
+std::vector<std::string> helpFileNames(const std::string& language) {
+    std::vector<std::string> names;
+    // Only a plain language code names a file: anything else could reach
+    // outside the data folder.
+    const bool plain = language.size() == 2 && std::islower(static_cast<unsigned char>(language[0])) &&
+                       std::islower(static_cast<unsigned char>(language[1]));
+    if (plain && language != "en") names.push_back("help_" + language + ".txt");
+    names.emplace_back(kHelpFileName);
+    return names;
+}
+
+std::optional<std::string> readHelpFile(const std::vector<std::string>& directories, const std::string& language) {
     for (const std::string& d : directories) {
-        // Anything but a regular file of a sane size in its place (a FIFO, a
-        // link to a device) is passed over as if it were not there.
-        const FileContents file = readRegularFile(helpFilePath(d), kMaxHelpFileBytes);
-        if (file.status != OpenStatus::Opened || file.tooLarge || file.readFailed) continue;
-        return file.bytes;
+        for (const std::string& name : helpFileNames(language)) {
+            // Anything but a regular file of a sane size in its place (a FIFO,
+            // a link to a device) is passed over as if it were not there.
+            const FileContents file = readRegularFile(helpFilePath(d, name), kMaxHelpFileBytes);
+            if (file.status != OpenStatus::Opened || file.tooLarge || file.readFailed) continue;
+            return file.bytes;
+        }
     }
     return std::nullopt;
 }
@@ -59,8 +73,9 @@ std::string helpFileMissingText(const std::vector<std::string>& directories, con
     return text;
 }
 
-std::string helpMenuItem(const Tovel1& state, const HelpItem& item, const std::vector<std::string>& directories) {
-    const std::optional<std::string> file = readHelpFile(directories);
+std::string helpMenuItem(const Tovel1& state, const HelpItem& item, const std::vector<std::string>& directories,
+                         const std::string& language) {
+    const std::optional<std::string> file = readHelpFile(directories, language);
     return file ? helpTopic(*file, item.key) : helpFileMissingText(directories, state.LineBreak);
 }
 

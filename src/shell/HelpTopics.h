@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "records/Tr.h"
 #include "session/Tovel1.h"
 
 namespace tovel {
@@ -23,9 +24,9 @@ struct HelpItem {
     const char* title;
 };
 inline constexpr std::array<HelpItem, 5> kHelpItems = {{
-    {"mnuHelpQuickStart", "Quick start", "QuickStart", "Quick Start"},
+    {"mnuHelpQuickStart", "Quick start", "QuickStart", TOVEL_TR("Tovel", "Quick Start")},
     {"mnuHelpTree", "Showing the family tree", "Tree", "Showing the family tree"},
-    {"mnuHelpList", "Listing details of individuals and families", "List", "Listing information"},
+    {"mnuHelpList", "Listing details of individuals and families", "List", TOVEL_TR("Tovel", "Listing information")},
     {"mnuHelpFind", "Using find", "Find", "Find"},
     {"mnuHelpOptions", "Setting options", "Options", "Setting options"},
 }};
@@ -50,15 +51,22 @@ std::vector<std::string> helpFilePlaces(const std::string& executableDirectory, 
 // The help text is some tens of kilobytes; a larger file is not the help.
 inline constexpr size_t kMaxHelpFileBytes = size_t{16} << 20;
 
-// The whole of the first help.txt that can be read in the given directories
-// (a regular file of at most kMaxHelpFileBytes); empty when there is none.
-std::optional<std::string> readHelpFile(const std::vector<std::string>& directories);
+// The help files of a language ("de", "fr"; "" or "en" English) in the order
+// they are tried: help_de.txt, then help.txt, which every language falls
+// back to. The files are UTF-8 whatever GEDCOM file is open.
+std::vector<std::string> helpFileNames(const std::string& language);
+
+// The whole of the first help file of the language that can be read in the
+// given directories (a regular file of at most kMaxHelpFileBytes); empty when
+// there is none.
+std::optional<std::string> readHelpFile(const std::vector<std::string>& directories, const std::string& language = {});
 
 // What the text viewer says when no help file was found.
 std::string helpFileMissingText(const std::vector<std::string>& directories, const std::string& lineBreak);
 
 // A Help menu item chosen: the text of the item's topic, read anew from the
 // help file, for the text viewer under the item's title.
-std::string helpMenuItem(const Tovel1& state, const HelpItem& item, const std::vector<std::string>& directories);
+std::string helpMenuItem(const Tovel1& state, const HelpItem& item, const std::vector<std::string>& directories,
+                         const std::string& language = {});
 
 }  // namespace tovel

@@ -51,6 +51,7 @@ OptionsForm optionsFormFrom(const SettingsValues& settings) {
     form.option1 = settings.SurnamePosn == 1;
     form.option2 = settings.SurnamePosn == 2;
     form.option3 = settings.StopAtLimits;
+    form.byteNameOrder = settings.ByteNameOrder;
     for (size_t k = 1; k < kOptionsChecks.size(); ++k) form.checks[k] = settings.*kOptionsChecks[k].setting;
     const int32_t font = 4 - settings.FontSize;
     form.fontSizeIndex = font >= 0 && font < static_cast<int32_t>(kFontSizeItems.size()) ? font : -1;
@@ -76,6 +77,7 @@ OptionsOkResult optionsOk(OptionsForm& form, const std::string& text1, SettingsV
     if (form.surnameStyleIndex >= 0) settings.SurnameStyle = form.surnameStyleIndex + 1;
     settings.SurnamePosn = form.option1 ? 1 : 2;
     settings.StopAtLimits = form.option3;
+    settings.ByteNameOrder = form.byteNameOrder;
     for (size_t k = 1; k < kOptionsChecks.size(); ++k) settings.*kOptionsChecks[k].setting = form.checks[k];
     if (form.fontSizeIndex >= 0) settings.FontSize = 4 - form.fontSizeIndex;
     for (const check::CheckThreshold& t : check::kCheckThresholds) {

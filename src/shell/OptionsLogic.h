@@ -31,6 +31,10 @@ inline constexpr std::array<const char*, 6> kSurnameStyleItems = {
 inline constexpr const char* kLargeFilesCaption = TOVEL_TR("Tovel", "Large files");
 inline constexpr const char* kTruncateCaption = TOVEL_TR("Tovel", "Stop at the limits of older versions");
 inline constexpr const char* kReadWholeCaption = TOVEL_TR("Tovel", "Read the whole file");
+// Check8: names in the lists and reports in the order of older versions
+// (ByteNameOrder) instead of the alphabet's.
+inline constexpr const char* kByteNameOrderCaption =
+    TOVEL_TR("Tovel", "Sort names by their letters' codes, as older versions did");
 // Combo3: the Language setting's value and the name each language has in itself.
 struct LanguageItem {
     const char* code;
@@ -101,6 +105,7 @@ struct OptionsForm {
     bool option3 = false;            // "Stop at the limits of older versions"; Option4, whole, otherwise
     std::array<bool, 8> checks{};    // Check1 to Check7; entry 0 unused
     int32_t languageIndex = 0;       // Combo3 position in kLanguageItems
+    bool byteNameOrder = false;      // Check8
     int32_t fontSizeIndex = -1;      // Combo1 position, -1 when nothing is selected
     check::CheckOptions check;       // Spin1 to Spin15
 };

@@ -291,6 +291,62 @@ TEST(BrowserLists, SortAndFilter) {
     EXPECT_EQ(b.filter(), "");
 }
 
+// A text column's order is made in parts and kept between clicks: in any
+// number of parts, and clicked again either way round or after the order
+// setting changed, it is the plain stable sort of the keys. The names share
+// their first eight key bytes and more, and many are the same.
+TEST(BrowserLists, TextSortInPartsIsTheStableSort) {
+    std::string ged = "0 HEAD\n1 CHAR UTF-8\n";
+    const char* names[] = {"Aleksander /Kowalski/",
+                           "Aleksandra /Kowalska/",
+                           "Aleksander /Kowalski/",
+                           "\xc3\x89lise /Martin/",
+                           "Eduard /Martin/",
+                           "Elise /Martin/",
+                           "/Martin/",
+                           "Zo\xc3\xab /Abel/",
+                           "Aleksander /Kowalskis/",
+                           "bad \xe9 /Latin/",
+                           "",
+                           "Eduard /Martin/"};
+    const int count = 60;
+    for (int i = 1; i <= count; ++i)
+        ged += "0 @I" + std::to_string(i) + "@ INDI\n1 NAME " + names[i * 7 % std::size(names)] + "\n";
+    ged += "0 TRLR\n";
+    TempGedcom file(ged);
+    for (int32_t least : {Tuning{}.leastPerPart, 1, 3, 7}) {
+        Tovel1 state;
+        loadInto(state.store, file.path());
+        state.store.tuning.leastPerPart = least;
+        RecordingSink sink;
+        Browser b(state, sink);
+        b.receive(BrowserRequest::list(BrowserView::AllIndividuals, Opener::MainWindow));
+        b.Form_Activate();
+        const int32_t text = gridColumnIndex(GridColumn::Text);
+        const std::vector<std::string> cells = columnOf(b, GridColumn::Text);
+        const auto expected = [&](bool down) {
+            std::vector<std::pair<std::string, std::string>> keyed;
+            for (const std::string& cell : cells)
+                keyed.emplace_back(nameOrderKey(cell, nameOrder(state.settings)), cell);
+            std::stable_sort(keyed.begin(), keyed.end(), [down](const auto& x, const auto& y) {
+                return down ? y.first < x.first : x.first < y.first;
+            });
+            std::vector<std::string> texts;
+            for (const auto& k : keyed) texts.push_back(k.second);
+            return texts;
+        };
+        for (bool bytes : {false, true}) {
+            state.settings.ByteNameOrder = bytes;
+            for (bool down : {false, true, false}) {
+                b.sortByColumn(text);
+                ASSERT_EQ(b.sortDescending(), down);
+                EXPECT_EQ(columnOf(b, GridColumn::Text), expected(down)) << least << bytes << down;
+            }
+            b.sortByColumn(text);  // down, so that the next setting starts up
+        }
+    }
+}
+
 // A place's row lists the events that name it; Back returns to the places.
 TEST(BrowserLists, PlaceOpensItsEvents) {
     Tovel1 state;

@@ -2,6 +2,9 @@
 // tovel-cli --lang: the windows' texts in German or French, English without it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "RunCli.h"
 
 using tovel::test::kFamilyFixture;
@@ -38,6 +41,41 @@ TEST(CliLanguage, TheWindowsTextsInTheLanguageAsked) {
     const auto bad = runCli({"report", "Basic", kFamilyFixture, "--lang", "xx"});
     EXPECT_EQ(bad.status, 2);
     EXPECT_NE(bad.err.find("--lang needs de or fr"), std::string::npos);
+}
+
+// The other reports: their headings and labels translated, the file's words
+// and the counts kept, one line for each English line.
+TEST(CliLanguage, EveryReportsHeadingsAndLabels) {
+    const struct {
+        const char* report;
+        const char* lang;
+        std::vector<const char*> phrases;
+    } cases[] = {
+        {"GivenNames",
+         "de",
+         {"------Erste Vornamen---", "Anzahl verschiedener erster Vornamen:", "------Zweite Vornamen"}},
+        {"GivenNames",
+         "fr",
+         {"------Premiers prénoms---", "Nombre de seconds prénoms différents:", "------Seconds prénoms"}},
+        {"ChildNaming",
+         "de",
+         {"------Kindernamen---",
+          "  Sohn trägt den Namen des Vaters:", "  Männer:", "  (nur erste und zweite Vornamen)"}},
+        {"ChildNaming", "fr", {"------Prénoms des enfants---", "  Petite-fille portant le prénom de la grand-mère:"}},
+        {"GedcomIntegrity",
+         "de",
+         {"------GEDCOM-Stimmigkeit---", "  ohne Sterbedatum:", "-------Warnungen zu Familien---"}},
+        {"GedcomIntegrity", "fr", {"  sans prénom:", "-------Avertissements sur les personnes---"}},
+    };
+    const auto lines = [](const std::string& text) { return std::count(text.begin(), text.end(), '\n'); };
+    for (const auto& c : cases) {
+        const auto english = runCli({"report", c.report, kFamilyFixture});
+        const auto shown = runCli({"report", c.report, kFamilyFixture, "--lang", c.lang});
+        ASSERT_EQ(shown.status, 0) << shown.err;
+        for (const char* phrase : c.phrases)
+            EXPECT_NE(shown.out.find(phrase), std::string::npos) << c.report << " " << c.lang << ": " << phrase;
+        EXPECT_EQ(lines(shown.out), lines(english.out)) << c.report << " " << c.lang;
+    }
 }
 
 }  // namespace

@@ -205,8 +205,8 @@ TEST_F(KeyboardTest, OptionsDialog) {
     RecordingSink sink;
     frmOptions w(state, sink);
     w.show();
-    expectRound(&w, {"TabStrip1", "Text1", "Command3", "Combo2", "Option1", "Option3", "Combo3", "Command1", "Command2",
-                     "TabStrip1"});
+    expectRound(&w, {"TabStrip1", "Text1", "Command3", "Combo2", "Option1", "Option3", "Combo3", "Check8", "Command1",
+                     "Command2", "TabStrip1"});
     // The tree page, chosen from the keyboard.
     QTest::keyClick(w.findChild<QWidget*>("TabStrip1"), Qt::Key_Right);
     expectRound(&w, {"TabStrip1", "Check1", "Check2", "Check3", "Check4", "Check5", "Combo1", "Check6", "Check7",

@@ -100,3 +100,32 @@ TEST_F(frmChartsTest, ArrowsGoToParentsChildrenAndPartners) {
 }
 
 }  // namespace
+
+namespace {
+
+// The option draws Ben's picture where his box is otherwise plain; off by
+// default.
+TEST(frmChartsPictures, TheViewOptionDrawsThePicturesInTheBoxes) {
+    Tovel1 state;
+    RecordingSink sink;
+    loadInto(state.store, TOVEL_FIXTURES "/chartmedia.ged");
+    frmCharts window(state, sink, nullptr);
+    window.present(1);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    auto* option = window.findChild<QAction*>("mnuViewPictures");
+    ASSERT_NE(option, nullptr);
+    EXPECT_FALSE(option->isChecked());
+    const ChartBox ben = window.chart().box(2);
+    const auto shown = [&] {
+        const QPoint at = window.pixelOf({ben.x + 20, ben.y + 20});
+        return window.Picture()->grab().toImage().pixelColor(at);
+    };
+    const QColor plain = shown();
+    option->trigger();
+    EXPECT_TRUE(window.chart().options.pictures);
+    EXPECT_NE(shown(), plain);
+    option->trigger();
+    EXPECT_EQ(shown(), plain);
+}
+
+}  // namespace

@@ -37,7 +37,7 @@ namespace {
 auto optionValues(const SettingsValues& s) {
     return std::make_tuple(s.AutoLoadFile, s.SurnameStyle, s.SurnamePosn, s.ViewDates, s.ViewSurnames,
                            s.ViewDescendentMark, s.ViewMainLine, s.ViewNoSpouse, s.BackColour, s.FontSize,
-                           s.StopAtLimits, s.WhitePaper, s.Language);
+                           s.StopAtLimits, s.WhitePaper, s.Language, s.ByteNameOrder);
 }
 
 // Each test has its own settings home, so that OK's save can be read back.
@@ -77,6 +77,7 @@ protected:
         control<QComboBox>("Combo2")->setCurrentIndex(5);
         for (int k = 1; k <= 6; ++k) control<QCheckBox>(("Check" + std::to_string(k)).c_str())->click();
         control<QComboBox>("Combo1")->setCurrentIndex(0);
+        control<QCheckBox>("Check8")->click();
         text1()->clear();
     }
 
@@ -128,6 +129,7 @@ TEST_F(frmOptionsTest, ControlsCaptionsAndLists) {
         {"SpinLabel1", "Age at death, most (years)", "Frame1_2"},
         {"SpinLabel14", "No death yet, age most (years)", "Frame1_2"},
         {"SpinLabel15", "Birth after the father's death, most (days)", "Frame1_2"},
+        {"Check8", "Sort names by their letters' codes, as older versions did", "Frame1_0"},
     };
     for (const auto& c : captions) {
         QWidget* w = control(c.name);
@@ -163,6 +165,7 @@ TEST_F(frmOptionsTest, ControlsCaptionsAndLists) {
     EXPECT_TRUE(control<QRadioButton>("Option2")->isChecked());
     for (int k = 1; k <= 6; ++k) EXPECT_FALSE(control<QCheckBox>(("Check" + std::to_string(k)).c_str())->isChecked());
     EXPECT_EQ(control<QComboBox>("Combo1")->currentText(), "Medium");
+    EXPECT_FALSE(control<QCheckBox>("Check8")->isChecked());
 }
 
 TEST_F(frmOptionsTest, OpensOnTheStoredSettings) {
@@ -172,7 +175,9 @@ TEST_F(frmOptionsTest, OpensOnTheStoredSettings) {
     state_.settings.ViewSurnames = true;
     state_.settings.BackColour = true;
     state_.settings.StopAtLimits = true;
+    state_.settings.ByteNameOrder = true;
     open();
+    EXPECT_TRUE(control<QCheckBox>("Check8")->isChecked());
     EXPECT_TRUE(control<QRadioButton>("Option3")->isChecked());
     EXPECT_FALSE(control<QRadioButton>("Option4")->isChecked());
     EXPECT_EQ(control<QComboBox>("Combo2")->currentText(), "/Lowercase/");
@@ -203,6 +208,8 @@ TEST_F(frmOptionsTest, OkStoresEveryChoiceAndSaves) {
     control<QRadioButton>("Option2")->click();         // "Smith, John"
     control<QComboBox>("Combo2")->setCurrentIndex(3);  // "/SLASH/"
     control<QRadioButton>("Option3")->click();         // "Stop at the limits of older versions"
+    auto* byteOrder = control<QCheckBox>("Check8");
+    QTest::mouseClick(byteOrder, Qt::LeftButton, {}, QPoint(6, byteOrder->height() / 2));
     clickTab(1);
     control<QComboBox>("Combo1")->setCurrentIndex(3);  // "Small"
     for (int k : {1, 3, 6, 7}) {
@@ -221,6 +228,7 @@ TEST_F(frmOptionsTest, OkStoresEveryChoiceAndSaves) {
     EXPECT_EQ(s.SurnameStyle, 4);
     EXPECT_EQ(s.FontSize, 1);
     EXPECT_TRUE(s.StopAtLimits);
+    EXPECT_TRUE(s.ByteNameOrder);
     EXPECT_EQ((std::vector<bool>{s.ViewDates, s.ViewSurnames, s.ViewDescendentMark, s.ViewMainLine, s.ViewNoSpouse,
                                  s.BackColour}),
               (std::vector<bool>{true, false, true, false, false, true}));
@@ -233,6 +241,7 @@ TEST_F(frmOptionsTest, OkStoresEveryChoiceAndSaves) {
     control<QRadioButton>("Option1")->click();
     control<QRadioButton>("Option4")->click();
     control<QComboBox>("Combo1")->setCurrentIndex(0);
+    control<QCheckBox>("Check8")->click();
     // The languages by their own names, the system's first.
     auto* language = control<QComboBox>("Combo3");
     ASSERT_EQ(language->count(), 4);
@@ -250,7 +259,9 @@ TEST_F(frmOptionsTest, OkStoresEveryChoiceAndSaves) {
     EXPECT_EQ(state_.settings.SurnamePosn, 1);
     EXPECT_EQ(state_.settings.FontSize, 4);
     EXPECT_FALSE(state_.settings.StopAtLimits);
+    EXPECT_FALSE(state_.settings.ByteNameOrder);
     EXPECT_EQ(savedSettings().SurnamePosn, 1);
+    EXPECT_FALSE(savedSettings().ByteNameOrder);
 }
 
 TEST_F(frmOptionsTest, OkAndTheAutoloadBox) {

@@ -20,6 +20,7 @@
 
 #include "TempGedcom.h"
 #include "platform/IniSettings.h"
+#include "platform/Translate.h"
 #include "shell/HelpTopics.h"
 #include "shell/ui/WindowHub.h"
 #include "shell/ui/frmOptions.h"
@@ -118,6 +119,32 @@ TEST_F(frmTovelHelpTest, HelpIsTheProgramsOwnWhateverTheFilesFolderHolds) {
     { std::ofstream(folder.filePath("help.txt").toStdString(), std::ios::binary) << "***!!!Find\r\nlocal\r\n***!!!X"; }
     action("mnuHelpFind")->trigger();
     EXPECT_EQ(state_.TextWindowText, helpTopic(shippedHelp(), "Find"));
+}
+
+// The help of the language in effect, shown as the UTF-8 it is even while a
+// file in another character set is open; English without a translation.
+TEST_F(frmTovelHelpTest, HelpInTheLanguageInEffectWithAccentsRightBesideAnAnselFile) {
+    struct Restore {
+        ~Restore() { loadTranslations("en"); }
+    } restore;
+    TempGedcom ansel(
+        TempGedcom::lines({"0 HEAD", "1 CHAR ANSEL", "0 @I1@ INDI", "1 NAME Jos\xE2\x65 /M\xE8uller/", "0 TRLR"}));
+    start(ansel.path());
+    ASSERT_EQ(state_.store.CharacterSet, "ANSEL");
+    const std::string bin = QCoreApplication::applicationDirPath().toStdString();
+    const struct {
+        const char* language;
+        const char* phrase;
+    } cases[] = {{"de", "EINE DATEI ÖFFNEN"}, {"fr", "LA FENÊTRE PRINCIPALE"}, {"en", "OPENING A FILE"}};
+    for (const auto& c : cases) {
+        ASSERT_EQ(loadTranslations(c.language), c.language);
+        action("mnuHelpQuickStart")->trigger();
+        ASSERT_NE(viewer(), nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(viewer()));
+        EXPECT_EQ(state_.TextWindowText, helpTopic(*readHelpFile({bin}, c.language), "QuickStart")) << c.language;
+        EXPECT_EQ(viewerText(), asShown(state_.TextWindowText)) << c.language;
+        EXPECT_NE(viewerText().find(c.phrase), std::string::npos) << c.language;
+    }
 }
 
 TEST_F(frmTovelHelpTest, AboutBox) {

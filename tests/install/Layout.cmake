@@ -5,6 +5,8 @@ set(TOVEL_INSTALLED_FILES
     bin/tovel
     bin/tovel-cli
     share/tovel/help.txt
+    share/tovel/help_de.txt
+    share/tovel/help_fr.txt
     share/tovel/translations/tovel_de.qm
     share/tovel/translations/tovel_fr.qm
     share/applications/tovel.desktop

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/HelpTopics.h"
 
+#include "records/TextDecoding.h"
+
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -125,6 +127,26 @@ TEST_F(HelpFileLookup, AnInstalledProgramReadsItsDataDirectory) {
     EXPECT_EQ(helpMenuItem(state, kHelpItems[1], places), "\r\ninstalled");
 }
 
+// The language's own file when it is there, else help.txt; only a plain
+// language code names a file.
+TEST_F(HelpFileLookup, TheLanguagesFileThenTheEnglishOne) {
+    Tovel1 state;
+    write(exe_, "***!!!Tree\r\nEnglish\r\n***!!!End");
+    std::ofstream(exe_ / "help_de.txt", std::ios::binary) << "***!!!Tree\r\nDeutsch \xC3\xA4\r\n***!!!End";
+    std::ofstream(root_ / "help_.txt", std::ios::binary) << "***!!!Tree\r\noutside\r\n***!!!End";
+    struct {
+        const char* language;
+        const char* topic;
+    } cases[] = {
+        {"de", "\r\nDeutsch \xC3\xA4"}, {"fr", "\r\nEnglish"}, {"", "\r\nEnglish"},
+        {"en", "\r\nEnglish"},          {"DE", "\r\nEnglish"}, {"/..", "\r\nEnglish"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(helpMenuItem(state, kHelpItems[1], {exe_.string()}, c.language), c.topic) << c.language;
+    EXPECT_EQ(helpFileNames("fr"), (std::vector<std::string>{"help_fr.txt", "help.txt"}));
+    EXPECT_EQ(helpFileNames("../a"), (std::vector<std::string>{"help.txt"}));
+}
+
 TEST_F(HelpFileLookup, AnEmptyFileIsRead) {
     write(exe_, "");
     EXPECT_EQ(readHelpFile({exe_.string()}), std::string());
@@ -134,25 +156,32 @@ TEST_F(HelpFileLookup, AnEmptyFileIsRead) {
 
 namespace {
 
-// The help file the program ships: every Help menu item finds its topic, and
-// the CR LF line ends the cut counts on have survived checkout.
-TEST(ShippedHelpFile, EveryTopicIsThereWithCrLfLineEnds) {
+// The help files the program ships, one a language: every Help menu item
+// finds its topic in each, the CR LF line ends the cut counts on have survived
+// checkout, and the translations are valid UTF-8 (the viewer shows them so).
+TEST(ShippedHelpFile, EveryTopicIsThereInEveryLanguageWithCrLfLineEnds) {
     const std::filesystem::path data = std::filesystem::path(TOVEL_FIXTURES) / ".." / ".." / "data";
-    const std::optional<std::string> text = readHelpFile({data.string()});
-    ASSERT_TRUE(text.has_value());
-    for (size_t i = 0; i < text->size(); ++i) {
-        if ((*text)[i] == '\n') {
-            ASSERT_TRUE(i > 0 && (*text)[i - 1] == '\r') << "a bare line feed at byte " << i;
+    for (const char* language : {"", "de", "fr"}) {
+        SCOPED_TRACE(language);
+        ASSERT_TRUE(std::filesystem::is_regular_file(data / helpFileNames(language).front()));
+        const std::optional<std::string> text = readHelpFile({data.string()}, language);
+        ASSERT_TRUE(text.has_value());
+        for (size_t i = 0; i < text->size(); ++i) {
+            if ((*text)[i] == '\n') {
+                ASSERT_TRUE(i > 0 && (*text)[i - 1] == '\r') << "a bare line feed at byte " << i;
+            }
+        }
+        EXPECT_TRUE(isValidUtf8(*text));
+        for (const HelpItem& item : kHelpItems) {
+            const std::string topic = helpTopic(*text, item.key);
+            EXPECT_GT(topic.size(), 200u) << item.key;
+            EXPECT_EQ(topic.rfind("\r\n", 0), 0u) << item.key;
+            // Cut cleanly: a whole last line, no half line break.
+            EXPECT_NE(topic.back(), '\r') << item.key;
+            EXPECT_NE(topic.back(), '\n') << item.key;
         }
     }
-    for (const HelpItem& item : kHelpItems) {
-        const std::string topic = helpTopic(*text, item.key);
-        EXPECT_GT(topic.size(), 200u) << item.key;
-        EXPECT_EQ(topic.rfind("\r\n", 0), 0u) << item.key;
-        // Cut cleanly: a whole last line, no half line break.
-        EXPECT_NE(topic.back(), '\r') << item.key;
-        EXPECT_NE(topic.back(), '\n') << item.key;
-    }
+    EXPECT_NE(readHelpFile({data.string()}, "de"), readHelpFile({data.string()}, "fr"));
 }
 
 }  // namespace

@@ -58,7 +58,7 @@ frmCharts::frmCharts(Tovel1& state, MessageSink& sink, WindowRouter* router, QWi
     pic->paintPicture = [this](QPainter& p) {
         view_->paint(p, QColor(255, 255, 255), [this](QPainter& q) {
             canvas_->begin(&q);
-            paintChart(*canvas_, chart_, state_);
+            paintChart(*canvas_, chart_, state_, &pictures_);
             canvas_->end();
         });
         if (view_->picture()->hasFocus() && keyBox_ >= 1 && keyBox_ <= chart_.boxCount()) {
@@ -123,6 +123,11 @@ void frmCharts::buildMenus() {
     mnuViewAhnentafel = checkableAction(view, "mnuViewAhnentafel", "Ahnentafel numbers");
     mnuViewFullCircle = checkableAction(view, "mnuViewFullCircle", "Fan: full circle");
     mnuViewGrandparents = checkableAction(view, "mnuViewGrandparents", "Fan: colours by grandparent");
+    mnuViewPictures = checkableAction(view, "mnuViewPictures", "Pictures");
+    connect(mnuViewPictures, &QAction::triggered, this, [this](bool on) {
+        options_.pictures = on;
+        rebuild();
+    });
     connect(mnuViewAhnentafel, &QAction::triggered, this, [this](bool on) {
         options_.ahnentafel = on;
         rebuild();
@@ -197,6 +202,7 @@ void frmCharts::rebuild() {
     // The relationship runs from the marked person to the one in view, as
     // the finder takes them.
     chart_ = buildChart(state_.store, kind_, person_, options_, state_.RelationshipMark);
+    pictures_ = findChartPictures(chart_, state_.store);
     canvas_->setArea(QSizeF(std::max(1.0, chart_.width), std::max(1.0, chart_.height)));
     canvas_->setScale(0, 0, std::max(1.0, chart_.width), std::max(1.0, chart_.height));
     keyBox_ = 0;
@@ -299,7 +305,7 @@ bool frmCharts::eventFilter(QObject* watched, QEvent* e) {
 }
 
 CanvasPicture frmCharts::picture() const {
-    return {*canvas_, kChartBackground, [this](Canvas& c) { paintChart(c, chart_, state_); }, windowTitle(),
+    return {*canvas_, kChartBackground, [this](Canvas& c) { paintChart(c, chart_, state_, &pictures_); }, windowTitle(),
             QStringLiteral("Chart")};
 }
 

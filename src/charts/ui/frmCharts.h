@@ -7,6 +7,7 @@
 #include <string>
 
 #include "charts/Chart.h"
+#include "charts/ChartPictures.h"
 #include "platform/QtCanvas.h"
 #include "platform/ui/PrintSeam.h"
 #include "platform/ui/WindowHost.h"
@@ -77,6 +78,7 @@ private:
     WindowRouter& router_;
     ChartKind kind_ = ChartKind::Ancestors;
     ChartOptions options_;
+    ChartPictures pictures_;  // looked up at each rebuild, only with the option on
     int32_t person_ = 0;
     Chart chart_;
     ZoomingView* view_ = nullptr;
@@ -92,6 +94,7 @@ private:
     QAction* mnuViewAhnentafel = nullptr;
     QAction* mnuViewFullCircle = nullptr;
     QAction* mnuViewGrandparents = nullptr;
+    QAction* mnuViewPictures = nullptr;
     QMenu* mnuPopup_ = nullptr;
     QAction* mnuFindRel = nullptr;
 };

@@ -92,6 +92,7 @@ frmOptions::frmOptions(Tovel1& state, MessageSink& sink, QWidget* parent)
     for (const LanguageItem& item : kLanguageItems)
         Combo3->addItem(*item.code ? QString::fromUtf8(item.caption) : tx(item.caption));
     Label7->setBuddy(Combo3);
+    Check8 = named(new QCheckBox(tx(kByteNameOrderCaption), Frame1_0), "Check8");
     Label1->setBuddy(Text1);
     Label4->setBuddy(Combo2);
     Command3->setToolTip(tx("Choose the file opened at start"));
@@ -120,6 +121,7 @@ frmOptions::frmOptions(Tovel1& state, MessageSink& sink, QWidget* parent)
     language->addWidget(Combo3);
     language->addStretch();
     general->addLayout(language);
+    general->addWidget(Check8);
     general->addStretch();
 
     // Tree page.
@@ -220,6 +222,7 @@ void frmOptions::Form_Load() {
     Combo1->setCurrentIndex(form_.fontSizeIndex);
     Combo3->setCurrentIndex(form_.languageIndex);
     for (size_t k = 0; k < Spin.size(); ++k) Spin[k]->setValue(form_.check.*check::kCheckThresholds[k].member);
+    Check8->setChecked(form_.byteNameOrder);
 }
 
 void frmOptions::showAutoload() { Text1->setText(storedText(shortenedPath(form_.chosenAutoload))); }
@@ -251,6 +254,7 @@ void frmOptions::Command1_Click() {
     form_.fontSizeIndex = Combo1->currentIndex();
     form_.languageIndex = Combo3->currentIndex();
     for (size_t k = 0; k < Spin.size(); ++k) form_.check.*check::kCheckThresholds[k].member = Spin[k]->value();
+    form_.byteNameOrder = Check8->isChecked();
     form_.autoloadTyped = autoloadTyped();
     if (optionsOk(form_, autoloadText(), state_.settings) == OptionsOkResult::AutoloadMissing) {
         sink_.message(kCannotFindAutoload);

@@ -35,8 +35,9 @@ namespace tovel {
 // Option4 "read whole". On Tree, Check1 to Check5 the View items (Label2)
 // "Dates" to "No spouse", Combo1 the font size (Label3), Check6 "Grey" the
 // background colour (Label6), Check7 white paper on screen. On General too,
-// Combo3 the language (Label7). On File check, Spin1 to Spin15 the check's
-// thresholds (SpinLabel1 to SpinLabel15), in kCheckThresholds' order. Command1 is "OK", Command2 "Cancel".
+// Combo3 the language (Label7), and Check8 the byte order of names. On File
+// check, Spin1 to Spin15 the check's thresholds (SpinLabel1 to SpinLabel15),
+// in kCheckThresholds' order. Command1 is "OK", Command2 "Cancel".
 class frmOptions : public QDialog {
     Q_OBJECT
 public:
@@ -97,6 +98,7 @@ private:
     QLabel* Label7 = nullptr;
     QComboBox* Combo3 = nullptr;
     std::array<QSpinBox*, check::kCheckThresholds.size()> Spin{};  // Spin1 to Spin15
+    QCheckBox* Check8 = nullptr;
     QPushButton* Command1 = nullptr;
     QPushButton* Command2 = nullptr;
 };

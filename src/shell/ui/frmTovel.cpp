@@ -609,8 +609,9 @@ void frmTovel::mnuViewAbout_Click() { sink_.titledMessage(kAboutTitle, aboutText
 void frmTovel::mnuHelp_Click(const HelpItem& item) {
     const std::string exe = executableDirectory();
     const std::string data = (std::filesystem::path(exe) / TOVEL_DATA_FROM_BIN).lexically_normal().string();
-    windows_->text().show(std::optional<std::string>(item.title), helpMenuItem(state_, item, helpFilePlaces(exe, data)),
-                          TextLayout::Wrapped);
+    windows_->text().show(std::optional<std::string>(item.title),
+                          helpMenuItem(state_, item, helpFilePlaces(exe, data), currentLanguage().toStdString()),
+                          TextLayout::Wrapped, TextEncoding::Utf8);
 }
 
 void frmTovel::mnuFindRel_Click() {

@@ -214,9 +214,22 @@ void frmText::Form_Resize() {
                   std::max(0, outer.height() - twipsToPixelsY(*this, kResizeHeightMargin)));
 }
 
+namespace {
+
+QString utf8Lines(const std::string& bytes) {
+    QString s = QString::fromUtf8(bytes);
+    s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    s.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return s;
+}
+
+}  // namespace
+
 void frmText::Form_Activate() {
     if (!loaded_ || Text1->document()->isModified() || loadedText_ != state_.TextWindowText) {
-        const QString text = translatedLines(storedLines(state_.TextWindowText, state_.store.CharacterSet));
+        const QString text = encoding_ == TextEncoding::Utf8
+                                 ? utf8Lines(state_.TextWindowText)
+                                 : translatedLines(storedLines(state_.TextWindowText, state_.store.CharacterSet));
         // Sized before it is filled: a box that changes width lays out every
         // line it holds again, and a long report has tens of thousands.
         fitToText(text);
@@ -319,10 +332,12 @@ void frmText::closeEvent(QCloseEvent* e) {
     if (e->isAccepted()) closing_ = true;
 }
 
-void frmText::present(const std::optional<std::string>& title, const std::string& text, TextLayout layout) {
+void frmText::present(const std::optional<std::string>& title, const std::string& text, TextLayout layout,
+                      TextEncoding encoding) {
     // A new layout is a new text even when the words are the same.
-    if (layout != layout_) loaded_ = false;
+    if (layout != layout_ || encoding != encoding_) loaded_ = false;
     layout_ = layout;
+    encoding_ = encoding;
     state_.TextWindowText = text;
     if (title) state_.TextWindowTitle = *title;
     present();

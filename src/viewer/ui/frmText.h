@@ -22,6 +22,9 @@ struct Tovel1;
 // (columns line up, a line wider than the window scrolls sideways); help is
 // prose, wrapped at the window's width.
 enum class TextLayout { WholeLines, Wrapped };
+// Reports hold the file's words in its character set; the program's own help
+// files are UTF-8 whatever file is open, and already in their language.
+enum class TextEncoding { FileCharacterSet, Utf8 };
 
 // The text viewer: takes the texts it is given into TextWindowText and
 // TextWindowTitle, and shows them under that caption, both read again
@@ -40,7 +43,7 @@ public:
     // waiting, brought to the front, and filled at once, the window sized to
     // the text within the screen's free area.
     void present(const std::optional<std::string>& title, const std::string& text,
-                 TextLayout layout = TextLayout::WholeLines);
+                 TextLayout layout = TextLayout::WholeLines, TextEncoding encoding = TextEncoding::FileCharacterSet);
     void Form_Activate();
     void Command3_Click();
     void mnuEditCopy_Click();
@@ -81,6 +84,7 @@ private:
     // the same text into an untouched box can leave it (and a long report) be.
     std::string loadedText_;
     TextLayout layout_ = TextLayout::WholeLines;
+    TextEncoding encoding_ = TextEncoding::FileCharacterSet;
     QSize desiredOuter_;  // the size the text asks for, frame included
     bool loaded_ = false;
     bool closing_ = false;
