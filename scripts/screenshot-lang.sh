@@ -24,30 +24,11 @@ cd "$HOME"
 "$HERE/build/tovel" "$HOME/Genealogy/sample.ged" & app=$!
 trap 'kill $app $wm 2>/dev/null || true' EXIT
 seen=" "
-newwin() {
-    for _ in $(seq 100); do
-        for id in $(xdotool search --onlyvisible --pid "$app" 2>/dev/null); do
-            case "$seen" in *" $id "*) continue ;; esac
-            [ -n "$(xdotool getwindowname "$id" 2>/dev/null)" ] || continue
-            seen="$seen$id "
-            win=$id
-            return
-        done
-        sleep 0.1
-    done
-    echo "no new window" >&2
-    exit 1
-}
-point() {
-    eval "$(xdotool getwindowgeometry --shell "$1")"
-    xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT / 2))
-    sleep 0.4
-}
+. "$HERE/scripts/xwindows.sh"
 shot() {
     sleep 1
     import -frame -window "$1" "$OUT/$2-$SHOT_LANG.png"
 }
-keys() { xdotool key --delay 80 "$@"; sleep 0.8; }
 
 newwin; main=$win
 sleep 1.5
