@@ -173,4 +173,8 @@ std::string exportPicture(const std::string& path, PictureFormat format, const C
     return writeFileAtomically(path, std::string_view(bytes->constData(), static_cast<size_t>(bytes->size())));
 }
 
+std::string pictureNotSaved(const std::string& path, const std::string& reason) {
+    return "The picture could not be saved in " + path + ": " + reason + ".";
+}
+
 }  // namespace tovel

@@ -58,4 +58,7 @@ std::optional<QByteArray> pictureBytes(PictureFormat format, const CanvasPicture
 std::string exportPicture(const std::string& path, PictureFormat format, const CanvasPicture& picture,
                           PictureExtent extent = PictureExtent::Whole);
 
+// What the windows say when an exported or printed picture could not be written.
+std::string pictureNotSaved(const std::string& path, const std::string& reason);
+
 }  // namespace tovel

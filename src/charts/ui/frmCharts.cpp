@@ -32,10 +32,6 @@ namespace {
 
 const char* const kChartKindCaptions[] = {"Ancestors", "Hourglass", "Fan", "Relationship"};
 
-std::string chartNotSaved(const std::string& path, const std::string& reason) {
-    return "The picture could not be saved in " + path + ": " + reason + ".";
-}
-
 }  // namespace
 
 frmCharts::frmCharts(Tovel1& state, MessageSink& sink, WindowRouter* router, QWidget* parent)
@@ -311,7 +307,7 @@ CanvasPicture frmCharts::picture() const {
 
 void frmCharts::mnuPrint_Click() {
     const PrintOutcome outcome = printSeam_.print(this, picture());
-    if (!outcome.failedFile.empty()) sink_.message(chartNotSaved(outcome.failedFile, outcome.reason));
+    if (!outcome.failedFile.empty()) sink_.message(pictureNotSaved(outcome.failedFile, outcome.reason));
 }
 
 void frmCharts::mnuFileExport_Click() {
@@ -324,7 +320,7 @@ void frmCharts::mnuFileExport_Click() {
     }
     BusyPointer busy;
     const std::string failed = exportPicture(path, format, picture());
-    if (!failed.empty()) sink_.message(chartNotSaved(path, failed));
+    if (!failed.empty()) sink_.message(pictureNotSaved(path, failed));
 }
 
 }  // namespace tovel

@@ -47,10 +47,6 @@ CanvasPicture treePicture(const QtCanvas& screen, TreeCommands& commands, const 
             QStringLiteral("Family tree")};
 }
 
-std::string pictureNotSaved(const std::string& path, const std::string& reason) {
-    return "The picture could not be saved in " + path + ": " + reason + ".";
-}
-
 }  // namespace
 
 frmTree::frmTree(Tovel1& state, MessageSink& sink, WindowRouter* router, QWidget* parent)
