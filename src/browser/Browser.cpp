@@ -966,10 +966,13 @@ void Browser::gridLoadInd() {
     }
     value(TOVEL_TR("Tovel", "Age "), ageText);
     if (!ind.note().empty()) rows_.push_back(individualNoteRow(s, ind.note()));
-    const FileIndex* index = ind.span.known() ? takePictures(readRecordLines(s, ind.span).lines) : nullptr;
-    appendFacts(
-        rows_, Names{state_.settings, s.CharacterSet}, pictures_,
-        [&](std::vector<FactRow>& facts, const FactNames& names) { appendIndividualFacts(facts, s, names, i, index); });
+    // Read once: the pictures and the facts come from the same lines.
+    const RecordLines read = readRecordLines(s, ind.span);
+    const FileIndex* index = ind.span.known() ? takePictures(read.lines) : nullptr;
+    appendFacts(rows_, Names{state_.settings, s.CharacterSet}, pictures_,
+                [&](std::vector<FactRow>& facts, const FactNames& names) {
+                    appendIndividualFacts(facts, s, names, i, read, index);
+                });
     // The picture beside the page, last: the rows above are the record's own.
     thumbnail_ = firstPicture(pictures_);
     if (thumbnail_) {
@@ -1010,10 +1013,12 @@ void Browser::gridLoadFam() {
     value(TOVEL_TR("Tovel", "Marr. date"), fam.marriageDate.str());
     value(TOVEL_TR("Tovel", "Marr. place"), fam.marriagePlace.str());
     value(TOVEL_TR("Tovel", "Divorce?"), fam.divorced ? "Yes" : "No");
-    const FileIndex* index = fam.span.known() ? takePictures(readRecordLines(s, fam.span).lines) : nullptr;
-    appendFacts(
-        rows_, Names{state_.settings, s.CharacterSet}, pictures_,
-        [&](std::vector<FactRow>& facts, const FactNames& names) { appendFamilyFacts(facts, s, names, f, index); });
+    const RecordLines read = readRecordLines(s, fam.span);
+    const FileIndex* index = fam.span.known() ? takePictures(read.lines) : nullptr;
+    appendFacts(rows_, Names{state_.settings, s.CharacterSet}, pictures_,
+                [&](std::vector<FactRow>& facts, const FactNames& names) {
+                    appendFamilyFacts(facts, s, names, f, read, index);
+                });
     endLoad();
 }
 

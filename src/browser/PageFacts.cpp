@@ -437,11 +437,10 @@ void appendBacklinks(std::vector<FactRow>& rows, const RecordStore& store, const
 }
 
 void appendIndividualFacts(std::vector<FactRow>& rows, const RecordStore& store, const FactNames& names,
-                           int32_t individual, const FileIndex* index) {
+                           int32_t individual, const RecordLines& read, const FileIndex* index) {
     const IndividualRecord& ind = store.ind(individual);
     if (!ind.deathPlace().empty())
         rows.push_back({TOVEL_TR("Tovel", "Death place"), std::string(ind.deathPlace()), std::nullopt});
-    const RecordLines read = readRecordLines(store, ind.span);
     if (!linesOrProblem(rows, read)) return;
     const Lines& lines = read.lines;
     FactRows facts(rows, store, names, lines, index);
@@ -468,9 +467,8 @@ void appendIndividualFacts(std::vector<FactRow>& rows, const RecordStore& store,
 }
 
 void appendFamilyFacts(std::vector<FactRow>& rows, const RecordStore& store, const FactNames& names, int32_t family,
-                       const FileIndex* index) {
+                       const RecordLines& read, const FileIndex* index) {
     const FamilyRecord& fam = store.fam(family);
-    const RecordLines read = readRecordLines(store, fam.span);
     if (!linesOrProblem(rows, read)) return;
     const Lines& lines = read.lines;
     FactRows facts(rows, store, names, lines, index);

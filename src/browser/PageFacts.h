@@ -34,11 +34,13 @@ using FactNames = std::function<std::string(std::string_view, int32_t)>;
 
 struct FileIndex;
 
-// With the file index, a pointer to a repository or media record links to its page.
+// The facts of a person's or family's lines as the page read them once (its
+// pictures come from the same reading). With the file index, a pointer to a
+// repository or media record links to its page.
 void appendIndividualFacts(std::vector<FactRow>& rows, const RecordStore& store, const FactNames& names,
-                           int32_t individual, const FileIndex* index = nullptr);
+                           int32_t individual, const RecordLines& read, const FileIndex* index = nullptr);
 void appendFamilyFacts(std::vector<FactRow>& rows, const RecordStore& store, const FactNames& names, int32_t family,
-                       const FileIndex* index = nullptr);
+                       const RecordLines& read, const FileIndex* index = nullptr);
 
 struct Backlink;
 
