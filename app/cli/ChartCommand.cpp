@@ -1,13 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // chart: the boxes of a chart, one a line, and its pictures.
-#include <QImage>
-
 #include "charts/Chart.h"
-#include "charts/ChartDrawing.h"
 #include "charts/ChartPictures.h"
 #include "cli/Commands.h"
-#include "cli/PictureFiles.h"
-#include "platform/QtCanvas.h"
+#include "cli/PictureModule.h"
 
 namespace tovel::cli {
 
@@ -17,23 +13,6 @@ int32_t generations(const Cli& cli, const char* option, int32_t otherwise) {
     int32_t g = otherwise;
     if (cli.has(option) && !parseInt(cli.option(option), g)) g = otherwise;
     return g;
-}
-
-int writeChartPictures(Cli& cli, const Chart& chart, const ChartPictures& pictures, const std::string& png,
-                       const std::string& svg, const std::string& pdf) {
-    return withPainting([&] {
-        QImage measure(1, 1, QImage::Format_RGB32);
-        const QSizeF area(std::max(1.0, chart.width), std::max(1.0, chart.height));
-        QtCanvas canvas(&measure, area);
-        canvas.setCharacterSet(&cli.state.store.CharacterSet);
-        canvas.setScale(0, 0, area.width(), area.height());
-        const CanvasPicture picture{canvas, kChartBackground,
-                                    [&](Canvas& c) { paintChart(c, chart, cli.state, &pictures); },
-                                    QString::fromLatin1(chartKindName(chart.kind)), QStringLiteral("Chart")};
-        if (writePictureFile(png, PictureFormat::Png, picture, PictureExtent::Whole) != 0) return 1;
-        if (writePictureFile(svg, PictureFormat::Svg, picture, PictureExtent::Whole) != 0) return 1;
-        return writePictureFile(pdf, PictureFormat::Pdf, picture, PictureExtent::Whole);
-    });
 }
 
 }  // namespace
@@ -59,7 +38,7 @@ int runChart(Cli& cli) {
                                                             : chartLines(chart, cli.state.store);
     for (const std::string& line : lines) cli.line(line);
     const std::string png = cli.option("--png"), svg = cli.option("--svg"), pdf = cli.option("--pdf");
-    return png.empty() && svg.empty() && pdf.empty() ? 0 : writeChartPictures(cli, chart, pictures, png, svg, pdf);
+    return png.empty() && svg.empty() && pdf.empty() ? 0 : drawChartPictures(cli, chart, pictures, png, svg, pdf);
 }
 
 }  // namespace tovel::cli

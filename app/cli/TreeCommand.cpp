@@ -2,7 +2,7 @@
 // tree: the tables of the tree window as its first showing (or the eldest
 // line) prepares them.
 #include "cli/Commands.h"
-#include "cli/TreePictures.h"
+#include "cli/PictureModule.h"
 #include "tree/TreeState.h"
 
 namespace tovel::cli {
@@ -18,7 +18,7 @@ int runTree(Cli& cli) {
     prepareTree(tree, cli.state, n, eldest);
 
     for (const std::string& line : treeTableLines(tree)) cli.line(line);
-    return png.empty() && svg.empty() ? 0 : writeTreePictures(cli, tree, png, svg);
+    return png.empty() && svg.empty() ? 0 : drawTreePictures(cli, tree, png, svg);
 }
 
 }  // namespace tovel::cli

@@ -29,6 +29,14 @@ if(NOT rc EQUAL 0 OR NOT out MATCHES "sample.ged")
 endif()
 # --help and --version answer without a display: with none to be had, a
 # program that started Qt's windows would fail here instead.
+# Its pictures come from the module in the package's library folder, found
+# from the installed program's folder.
+execute_process(COMMAND "${PREFIX}/bin/tovel-cli" tree "${SAMPLE}" 1 --png "${PREFIX}/tree.png"
+                RESULT_VARIABLE rc OUTPUT_QUIET ERROR_VARIABLE err)
+if(NOT rc EQUAL 0 OR NOT EXISTS "${PREFIX}/tree.png")
+  message(FATAL_ERROR "installed tovel-cli drew no tree picture: ${rc} ${err}")
+endif()
+file(REMOVE "${PREFIX}/tree.png")
 foreach(program tovel tovel-cli)
   execute_process(COMMAND "${CMAKE_COMMAND}" -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY --unset=QT_QPA_PLATFORM
                           "${PREFIX}/bin/${program}" --version

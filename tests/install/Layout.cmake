@@ -4,6 +4,7 @@
 set(TOVEL_INSTALLED_FILES
     bin/tovel
     bin/tovel-cli
+    lib/tovel/modules/tovel-cli-pictures.so
     share/tovel/help.txt
     share/tovel/help_de.txt
     share/tovel/help_fr.txt

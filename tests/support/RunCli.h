@@ -49,14 +49,16 @@ inline std::string firstThreeFields(const std::string& out) {
     return cut;
 }
 
-// Runs the built tovel-cli with the given arguments, each quoted for the
-// shell, with an empty settings directory unless the caller names one.
-inline CliResult runCli(const std::vector<std::string>& args, const std::string& env = "") {
+// Runs the built tovel-cli (or another copy of it) with the given
+// arguments, each quoted for the shell, with an empty settings directory
+// unless the caller names one.
+inline CliResult runCli(const std::vector<std::string>& args, const std::string& env = "",
+                        const std::string& program = TOVEL_CLI) {
     static int serial = 0;
     auto dir = std::filesystem::temp_directory_path() /
                ("tovel-cli-" + std::to_string(::getpid()) + "-" + std::to_string(++serial));
     std::filesystem::create_directories(dir / "config");
-    std::string cmd = "XDG_CONFIG_HOME='" + (dir / "config").string() + "' " + env + " '" TOVEL_CLI "'";
+    std::string cmd = "XDG_CONFIG_HOME='" + (dir / "config").string() + "' " + env + " '" + program + "'";
     for (const auto& a : args) {
         std::string q;
         for (char c : a) q += c == '\'' ? std::string("'\\''") : std::string(1, c);

@@ -21,3 +21,6 @@ int withPainting(const std::function<int()>& draw);
 int writePictureFile(const std::string& path, PictureFormat format, const CanvasPicture& picture, PictureExtent extent);
 
 }  // namespace tovel::cli
+
+// The module's entry points are the only names it shows.
+#define TOVEL_CLI_PICTURES_EXPORT __attribute__((visibility("default")))

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The files of pictures a command draws (the tree's today, the charts'
 // next), written through the same export as the windows'.
-#include "cli/PictureFiles.h"
+#include "cli/pictures/PictureFiles.h"
 
 #include <QGuiApplication>
 #include <cstdio>
