@@ -44,6 +44,7 @@ std::string jsonLink(const std::optional<BrowserRequest>& link) {
 // The same rows for scripts: the caption, then one object a row.
 void showBrowserJson(Cli& cli, const BrowserRequest& request) {
     Browser browser(cli.state, cli.sink);
+    browser.setSinglePage(true);
     browser.receive(request);
     browser.gridLoad();
     const std::string& charset = cli.state.store.CharacterSet;
@@ -70,6 +71,7 @@ void show(Cli& cli, const BrowserRequest& request);
 // part's lines into a text of its own, printed in order.
 void showBrowser(Cli& cli, const BrowserRequest& request) {
     Browser browser(cli.state, cli.sink);
+    browser.setSinglePage(true);
     browser.receive(request);
     browser.gridLoad();
     cli.line(browser.caption());

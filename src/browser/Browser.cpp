@@ -390,9 +390,9 @@ void Browser::gridLoad() {
     if (view == BrowserView::Repository || view == BrowserView::Media) return gridLoadOther();
     if (view == BrowserView::AllRepositories)
         return gridLoadAllSomething("All repositories", "Repository",
-                                    static_cast<int32_t>(fileIndex().repositories.size()));
+                                    static_cast<int32_t>(fileIndex({false, {}}).repositories.size()));
     if (view == BrowserView::AllMedia)
-        return gridLoadAllSomething("All media", "Media", static_cast<int32_t>(fileIndex().media.size()));
+        return gridLoadAllSomething("All media", "Media", static_cast<int32_t>(fileIndex({false, {}}).media.size()));
     const ListKind* k = findListKind(view);
     if (!k) return;
     buildIndexes(view);
@@ -777,7 +777,7 @@ std::string Browser::entryCell(int32_t e, GridColumn column) const {
         case BrowserView::AllRepositories:
         case BrowserView::AllMedia: {
             // The records the load passes by, from the file's index.
-            const FileIndex& index = fileIndex();
+            const FileIndex& index = fileIndex({false, {}});
             const auto& records = listView_ == BrowserView::AllRepositories ? index.repositories : index.media;
             if (column == GridColumn::Label) return plainNumber(e);
             if (column != GridColumn::Text || e < 1 || static_cast<size_t>(e) > records.size()) return {};
@@ -1038,7 +1038,7 @@ void Browser::gridLoadSou() {
     };
     const RecordStore& s = state_.store;
     if (sou.span.known()) {
-        const FileIndex& index = fileIndex();
+        const FileIndex& index = fileIndex({true, std::string(sou.xref)});
         appendFacts(rows_, Names{state_.settings, s.CharacterSet}, pictures_,
                     [&](std::vector<FactRow>& facts, const FactNames& names) {
                         appendSourceLines(facts, s, names, i, &index);
@@ -1060,7 +1060,7 @@ void Browser::gridLoadNote() {
     };
     const RecordStore& s = state_.store;
     if (note.span.known()) {
-        const FileIndex& index = fileIndex();
+        const FileIndex& index = fileIndex({true, std::string(note.xref)});
         appendFacts(rows_, Names{state_.settings, s.CharacterSet}, pictures_,
                     [&](std::vector<FactRow>& facts, const FactNames& names) {
                         appendStoredRecordLines(facts, s, names, note.span, &index);
@@ -1075,11 +1075,15 @@ void Browser::gridLoadOther() {
     const bool repo = view == BrowserView::Repository;
     const int32_t n = otherRecord_;
     beginLoad(pageEntry(view, n));
-    const FileIndex& index = fileIndex();
-    const auto& records = repo ? index.repositories : index.media;
     static const OtherRecord kEmpty;
-    const OtherRecord& record =
-        n >= 1 && static_cast<size_t>(n) <= records.size() ? records[static_cast<size_t>(n - 1)] : kEmpty;
+    const auto recordIn = [&](const FileIndex& index) -> const OtherRecord& {
+        const auto& records = repo ? index.repositories : index.media;
+        return n >= 1 && static_cast<size_t>(n) <= records.size() ? records[static_cast<size_t>(n - 1)] : kEmpty;
+    };
+    // The record's cross-reference first, then who points at it.
+    const std::string xref = recordIn(fileIndex({false, {}})).xref;
+    const FileIndex& index = fileIndex({!xref.empty(), xref});
+    const OtherRecord& record = recordIn(index);
     caption_ = std::string(repo ? "Repository (" : "Media (") + plainNumber(n) + ")";
     rows_ = {textRow("Item", "Details"), textRow("No.", record.xref), textRow(repo ? "Name" : "Title", record.title)};
     const RecordStore& s = state_.store;
@@ -1093,7 +1097,7 @@ void Browser::gridLoadOther() {
 }
 
 const FileIndex* Browser::takePictures(const std::vector<GedcomLine>& lines) {
-    const FileIndex* index = pointsAtMedia(lines) ? &fileIndex() : nullptr;
+    const FileIndex* index = pointsAtMedia(lines) ? &fileIndex({false, {}}) : nullptr;
     pictures_ = picturesOf(lines, [index](const std::string& xref) -> const std::vector<GedcomLine>* {
         const int32_t m = index ? index->mediaRecord(xref) : 0;
         return m >= 1 ? &index->media[static_cast<size_t>(m - 1)].lines : nullptr;
@@ -1101,11 +1105,11 @@ const FileIndex* Browser::takePictures(const std::vector<GedcomLine>& lines) {
     return index;
 }
 
-const FileIndex& Browser::fileIndex() const {
+const FileIndex& Browser::fileIndex(const IndexNeed& need) const {
     const LoadedFile& file = state_.store.loadedFile;
     if (!index_ || indexedFile_.path != file.path || indexedFile_.size != file.size ||
-        indexedFile_.modifiedNs != file.modifiedNs) {
-        index_ = std::make_shared<const FileIndex>(buildFileIndex(state_.store));
+        indexedFile_.modifiedNs != file.modifiedNs || !index_->serves(need)) {
+        index_ = std::make_shared<const FileIndex>(buildFileIndex(state_.store, singlePage_ ? need : IndexNeed{}));
         indexedFile_ = file;
     }
     return *index_;

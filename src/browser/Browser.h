@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "browser/FileIndex.h"
 #include "pictures/Pictures.h"
 #include "session/KeyCodes.h"
 #include "session/MessageSink.h"
@@ -19,8 +20,6 @@
 #include "session/Tovel1.h"
 
 namespace tovel {
-
-struct FileIndex;
 
 // The grid's columns, declared once: the window's model takes its columns
 // from this table and tovel-cli prints one field per entry a view uses, in
@@ -172,6 +171,9 @@ public:
     // the current record of the view's kind, and for an opener BrowserOpener
     // with BrowserLoaded cleared, so that the next activation loads it.
     void receive(const BrowserRequest& request);
+    // tovel-cli's browser shows one page and is gone: the file's index is
+    // then read for that page alone, not kept ready for every other.
+    void setSinglePage(bool single) { singlePage_ = single; }
     // Loads the request once per opening: openers clear BrowserLoaded.
     void Form_Activate();
 
@@ -260,7 +262,9 @@ private:
     void gridLoadOther();
     // Who points at what and the records the load passes by, made when a
     // page first needs them and again when another file has been loaded.
-    const FileIndex& fileIndex() const;
+    // A browser kept for many pages reads every pointer at once; one that
+    // shows a single page (setSinglePage) reads only what that page needs.
+    const FileIndex& fileIndex(const IndexNeed& need = {}) const;
     void showLongText(const std::string& text);
     void listAll();
     void famTree();
@@ -340,6 +344,7 @@ private:
     // the lines point at a media record, which only it knows.
     const FileIndex* takePictures(const std::vector<GedcomLine>& lines);
     mutable std::shared_ptr<const FileIndex> index_;
+    bool singlePage_ = false;
     mutable LoadedFile indexedFile_;
 
     std::optional<BrowserRequest> current_;

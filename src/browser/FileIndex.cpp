@@ -4,6 +4,9 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <memory>
 #include <string_view>
 
 #include "records/GedcomReader.h"
@@ -22,6 +25,78 @@ int lineLevel(std::string_view line) {
     int level = 0;
     while (i < line.size() && isDigit(line[i]) && level < 100) level = level * 10 + (line[i++] - '0');
     return level;
+}
+
+// Where each line ends: the next CR or LF. Each is looked for with memchr
+// and kept until passed, so the file is searched once for each, whether its
+// lines end in LF, CR LF or CR alone.
+class LineEnds {
+public:
+    explicit LineEnds(std::string_view text) : text_(text), cr_(find('\r', 0)), lf_(find('\n', 0)) {}
+    size_t from(size_t pos) {
+        if (cr_ < pos) cr_ = find('\r', pos);
+        if (lf_ < pos) lf_ = find('\n', pos);
+        return std::min(cr_, lf_);
+    }
+
+private:
+    size_t find(char c, size_t pos) const {
+        const void* at = pos < text_.size() ? std::memchr(text_.data() + pos, c, text_.size() - pos) : nullptr;
+        return at ? static_cast<size_t>(static_cast<const char*>(at) - text_.data()) : text_.size();
+    }
+    std::string_view text_;
+    size_t cr_, lf_;
+};
+
+// The file's text as the index reads it: a plain file's bytes a block at a
+// time, the record being cut kept whole at the front, so a file of any size
+// needs one block of memory, not a copy of itself; an archive's or a UTF-16
+// file's text, which exists only as the load's reading makes it, whole.
+class IndexText {
+public:
+    bool open(const LoadedFile& file) {
+        if (file.archive || file.converted) {
+            RecordSpan whole;
+            whole.offset = 0;
+            whole.line = 1;
+            whole.bytes = UINT32_MAX;
+            end_ = true;
+            return readLoadedText(file, whole, text_);
+        }
+        file_.reset(std::fopen(file.path.c_str(), "rb"));
+        return file_ != nullptr;
+    }
+    std::string_view text() const { return text_; }
+    bool atEnd() const { return end_; }
+    // Drops the text before `keep` and reads the next block after the rest;
+    // returns how far the kept text moved towards the front.
+    size_t more(size_t keep) {
+        constexpr size_t kBlock = size_t{1} << 20;
+        text_.erase(0, keep);
+        const size_t kept = text_.size();
+        text_.resize(kept + kBlock);
+        const size_t n = std::fread(text_.data() + kept, 1, kBlock, file_.get());
+        text_.resize(kept + n);
+        if (n == 0) end_ = true;
+        return keep;
+    }
+
+private:
+    struct Closer {
+        void operator()(std::FILE* f) const { std::fclose(f); }
+    };
+    std::unique_ptr<std::FILE, Closer> file_;
+    std::string text_;
+    bool end_ = false;
+};
+
+// Whether a line may hold a pointer the index keeps (a source, note, media
+// or repository one): a record with no such line is not read whole.
+bool mayPointAtOther(std::string_view line) {
+    if (line.find('@') == std::string_view::npos) return false;
+    for (const std::string_view tag : {"SOUR", "NOTE", "OBJE", "REPO"})
+        if (line.find(tag) != std::string_view::npos) return true;
+    return false;
 }
 
 struct KeptRecord {
@@ -74,8 +149,9 @@ int32_t FileIndex::repository(const std::string& xref) const { return findOther(
 
 int32_t FileIndex::mediaRecord(const std::string& xref) const { return findOther(media, xref); }
 
-FileIndex buildFileIndex(const RecordStore& store) {
+FileIndex buildFileIndex(const RecordStore& store, const IndexNeed& need) {
     FileIndex index;
+    index.built = need;
     const LoadedFile& file = store.loadedFile;
     if (file.path.empty()) return index;
     // A file changed since the load would pair its records with the wrong
@@ -86,39 +162,37 @@ FileIndex buildFileIndex(const RecordStore& store) {
         return index;
     // The records the store keeps, by the number of their first line.
     std::unordered_map<int32_t, KeptRecord> kept;
-    for (int32_t i = 1; i <= store.IndividualCount; ++i)
+    // Without pointers, only the records the load passes by are read.
+    for (int32_t i = 1; need.pointers && i <= store.IndividualCount; ++i)
         if (store.ind(i).span.known()) kept[store.ind(i).span.line] = {RecordKind::Individual, i};
-    for (int32_t i = 1; i <= store.FamilyCount; ++i)
+    for (int32_t i = 1; need.pointers && i <= store.FamilyCount; ++i)
         if (store.fam(i).span.known()) kept[store.fam(i).span.line] = {RecordKind::Family, i};
-    for (int32_t i = 1; i <= store.SourceCount; ++i)
+    for (int32_t i = 1; need.pointers && i <= store.SourceCount; ++i)
         if (store.sou(i).span.known()) kept[store.sou(i).span.line] = {RecordKind::Source, i};
-    for (int32_t i = 1; i <= store.NoteCount; ++i)
+    for (int32_t i = 1; need.pointers && i <= store.NoteCount; ++i)
         if (store.note(i).span.known()) kept[store.note(i).span.line] = {RecordKind::Note, i};
 
-    RecordSpan whole;
-    whole.offset = 0;
-    whole.line = 1;
-    whole.bytes = file.archive || file.converted ? UINT32_MAX
-                                                 : static_cast<uint32_t>(std::clamp<int64_t>(file.size, 0, UINT32_MAX));
-    std::string text;
-    if (!readLoadedText(file, whole, text)) return index;
+    IndexText source;
+    if (!source.open(file)) return index;
     index.read = true;
+    std::string_view text = source.text();
     const bool gedcom7 = !store.GedcomVersion.empty() && store.GedcomVersion[0] == '7';
 
     // Cut into records at each level-0 line, counting lines as the load did.
     size_t recordStart = 0;
     int32_t recordLine = 1, number = 1;
+    bool pointing = false;
     const auto finish = [&](size_t end) {
         if (end <= recordStart) return;
         const std::string_view record(text.data() + recordStart, end - recordStart);
+        // Only records that can point or be pointed at are read whole.
+        const std::string_view first = record.substr(0, record.find_first_of("\r\n"));
+        const bool mayBeOther =
+            first.find(" REPO") != std::string_view::npos || first.find(" OBJE") != std::string_view::npos;
+        if (!pointing && !mayBeOther) return;
         const auto owner = kept.find(recordLine);
         const bool isOther = owner == kept.end();
-        // Only records that can point or be pointed at are read whole.
-        if (isOther) {
-            const size_t blank = record.find_first_of("\r\n");
-            const std::string_view first = record.substr(0, blank);
-            if (first.find(" REPO") == std::string_view::npos && first.find(" OBJE") == std::string_view::npos) return;
-        }
+        if (isOther ? !mayBeOther : !pointing) return;
         std::vector<GedcomLine> lines = parseRecordLines(record, recordLine, gedcom7);
         if (lines.empty() || lines[0].level != 0) return;
         if (isOther) {
@@ -138,14 +212,29 @@ FileIndex buildFileIndex(const RecordStore& store) {
         indexPointers(index, lines, owner->second);
     };
     size_t pos = 0;
-    while (pos < text.size()) {
-        size_t end = text.find_first_of("\r\n", pos);
-        if (end == std::string::npos) end = text.size();
-        if (lineLevel(std::string_view(text).substr(pos, end - pos)) == 0 && pos > 0) {
+    LineEnds ends(text);
+    while (true) {
+        const size_t end = ends.from(pos);
+        // A line is cut only once its end is read (a CR's LF with it).
+        if (!source.atEnd() && (end >= text.size() || (text[end] == '\r' && end + 1 >= text.size()))) {
+            const size_t moved = source.more(recordStart);
+            text = source.text();
+            pos -= moved;
+            recordStart -= moved;
+            ends = LineEnds(text);
+            continue;
+        }
+        if (pos >= text.size()) break;
+        const std::string_view line = text.substr(pos, end - pos);
+        if (lineLevel(line) == 0 && pos > 0) {
             finish(pos);
             recordStart = pos;
             recordLine = number;
+            pointing = false;
         }
+        if (!pointing && need.pointers)
+            pointing =
+                mayPointAtOther(line) && (need.onlyAt.empty() || line.find(need.onlyAt) != std::string_view::npos);
         pos = end;
         if (pos < text.size()) pos += text[pos] == '\r' && pos + 1 < text.size() && text[pos + 1] == '\n' ? 2 : 1;
         ++number;

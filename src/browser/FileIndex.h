@@ -30,6 +30,14 @@ struct Backlink {
     std::string page;
 };
 
+// What a page needs of the index: the records the load passes by, always;
+// with pointers, who points at what (every record's, or, with onlyAt, only
+// those at the one cross-reference a single page shows).
+struct IndexNeed {
+    bool pointers = true;
+    std::string onlyAt;
+};
+
 // Who points at what, and the records the load passes by. Made from one pass
 // over the file when a page first needs it, so the load pays nothing for it.
 struct FileIndex {
@@ -38,6 +46,11 @@ struct FileIndex {
     // By the cross-reference pointed at, as written (@S1@).
     std::unordered_map<std::string, std::vector<Backlink>> pointedAt;
     bool read = false;  // false: the file could not be read again
+    IndexNeed built;    // what was read: a page needing more reads again
+
+    bool serves(const IndexNeed& need) const {
+        return !need.pointers || (built.pointers && (built.onlyAt.empty() || built.onlyAt == need.onlyAt));
+    }
 
     const std::vector<Backlink>& backlinks(const std::string& xref) const;
     // The repository or media record with the cross-reference: 1-based, 0 for none.
@@ -45,6 +58,6 @@ struct FileIndex {
     int32_t mediaRecord(const std::string& xref) const;
 };
 
-FileIndex buildFileIndex(const RecordStore& store);
+FileIndex buildFileIndex(const RecordStore& store, const IndexNeed& need = {});
 
 }  // namespace tovel
