@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // list and page: the record browser's caption and grid rows.
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "browser/Browser.h"
 #include "cli/Commands.h"
@@ -75,21 +77,31 @@ void showBrowser(Cli& cli, const BrowserRequest& request) {
     browser.receive(request);
     browser.gridLoad();
     cli.line(browser.caption());
+    // One field per column of the view, hidden ones included: the columns
+    // are the view's, the same for every row, so each row asks only for its
+    // own cells (Browser::row makes every column's).
+    std::vector<int32_t> columns;
+    for (int32_t c = 1; c < kGridColumnCount; ++c)
+        if (browser.usesColumn(c)) columns.push_back(c);
+    // A row costs a few hundred nanoseconds: parts of a few thousand rows
+    // already pay for their threads, and a list of 40000 people is made on
+    // every core instead of one.
+    Tuning rows = cli.state.store.tuning;
+    rows.leastPerPart = std::min(rows.leastPerPart, 4096);
     std::array<std::string, kMaxParts> texts;
-    const int32_t parts =
-        inParts(cli.state.store.tuning, browser.rowCount(), [&](int32_t first, int32_t last, int32_t part) {
-            std::string& text = texts[static_cast<size_t>(part)];
-            std::string line;
-            for (int32_t r = first - 1; r < last; ++r) {
-                // One field per column of the view, hidden ones included.
-                const GridRow row = browser.row(r);
-                line.assign(row[0]);
-                for (size_t c = 1; c < row.size(); ++c)
-                    if (browser.usesColumn(static_cast<int32_t>(c))) line.append(1, '\t').append(row[c]);
-                line.append(1, '\n');
-                text += cli.utf8 ? cli.shown(line) : line;
-            }
-        });
+    const int32_t parts = inParts(rows, browser.rowCount(), [&](int32_t first, int32_t last, int32_t part) {
+        std::string& text = texts[static_cast<size_t>(part)];
+        std::string line;
+        for (int32_t r = first - 1; r < last; ++r) {
+            // Written straight into the part's text unless it is to be decoded.
+            std::string& to = cli.utf8 ? line : text;
+            if (cli.utf8) line.clear();
+            to += browser.cell(r, 0);
+            for (const int32_t c : columns) to.append(1, '\t') += browser.cell(r, c);
+            to.append(1, '\n');
+            if (cli.utf8) text += cli.shown(line);
+        }
+    });
     for (int32_t p = 0; p < parts; ++p) {
         const std::string& text = texts[static_cast<size_t>(p)];
         std::fwrite(text.data(), 1, text.size(), stdout);
