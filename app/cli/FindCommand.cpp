@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // find: the find window's text search, its result label and list.
+#include <system_error>
+#include <thread>
+
 #include "cli/Commands.h"
 #include "cli/FindOutput.h"
 #include "find/FindWindowLogic.h"
+#include "find/Matching.h"
 
 namespace tovel::cli {
 
@@ -17,7 +21,19 @@ int runFind(Cli& cli) {
     std::string text;
     for (size_t i = 1; i < cli.args.size(); ++i) text += (i > 1 ? " " : "") + cli.args[i];
 
-    cli.load(cli.args[0]);
+    {
+        // Folding's ICU rules are built on another core while the file
+        // loads on this one.
+        std::thread prepare;
+        if (fold == "on") {
+            try {
+                prepare = std::thread(&AccentFolder::prepare);
+            } catch (const std::system_error&) {
+            }
+        }
+        cli.load(cli.args[0]);
+        if (prepare.joinable()) prepare.join();
+    }
     FindWindowLogic find(cli.state);
     find.Form_Load();
     find.Text1 = text;

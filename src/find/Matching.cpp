@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cstring>
 #include <mutex>
 
@@ -97,18 +98,45 @@ struct AccentFolder::Impl {
         std::string plain, german;
         bool known = false;
     };
+    // The folds of the code points below U+0800 (the two-byte characters of
+    // nearly every name), of each as it is and of its case fold, shared by
+    // every folder of the process: a search in parts would otherwise ask ICU
+    // for each character once a part. Each is written once, by the first
+    // thread to meet it, and only read after.
+    struct SmallFolds {
+        std::array<Folds, 0x1000> folds;
+        std::array<std::atomic<bool>, 0x1000> known{};
+        std::mutex lock;
+    };
+    static SmallFolds& smallFolds() {
+        static SmallFolds s;
+        return s;
+    }
     std::unique_ptr<icu::Transliterator> plain, german;
     bool ready = false;
-    // By code point below U+0800 (the two-byte characters of nearly every
-    // name); the rest as met.
-    // Of the character as it is, and of its case fold.
-    std::vector<Folds> small = std::vector<Folds>(0x1000);
+    // The characters from U+0800 on, as met by this folder.
     std::unordered_map<UChar32, Folds> large;
 
     const Folds& of(UChar32 c, bool caseFolded) {
-        const UChar32 key = caseFolded ? c | 0x40000000 : c;
-        Folds& f = c < 0x800 ? small[static_cast<size_t>(c) | (caseFolded ? 0x800u : 0u)] : large[key];
-        if (f.known) return f;
+        if (c >= 0x800) {
+            Folds& f = large[c | (caseFolded ? 0x40000000 : 0)];
+            if (!f.known) make(c, caseFolded, f);
+            return f;
+        }
+        SmallFolds& shared = smallFolds();
+        const size_t k = static_cast<size_t>(c) | (caseFolded ? 0x800u : 0u);
+        if (shared.known[k].load(std::memory_order_acquire)) return shared.folds[k];
+        Folds made;
+        make(c, caseFolded, made);
+        std::lock_guard<std::mutex> hold(shared.lock);
+        if (!shared.known[k].load(std::memory_order_relaxed)) {
+            shared.folds[k] = std::move(made);
+            shared.known[k].store(true, std::memory_order_release);
+        }
+        return shared.folds[k];
+    }
+
+    void make(UChar32 c, bool caseFolded, Folds& f) {
         if (!ready) {
             Transliterators& shared = sharedTransliterators();
             std::lock_guard<std::mutex> hold(shared.lock);
@@ -135,9 +163,10 @@ struct AccentFolder::Impl {
         else
             f.german = f.plain;
         f.known = true;
-        return f;
     }
 };
+
+void AccentFolder::prepare() { sharedTransliterators(); }
 
 AccentFolder::AccentFolder() : impl_(std::make_unique<Impl>()) {}
 AccentFolder::~AccentFolder() = default;

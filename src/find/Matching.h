@@ -28,10 +28,16 @@ struct MatchOptions {
 };
 
 // ICU's transliteration ("Any-Latin; Latin-ASCII", and "de-ASCII" for the
-// second form) asked once per character met, the answers kept. Not shared
-// between threads: each holds its own transliterators.
+// second form) asked once per character met, the answers kept. Each folder
+// holds its own transliterators; the answers for the characters below
+// U+0800 are kept once for the whole process, shared by every thread.
 class AccentFolder {
 public:
+    // Builds what folding needs of ICU (its transliterators, milliseconds
+    // of rule data) ahead of the first fold, so that a caller can have it
+    // made beside other work; folding builds it itself otherwise.
+    static void prepare();
+
     AccentFolder();
     ~AccentFolder();
     AccentFolder(const AccentFolder&) = delete;

@@ -439,7 +439,12 @@ FoundList findKind(const RecordStore& s, RecordKind kind, const SearchWords& wor
     // the first parts' finds, in order, are what one pass from the start finds.
     std::array<std::vector<int32_t>, kMaxParts> finds;
     std::array<int32_t, kMaxParts> counts{};
-    const int32_t parts = inParts(s.tuning, records, [&](int32_t first, int32_t last, int32_t part) {
+    // A record is matched in a fraction of a microsecond: parts of a few
+    // thousand records pay for their threads, so a file of 40000 people is
+    // searched on every core instead of one.
+    Tuning each = s.tuning;
+    each.leastPerPart = std::min(each.leastPerPart, 4096);
+    const int32_t parts = inParts(each, records, [&](int32_t first, int32_t last, int32_t part) {
         WordMatcher matcher(words, options, s.CharacterSet);
         SearchFields fields;
         std::vector<int32_t>& mine = finds[static_cast<size_t>(part)];

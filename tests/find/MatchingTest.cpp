@@ -7,6 +7,8 @@
 
 #include <fstream>
 #include <sstream>
+#include <thread>
+#include <vector>
 
 using namespace tovel;
 
@@ -43,6 +45,31 @@ TEST(Folding, LettersAndTheirSecondForms) {
             EXPECT_EQ(german, c.german) << c.text;
         }
     }
+}
+
+// The folds of the two-byte characters are kept once for the process:
+// folders on threads of their own, meeting them at the same time, each
+// fold every character, in its case fold too, as one folder alone does.
+TEST(Folding, FoldersOnManyThreadsAgree) {
+    std::string text;
+    for (unsigned c = 0xC0; c < 0x250; ++c) {
+        text += static_cast<char>(0xC0 | (c >> 6));
+        text += static_cast<char>(0x80 | (c & 0x3F));
+        text += ' ';
+    }
+    const auto foldOf = [&text](bool caseFolded) {
+        AccentFolder folder;
+        std::string plain, german;
+        bool valid = true;
+        folder.foldCased(text, caseFolded, plain, &german, valid);
+        return plain + "|" + german;
+    };
+    std::vector<std::string> got(8);
+    std::vector<std::thread> threads;
+    for (size_t t = 0; t < got.size(); ++t) threads.emplace_back([&, t] { got[t] = foldOf(t % 2 == 1); });
+    for (std::thread& t : threads) t.join();
+    for (size_t t = 0; t < got.size(); ++t) EXPECT_EQ(got[t], foldOf(t % 2 == 1)) << t;
+    EXPECT_NE(got[0], got[1]);
 }
 
 // Every published example, each with every code it gives.
