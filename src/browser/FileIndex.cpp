@@ -48,6 +48,25 @@ private:
     size_t cr_, lf_;
 };
 
+// Where a text is next found from a place on, kept until passed: asked
+// line by line, the text is searched once, not once a line.
+class NextFound {
+public:
+    NextFound(std::string_view text, std::string_view what) : text_(text), what_(what), at_(find(0)) {}
+    size_t from(size_t pos) {
+        if (at_ < pos) at_ = find(pos);
+        return at_;
+    }
+
+private:
+    size_t find(size_t pos) const {
+        const size_t at = what_.empty() ? std::string_view::npos : text_.find(what_, pos);
+        return at == std::string_view::npos ? text_.size() : at;
+    }
+    std::string_view text_, what_;
+    size_t at_;
+};
+
 // The file's text as the index reads it: a plain file's bytes a block at a
 // time, the record being cut kept whole at the front, so a file of any size
 // needs one block of memory, not a copy of itself; an archive's or a UTF-16
@@ -212,7 +231,11 @@ FileIndex buildFileIndex(const RecordStore& store, const IndexNeed& need) {
         indexPointers(index, lines, owner->second);
     };
     size_t pos = 0;
+    // A line may point at what the index keeps only if it holds an @, or
+    // for a single record's pointers, that record's cross-reference.
+    const std::string_view pointer = need.onlyAt.empty() ? std::string_view("@") : std::string_view(need.onlyAt);
     LineEnds ends(text);
+    NextFound pointers(text, pointer);
     while (true) {
         const size_t end = ends.from(pos);
         // A line is cut only once its end is read (a CR's LF with it).
@@ -222,6 +245,7 @@ FileIndex buildFileIndex(const RecordStore& store, const IndexNeed& need) {
             pos -= moved;
             recordStart -= moved;
             ends = LineEnds(text);
+            pointers = NextFound(text, pointer);
             continue;
         }
         if (pos >= text.size()) break;
@@ -232,9 +256,7 @@ FileIndex buildFileIndex(const RecordStore& store, const IndexNeed& need) {
             recordLine = number;
             pointing = false;
         }
-        if (!pointing && need.pointers)
-            pointing =
-                mayPointAtOther(line) && (need.onlyAt.empty() || line.find(need.onlyAt) != std::string_view::npos);
+        if (!pointing && need.pointers && pointers.from(pos) < end) pointing = mayPointAtOther(line);
         pos = end;
         if (pos < text.size()) pos += text[pos] == '\r' && pos + 1 < text.size() && text[pos + 1] == '\n' ? 2 : 1;
         ++number;
