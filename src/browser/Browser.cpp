@@ -800,16 +800,18 @@ std::string Browser::entryCell(int32_t e, GridColumn column) const {
             }
         case BrowserView::AllBirths:
         case BrowserView::AllDeaths: {
+            // Each cell reads only its own texts: a list of a million rows
+            // asks for every column of every row.
             const IndividualRecord& r = s.ind(e);
             const bool birth = listView_ == BrowserView::AllBirths;
-            const std::string date = (birth ? r.birthDate : r.deathDate).str();
-            const std::string place = (birth ? r.birthPlace : r.deathPlace()).str();
+            const auto date = [&] { return (birth ? r.birthDate : r.deathDate).str(); };
+            const auto place = [&] { return (birth ? r.birthPlace : r.deathPlace()).str(); };
             switch (column) {
                 case GridColumn::Label: return plainNumber(e);
-                case GridColumn::Text: return joinDateAndPlace(date, place);
+                case GridColumn::Text: return joinDateAndPlace(date(), place());
                 case GridColumn::Name: return fullName(e);
-                case GridColumn::Date: return date;
-                case GridColumn::Place: return place;
+                case GridColumn::Date: return date();
+                case GridColumn::Place: return place();
                 default: return {};
             }
         }
