@@ -121,6 +121,37 @@ bool mayPointAtOther(std::string_view line) {
 struct KeptRecord {
     RecordKind kind;
     int32_t index;
+    int32_t line = 0;  // of its first line
+};
+
+// The records the store keeps, in the order of their first lines, for a
+// pass from the start of the file: each is found by moving on from the
+// last, never by a search.
+class KeptInOrder {
+public:
+    void add(RecordKind kind, int32_t index, int32_t line) { records_.push_back({kind, index, line}); }
+    // Called once each kind's records are added: puts the runs in line
+    // order, each stably, a record of a later kind after one of an earlier
+    // on the same line.
+    void endKind() {
+        const auto byLine = [](const KeptRecord& a, const KeptRecord& b) { return a.line < b.line; };
+        const auto from = records_.begin() + static_cast<std::ptrdiff_t>(sorted_);
+        if (!std::is_sorted(from, records_.end(), byLine)) std::stable_sort(from, records_.end(), byLine);
+        std::inplace_merge(records_.begin(), from, records_.end(), byLine);
+        sorted_ = records_.size();
+    }
+    // The record whose first line is `line`, lines asked in rising order;
+    // of two on one line the later kind's.
+    const KeptRecord* at(int32_t line) {
+        while (next_ < records_.size() && records_[next_].line < line) ++next_;
+        const KeptRecord* found = nullptr;
+        for (size_t k = next_; k < records_.size() && records_[k].line == line; ++k) found = &records_[k];
+        return found;
+    }
+
+private:
+    std::vector<KeptRecord> records_;
+    size_t sorted_ = 0, next_ = 0;
 };
 
 int32_t findOther(const std::vector<OtherRecord>& records, const std::string& xref) {
@@ -180,16 +211,22 @@ FileIndex buildFileIndex(const RecordStore& store, const IndexNeed& need) {
         int64_t{st.st_mtim.tv_sec} * 1000000000 + st.st_mtim.tv_nsec != file.modifiedNs)
         return index;
     // The records the store keeps, by the number of their first line.
-    std::unordered_map<int32_t, KeptRecord> kept;
+    KeptInOrder kept;
     // Without pointers, only the records the load passes by are read.
-    for (int32_t i = 1; need.pointers && i <= store.IndividualCount; ++i)
-        if (store.ind(i).span.known()) kept[store.ind(i).span.line] = {RecordKind::Individual, i};
-    for (int32_t i = 1; need.pointers && i <= store.FamilyCount; ++i)
-        if (store.fam(i).span.known()) kept[store.fam(i).span.line] = {RecordKind::Family, i};
-    for (int32_t i = 1; need.pointers && i <= store.SourceCount; ++i)
-        if (store.sou(i).span.known()) kept[store.sou(i).span.line] = {RecordKind::Source, i};
-    for (int32_t i = 1; need.pointers && i <= store.NoteCount; ++i)
-        if (store.note(i).span.known()) kept[store.note(i).span.line] = {RecordKind::Note, i};
+    if (need.pointers) {
+        for (int32_t i = 1; i <= store.IndividualCount; ++i)
+            if (store.ind(i).span.known()) kept.add(RecordKind::Individual, i, store.ind(i).span.line);
+        kept.endKind();
+        for (int32_t i = 1; i <= store.FamilyCount; ++i)
+            if (store.fam(i).span.known()) kept.add(RecordKind::Family, i, store.fam(i).span.line);
+        kept.endKind();
+        for (int32_t i = 1; i <= store.SourceCount; ++i)
+            if (store.sou(i).span.known()) kept.add(RecordKind::Source, i, store.sou(i).span.line);
+        kept.endKind();
+        for (int32_t i = 1; i <= store.NoteCount; ++i)
+            if (store.note(i).span.known()) kept.add(RecordKind::Note, i, store.note(i).span.line);
+        kept.endKind();
+    }
 
     IndexText source;
     if (!source.open(file)) return index;
@@ -201,16 +238,19 @@ FileIndex buildFileIndex(const RecordStore& store, const IndexNeed& need) {
     size_t recordStart = 0;
     int32_t recordLine = 1, number = 1;
     bool pointing = false;
+    // Whether the record's first line may make it a repository or media
+    // record, known when that line is read.
+    bool mayBeOther = false;
+    const auto otherLine = [](std::string_view line) {
+        return line.find(" REPO") != std::string_view::npos || line.find(" OBJE") != std::string_view::npos;
+    };
     const auto finish = [&](size_t end) {
         if (end <= recordStart) return;
         const std::string_view record(text.data() + recordStart, end - recordStart);
         // Only records that can point or be pointed at are read whole.
-        const std::string_view first = record.substr(0, record.find_first_of("\r\n"));
-        const bool mayBeOther =
-            first.find(" REPO") != std::string_view::npos || first.find(" OBJE") != std::string_view::npos;
         if (!pointing && !mayBeOther) return;
-        const auto owner = kept.find(recordLine);
-        const bool isOther = owner == kept.end();
+        const KeptRecord* owner = kept.at(recordLine);
+        const bool isOther = owner == nullptr;
         if (isOther ? !mayBeOther : !pointing) return;
         std::vector<GedcomLine> lines = parseRecordLines(record, recordLine, gedcom7);
         if (lines.empty() || lines[0].level != 0) return;
@@ -228,7 +268,7 @@ FileIndex buildFileIndex(const RecordStore& store, const IndexNeed& need) {
             }
             return;
         }
-        indexPointers(index, lines, owner->second);
+        indexPointers(index, lines, *owner);
     };
     size_t pos = 0;
     // A line may point at what the index keeps only if it holds an @, or
@@ -236,6 +276,33 @@ FileIndex buildFileIndex(const RecordStore& store, const IndexNeed& need) {
     const std::string_view pointer = need.onlyAt.empty() ? std::string_view("@") : std::string_view(need.onlyAt);
     LineEnds ends(text);
     NextFound pointers(text, pointer);
+    // Lines that cannot begin a record (no 0 or blank first) nor point at
+    // anything (no @) are passed by together, only counted, in one tight
+    // pass: most lines of a file are such, and a call a line would cost
+    // more than the rest of the reading. A lone CR ends the pass too, its
+    // line read as every line is.
+    const auto passBy = [&] {
+        const bool stopAtPointer = !pointing && need.pointers;
+        const char* t = text.data();
+        const size_t n = text.size();
+        if (t[pos] == '0' || t[pos] == ' ' || t[pos] == '\t') return;
+        size_t lineStart = pos;
+        int32_t lines = 0;
+        for (size_t i = pos; i < n; ++i) {
+            const char c = t[i];
+            if (c == '\n') {
+                if (i + 1 >= n) break;
+                ++lines;
+                lineStart = i + 1;
+                const char d = t[i + 1];
+                if (d == '0' || d == ' ' || d == '\t') break;
+            } else if ((c == '@' && stopAtPointer) || (c == '\r' && (i + 1 >= n || t[i + 1] != '\n'))) {
+                break;
+            }
+        }
+        number += lines;
+        pos = lineStart;
+    };
     while (true) {
         const size_t end = ends.from(pos);
         // A line is cut only once its end is read (a CR's LF with it).
@@ -250,16 +317,19 @@ FileIndex buildFileIndex(const RecordStore& store, const IndexNeed& need) {
         }
         if (pos >= text.size()) break;
         const std::string_view line = text.substr(pos, end - pos);
+        if (pos == 0) mayBeOther = otherLine(line);
         if (lineLevel(line) == 0 && pos > 0) {
             finish(pos);
             recordStart = pos;
             recordLine = number;
             pointing = false;
+            mayBeOther = otherLine(line);
         }
         if (!pointing && need.pointers && pointers.from(pos) < end) pointing = mayPointAtOther(line);
         pos = end;
         if (pos < text.size()) pos += text[pos] == '\r' && pos + 1 < text.size() && text[pos + 1] == '\n' ? 2 : 1;
         ++number;
+        if (pos > 0 && pos < text.size() && text[pos - 1] == '\n') passBy();
     }
     finish(text.size());
     return index;

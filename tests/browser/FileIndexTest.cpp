@@ -29,7 +29,7 @@ std::string othersText(const FileIndex& index) {
 
 // `people` people, each citing @S1@ (and every third the note @N1@), with a
 // repository and a media record among them and at the end.
-std::string pointingFile(int people, const std::string& eol) {
+std::string pointingFile(int people, const std::string& eol, const std::string& indent = "") {
     std::vector<std::string> ls = {"0 HEAD",        "1 CHAR UTF-8", "0 @S1@ SOUR",
                                    "1 TITL Census", "1 REPO @R1@",  "0 @N1@ NOTE A note"};
     for (int i = 1; i <= people; ++i) {
@@ -47,15 +47,25 @@ std::string pointingFile(int people, const std::string& eol) {
     ls.push_back("0 @O1@ OBJE");
     ls.push_back("1 FILE photo.jpg");
     ls.push_back("0 TRLR");
+    // Some writers put blanks before a line's level.
+    for (std::string& l : ls) l.insert(0, indent);
     return TempGedcom::lines(ls, eol);
 }
 
 TEST(FileIndex, EachNeedReadsWhatTheWholeIndexHolds) {
     // Large enough for several blocks of the reading, in each line end.
-    for (const std::string eol : {"\n", "\r\n", "\r"}) {
-        SCOPED_TRACE(eol == "\n" ? "LF" : eol == "\r" ? "CR" : "CR LF");
+    const struct {
+        const char* name;
+        std::string eol, indent;
+    } shapes[] = {{"LF", "\n", ""},
+                  {"CR LF", "\r\n", ""},
+                  {"CR", "\r", ""},
+                  {"blank first", "\n", " "},
+                  {"tab first", "\r\n", "\t"}};
+    for (const auto& shape : shapes) {
+        SCOPED_TRACE(shape.name);
         const int people = 30000;
-        TempGedcom f(pointingFile(people, eol));
+        TempGedcom f(pointingFile(people, shape.eol, shape.indent));
         RecordStore store;
         loadInto(store, f.path());
         ASSERT_EQ(store.IndividualCount, people);
