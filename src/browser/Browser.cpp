@@ -979,10 +979,11 @@ void Browser::gridLoadInd() {
         const auto at = std::find_if(pictures_.begin(), pictures_.end(),
                                      [&](const PictureRef& p) { return p.file == thumbnail_->file; });
         if (findPicture(s.loadedFile, thumbnail_->file).found())
-            rows_.push_back({"Picture", thumbnail_->file, RowClick::Picture, std::nullopt,
+            rows_.push_back({TOVEL_TR("Tovel", "Picture"), thumbnail_->file, RowClick::Picture, std::nullopt,
                              static_cast<int32_t>(at - pictures_.begin())});
         else
-            rows_.push_back(textRow("Picture", thumbnail_->file + " (file not found)", RowClick::ShowText));
+            rows_.push_back(
+                textRow(TOVEL_TR("Tovel", "Picture"), thumbnail_->file + " (file not found)", RowClick::ShowText));
     }
     endLoad();
 }

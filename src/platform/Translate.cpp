@@ -64,6 +64,10 @@ QString translatedLine(const QString& line) {
     static const QRegularExpression label(QStringLiteral("^( *)([^ :][^:]*):(.*)$"));
     if (const QRegularExpressionMatch m = label.match(line); m.hasMatch() && has(m.captured(2), t))
         return m.captured(1) + t + ':' + m.captured(3);
+    // A label numbered after its word ("Note 12"), or with blanks after it.
+    static const QRegularExpression numbered(QStringLiteral("^(.*[^ 0-9])( +[0-9]*)$"));
+    if (const QRegularExpressionMatch m = numbered.match(line); m.hasMatch() && has(m.captured(1), t))
+        return t + m.captured(2);
     return line;
 }
 
@@ -78,6 +82,49 @@ QString translatedLines(const QString& text) {
         if (cr) line += '\r';
     }
     return lines.join('\n');
+}
+
+QString translatedMessage(const QString& text, std::span<const char* const> templates) {
+    const QByteArray utf8 = text.toUtf8();
+    if (const QString whole = QCoreApplication::translate(kTrContext, utf8.constData()); whole != text) return whole;
+    if (!programTranslator()) return text;
+    static const QRegularExpression marker(QStringLiteral("%([1-9])"));
+    for (const char* templ : templates) {
+        const QString english = QString::fromUtf8(templ);
+        // The template as a pattern: its markers any words, the rest itself.
+        QString pattern = QStringLiteral("^");
+        QList<int> order;
+        qsizetype from = 0;
+        for (QRegularExpressionMatchIterator it = marker.globalMatch(english); it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            pattern +=
+                QRegularExpression::escape(english.mid(from, m.capturedStart() - from)) + QStringLiteral("(.+?)");
+            order << m.captured(1).toInt();
+            from = m.capturedEnd();
+        }
+        pattern += QRegularExpression::escape(english.mid(from)) + '$';
+        const QRegularExpressionMatch found =
+            QRegularExpression(pattern, QRegularExpression::DotMatchesEverythingOption).match(text);
+        if (!found.hasMatch()) continue;
+        QString words[10];
+        // A word that is itself one of the program's texts (a reason given
+        // inside a message) reads in the language too.
+        for (qsizetype i = 0; i < order.size(); ++i) {
+            const QString word = found.captured(static_cast<int>(i + 1));
+            words[order[i]] = QCoreApplication::translate(kTrContext, word.toUtf8().constData());
+        }
+        // One pass over the translation, so that a word holding "%2" stays as it is.
+        const QString translated = tx(templ);
+        QString out;
+        from = 0;
+        for (QRegularExpressionMatchIterator it = marker.globalMatch(translated); it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            out += translated.mid(from, m.capturedStart() - from) + words[m.captured(1).toInt()];
+            from = m.capturedEnd();
+        }
+        return out + translated.mid(from);
+    }
+    return text;
 }
 
 QString loadTranslations(const QString& setting) {

@@ -30,7 +30,13 @@ namespace tovel {
 
 namespace {
 
-const char* const kChartKindCaptions[] = {"Ancestors", "Hourglass", "Fan", "Relationship"};
+const char* const kChartKindCaptions[] = {QT_TR_NOOP("Ancestors"), QT_TR_NOOP("Hourglass"), QT_TR_NOOP("Fan"),
+                                          QT_TR_NOOP("Relationship")};
+// The window's caption by the kind, alone and with the person's name.
+const char* const kChartTitles[] = {QT_TR_NOOP("Ancestors chart"), QT_TR_NOOP("Hourglass chart"),
+                                    QT_TR_NOOP("Fan chart"), QT_TR_NOOP("Relationship chart")};
+const char* const kChartTitlesOf[] = {QT_TR_NOOP("Ancestors chart: %1"), QT_TR_NOOP("Hourglass chart: %1"),
+                                      QT_TR_NOOP("Fan chart: %1"), QT_TR_NOOP("Relationship chart: %1")};
 
 }  // namespace
 
@@ -148,7 +154,7 @@ void frmCharts::buildMenus() {
         if (const auto answer = findRel_.mnuFindRel_Click(state_, menuPerson_))
             router_.showText(std::string(kFindRelationshipTitle), *answer);
         mnuFindRel->setChecked(findRel_.checked());
-        mnuFindRel->setText(QString::fromStdString(findRel_.caption()));
+        mnuFindRel->setText(changedCaption(findRel_.caption()));
     });
 }
 
@@ -158,16 +164,23 @@ void frmCharts::buildToolbar() {
     bar->setMovable(false);
     Combo1_ = new QComboBox(bar);
     Combo1_->setObjectName("Combo1");
-    for (const char* c : kChartKindCaptions) Combo1_->addItem(QString::fromLatin1(c));
+    for (const char* c : kChartKindCaptions) Combo1_->addItem(tx(c));
+    Combo1_->setAccessibleName(tx("Chart"));
+    Combo1_->setAccessibleDescription(tx("The kind of chart drawn"));
+    Combo1_->setToolTip(tx("The kind of chart drawn"));
     bar->addWidget(Combo1_);
-    bar->addWidget(new QLabel(tx(" Generations up "), bar));
+    auto* upLabel = new QLabel(tx(" Generations up "), bar);
+    bar->addWidget(upLabel);
     UpGenerations = new QSpinBox(bar);
+    upLabel->setBuddy(UpGenerations);
     UpGenerations->setObjectName("UpGenerations");
     UpGenerations->setRange(1, ChartOptions::kMaxGenerations);
     UpGenerations->setValue(options_.up);
     bar->addWidget(UpGenerations);
-    bar->addWidget(new QLabel(tx(" down "), bar));
+    auto* downLabel = new QLabel(tx(" down "), bar);
+    bar->addWidget(downLabel);
     DownGenerations = new QSpinBox(bar);
+    downLabel->setBuddy(DownGenerations);
     DownGenerations->setObjectName("DownGenerations");
     DownGenerations->setRange(1, ChartOptions::kMaxGenerations);
     DownGenerations->setValue(options_.down);
@@ -204,9 +217,11 @@ void frmCharts::rebuild() {
     keyBox_ = 0;
     DownGenerations->setEnabled(kind_ == ChartKind::Hourglass);
     UpGenerations->setEnabled(kind_ != ChartKind::Relationship);
-    std::string title = std::string(kChartKindCaptions[static_cast<int>(kind_)]) + " chart";
-    if (person_ >= 1 && person_ <= state_.store.individualLimit()) title += ": " + chartName(state_, person_);
-    setWindowTitle(storedText(title, state_.store.CharacterSet));
+    const auto k = static_cast<size_t>(kind_);
+    if (person_ >= 1 && person_ <= state_.store.individualLimit())
+        setWindowTitle(tx(kChartTitlesOf[k]).arg(storedText(chartName(state_, person_), state_.store.CharacterSet)));
+    else
+        setWindowTitle(tx(kChartTitles[k]));
     view_->setScene(QRectF(0, 0, chart_.width, chart_.height));
     // The scroll bars take the new size of the picture only once the
     // events in hand are done.
@@ -302,7 +317,7 @@ bool frmCharts::eventFilter(QObject* watched, QEvent* e) {
 
 CanvasPicture frmCharts::picture() const {
     return {*canvas_, kChartBackground, [this](Canvas& c) { paintChart(c, chart_, state_, &pictures_); }, windowTitle(),
-            QStringLiteral("Chart")};
+            tx("Chart")};
 }
 
 void frmCharts::mnuPrint_Click() {
@@ -315,7 +330,7 @@ void frmCharts::mnuFileExport_Click() {
     if (path.empty()) return;
     const PictureFormat format = pictureFormat(path);
     if (format == PictureFormat::Unknown) {
-        sink_.message("Pictures are exported as .png, .svg or .pdf files.");
+        sink_.message(QT_TR_NOOP("Pictures are exported as .png, .svg or .pdf files."));
         return;
     }
     BusyPointer busy;

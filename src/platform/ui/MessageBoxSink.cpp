@@ -14,6 +14,19 @@ namespace {
 
 constexpr const char* kTitle = "Tovel";
 
+// The messages the windows build around a path, a count or a reason, whole
+// for the translator; the English of each is the one its builder writes.
+const char* const kMessageTemplates[] = {
+    QT_TR_NOOP("Cannot open %1\n\n%2"),
+    QT_TR_NOOP("%1 holds no GEDCOM records: it is empty, or not a GEDCOM file."),
+    QT_TR_NOOP("%1 is not there any more.\n\nRemove it from the list of recent files?"),
+    QT_TR_NOOP("1 more error followed."),
+    QT_TR_NOOP("%1 more errors followed."),
+    QT_TR_NOOP("The picture could not be saved in %1: %2."),
+    QT_TR_NOOP("The settings file %1 could not be read. The default settings are used, and the file is left as it is."),
+    QT_TR_NOOP("The settings file %1 could not be written, so the settings of this run are not kept."),
+};
+
 }  // namespace
 
 QString MessageBoxSink::shown(const std::string& text) const {
@@ -21,7 +34,7 @@ QString MessageBoxSink::shown(const std::string& text) const {
     // name or a line of the file has no translation and shows as it is.
     const QString translated = tx(text);
     if (translated != QString::fromUtf8(text)) return translated;
-    return characterSet_ ? storedLines(text, *characterSet_) : storedLines(text);
+    return translatedMessage(characterSet_ ? storedLines(text, *characterSet_) : storedLines(text), kMessageTemplates);
 }
 
 void MessageBoxSink::message(const std::string& text) { titledMessage(kTitle, text); }

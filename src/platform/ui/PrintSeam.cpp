@@ -44,13 +44,12 @@ std::optional<PageFit> askPageFit(QWidget* parent, PageGrid pages) {
     layout->addWidget(new QLabel(tx("How is the picture to be printed?"), &dialog));
     auto* one = new QRadioButton(tx("Fit to one page"), &dialog);
     one->setObjectName("OnePage");
-    auto* across =
-        new QRadioButton(pages.count() == 1 ? QString("At its own size (1 page)")
-                                            : QString("Across %1 pages (%2 across, %3 down), at its own size")
-                                                  .arg(pages.count())
-                                                  .arg(pages.columns)
-                                                  .arg(pages.rows),
-                         &dialog);
+    auto* across = new QRadioButton(pages.count() == 1 ? tx("At its own size (1 page)")
+                                                       : tx("Across %1 pages (%2 across, %3 down), at its own size")
+                                                             .arg(pages.count())
+                                                             .arg(pages.columns)
+                                                             .arg(pages.rows),
+                                    &dialog);
     across->setObjectName("AcrossPages");
     (pages.count() > 1 ? across : one)->setChecked(true);
     layout->addWidget(one);
@@ -130,7 +129,7 @@ std::string printToPdf(const std::string& path, QSizeF area, const PaintPicture&
         pdf.setPageLayout(printer.pageLayout());
         pdf.setResolution(printer.resolution());
         pdf.setTitle(title);
-        if (!paintOnPages(pdf, area, paint, fit)) return "the picture cannot be drawn";
+        if (!paintOnPages(pdf, area, paint, fit)) return QT_TR_NOOP("the picture cannot be drawn");
     }
     return writeFileAtomically(path, std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
 }
@@ -139,7 +138,7 @@ PrintSeam::PrintSeam() {
     hasPrinter = [] { return !QPrinterInfo::defaultPrinter().isNull(); };
     choosePdfFile = [](QWidget* parent) {
         // The dialog says why a save dialog comes where a print dialog was expected.
-        return QFileDialog::getSaveFileName(parent, kNoPrinterCaption, "tree.pdf", "PDF files (*.pdf)");
+        return QFileDialog::getSaveFileName(parent, tx(kNoPrinterCaption), "tree.pdf", tx("PDF files (*.pdf)"));
     };
     choosePageFit = askPageFit;
 }
@@ -174,7 +173,7 @@ PrintOutcome PrintSeam::print(QWidget* parent, QSizeF area, const PaintPicture& 
 PrintOutcome PrintSeam::print(QWidget* parent, const CanvasPicture& picture) {
     QtCanvas onPage = picture.screen;
     const QSize area = wholePicturePage(picture, onPage);
-    if (area.isEmpty()) return {false, {}, "the picture cannot be drawn"};
+    if (area.isEmpty()) return {false, {}, QT_TR_NOOP("the picture cannot be drawn")};
     const Rgb bg = picture.background;
     return print(
         parent, QSizeF(area),

@@ -49,7 +49,7 @@ QSizeF printableArea(const QPagedPaintDevice& device);
                                      const QString& title = QString());
 
 // The caption of the dialog that saves the picture when there is no printer.
-inline constexpr const char* kNoPrinterCaption = "No printer: Print saves a PDF file instead";
+inline constexpr const char* kNoPrinterCaption = QT_TR_NOOP("No printer: Print saves a PDF file instead");
 
 // What became of a picture sent to print.
 struct PrintOutcome {

@@ -41,6 +41,7 @@
 #include "platform/IniSettings.h"
 #include "platform/StoredText.h"
 #include "platform/Translate.h"
+#include "platform/ui/ComboNames.h"
 #include "platform/ui/MenuKey.h"
 #include "platform/ui/NamedMenus.h"
 #include "platform/ui/Toolbars.h"
@@ -284,8 +285,8 @@ void frmTovel::buildControls() {
     Label2->setBuddy(Combo3);
     Label3->setBuddy(Combo2);
     Label4->setBuddy(Text1);
-    Combo3->setAccessibleName(tx("Show"));
-    Combo2->setAccessibleName(tx("List"));
+    nameComboBox(Combo3, Label2, tx("The family tree to show"));
+    nameComboBox(Combo2, Label3, tx("The list to show"));
     Text1->setAccessibleName(tx("Current"));
     Command10->setAccessibleName(tx("Show the family tree"));
     Command10->setToolTip(tx("Show the family tree chosen beside"));
@@ -537,7 +538,7 @@ void frmTovel::replaceOpenFile() {
     forgetFileResults(state_);
     findRel_ = FindRelationshipItem{};
     mnuFindRel->setChecked(findRel_.checked());
-    mnuFindRel->setText(QString::fromStdString(findRel_.caption()));
+    mnuFindRel->setText(changedCaption(findRel_.caption()));
     // The old file's memory goes here, so two files are held only while one is read.
     state_.store = std::move(*incoming_);
     fileOpen_ = true;
@@ -617,7 +618,7 @@ void frmTovel::mnuHelp_Click(const HelpItem& item) {
 void frmTovel::mnuFindRel_Click() {
     const std::optional<std::string> answer = findRel_.mnuFindRel_Click(state_, state_.store.CurrentIndividual);
     mnuFindRel->setChecked(findRel_.checked());
-    mnuFindRel->setText(QString::fromStdString(findRel_.caption()));
+    mnuFindRel->setText(changedCaption(findRel_.caption()));
     if (answer) windows_->showText(std::string(kFindRelationshipTitle), *answer);
 }
 
