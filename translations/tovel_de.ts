@@ -92,6 +92,10 @@ Aus der Liste der zuletzt geöffneten Dateien entfernen?</translation>
       <translation>-------PERSONEN-------</translation>
     </message>
     <message>
+      <source>-------NO RECORDS-------</source>
+      <translation>-------KEINE DATENSÄTZE-------</translation>
+    </message>
+    <message>
       <source>-------NOTES-------</source>
       <translation>-------NOTIZEN-------</translation>
     </message>

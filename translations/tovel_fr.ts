@@ -92,6 +92,10 @@ Le retirer de la liste des fichiers récents ?</translation>
       <translation>-------PERSONNES-------</translation>
     </message>
     <message>
+      <source>-------NO RECORDS-------</source>
+      <translation>-------AUCUN ENREGISTREMENT-------</translation>
+    </message>
+    <message>
       <source>-------NOTES-------</source>
       <translation>-------NOTES-------</translation>
     </message>

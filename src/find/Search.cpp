@@ -561,7 +561,7 @@ FindResults showResults(const Tovel1& state, int32_t matched) {
             r.lines.push_back({std::move(text), section.kind, j});
         }
     }
-    if (state.FoundTotal == 0) r.lines.assign(1, {"-------NO RECORDS-------", std::nullopt, 0});
+    if (state.FoundTotal == 0) r.lines.assign(1, {TOVEL_TR("Tovel", "-------NO RECORDS-------"), std::nullopt, 0});
     return r;
 }
 

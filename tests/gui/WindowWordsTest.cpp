@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTabBar>
 #include <QTableView>
@@ -22,6 +23,7 @@
 
 #include "MainWindowFixture.h"
 #include "RecordingSink.h"
+#include "TempGedcom.h"
 #include "browser/ui/frmList.h"
 #include "charts/ui/frmCharts.h"
 #include "check/ui/frmCheck.h"
@@ -123,7 +125,17 @@ TEST_F(WindowWordsTest, EveryWindowInGermanHasNoEnglishWord) {
     collect(window_.get(), texts);
 
     hub.showFind();
-    collect(hub.find().window(), texts);
+    frmFind* find = hub.find().window();
+    collect(find, texts);
+    // A search's caption and the headings of its results, then one that finds nothing.
+    for (const char* words : {"Lane", "Nobody"}) {
+        find->findChild<QLineEdit*>("Text1")->setText(words);
+        find->findChild<QPushButton*>("Command1")->click();
+        texts << "results: " + find->findChild<QLabel*>("Label2")->text();
+        auto* results = find->findChild<QComboBox*>("Combo1");
+        for (int i = 0; i < results->count(); ++i)
+            if (results->itemText(i).startsWith("---")) texts << "results: " + results->itemText(i);
+    }
 
     frmList* list = hub.list().show(BrowserRequest::page(RecordKind::Individual, 1));
     collect(list, texts);
@@ -165,6 +177,31 @@ TEST_F(WindowWordsTest, EveryWindowInGermanHasNoEnglishWord) {
     options_ = std::make_unique<frmOptions>(state_, sink_);
     collect(options_.get(), texts);
 
+    const QStringList misses = english(texts);
+    EXPECT_TRUE(misses.isEmpty()) << misses.join('\n').toStdString();
+}
+
+// The file check's findings under German: each kind of fault of a small file,
+// its message built around tags, cross-references and numbers.
+TEST_F(WindowWordsTest, TheFileChecksFindingsInGerman) {
+    const tovel::test::TempGedcom file(tovel::test::TempGedcom::lines(
+        {"0 HEAD",         "1 GEDC",      "2 VERS 5.5.1", "1 CHAR UTF-8", "0 @I1@ INDI",      "1 NAME Al /Oak/",
+         "1 SEX Q",        "1 BIRT",      "2 DATE 1900",  "1 DEAT",       "2 DATE 1850",      "1 FOO bar",
+         "1 _CUSTOM x",    "1 FAMS @F9@", "3 NOTE jump",  "0 @I2@ INDI",  "1 NAME Bea /Oak/", "1 BIRT",
+         "2 DATE someday", "1 FAMC @F1@", "0 @F1@ FAM",   "1 HUSB @I3@",  "0 @I3@ INDI",      "1 NAME Cy /Elm/",
+         "0 @F2@ FAM",     "0 TRLR"}));
+    ASSERT_EQ(loadTranslations("de"), "de");
+    start(file.path());
+    action("mnuViewFileCheck")->trigger();
+    auto* check = window_->findChild<frmCheck*>("frmCheck");
+    ASSERT_NE(check, nullptr);
+    QStringList texts{"summary: " + check->findChild<QLabel*>("Summary")->text()};
+    int findings = 0;
+    for (QTreeWidgetItemIterator it(check->findings()); *it; ++it) {
+        texts << "finding: " + (*it)->text(0) + " " + (*it)->text(2) + " " + (*it)->text(3);
+        findings += (*it)->parent() ? 1 : 0;
+    }
+    EXPECT_GE(findings, 10);
     const QStringList misses = english(texts);
     EXPECT_TRUE(misses.isEmpty()) << misses.join('\n').toStdString();
 }

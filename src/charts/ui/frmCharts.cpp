@@ -22,6 +22,7 @@
 #include "platform/StoredText.h"
 #include "platform/Translate.h"
 #include "platform/ui/CanvasWidget.h"
+#include "platform/ui/ComboNames.h"
 #include "platform/ui/NamedMenus.h"
 #include "platform/ui/ZoomingView.h"
 #include "session/KeyCodes.h"
@@ -165,8 +166,7 @@ void frmCharts::buildToolbar() {
     Combo1_ = new QComboBox(bar);
     Combo1_->setObjectName("Combo1");
     for (const char* c : kChartKindCaptions) Combo1_->addItem(tx(c));
-    Combo1_->setAccessibleName(tx("Chart"));
-    Combo1_->setAccessibleDescription(tx("The kind of chart drawn"));
+    nameComboBox(Combo1_, tx("Chart"), tx("The kind of chart drawn"));
     Combo1_->setToolTip(tx("The kind of chart drawn"));
     bar->addWidget(Combo1_);
     auto* upLabel = new QLabel(tx(" Generations up "), bar);

@@ -232,8 +232,8 @@ void frmFind::fitFrames() {
         const int shift = std::max(0, titleRoom - twipsToPixelsY(*this, 240));
         int right = 0, bottom = 0;
         for (QWidget* c : frame->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-            // A list keeps its width: its dropped list shows the items whole.
-            const int width = qobject_cast<QComboBox*>(c) ? c->width() : std::max(c->width(), c->sizeHint().width());
+            // The sounds-like list as wide as its longest item in this language.
+            const int width = std::max(c->width(), c->sizeHint().width());
             c->setGeometry(c->x(), c->y() + shift, width, c->height());
             right = std::max(right, c->geometry().right());
             bottom = std::max(bottom, c->geometry().bottom());
@@ -250,6 +250,16 @@ void frmFind::fitFrames() {
     if (Frame3->geometry().right() > limit)
         Frame3->move(std::max(Frame1->geometry().right() + twipsToPixelsX(*this, 120), limit - Frame3->width()),
                      Frame3->y());
+    // Frames still too wide for the room left of the buttons (a larger
+    // font, a longer language) push the buttons right, and the window grows.
+    if (const int over = Frame3->geometry().right() - limit; over > 0) {
+        for (QWidget* b : {static_cast<QWidget*>(Command1), static_cast<QWidget*>(Command2),
+                           static_cast<QWidget*>(Command4), static_cast<QWidget*>(Command5)})
+            b->move(b->x() + over, b->y());
+        Combo1->resize(Combo1->width() + over, Combo1->height());
+        Toolbar1_->resize(Toolbar1_->width() + over, Toolbar1_->height());
+        resize(width() + over, height());
+    }
 }
 
 void frmFind::Form_Load() {
