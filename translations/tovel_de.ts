@@ -16,6 +16,10 @@
       <translation>%1 (%2 von %3) - Tovel</translation>
     </message>
     <message>
+      <source>%1 at death</source>
+      <translation>%1 beim Tod</translation>
+    </message>
+    <message>
       <source>%1 children (over %2)</source>
       <translation>%1 Kinder (mehr als %2)</translation>
     </message>
@@ -32,6 +36,10 @@
       <translation>%1 enthält keine GEDCOM-Datensätze: Die Datei ist leer oder keine GEDCOM-Datei.</translation>
     </message>
     <message>
+      <source>%1 if alive</source>
+      <translation>%1 falls lebend</translation>
+    </message>
+    <message>
       <source>%1 is not there any more.
 
 Remove it from the list of recent files?</source>
@@ -42,6 +50,10 @@ Aus der Liste der zuletzt geöffneten Dateien entfernen?</translation>
     <message>
       <source>%1 more errors followed.</source>
       <translation>%1 weitere Fehler folgten.</translation>
+    </message>
+    <message>
+      <source>%1 now</source>
+      <translation>%1 heute</translation>
     </message>
     <message>
       <source>%1 people with no death, born more than %2 years ago</source>
@@ -66,6 +78,10 @@ Aus der Liste der zuletzt geöffneten Dateien entfernen?</translation>
     <message>
       <source>&amp;Individual</source>
       <translation>&amp;Person</translation>
+    </message>
+    <message>
+      <source>&amp;More &gt;&gt;&gt;</source>
+      <translation>&amp;Mehr &gt;&gt;&gt;</translation>
     </message>
     <message>
       <source>&amp;Open</source>
@@ -126,6 +142,10 @@ Aus der Liste der zuletzt geöffneten Dateien entfernen?</translation>
     <message>
       <source>1 person with no death, born more than %1 years ago</source>
       <translation>1 Person ohne Tod, vor mehr als %1 Jahren geboren</translation>
+    </message>
+    <message>
+      <source>&lt;&lt;&lt; &amp;Less</source>
+      <translation>&lt;&lt;&lt; &amp;Weniger</translation>
     </message>
     <message>
       <source>A question about the whole file; N is the number beside</source>
@@ -370,6 +390,10 @@ Aus der Liste der zuletzt geöffneten Dateien entfernen?</translation>
     <message>
       <source>Cancel reading</source>
       <translation>Lesen abbrechen</translation>
+    </message>
+    <message>
+      <source>Cannot calculate</source>
+      <translation>Nicht berechenbar</translation>
     </message>
     <message>
       <source>Cannot find autoload file!</source>
@@ -1876,6 +1900,10 @@ Aus der Liste der zuletzt geöffneten Dateien entfernen?</translation>
       <translation>ein Datensatz nach der TRLR-Zeile, die die Datei beendet</translation>
     </message>
     <message>
+      <source>about %1</source>
+      <translation>etwa %1</translation>
+    </message>
+    <message>
       <source>all birthdates and places</source>
       <translation>alle Geburtsdaten und -orte</translation>
     </message>
@@ -1932,6 +1960,10 @@ Aus der Liste der zuletzt geöffneten Dateien entfernen?</translation>
       <translation>Taufe vor der Geburt</translation>
     </message>
     <message>
+      <source>between %1 and %2</source>
+      <translation>zwischen %1 und %2</translation>
+    </message>
+    <message>
       <source>born %1 years or more after the child before (over %2)</source>
       <translation>%1 Jahre oder mehr nach dem vorigen Kind geboren (mehr als %2)</translation>
     </message>
@@ -1984,6 +2016,10 @@ Aus der Liste der zuletzt geöffneten Dateien entfernen?</translation>
       <translation>Tod vor der Geburt</translation>
     </message>
     <message>
+      <source>deceased</source>
+      <translation>verstorben</translation>
+    </message>
+    <message>
       <source>died at %1 years or more (over %2)</source>
       <translation>mit %1 Jahren oder mehr gestorben (mehr als %2)</translation>
     </message>
@@ -2010,6 +2046,10 @@ Aus der Liste der zuletzt geöffneten Dateien entfernen?</translation>
     <message>
       <source>females</source>
       <translation>Frauen</translation>
+    </message>
+    <message>
+      <source>generation %1: %2 of %3 distinct</source>
+      <translation>Gen. %1: %2 von %3 verschieden</translation>
     </message>
     <message>
       <source>individual %1</source>
@@ -2066,6 +2106,10 @@ Aus der Liste der zuletzt geöffneten Dateien entfernen?</translation>
     <message>
       <source>note</source>
       <translation>Hinweis</translation>
+    </message>
+    <message>
+      <source>over %1</source>
+      <translation>über %1</translation>
     </message>
     <message>
       <source>position</source>
@@ -2190,6 +2234,10 @@ Aus der Liste der zuletzt geöffneten Dateien entfernen?</translation>
     <message>
       <source>triangle</source>
       <translation>Dreieck</translation>
+    </message>
+    <message>
+      <source>under %1</source>
+      <translation>unter %1</translation>
     </message>
     <message>
       <source>unknown sex</source>

@@ -16,6 +16,10 @@
       <translation>%1 (%2 sur %3) - Tovel</translation>
     </message>
     <message>
+      <source>%1 at death</source>
+      <translation>%1 au décès</translation>
+    </message>
+    <message>
       <source>%1 children (over %2)</source>
       <translation>%1 enfants (plus de %2)</translation>
     </message>
@@ -32,6 +36,10 @@
       <translation>%1 ne contient aucun enregistrement GEDCOM : le fichier est vide, ou ce n’est pas un fichier GEDCOM.</translation>
     </message>
     <message>
+      <source>%1 if alive</source>
+      <translation>%1 si vivant</translation>
+    </message>
+    <message>
       <source>%1 is not there any more.
 
 Remove it from the list of recent files?</source>
@@ -42,6 +50,10 @@ Le retirer de la liste des fichiers récents ?</translation>
     <message>
       <source>%1 more errors followed.</source>
       <translation>%1 autres erreurs ont suivi.</translation>
+    </message>
+    <message>
+      <source>%1 now</source>
+      <translation>%1 aujourd’hui</translation>
     </message>
     <message>
       <source>%1 people with no death, born more than %2 years ago</source>
@@ -66,6 +78,10 @@ Le retirer de la liste des fichiers récents ?</translation>
     <message>
       <source>&amp;Individual</source>
       <translation>&amp;Personne</translation>
+    </message>
+    <message>
+      <source>&amp;More &gt;&gt;&gt;</source>
+      <translation>Pl&amp;us &gt;&gt;&gt;</translation>
     </message>
     <message>
       <source>&amp;Open</source>
@@ -126,6 +142,10 @@ Le retirer de la liste des fichiers récents ?</translation>
     <message>
       <source>1 person with no death, born more than %1 years ago</source>
       <translation>1 personne sans décès, née il y a plus de %1 ans</translation>
+    </message>
+    <message>
+      <source>&lt;&lt;&lt; &amp;Less</source>
+      <translation>&lt;&lt;&lt; &amp;Moins</translation>
     </message>
     <message>
       <source>A question about the whole file; N is the number beside</source>
@@ -370,6 +390,10 @@ Le retirer de la liste des fichiers récents ?</translation>
     <message>
       <source>Cancel reading</source>
       <translation>Arrêter la lecture</translation>
+    </message>
+    <message>
+      <source>Cannot calculate</source>
+      <translation>Impossible à calculer</translation>
     </message>
     <message>
       <source>Cannot find autoload file!</source>
@@ -1876,6 +1900,10 @@ Le retirer de la liste des fichiers récents ?</translation>
       <translation>un enregistrement après la ligne TRLR qui termine le fichier</translation>
     </message>
     <message>
+      <source>about %1</source>
+      <translation>environ %1</translation>
+    </message>
+    <message>
       <source>all birthdates and places</source>
       <translation>toutes les dates et lieux de naissance</translation>
     </message>
@@ -1932,6 +1960,10 @@ Le retirer de la liste des fichiers récents ?</translation>
       <translation>baptême avant la naissance</translation>
     </message>
     <message>
+      <source>between %1 and %2</source>
+      <translation>entre %1 et %2</translation>
+    </message>
+    <message>
       <source>born %1 years or more after the child before (over %2)</source>
       <translation>né %1 ans ou plus après l’enfant précédent (plus de %2)</translation>
     </message>
@@ -1984,6 +2016,10 @@ Le retirer de la liste des fichiers récents ?</translation>
       <translation>décès avant la naissance</translation>
     </message>
     <message>
+      <source>deceased</source>
+      <translation>décédé</translation>
+    </message>
+    <message>
       <source>died at %1 years or more (over %2)</source>
       <translation>mort à %1 ans ou plus (plus de %2)</translation>
     </message>
@@ -2010,6 +2046,10 @@ Le retirer de la liste des fichiers récents ?</translation>
     <message>
       <source>females</source>
       <translation>femmes</translation>
+    </message>
+    <message>
+      <source>generation %1: %2 of %3 distinct</source>
+      <translation>gén. %1 : %2 distincts sur %3</translation>
     </message>
     <message>
       <source>individual %1</source>
@@ -2066,6 +2106,10 @@ Le retirer de la liste des fichiers récents ?</translation>
     <message>
       <source>note</source>
       <translation>remarque</translation>
+    </message>
+    <message>
+      <source>over %1</source>
+      <translation>plus de %1</translation>
     </message>
     <message>
       <source>position</source>
@@ -2190,6 +2234,10 @@ Le retirer de la liste des fichiers récents ?</translation>
     <message>
       <source>triangle</source>
       <translation>triangle</translation>
+    </message>
+    <message>
+      <source>under %1</source>
+      <translation>moins de %1</translation>
     </message>
     <message>
       <source>unknown sex</source>

@@ -953,7 +953,7 @@ void Browser::gridLoadInd() {
         return word + std::string(n < 0 ? " " : "") + signPlaceNumber(n);
     };
     if (age.bound == AgeBound::Exact && age.years == -1) {
-        ageText = age.basis == kDeceasedBasis ? kDeceasedBasis : "Cannot calculate";
+        ageText = age.basis == kDeceasedBasis ? kDeceasedBasis : TOVEL_TR("Tovel", "Cannot calculate");
     } else if (age.bound == AgeBound::Over) {
         ageText = after("over", age.years) + " " + age.basis;
     } else if (age.bound == AgeBound::Under) {

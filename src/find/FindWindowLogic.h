@@ -40,8 +40,8 @@ class FindWindowLogic {
 public:
     static constexpr int32_t kLessHeight = 4230;  // twips, the questions hidden
     static constexpr int32_t kMoreHeight = 4965;
-    static constexpr const char* kMoreCaption = "&More >>>";
-    static constexpr const char* kLessCaption = "<<< &Less";
+    static constexpr const char* kMoreCaption = TOVEL_TR("Tovel", "&More >>>");
+    static constexpr const char* kLessCaption = TOVEL_TR("Tovel", "<<< &Less");
 
     FindWindowLogic(Tovel1& state, FindWindow* window = nullptr);
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/Translate.h"
 
+#include <QHash>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QRegularExpression>
@@ -84,40 +85,60 @@ QString translatedLines(const QString& text) {
     return lines.join('\n');
 }
 
-QString translatedMessage(const QString& text, std::span<const char* const> templates) {
-    const QByteArray utf8 = text.toUtf8();
-    if (const QString whole = QCoreApplication::translate(kTrContext, utf8.constData()); whole != text) return whole;
-    if (!programTranslator()) return text;
+namespace {
+
+// A template as a pattern: its markers any words, the rest itself; and the
+// marker each captured word stands for. Made once for each template.
+struct TemplatePattern {
+    QRegularExpression pattern;
+    QList<int> markers;
+};
+
+const QRegularExpression& markerPattern() {
     static const QRegularExpression marker(QStringLiteral("%([1-9])"));
+    return marker;
+}
+
+const TemplatePattern& patternOf(const char* templ) {
+    static QHash<const char*, TemplatePattern> made;
+    if (auto it = made.constFind(templ); it != made.constEnd()) return *it;
+    const QString english = QString::fromUtf8(templ);
+    TemplatePattern t;
+    QString pattern = QStringLiteral("^");
+    qsizetype from = 0;
+    for (QRegularExpressionMatchIterator it = markerPattern().globalMatch(english); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        pattern += QRegularExpression::escape(english.mid(from, m.capturedStart() - from)) + QStringLiteral("(.+?)");
+        t.markers << m.captured(1).toInt();
+        from = m.capturedEnd();
+    }
+    pattern += QRegularExpression::escape(english.mid(from)) + '$';
+    t.pattern = QRegularExpression(pattern, QRegularExpression::DotMatchesEverythingOption);
+    return *made.insert(templ, t);
+}
+
+}  // namespace
+
+QString translatedByTemplates(const QString& text, std::span<const char* const> templates) {
+    if (!programTranslator()) return text;
     for (const char* templ : templates) {
-        const QString english = QString::fromUtf8(templ);
-        // The template as a pattern: its markers any words, the rest itself.
-        QString pattern = QStringLiteral("^");
-        QList<int> order;
-        qsizetype from = 0;
-        for (QRegularExpressionMatchIterator it = marker.globalMatch(english); it.hasNext();) {
-            const QRegularExpressionMatch m = it.next();
-            pattern +=
-                QRegularExpression::escape(english.mid(from, m.capturedStart() - from)) + QStringLiteral("(.+?)");
-            order << m.captured(1).toInt();
-            from = m.capturedEnd();
-        }
-        pattern += QRegularExpression::escape(english.mid(from)) + '$';
-        const QRegularExpressionMatch found =
-            QRegularExpression(pattern, QRegularExpression::DotMatchesEverythingOption).match(text);
+        const TemplatePattern& t = patternOf(templ);
+        const QRegularExpressionMatch found = t.pattern.match(text);
         if (!found.hasMatch()) continue;
-        QString words[10];
         // A word that is itself one of the program's texts (a reason given
         // inside a message) reads in the language too.
-        for (qsizetype i = 0; i < order.size(); ++i) {
+        QString words[10];
+        for (qsizetype i = 0; i < t.markers.size(); ++i) {
             const QString word = found.captured(static_cast<int>(i + 1));
-            words[order[i]] = QCoreApplication::translate(kTrContext, word.toUtf8().constData());
+            // Or one the same templates build (the "over 59" of "over 59 at death").
+            const QString whole = QCoreApplication::translate(kTrContext, word.toUtf8().constData());
+            words[t.markers[i]] = whole != word ? whole : translatedByTemplates(word, templates);
         }
         // One pass over the translation, so that a word holding "%2" stays as it is.
         const QString translated = tx(templ);
         QString out;
-        from = 0;
-        for (QRegularExpressionMatchIterator it = marker.globalMatch(translated); it.hasNext();) {
+        qsizetype from = 0;
+        for (QRegularExpressionMatchIterator it = markerPattern().globalMatch(translated); it.hasNext();) {
             const QRegularExpressionMatch m = it.next();
             out += translated.mid(from, m.capturedStart() - from) + words[m.captured(1).toInt()];
             from = m.capturedEnd();
@@ -125,6 +146,12 @@ QString translatedMessage(const QString& text, std::span<const char* const> temp
         return out + translated.mid(from);
     }
     return text;
+}
+
+QString translatedMessage(const QString& text, std::span<const char* const> templates) {
+    const QByteArray utf8 = text.toUtf8();
+    if (const QString whole = QCoreApplication::translate(kTrContext, utf8.constData()); whole != text) return whole;
+    return translatedByTemplates(text, templates);
 }
 
 QString loadTranslations(const QString& setting) {

@@ -54,7 +54,7 @@ const char* const kEnglishWords[] = {
     "Citations", "Facts",   "Date",     "Place",      "File",        "Help",      "Copy",         "Select",
     "years",     "people",  "person",   "nothing",    "found",       "Threshold", "Down",         "Largest",
     "Large",     "Medium",  "Small",    "zoom",       "Zoom in",     "Zoom out",  "or",           "Move",
-    "through",   "all",     "Display",  "Draw",
+    "through",   "More",    "Less",     "alive",      "all",         "Display",   "Draw",
 };
 
 class WindowWordsTest : public tovel::test::MainWindowFixture<tovel::test::RecordingSink> {
@@ -145,6 +145,8 @@ TEST_F(WindowWordsTest, EveryWindowInGermanHasNoEnglishWord) {
     for (int r = 0; r < page->rowCount(); ++r) {
         const QString label = page->headerData(r, Qt::Vertical).toString();
         texts << "page label: " + label;
+        // The age, which the page builds around its numbers.
+        if (label.startsWith(tx("Age ").trimmed())) texts << "page age: " + page->index(r, 1).data().toString();
         if (label == tx("Picture")) pictureRow = r;
     }
     ASSERT_GE(pictureRow, 0);

@@ -76,6 +76,13 @@ protected:
 // made: a list of a million records costs no more than a page. (Keeping the
 // cells made last gained nothing measurable in a paint, and would show a
 // changed name style in some rows and not in others.)
+// A page's age as the browser builds it: the number, a word before it, the
+// basis after it; each part its own template, the whole read through them.
+const char* const kAgeTexts[] = {
+    QT_TR_NOOP("%1 at death"), QT_TR_NOOP("%1 now"),   QT_TR_NOOP("%1 if alive"),       QT_TR_NOOP("over %1"),
+    QT_TR_NOOP("under %1"),    QT_TR_NOOP("about %1"), QT_TR_NOOP("between %1 and %2"),
+};
+
 class BrowserGridModel : public QAbstractTableModel {
 public:
     // characterSet is the store's, read at each paint: it changes with every load.
@@ -91,6 +98,9 @@ public:
         if (!index.isValid() || index.row() >= rowCount()) return {};
         if (role == Qt::DisplayRole) {
             QString text = cell(index.row(), index.column()).toString();
+            // A page's age, built around its numbers.
+            if (index.column() != kGridLabelColumn && browser_.cell(index.row(), kGridLabelColumn) == "Age ")
+                text = translatedMessage(text, kAgeTexts);
             // A list row is one line high: a note's first line stands whole
             // rather than half of its second showing under it.
             if (!wholeText_) {

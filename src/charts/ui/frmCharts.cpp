@@ -33,6 +33,8 @@ namespace {
 
 const char* const kChartKindCaptions[] = {QT_TR_NOOP("Ancestors"), QT_TR_NOOP("Hourglass"), QT_TR_NOOP("Fan"),
                                           QT_TR_NOOP("Relationship")};
+// The counts the chart draws along its top, as the drawing builds them.
+const char* const kChartBuiltTexts[] = {QT_TR_NOOP("generation %1: %2 of %3 distinct")};
 // The window's caption by the kind, alone and with the person's name.
 const char* const kChartTitles[] = {QT_TR_NOOP("Ancestors chart"), QT_TR_NOOP("Hourglass chart"),
                                     QT_TR_NOOP("Fan chart"), QT_TR_NOOP("Relationship chart")};
@@ -54,6 +56,7 @@ frmCharts::frmCharts(Tovel1& state, MessageSink& sink, WindowRouter* router, QWi
     setCentralWidget(view_->view());
     canvas_ = std::make_unique<QtCanvas>(view_->picture(), QSizeF(1, 1));
     canvas_->setCharacterSet(&state_.store.CharacterSet);
+    canvas_->setBuiltTexts(kChartBuiltTexts);
     buildMenus();
     buildToolbar();
 

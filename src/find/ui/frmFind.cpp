@@ -300,7 +300,7 @@ void frmFind::controlsChanged() {
     Combo2->setCurrentIndex(logic_.Combo2ListIndex);
     syncing_ = false;
     Text2->setEnabled(logic_.Text2Enabled);
-    Command4->setText(QString::fromLatin1(logic_.Command4Caption.c_str()));
+    Command4->setText(tx(logic_.Command4Caption));
     // Only "&More >>>" and "<<< &Less" size the window; the user's own
     // resizing stays otherwise.
     if (logic_.windowHeight != appliedHeight_) {
