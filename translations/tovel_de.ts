@@ -12,6 +12,10 @@
       <translation> hinab </translation>
     </message>
     <message>
+      <source>%1 (%2 individuals, %3 families)</source>
+      <translation>%1 (%2 Personen, %3 Familien)</translation>
+    </message>
+    <message>
       <source>%1 (%2 of %3) - Tovel</source>
       <translation>%1 (%2 von %3) - Tovel</translation>
     </message>
@@ -38,6 +42,14 @@
     <message>
       <source>%1 if alive</source>
       <translation>%1 falls lebend</translation>
+    </message>
+    <message>
+      <source>%1 is a FIFO that nothing writes to, so it cannot be read.</source>
+      <translation>%1 ist ein FIFO, in das nichts schreibt, und kann daher nicht gelesen werden.</translation>
+    </message>
+    <message>
+      <source>%1 is not a file (it is a device or the like) and cannot be read.</source>
+      <translation>%1 ist keine Datei (sondern ein Gerät oder Ähnliches) und kann nicht gelesen werden.</translation>
     </message>
     <message>
       <source>%1 is not there any more.
@@ -244,6 +256,10 @@ Aus der Liste der zuletzt geöffneten Dateien entfernen?</translation>
       <translation>Alle Heiraten und Orte</translation>
     </message>
     <message>
+      <source>All media</source>
+      <translation>Alle Medien</translation>
+    </message>
+    <message>
       <source>All notes</source>
       <translation>Alle Notizen</translation>
     </message>
@@ -254,6 +270,10 @@ Aus der Liste der zuletzt geöffneten Dateien entfernen?</translation>
     <message>
       <source>All places</source>
       <translation>Alle Orte</translation>
+    </message>
+    <message>
+      <source>All repositories</source>
+      <translation>Alle Archive</translation>
     </message>
     <message>
       <source>All sources</source>
@@ -1412,6 +1432,10 @@ Aus der Liste der zuletzt geöffneten Dateien entfernen?</translation>
       <translation>Ort</translation>
     </message>
     <message>
+      <source>Popup</source>
+      <translation>Kontextmenü</translation>
+    </message>
+    <message>
       <source>Postal code</source>
       <translation>Postleitzahl</translation>
     </message>
@@ -1736,6 +1760,10 @@ Aus der Liste der zuletzt geöffneten Dateien entfernen?</translation>
       <translation>Text</translation>
     </message>
     <message>
+      <source>The character set %1 is not known: its texts are read as Windows-1252.</source>
+      <translation>Der Zeichensatz %1 ist unbekannt: Seine Texte werden als Windows-1252 gelesen.</translation>
+    </message>
+    <message>
       <source>The family tree to show</source>
       <translation>Der zu zeigende Stammbaum</translation>
     </message>
@@ -1748,6 +1776,10 @@ Aus der Liste der zuletzt geöffneten Dateien entfernen?</translation>
       <translation>Die Datei %1 wurde nicht gefunden.</translation>
     </message>
     <message>
+      <source>The file does not end with a TRLR line, so it may be incomplete. The records that were read are shown.</source>
+      <translation>Die Datei endet nicht mit einer TRLR-Zeile und ist daher vielleicht unvollständig. Die gelesenen Datensätze werden gezeigt.</translation>
+    </message>
+    <message>
       <source>The kind of chart drawn</source>
       <translation>Die Art des gezeichneten Diagramms</translation>
     </message>
@@ -1758,6 +1790,10 @@ Aus der Liste der zuletzt geöffneten Dateien entfernen?</translation>
     <message>
       <source>The list to show</source>
       <translation>Die zu zeigende Liste</translation>
+    </message>
+    <message>
+      <source>The load stopped at line %1, which is too long to read; the rest of the file was not read. The records read are shown.</source>
+      <translation>Das Lesen hielt in Zeile %1 an, die zu lang zum Lesen ist; der Rest der Datei wurde nicht gelesen. Die gelesenen Datensätze werden gezeigt.</translation>
     </message>
     <message>
       <source>The number of the current individual</source>
@@ -1782,6 +1818,10 @@ Aus der Liste der zuletzt geöffneten Dateien entfernen?</translation>
     <message>
       <source>The size of the family tree's text</source>
       <translation>Die Schriftgröße des Stammbaums</translation>
+    </message>
+    <message>
+      <source>There is not enough memory to read the whole file: the load stopped after %1 of %2 bytes, with %3 individuals, %4 families, %5 sources and %6 notes read. The records read are shown.</source>
+      <translation>Der Speicher reicht nicht, um die ganze Datei zu lesen: Das Lesen hielt nach %1 von %2 Bytes an, mit %3 Personen, %4 Familien, %5 Quellen und %6 Notizen. Die gelesenen Datensätze werden gezeigt.</translation>
     </message>
     <message>
       <source>Time</source>

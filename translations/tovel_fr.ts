@@ -12,6 +12,10 @@
       <translation> vers le bas </translation>
     </message>
     <message>
+      <source>%1 (%2 individuals, %3 families)</source>
+      <translation>%1 (%2 personnes, %3 familles)</translation>
+    </message>
+    <message>
       <source>%1 (%2 of %3) - Tovel</source>
       <translation>%1 (%2 sur %3) - Tovel</translation>
     </message>
@@ -38,6 +42,14 @@
     <message>
       <source>%1 if alive</source>
       <translation>%1 si vivant</translation>
+    </message>
+    <message>
+      <source>%1 is a FIFO that nothing writes to, so it cannot be read.</source>
+      <translation>%1 est un FIFO dans lequel rien n’écrit : il ne peut pas être lu.</translation>
+    </message>
+    <message>
+      <source>%1 is not a file (it is a device or the like) and cannot be read.</source>
+      <translation>%1 n’est pas un fichier (c’est un périphérique ou autre) et ne peut pas être lu.</translation>
     </message>
     <message>
       <source>%1 is not there any more.
@@ -244,6 +256,10 @@ Le retirer de la liste des fichiers récents ?</translation>
       <translation>Tous les mariages et lieux</translation>
     </message>
     <message>
+      <source>All media</source>
+      <translation>Tous les médias</translation>
+    </message>
+    <message>
       <source>All notes</source>
       <translation>Toutes les notes</translation>
     </message>
@@ -254,6 +270,10 @@ Le retirer de la liste des fichiers récents ?</translation>
     <message>
       <source>All places</source>
       <translation>Tous les lieux</translation>
+    </message>
+    <message>
+      <source>All repositories</source>
+      <translation>Tous les dépôts</translation>
     </message>
     <message>
       <source>All sources</source>
@@ -1412,6 +1432,10 @@ Le retirer de la liste des fichiers récents ?</translation>
       <translation>Lieu</translation>
     </message>
     <message>
+      <source>Popup</source>
+      <translation>Menu contextuel</translation>
+    </message>
+    <message>
       <source>Postal code</source>
       <translation>Code postal</translation>
     </message>
@@ -1736,6 +1760,10 @@ Le retirer de la liste des fichiers récents ?</translation>
       <translation>Texte</translation>
     </message>
     <message>
+      <source>The character set %1 is not known: its texts are read as Windows-1252.</source>
+      <translation>Le jeu de caractères %1 est inconnu : ses textes sont lus comme du Windows-1252.</translation>
+    </message>
+    <message>
       <source>The family tree to show</source>
       <translation>L’arbre généalogique à afficher</translation>
     </message>
@@ -1748,6 +1776,10 @@ Le retirer de la liste des fichiers récents ?</translation>
       <translation>Le fichier %1 est introuvable.</translation>
     </message>
     <message>
+      <source>The file does not end with a TRLR line, so it may be incomplete. The records that were read are shown.</source>
+      <translation>Le fichier ne se termine pas par une ligne TRLR : il est peut-être incomplet. Les enregistrements lus sont affichés.</translation>
+    </message>
+    <message>
       <source>The kind of chart drawn</source>
       <translation>Le type de diagramme dessiné</translation>
     </message>
@@ -1758,6 +1790,10 @@ Le retirer de la liste des fichiers récents ?</translation>
     <message>
       <source>The list to show</source>
       <translation>La liste à afficher</translation>
+    </message>
+    <message>
+      <source>The load stopped at line %1, which is too long to read; the rest of the file was not read. The records read are shown.</source>
+      <translation>La lecture s’est arrêtée à la ligne %1, trop longue pour être lue ; le reste du fichier n’a pas été lu. Les enregistrements lus sont affichés.</translation>
     </message>
     <message>
       <source>The number of the current individual</source>
@@ -1782,6 +1818,10 @@ Le retirer de la liste des fichiers récents ?</translation>
     <message>
       <source>The size of the family tree's text</source>
       <translation>La taille du texte de l’arbre généalogique</translation>
+    </message>
+    <message>
+      <source>There is not enough memory to read the whole file: the load stopped after %1 of %2 bytes, with %3 individuals, %4 families, %5 sources and %6 notes read. The records read are shown.</source>
+      <translation>La mémoire ne suffit pas pour lire tout le fichier : la lecture s’est arrêtée après %1 octets sur %2, avec %3 personnes, %4 familles, %5 sources et %6 notes lues. Les enregistrements lus sont affichés.</translation>
     </message>
     <message>
       <source>Time</source>

@@ -389,10 +389,11 @@ void Browser::gridLoad() {
     if (isPageView(view)) return loadPage(*recordKindOf(view));
     if (view == BrowserView::Repository || view == BrowserView::Media) return gridLoadOther();
     if (view == BrowserView::AllRepositories)
-        return gridLoadAllSomething("All repositories", "Repository",
+        return gridLoadAllSomething(TOVEL_TR("Tovel", "All repositories"), TOVEL_TR("Tovel", "Repository"),
                                     static_cast<int32_t>(fileIndex().repositories.size()));
     if (view == BrowserView::AllMedia)
-        return gridLoadAllSomething("All media", "Media", static_cast<int32_t>(fileIndex().media.size()));
+        return gridLoadAllSomething(TOVEL_TR("Tovel", "All media"), TOVEL_TR("Tovel", "Media"),
+                                    static_cast<int32_t>(fileIndex().media.size()));
     const ListKind* k = findListKind(view);
     if (!k) return;
     buildIndexes(view);

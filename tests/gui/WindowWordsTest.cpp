@@ -42,19 +42,20 @@ namespace {
 // "Text", "Links", "Zoom" are German too, so are left out), each matched as a
 // whole word with its case.
 const char* const kEnglishWords[] = {
-    "the",       "and",     "of",       "with",       "without",     "from",      "Previous",     "Next",
-    "Back",      "Forward", "Find",     "Individual", "individual",  "Family",    "family",       "Families",
-    "Sources",   "Source",  "Note",     "Notes",      "Match",       "case",      "Ignore",       "accents",
-    "Options",   "Picture", "Pictures", "Fit",        "Severity",    "Line",      "line",         "Record",
-    "Finding",   "finding", "findings", "Ancestors",  "Hourglass",   "Fan",       "Relationship", "Keep",
-    "Show",      "Open",    "Save",     "Cancel",     "Close",       "Print",     "View",         "Language",
-    "spelled",   "Spelled", "sound",    "sounds",     "Sounds",      "death",     "birth",        "born",
-    "died",      "married", "error",    "warning",    "note",        "Structure", "Chronology",   "Repositories",
-    "Charts",    "Chart",   "Tree",     "tree",       "Generations", "Parents",   "Children",     "Spouse",
-    "Citations", "Facts",   "Date",     "Place",      "File",        "Help",      "Copy",         "Select",
-    "years",     "people",  "person",   "nothing",    "found",       "Threshold", "Down",         "Largest",
-    "Large",     "Medium",  "Small",    "zoom",       "Zoom in",     "Zoom out",  "or",           "Move",
-    "through",   "More",    "Less",     "alive",      "all",         "Display",   "Draw",
+    "the",         "and",      "of",       "with",       "without",     "from",      "Previous",     "Next",
+    "Back",        "Forward",  "Find",     "Individual", "individual",  "Family",    "family",       "Families",
+    "Sources",     "Source",   "Note",     "Notes",      "Match",       "case",      "Ignore",       "accents",
+    "Options",     "Picture",  "Pictures", "Fit",        "Severity",    "Line",      "line",         "Record",
+    "Finding",     "finding",  "findings", "Ancestors",  "Hourglass",   "Fan",       "Relationship", "Keep",
+    "Show",        "Open",     "Save",     "Cancel",     "Close",       "Print",     "View",         "Language",
+    "spelled",     "Spelled",  "sound",    "sounds",     "Sounds",      "death",     "birth",        "born",
+    "died",        "married",  "error",    "warning",    "note",        "Structure", "Chronology",   "Repositories",
+    "Charts",      "Chart",    "Tree",     "tree",       "Generations", "Parents",   "Children",     "Spouse",
+    "Citations",   "Facts",    "Date",     "Place",      "File",        "Help",      "Copy",         "Select",
+    "years",       "people",   "person",   "nothing",    "found",       "Threshold", "Down",         "Largest",
+    "Large",       "Medium",   "Small",    "zoom",       "Zoom in",     "Zoom out",  "or",           "Move",
+    "through",     "More",     "Less",     "alive",      "all",         "Display",   "Draw",         "All media",
+    "individuals", "families",
 };
 
 class WindowWordsTest : public tovel::test::MainWindowFixture<tovel::test::RecordingSink> {

@@ -147,7 +147,7 @@ void frmCharts::buildMenus() {
         rebuild();
     });
 
-    mnuPopup_ = new QMenu("Popup", this);
+    mnuPopup_ = new QMenu(tx("Popup"), this);
     mnuPopup_->setObjectName("mnuPopup");
     QAction* setTop = namedAction(mnuPopup_, "mnuSetTop", "Set as root of the tree");
     QAction* centre = namedAction(mnuPopup_, "mnuCentre", "Centre the chart here");

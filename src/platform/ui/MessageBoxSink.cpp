@@ -25,6 +25,13 @@ const char* const kMessageTemplates[] = {
     QT_TR_NOOP("The picture could not be saved in %1: %2."),
     QT_TR_NOOP("The settings file %1 could not be read. The default settings are used, and the file is left as it is."),
     QT_TR_NOOP("The settings file %1 could not be written, so the settings of this run are not kept."),
+    QT_TR_NOOP("%1 is not a file (it is a device or the like) and cannot be read."),
+    QT_TR_NOOP("%1 is a FIFO that nothing writes to, so it cannot be read."),
+    QT_TR_NOOP("The load stopped at line %1, which is too long to read; the rest of the file was not read. The records "
+               "read are shown."),
+    QT_TR_NOOP("There is not enough memory to read the whole file: the load stopped after %1 of %2 bytes, with %3 "
+               "individuals, %4 families, %5 sources and %6 notes read. The records read are shown."),
+    QT_TR_NOOP("The character set %1 is not known: its texts are read as Windows-1252."),
 };
 
 }  // namespace

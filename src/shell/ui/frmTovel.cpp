@@ -516,7 +516,10 @@ void frmTovel::loadEnded() {
     lastLoadReplaced_ = replaced;
     if (replaced) replaceOpenFile();
     // The path is not a text of the file: it reads as it did while loading.
-    setWindowTitle(storedText(fileOpen_ ? loadedCaption(state_.store) : kFileNotOpenCaption));
+    // The loaded file's caption as the session builds it around its counts.
+    static const char* const kLoadedCaption[] = {QT_TR_NOOP("%1 (%2 individuals, %3 families)")};
+    setWindowTitle(fileOpen_ ? translatedByTemplates(storedText(loadedCaption(state_.store)), kLoadedCaption)
+                             : translatedMessage(storedText(kFileNotOpenCaption)));
     setLoading(false);
     // Only a file that is GEDCOM is worth opening again.
     if (replaced && outcome == LoadOutcome::Read) addRecentFile(state_.settings.recentFiles, loadingPath_);

@@ -189,7 +189,7 @@ void frmTree::buildMenus() {
     }
 
     // The popup menu is a menu of the window that the menu bar does not show.
-    mnuPopup_ = new QMenu("Popup", this);
+    mnuPopup_ = new QMenu(tx("Popup"), this);
     mnuPopup_->setObjectName("mnuPopup");
     mnuShowDesEldest = namedAction(mnuPopup_, "mnuShowDesEldest", "Show descendants (eldest)");
     mnuShowDesMostDes = namedAction(mnuPopup_, "mnuShowDesMostDes", "Show descendants (most)");
