@@ -20,6 +20,10 @@
       <translation>%1 (%2 von %3) - Tovel</translation>
     </message>
     <message>
+      <source>%1 (file not found)</source>
+      <translation>%1 (Datei nicht gefunden)</translation>
+    </message>
+    <message>
       <source>%1 at death</source>
       <translation>%1 beim Tod</translation>
     </message>
@@ -1148,6 +1152,22 @@ Aus der Liste der zuletzt geöffneten Dateien entfernen?</translation>
       <translation>&amp;Groß/klein beachten</translation>
     </message>
     <message>
+      <source>Maximum no. of families (%1) has been exceeded. Truncating...</source>
+      <translation>Die Höchstzahl an Familien (%1) ist überschritten. Der Rest wird abgeschnitten …</translation>
+    </message>
+    <message>
+      <source>Maximum no. of individuals (%1) has been exceeded. Truncating...</source>
+      <translation>Die Höchstzahl an Personen (%1) ist überschritten. Der Rest wird abgeschnitten …</translation>
+    </message>
+    <message>
+      <source>Maximum no. of notes (%1) has been exceeded. Truncating...</source>
+      <translation>Die Höchstzahl an Notizen (%1) ist überschritten. Der Rest wird abgeschnitten …</translation>
+    </message>
+    <message>
+      <source>Maximum no. of sources (%1) has been exceeded. Truncating...</source>
+      <translation>Die Höchstzahl an Quellen (%1) ist überschritten. Der Rest wird abgeschnitten …</translation>
+    </message>
+    <message>
       <source>Media</source>
       <translation>Medien</translation>
     </message>
@@ -1770,6 +1790,10 @@ Aus der Liste der zuletzt geöffneten Dateien entfernen?</translation>
     <message>
       <source>The file %1 cannot be read as a picture.</source>
       <translation>Die Datei %1 kann nicht als Bild gelesen werden.</translation>
+    </message>
+    <message>
+      <source>The file %1 cannot be read.</source>
+      <translation>Die Datei %1 kann nicht gelesen werden.</translation>
     </message>
     <message>
       <source>The file %1 was not found.</source>

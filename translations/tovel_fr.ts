@@ -20,6 +20,10 @@
       <translation>%1 (%2 sur %3) - Tovel</translation>
     </message>
     <message>
+      <source>%1 (file not found)</source>
+      <translation>%1 (fichier introuvable)</translation>
+    </message>
+    <message>
       <source>%1 at death</source>
       <translation>%1 au décès</translation>
     </message>
@@ -1148,6 +1152,22 @@ Le retirer de la liste des fichiers récents ?</translation>
       <translation>Respecter la &amp;casse</translation>
     </message>
     <message>
+      <source>Maximum no. of families (%1) has been exceeded. Truncating...</source>
+      <translation>Le nombre maximal de familles (%1) est dépassé. La suite est coupée…</translation>
+    </message>
+    <message>
+      <source>Maximum no. of individuals (%1) has been exceeded. Truncating...</source>
+      <translation>Le nombre maximal de personnes (%1) est dépassé. La suite est coupée…</translation>
+    </message>
+    <message>
+      <source>Maximum no. of notes (%1) has been exceeded. Truncating...</source>
+      <translation>Le nombre maximal de notes (%1) est dépassé. La suite est coupée…</translation>
+    </message>
+    <message>
+      <source>Maximum no. of sources (%1) has been exceeded. Truncating...</source>
+      <translation>Le nombre maximal de sources (%1) est dépassé. La suite est coupée…</translation>
+    </message>
+    <message>
       <source>Media</source>
       <translation>Médias</translation>
     </message>
@@ -1770,6 +1790,10 @@ Le retirer de la liste des fichiers récents ?</translation>
     <message>
       <source>The file %1 cannot be read as a picture.</source>
       <translation>Le fichier %1 ne peut pas être lu comme une image.</translation>
+    </message>
+    <message>
+      <source>The file %1 cannot be read.</source>
+      <translation>Le fichier %1 ne peut pas être lu.</translation>
     </message>
     <message>
       <source>The file %1 was not found.</source>

@@ -147,7 +147,8 @@ TEST_F(WindowWordsTest, EveryWindowInGermanHasNoEnglishWord) {
         const QString label = page->headerData(r, Qt::Vertical).toString();
         texts << "page label: " + label;
         // The age, which the page builds around its numbers.
-        if (label.startsWith(tx("Age ").trimmed())) texts << "page age: " + page->index(r, 1).data().toString();
+        if (label.startsWith(tx("Age ").trimmed()) || label == tx("Picture"))
+            texts << "page value: " + page->index(r, 1).data().toString();
         if (label == tx("Picture")) pictureRow = r;
     }
     ASSERT_GE(pictureRow, 0);

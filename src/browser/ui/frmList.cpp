@@ -83,6 +83,8 @@ const char* const kAgeTexts[] = {
     QT_TR_NOOP("under %1"),    QT_TR_NOOP("about %1"), QT_TR_NOOP("between %1 and %2"),
 };
 
+const char* const kMissingPicture[] = {QT_TR_NOOP("%1 (file not found)")};
+
 class BrowserGridModel : public QAbstractTableModel {
 public:
     // characterSet is the store's, read at each paint: it changes with every load.
@@ -98,9 +100,12 @@ public:
         if (!index.isValid() || index.row() >= rowCount()) return {};
         if (role == Qt::DisplayRole) {
             QString text = cell(index.row(), index.column()).toString();
-            // A page's age, built around its numbers.
-            if (index.column() != kGridLabelColumn && browser_.cell(index.row(), kGridLabelColumn) == "Age ")
-                text = translatedMessage(text, kAgeTexts);
+            // A page's age, built around its numbers, and a picture whose file is missing.
+            if (index.column() != kGridLabelColumn) {
+                const std::string& label = browser_.cell(index.row(), kGridLabelColumn);
+                if (label == "Age ") text = translatedMessage(text, kAgeTexts);
+                if (label == "Picture") text = translatedByTemplates(text, kMissingPicture);
+            }
             // A list row is one line high: a note's first line stands whole
             // rather than half of its second showing under it.
             if (!wholeText_) {

@@ -72,6 +72,7 @@ const char* const kFindingTemplates[] = {
     QT_TR_NOOP("%1 people with no death, born more than %2 years ago"),
     QT_TR_NOOP("GEDCOM %1, character set not declared, %2 lines"),
     QT_TR_NOOP("GEDCOM %1, character set %2, %3 lines"),
+    QT_TR_NOOP("The file %1 cannot be read."),
 };
 
 // The report's head in the chosen language: the file's line, then the

@@ -32,6 +32,10 @@ const char* const kMessageTemplates[] = {
     QT_TR_NOOP("There is not enough memory to read the whole file: the load stopped after %1 of %2 bytes, with %3 "
                "individuals, %4 families, %5 sources and %6 notes read. The records read are shown."),
     QT_TR_NOOP("The character set %1 is not known: its texts are read as Windows-1252."),
+    QT_TR_NOOP("Maximum no. of individuals (%1) has been exceeded. Truncating..."),
+    QT_TR_NOOP("Maximum no. of families (%1) has been exceeded. Truncating..."),
+    QT_TR_NOOP("Maximum no. of sources (%1) has been exceeded. Truncating..."),
+    QT_TR_NOOP("Maximum no. of notes (%1) has been exceeded. Truncating..."),
 };
 
 }  // namespace
