@@ -55,7 +55,8 @@ TEST_F(TranslationTest, TheMainWindowInEachLanguage) {
 }
 
 TEST_F(TranslationTest, ReportLinesTranslatedAroundTheFilesWords) {
-    const char* kept[] = {"", "HARROWGATE, Tobias", "Mörike (1)", "------Not a heading of ours-------", "Gate: 4"};
+    const char* kept[] = {"",        "HARROWGATE, Tobias", "Mörike (1)", "------Not a heading of ours-------",
+                          "Gate: 4", "Harrowgate 12"};
     loadTranslations("de");
     const struct {
         const char* line;
@@ -70,6 +71,9 @@ TEST_F(TranslationTest, ReportLinesTranslatedAroundTheFilesWords) {
         {"  males: 58 (50.9%)", "  Männer: 58 (50.9%)"},
         // A record page's indented label.
         {"  Given name", "  Vorname"},
+        // A label numbered after its word, or with a blank after it.
+        {"Note 12", "Notiz 12"},
+        {"Note ", "Notiz "},
     };
     for (const auto& c : cases)
         EXPECT_EQ(translatedLine(QString::fromUtf8(c.line)), QString::fromUtf8(c.shown)) << c.line;
