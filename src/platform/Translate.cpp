@@ -92,6 +92,9 @@ namespace {
 struct TemplatePattern {
     QRegularExpression pattern;
     QList<int> markers;
+    // The English before the first marker and after the last: most texts
+    // tried against a template fail on these, before the pattern runs.
+    QString head, tail;
 };
 
 const QRegularExpression& markerPattern() {
@@ -113,6 +116,8 @@ const TemplatePattern& patternOf(const char* templ) {
         from = m.capturedEnd();
     }
     pattern += QRegularExpression::escape(english.mid(from)) + '$';
+    t.head = t.markers.isEmpty() ? english : english.left(english.indexOf(markerPattern()));
+    t.tail = t.markers.isEmpty() ? english : english.mid(from);
     t.pattern = QRegularExpression(pattern, QRegularExpression::DotMatchesEverythingOption);
     return *made.insert(templ, t);
 }
@@ -123,6 +128,7 @@ QString translatedByTemplates(const QString& text, std::span<const char* const> 
     if (!programTranslator()) return text;
     for (const char* templ : templates) {
         const TemplatePattern& t = patternOf(templ);
+        if (!text.startsWith(t.head) || !text.endsWith(t.tail)) continue;
         const QRegularExpressionMatch found = t.pattern.match(text);
         if (!found.hasMatch()) continue;
         // A word that is itself one of the program's texts (a reason given
