@@ -9,6 +9,7 @@
 
 #include "lineage/AncestorList.h"
 #include "records/RecordStore.h"
+#include "relationship/RelationshipWords.h"
 
 namespace tovel {
 
@@ -27,14 +28,6 @@ std::vector<CommonAncestor> commonAncestorLines(const AncestorList& a, const Anc
 // start at the same person.
 std::string lineOfDescentWords(const RecordStore& store, const AncestorList& a, const AncestorList& b,
                                const CommonAncestor& line, std::string_view lang = "en");
-
-// The ordinal numeral (1st, 22nd, 111th) and the multiplicative word (once,
-// twice, 4 times; empty below zero) of the cousin phrases.
-std::string ordinalWord(int32_t n);
-std::string timesWord(int32_t n);
-// Both by the style's name: "ST" the ordinal, "ONCE" the multiplicative word,
-// compared upper-cased; any other style gives the empty text.
-std::string numberWord(int32_t n, std::string_view style);
 
 // How a is related to b and b to a, with the closing note: the text the text
 // viewer shows for the question. Siblings and their lines through one

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "relationship/Relationship.h"
+#include "records/Casing.h"
 
 namespace tovel {
 
@@ -401,6 +401,39 @@ private:
 };
 
 }  // namespace
+
+std::string ordinalWord(int32_t n) {
+    const std::string digits = std::to_string(n);
+    const int u = digits.back() - '0';
+    int t = 0;
+    if (digits.size() >= 2) {
+        const char tens = digits[digits.size() - 2];
+        t = tens == '-' ? -u : (tens - '0') * 10 + u;
+    }
+    const char* suffix = "th";
+    if (t != 11 && t != 12 && t != 13) {
+        if (u == 1) suffix = "st";
+        if (u == 2) suffix = "nd";
+        if (u == 3) suffix = "rd";
+    }
+    return digits + suffix;
+}
+
+std::string timesWord(int32_t n) {
+    if (n < 0) return "";
+    if (n == 0) return "zero times";
+    if (n == 1) return "once";
+    if (n == 2) return "twice";
+    if (n == 3) return "thrice";
+    return std::to_string(n) + " times";
+}
+
+std::string numberWord(int32_t n, std::string_view style) {
+    const std::string s = upperCase(style);
+    if (s == "ST") return ordinalWord(n);
+    if (s == "ONCE") return timesWord(n);
+    return "";
+}
 
 const RelationshipWords& relationshipWords(std::string_view lang) {
     static const English english;

@@ -79,4 +79,12 @@ public:
 // The words for a language code ("en", "de", "fr"); English for any other.
 const RelationshipWords& relationshipWords(std::string_view lang);
 
+// The ordinal numeral (1st, 22nd, 111th) and the multiplicative word (once,
+// twice, 4 times; empty below zero) of the cousin phrases.
+std::string ordinalWord(int32_t n);
+std::string timesWord(int32_t n);
+// Both by the style's name: "ST" the ordinal, "ONCE" the multiplicative word,
+// compared upper-cased; any other style gives the empty text.
+std::string numberWord(int32_t n, std::string_view style);
+
 }  // namespace tovel

@@ -145,7 +145,7 @@ void frmCharts::buildMenus() {
     connect(setTop, &QAction::triggered, this, [this] { router_.showTree(menuPerson_); });
     connect(centre, &QAction::triggered, this, [this] { present(menuPerson_); });
     connect(mnuFindRel, &QAction::triggered, this, [this] {
-        if (const auto answer = findRel_.mnuFindRel_Click(state_, menuPerson_))
+        if (const auto answer = findRel_.mnuFindRel_Click(state_, menuPerson_, currentLanguage().toStdString()))
             router_.showText(std::string(kFindRelationshipTitle), *answer);
         mnuFindRel->setChecked(findRel_.checked());
         mnuFindRel->setText(QString::fromStdString(findRel_.caption()));
