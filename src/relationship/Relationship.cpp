@@ -146,7 +146,7 @@ Phrases bloodPhrases(int32_t dA, int32_t dB, bool half, const IndividualRecord& 
         p.a.kin.kind = K::Cousin;
         p.a.kin.degree = std::min(dA, dB) - 1;
         p.a.kin.removed = std::abs(dA - dB);
-        // The cousin words do not say the sex.
+        // One phrase both ways, in the sex of each (English's cousin does not say it).
         p.b = p.a;
         p.a.kin.sex = sexOf(ra);
         p.b.kin.sex = sexOf(rb);

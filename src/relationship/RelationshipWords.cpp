@@ -26,7 +26,7 @@ std::string timesOver(const char* text, int32_t times) {
 
 // ---- English: the answer as it has always read.
 
-class English final : public RelationshipWords {
+class EnglishWords final : public RelationshipWords {
 public:
     std::string phrase(const KinPhrase& p) const override {
         const std::string kin = kinWords(p.kin);
@@ -110,26 +110,27 @@ private:
 // and in the genitive where another phrase governs it ("der Ehemann der
 // Cousine 1. Grades").
 
-struct Said {
+struct NounPhrase {
     std::string nominative, genitive;
 };
 
-Said either(const Said& x, const Said& y, const char* joiner) {
+NounPhrase eitherPhrase(const NounPhrase& x, const NounPhrase& y, const char* joiner) {
     return {x.nominative + joiner + y.nominative, x.genitive + joiner + y.genitive};
 }
 
-enum class Gender { Masculine, Feminine, Neuter };
+enum class GermanGender { Masculine, Feminine, Neuter };
 
-// One German noun with its article. The genitive of the masculine and
+// One GermanWords noun with its article. The genitive of the masculine and
 // neuter nouns here: -es after Kind, Sohn and Mann, -n for the weak Neffe,
 // -s for the rest; the feminine ones do not change.
-Said germanNoun(Gender g, const std::string& noun, const std::string& before = {}, const std::string& after = {}) {
+NounPhrase germanNoun(GermanGender g, const std::string& noun, const std::string& before = {},
+                      const std::string& after = {}) {
     const auto endsWith = [&](const char* tail) {
         const std::string t = tail;
         return noun.size() >= t.size() && noun.compare(noun.size() - t.size(), t.size(), t) == 0;
     };
     std::string genitive = noun;
-    if (g != Gender::Feminine) {
+    if (g != GermanGender::Feminine) {
         if (endsWith("kind") || endsWith("Kind") || endsWith("sohn") || endsWith("Sohn") || endsWith("mann"))
             genitive += "es";
         else if (endsWith("e"))
@@ -137,8 +138,8 @@ Said germanNoun(Gender g, const std::string& noun, const std::string& before = {
         else
             genitive += "s";
     }
-    const char* nomArticle = g == Gender::Masculine ? "der " : g == Gender::Feminine ? "die " : "das ";
-    const char* genArticle = g == Gender::Feminine ? "der " : "des ";
+    const char* nomArticle = g == GermanGender::Masculine ? "der " : g == GermanGender::Feminine ? "die " : "das ";
+    const char* genArticle = g == GermanGender::Feminine ? "der " : "des ";
     // An adjective after the definite article: -e in the nominative, -en in the genitive.
     const std::string adjN = before.empty() ? std::string() : before + "e ";
     const std::string adjG = before.empty() ? std::string() : before + "en ";
@@ -154,21 +155,21 @@ std::string urPrefix(int32_t count) {
 }
 
 std::string lowerFirst(const std::string& word) {
-    // The German stems here begin with an ASCII capital or with "Ur".
+    // The GermanWords stems here begin with an ASCII capital or with "Ur".
     std::string w = word;
     if (!w.empty() && w[0] >= 'A' && w[0] <= 'Z') w[0] = static_cast<char>(w[0] - 'A' + 'a');
     return w;
 }
 
 // A stem after a prefix: "Ur" + "großvater", "Stief" + "vater".
-std::string joined(const std::string& prefix, const std::string& stem) {
+std::string prefixed(const std::string& prefix, const std::string& stem) {
     return prefix.empty() ? stem : prefix + lowerFirst(stem);
 }
 
-class German final : public RelationshipWords {
+class GermanWords final : public RelationshipWords {
 public:
     std::string phrase(const KinPhrase& p) const override {
-        const Said kin = words(p.kin);
+        const NounPhrase kin = words(p.kin);
         switch (p.via) {
             case KinPhrase::Via::None: break;
             case KinPhrase::Via::SpouseOf: return spouse(p.spouseSex).nominative + " " + kin.genitive;
@@ -194,29 +195,29 @@ public:
     bool namesAsUtf8() const override { return true; }
 
 private:
-    static Said spouse(Sex s) {
-        if (s == Sex::Male) return germanNoun(Gender::Masculine, "Ehemann");
-        if (s == Sex::Female) return germanNoun(Gender::Feminine, "Ehefrau");
-        return germanNoun(Gender::Masculine, "Ehepartner");
+    static NounPhrase spouse(Sex s) {
+        if (s == Sex::Male) return germanNoun(GermanGender::Masculine, "Ehemann");
+        if (s == Sex::Female) return germanNoun(GermanGender::Feminine, "Ehefrau");
+        return germanNoun(GermanGender::Masculine, "Ehepartner");
     }
-    // The three nouns of a kind (the neutral one empty when German has
+    // The three nouns of a kind (the neutral one empty when GermanWords has
     // none: then "der Onkel oder die Tante").
     struct Nouns {
         std::string male, female, neutral;
-        Gender neutralGender = Gender::Neuter;
+        GermanGender neutralGender = GermanGender::Neuter;
     };
-    static Said pick(Sex s, const Nouns& n, const std::string& prefix, bool half, const std::string& before = {},
-                     const std::string& after = {}) {
-        const auto make = [&](Gender g, const std::string& stem) {
-            std::string noun = joined(prefix, stem);
+    static NounPhrase pick(Sex s, const Nouns& n, const std::string& prefix, bool half, const std::string& before = {},
+                           const std::string& after = {}) {
+        const auto make = [&](GermanGender g, const std::string& stem) {
+            std::string noun = prefixed(prefix, stem);
             // Halbbruder, Halbonkel; a word that already has a prefix keeps it readable: Halb-Großonkel.
-            if (half) noun = prefix.empty() && noun.rfind("Groß", 0) != 0 ? joined("Halb", noun) : "Halb-" + noun;
+            if (half) noun = prefix.empty() && noun.rfind("Groß", 0) != 0 ? prefixed("Halb", noun) : "Halb-" + noun;
             return germanNoun(g, noun, before, after);
         };
-        if (s == Sex::Male) return make(Gender::Masculine, n.male);
-        if (s == Sex::Female) return make(Gender::Feminine, n.female);
+        if (s == Sex::Male) return make(GermanGender::Masculine, n.male);
+        if (s == Sex::Female) return make(GermanGender::Feminine, n.female);
         if (!n.neutral.empty()) return make(n.neutralGender, n.neutral);
-        return either(make(Gender::Masculine, n.male), make(Gender::Feminine, n.female), " oder ");
+        return eitherPhrase(make(GermanGender::Masculine, n.male), make(GermanGender::Feminine, n.female), " oder ");
     }
     static std::string generationsWord(int32_t n) {
         if (n == 1) return "eine Generation";
@@ -224,16 +225,16 @@ private:
         if (n == 3) return "drei Generationen";
         return std::to_string(n) + " Generationen";
     }
-    static Said words(const Kin& k) {
+    static NounPhrase words(const Kin& k) {
         using K = Kin::Kind;
         const Sex s = k.sex;
         const bool h = k.half;
         switch (k.kind) {
-            case K::Parent: return pick(s, {"Vater", "Mutter", "Elternteil", Gender::Masculine}, "", h);
+            case K::Parent: return pick(s, {"Vater", "Mutter", "Elternteil", GermanGender::Masculine}, "", h);
             case K::Child: return pick(s, {"Sohn", "Tochter", "Kind"}, "", h);
             case K::Sibling: return pick(s, {"Bruder", "Schwester", "Geschwister"}, "", h);
             case K::Ancestor:
-                return pick(s, {"Großvater", "Großmutter", "Großelternteil", Gender::Masculine},
+                return pick(s, {"Großvater", "Großmutter", "Großelternteil", GermanGender::Masculine},
                             urPrefix(k.generations - 2), h);
             case K::Descendant: return pick(s, {"Enkel", "Enkelin", "Enkelkind"}, urPrefix(k.generations - 2), h);
             case K::Elder:
@@ -249,10 +250,11 @@ private:
                 return pick(s, {"Cousin", "Cousine", ""}, "", h, removed, degree);
             }
             case K::StepParent:
-                return pick(s, {"Stiefvater", "Stiefmutter", "Stiefelternteil", Gender::Masculine}, "", h);
+                return pick(s, {"Stiefvater", "Stiefmutter", "Stiefelternteil", GermanGender::Masculine}, "", h);
             case K::StepChild: return pick(s, {"Stiefsohn", "Stieftochter", "Stiefkind"}, "", h);
             case K::ParentInLaw:
-                return pick(s, {"Schwiegervater", "Schwiegermutter", "Schwiegerelternteil", Gender::Masculine}, "", h);
+                return pick(s, {"Schwiegervater", "Schwiegermutter", "Schwiegerelternteil", GermanGender::Masculine},
+                            "", h);
             case K::ChildInLaw: return pick(s, {"Schwiegersohn", "Schwiegertochter", "Schwiegerkind"}, "", h);
             case K::SiblingInLaw: return pick(s, {"Schwager", "Schwägerin", ""}, "", h);
             case K::Spouse: return spouse(s);
@@ -277,7 +279,7 @@ bool startsWithVowel(const std::string& word) {
     return false;
 }
 
-Said frenchNoun(bool feminine, const std::string& noun) {
+NounPhrase frenchNoun(bool feminine, const std::string& noun) {
     if (startsWithVowel(noun)) return {"l'" + noun, "de l'" + noun};
     if (feminine) return {"la " + noun, "de la " + noun};
     return {"le " + noun, "du " + noun};
@@ -291,10 +293,10 @@ std::string arrierePrefix(int32_t count) {
     return "arrière(" + std::to_string(count) + ")-";
 }
 
-class French final : public RelationshipWords {
+class FrenchWords final : public RelationshipWords {
 public:
     std::string phrase(const KinPhrase& p) const override {
-        const Said kin = words(p.kin);
+        const NounPhrase kin = words(p.kin);
         switch (p.via) {
             case KinPhrase::Via::None: break;
             case KinPhrase::Via::SpouseOf: return spouse(p.spouseSex).nominative + " " + kin.genitive;
@@ -322,7 +324,7 @@ public:
 private:
     // "de Bernard", "d'Anne".
     static std::string of(const std::string& name) { return (startsWithVowel(name) ? " d'" : " de ") + name; }
-    static Said spouse(Sex s) {
+    static NounPhrase spouse(Sex s) {
         return s == Sex::Male     ? frenchNoun(false, "époux")
                : s == Sex::Female ? frenchNoun(true, "épouse")
                                   : frenchNoun(false, "conjoint");
@@ -330,7 +332,7 @@ private:
     struct Nouns {
         std::string male, female, neutral;  // neutral empty: "l'oncle ou la tante"
     };
-    static Said pick(Sex s, const Nouns& n, const std::string& prefix, bool half, const std::string& after = {}) {
+    static NounPhrase pick(Sex s, const Nouns& n, const std::string& prefix, bool half, const std::string& after = {}) {
         const auto make = [&](bool feminine, const std::string& stem) {
             std::string noun = prefix + stem;
             if (half) noun = "demi-" + noun;
@@ -339,7 +341,7 @@ private:
         if (s == Sex::Male) return make(false, n.male);
         if (s == Sex::Female) return make(true, n.female);
         if (!n.neutral.empty()) return make(false, n.neutral);
-        return either(make(false, n.male), make(true, n.female), " ou ");
+        return eitherPhrase(make(false, n.male), make(true, n.female), " ou ");
     }
     static std::string generationsWord(int32_t n) {
         if (n == 1) return "une génération";
@@ -347,7 +349,7 @@ private:
         if (n == 3) return "trois générations";
         return std::to_string(n) + " générations";
     }
-    static Said words(const Kin& k) {
+    static NounPhrase words(const Kin& k) {
         using K = Kin::Kind;
         const Sex s = k.sex;
         const bool h = k.half;
@@ -374,7 +376,7 @@ private:
                 const std::string degree = " au " + std::to_string(k.degree) + "e degré";
                 return pick(s, {"cousin", "cousine", ""}, "", h, degree + removed);
             }
-            // French has one word for a stepparent and a parent-in-law
+            // FrenchWords has one word for a stepparent and a parent-in-law
             // (beau-père), and for a stepchild and a child's spouse
             // (belle-fille): the bracket says which is meant.
             case K::StepParent:
@@ -436,9 +438,9 @@ std::string numberWord(int32_t n, std::string_view style) {
 }
 
 const RelationshipWords& relationshipWords(std::string_view lang) {
-    static const English english;
-    static const German german;
-    static const French french;
+    static const EnglishWords english;
+    static const GermanWords german;
+    static const FrenchWords french;
     if (lang == "de") return german;
     if (lang == "fr") return french;
     return english;
