@@ -197,6 +197,7 @@ void frmCharts::rebuild() {
     BusyPointer busy;
     // The relationship runs from the marked person to the one in view, as
     // the finder takes them.
+    options_.language = currentLanguage().toStdString();
     chart_ = buildChart(state_.store, kind_, person_, options_, state_.RelationshipMark);
     pictures_ = findChartPictures(chart_, state_.store);
     canvas_->setArea(QSizeF(std::max(1.0, chart_.width), std::max(1.0, chart_.height)));
