@@ -1013,8 +1013,8 @@ void Browser::gridLoadFam() {
     value(TOVEL_TR("Tovel", "Marr. date"), fam.marriageDate.str());
     value(TOVEL_TR("Tovel", "Marr. place"), fam.marriagePlace.str());
     value(TOVEL_TR("Tovel", "Divorce?"), fam.divorced ? "Yes" : "No");
-    const RecordLines read = readRecordLines(s, fam.span);
-    const FileIndex* index = fam.span.known() ? takePictures(read.lines) : nullptr;
+    const FamilyLines read = readFamilyLines(s, f);
+    const FileIndex* index = fam.span.known() ? takePictures(read.family.lines) : nullptr;
     appendFacts(rows_, Names{state_.settings, s.CharacterSet}, pictures_,
                 [&](std::vector<FactRow>& facts, const FactNames& names) {
                     appendFamilyFacts(facts, s, names, f, read, index);
