@@ -1020,6 +1020,10 @@ Aus der Liste der zuletzt geöffneten Dateien entfernen?</translation>
       <translation>HLT-Siegelung an den Ehepartner</translation>
     </message>
     <message>
+      <source>Landscape</source>
+      <translation>Querformat</translation>
+    </message>
+    <message>
       <source>Language</source>
       <translation>Sprache</translation>
     </message>
@@ -1454,6 +1458,10 @@ Aus der Liste der zuletzt geöffneten Dateien entfernen?</translation>
     <message>
       <source>Popup</source>
       <translation>Kontextmenü</translation>
+    </message>
+    <message>
+      <source>Portrait</source>
+      <translation>Hochformat</translation>
     </message>
     <message>
       <source>Postal code</source>

@@ -1020,6 +1020,10 @@ Le retirer de la liste des fichiers récents ?</translation>
       <translation>Scellement SDJ au conjoint</translation>
     </message>
     <message>
+      <source>Landscape</source>
+      <translation>Paysage</translation>
+    </message>
+    <message>
       <source>Language</source>
       <translation>Langue</translation>
     </message>
@@ -1454,6 +1458,10 @@ Le retirer de la liste des fichiers récents ?</translation>
     <message>
       <source>Popup</source>
       <translation>Menu contextuel</translation>
+    </message>
+    <message>
+      <source>Portrait</source>
+      <translation>Portrait</translation>
     </message>
     <message>
       <source>Postal code</source>

@@ -155,7 +155,7 @@ void frmCharts::buildMenus() {
     connect(setTop, &QAction::triggered, this, [this] { router_.showTree(menuPerson_); });
     connect(centre, &QAction::triggered, this, [this] { present(menuPerson_); });
     connect(mnuFindRel, &QAction::triggered, this, [this] {
-        if (const auto answer = findRel_.mnuFindRel_Click(state_, menuPerson_))
+        if (const auto answer = findRel_.mnuFindRel_Click(state_, menuPerson_, currentLanguage().toStdString()))
             router_.showText(std::string(kFindRelationshipTitle), *answer);
         mnuFindRel->setChecked(findRel_.checked());
         mnuFindRel->setText(changedCaption(findRel_.caption()));
@@ -213,6 +213,7 @@ void frmCharts::rebuild() {
     BusyPointer busy;
     // The relationship runs from the marked person to the one in view, as
     // the finder takes them.
+    options_.language = currentLanguage().toStdString();
     chart_ = buildChart(state_.store, kind_, person_, options_, state_.RelationshipMark);
     pictures_ = findChartPictures(chart_, state_.store);
     canvas_->setArea(QSizeF(std::max(1.0, chart_.width), std::max(1.0, chart_.height)));

@@ -619,7 +619,8 @@ void frmTovel::mnuHelp_Click(const HelpItem& item) {
 }
 
 void frmTovel::mnuFindRel_Click() {
-    const std::optional<std::string> answer = findRel_.mnuFindRel_Click(state_, state_.store.CurrentIndividual);
+    const std::optional<std::string> answer =
+        findRel_.mnuFindRel_Click(state_, state_.store.CurrentIndividual, currentLanguage().toStdString());
     mnuFindRel->setChecked(findRel_.checked());
     mnuFindRel->setText(changedCaption(findRel_.caption()));
     if (answer) windows_->showText(std::string(kFindRelationshipTitle), *answer);

@@ -490,6 +490,8 @@ void frmTree::showFind() { router_.showFind(); }
 
 void frmTree::showText(const std::string& title, const std::string& text) { router_.showText(title, text); }
 
+std::string frmTree::language() const { return currentLanguage().toStdString(); }
+
 void frmTree::showOptions() { router_.showOptions(); }
 
 std::optional<std::string> frmTree::choosePagePath(const std::string& suggested) { return pageChooser_(suggested); }
