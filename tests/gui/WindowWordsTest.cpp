@@ -80,6 +80,15 @@ protected:
             add(w, "description", w->accessibleDescription());
             if (auto* l = qobject_cast<QLabel*>(w); l && !l->objectName().isEmpty()) add(w, "label", l->text());
             if (auto* b = qobject_cast<QAbstractButton*>(w)) add(w, "button", b->text());
+            // A caption longer in the language than in English must still fit its button.
+            if (auto* b = qobject_cast<QPushButton*>(w); b && b->isVisible()) {
+                const int needed = b->fontMetrics().horizontalAdvance(QString(b->text()).remove('&')) + 6;
+                if (b->width() < needed)
+                    out << QString("%1 clipped: %2 (%3 of %4 pixels)")
+                               .arg(b->objectName(), b->text())
+                               .arg(b->width())
+                               .arg(needed);
+            }
             if (auto* g = qobject_cast<QGroupBox*>(w)) add(w, "frame", g->title());
             if (auto* e = qobject_cast<QLineEdit*>(w)) add(w, "placeholder", e->placeholderText());
             if (auto* m = qobject_cast<QMenu*>(w)) add(w, "menu", m->title());
@@ -104,6 +113,10 @@ protected:
         for (const QString& t : texts) {
             const QString shown = QString(t).remove('&');
             const QString text = shown.mid(shown.indexOf(": ") + 2);
+            if (t.contains(" clipped: ")) {
+                misses << t;
+                continue;
+            }
             for (const char* word : kEnglishWords) {
                 const QRegularExpression re("(^|[^\\w-])" + QRegularExpression::escape(word) + "($|[^\\w-])");
                 if (re.match(text).hasMatch()) {
@@ -179,7 +192,11 @@ TEST_F(WindowWordsTest, EveryWindowInGermanHasNoEnglishWord) {
         texts << "finding: " + (*it)->text(0) + " " + (*it)->text(3);
 
     options_ = std::make_unique<frmOptions>(state_, sink_);
+    options_->show();
     collect(options_.get(), texts);
+
+    hub.showText(std::nullopt, "Hilfe");
+    collect(hub.text().window(), texts);
 
     const QStringList misses = english(texts);
     EXPECT_TRUE(misses.isEmpty()) << misses.join('\n').toStdString();
