@@ -57,6 +57,12 @@ bool sameText(std::string_view text, const char (&literal)[N]) {
 
 using sv = std::string_view;
 
+uint32_t fourLetters(sv tag) {
+    uint32_t code = 0;
+    if (tag.size() == 4) std::memcpy(&code, tag.data(), 4);
+    return code;
+}
+
 // Cuts count characters from 1-based position start, as the line positions
 // are given; a negative count cannot be cut.
 std::optional<sv> mid(sv s, int64_t start, int64_t count) {
@@ -877,20 +883,16 @@ private:
             }
             const size_t n = static_cast<size_t>(key) & (kXrefNumbers - 1);
             Numbered& t = byNumber_[static_cast<size_t>(key) >> kXrefNumberBits];
-            if (n >= t.cells.size() && !t.frozen) {
+            if (n >= t.cells.size()) {
+                // A name sent to the map stays beyond its table: the table
+                // grows only by cells left, and they never come back.
                 const size_t grown = std::max<size_t>(n + 1, std::max<size_t>(t.cells.size() * 2, 1024));
                 const size_t wanted = grown - t.cells.size(), least = n + 1 - t.cells.size();
                 const size_t more = static_cast<int64_t>(wanted) <= cellsLeft_  ? wanted
                                     : static_cast<int64_t>(least) <= cellsLeft_ ? least
                                                                                 : 0;
-                if (more > 0) {
-                    t.cells.resize(t.cells.size() + more, 0);
-                    cellsLeft_ -= static_cast<int64_t>(more);
-                } else {
-                    // From here on the table keeps its size, so that a name
-                    // is found where it was put.
-                    t.frozen = true;
-                }
+                t.cells.resize(t.cells.size() + more, 0);
+                cellsLeft_ -= static_cast<int64_t>(more);
             }
             if (n < t.cells.size()) return t.cells[n];
             return beyond_[key];
@@ -910,7 +912,6 @@ private:
 
         struct Numbered {
             std::vector<uint32_t> cells;
-            bool frozen = false;
         };
         int64_t& cellsLeft_;
         std::array<Numbered, 52> byNumber_;
@@ -1079,10 +1080,9 @@ private:
             // and leaves the record kind as it was.
             if (!word.empty()) level0(word, value, sv(line.data(), static_cast<size_t>(word.data() - line.data())));
         } else if (level == 1) {
-            level1Tag.assign(word);
+            level1Tag_ = fourLetters(word);
             level1(line, p2, word, value);
         } else if (level == 2) {
-            level2Tag.assign(word);
             level2(word, value);
         }
     }
@@ -1385,20 +1385,20 @@ private:
 
     void level2(sv tag, sv value) {
         if (kind == Kind::Head) {
-            if (sameText(level1Tag, "GEDC") && sameText(tag, "VERS")) {
+            if (level1Tag_ == fourLetters("GEDC") && sameText(tag, "VERS")) {
                 const sv trimmed = trimBlanks(value);
                 store.GedcomVersion.assign(storedTrimmed(value));
                 gedcom7 = !trimmed.empty() && trimmed[0] == '7';
             }
         } else if (kind == Kind::Ind) {
             IndividualRecord& r = store.individuals.at(indCounter);
-            if (sameText(level1Tag, "BIRT"))
+            if (level1Tag_ == fourLetters("BIRT"))
                 eventField(events.birth, tag, value, r.birthDate, [&]() -> RecordText& { return r.birthPlace; });
-            else if (sameText(level1Tag, "DEAT"))
+            else if (level1Tag_ == fourLetters("DEAT"))
                 eventField(events.death, tag, value, r.deathDate,
                            [&]() -> RecordText& { return r.extras.in(arena()).deathPlace; });
         } else if (kind == Kind::Fam) {
-            if (sameText(level1Tag, "MARR")) {
+            if (level1Tag_ == fourLetters("MARR")) {
                 FamilyRecord& f = store.families.at(famCounter);
                 eventField(events.marriage, tag, value, f.marriageDate,
                            [&]() -> RecordText& { return f.marriagePlace; });
@@ -1419,7 +1419,10 @@ private:
     LoadListener& listener;
     Kind kind = Kind::None;
     int32_t level = 0;
-    std::string level1Tag, level2Tag;
+    // The tag of the last level-1 line, which the lines below it belong to,
+    // as its four letters (0 for a tag of any other length): only tags of
+    // four are asked after.
+    uint32_t level1Tag_ = 0;
     int32_t indCounter = 0, famCounter = 0, souCounter = 0, notCounter = 0;
     int64_t level0Counter = 0;
     bool gedcom7 = false;

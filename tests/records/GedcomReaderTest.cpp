@@ -84,9 +84,9 @@ const ReaderCase kReaderCases[] = {
          EXPECT_EQ(s.fam(2).childIndexes[1], 1000);
      }},
     {"names with numbers beyond what the load keeps a table for still find their records",
-     // @I2000000@ is more than a small file's table holds, and the table keeps
-     // its size from then on (@I5000@ lies beyond it too); @F40000000@ is more
-     // than a number of a name is ever keyed by.
+     // @I2000000@ is more than a small file's table holds, @I5000@ grows the
+     // table after it; @F40000000@ is more than a number of a name is ever
+     // keyed by.
      {"0 @I5@ INDI", "0 @I2000000@ INDI", "1 NAME first", "0 @I5000@ INDI", "0 @I2000000@ INDI", "1 NAME second",
       "0 @I7@ INDI", "1 FAMS @F40000000@", "1 FAMC @F040000000@", "0 @F40000000@ FAM", "1 HUSB @I2000000@",
       "1 WIFE @I5000@", "1 CHIL @I5@", "1 CHIL @I7@", "1 CHIL @I2000@"},
