@@ -619,9 +619,6 @@ private:
 
     void readFile(std::FILE* file, int64_t length) {
         listener.fileLength(length);
-        // A record's line takes a dozen bytes at the least: a file's own names
-        // fit a cell for every sixteen bytes of it.
-        numberedCellsLeft_ = std::max<int64_t>(numberedCellsLeft_, length / 16);
         const MemoryBudget budget = memoryBudget();
         reserveFor(length, budget);
         LineSource lines(file);
@@ -923,6 +920,10 @@ private:
     // Every pointer to the record whose cross-reference it names exactly; a
     // later FAMC, HUSB or WIFE line replaces an earlier one.
     void resolvePointers() {
+        // Room for names numbered well beyond the records there are, so that
+        // a file numbering its records sparsely still finds them by table,
+        // while one naming @I99999999@ alone costs no large table.
+        numberedCellsLeft_ = int64_t{16} * (int64_t{indCounter} + famCounter + 4096);
         indDefs.settle();
         famDefs.settle();
         for (size_t i = 0; i < indPointers.size(); ++i) {
@@ -1435,7 +1436,7 @@ private:
     };
     Events events;
     XrefTable xrefs;
-    int64_t numberedCellsLeft_ = int64_t{1} << 20;
+    int64_t numberedCellsLeft_ = 0;
     Definitions indDefs{numberedCellsLeft_}, famDefs{numberedCellsLeft_};
     std::vector<PendingPointer> indPointers, famPointers;
     bool dropped_ = false;    // a FAMS or CHIL line beyond its slots was left out
