@@ -71,11 +71,18 @@ std::optional<sv> mid(sv s, int64_t start, int64_t count) {
     return s.substr(static_cast<size_t>(start - 1), static_cast<size_t>(count));
 }
 
-// 1-based position of ch at or after 1-based start, 0 when none.
+// 1-based position of ch at or after 1-based start, 0 when none. The "@"s of
+// a pointer lie a few characters on, which a plain loop finds before the
+// library's search has begun.
 int64_t inStr(sv s, int64_t start, char ch) {
     if (start < 1 || start > static_cast<int64_t>(s.size())) return 0;
-    size_t p = s.find(ch, static_cast<size_t>(start - 1));
-    return p == sv::npos ? 0 : static_cast<int64_t>(p) + 1;
+    const char* p = s.data() + (start - 1);
+    const char* const end = s.data() + s.size();
+    for (const char* near = std::min(end, p + 16); p < near; ++p)
+        if (*p == ch) return p - s.data() + 1;
+    if (p == end) return 0;
+    const void* hit = std::memchr(p, ch, static_cast<size_t>(end - p));
+    return hit ? static_cast<const char*>(hit) - s.data() + 1 : 0;
 }
 
 enum class Kind { None, Head, Ind, Fam, Sou, Not, Skip };
