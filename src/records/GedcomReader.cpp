@@ -826,11 +826,6 @@ private:
     // more follow; 0 for none.
     class Definitions {
     public:
-        // Cells all tables by number may hold between them, shared by the
-        // kinds: a name beyond goes to a map instead, so that a file naming
-        // @I99999999@ costs no large table.
-        explicit Definitions(int64_t& cellsLeft) : cellsLeft_(cellsLeft) {}
-
         // Records are named in the order they come, and their cells are
         // filled only when the file has been read (settle): a file whose
         // records come in any order would otherwise wait on memory at every
@@ -839,9 +834,28 @@ private:
             if (static_cast<size_t>(index) >= keyOf_.size()) keyOf_.resize(static_cast<size_t>(index) + 1, kNoXref);
             keyOf_[static_cast<size_t>(index)] = key;
         }
-        // The cells, records in file order, with the cell of a record some
-        // way ahead asked for early so that the memory's waits overlap.
-        void settle() {
+        // The tables, each made once at the size its highest name asks, within
+        // the cells left to all tables by number (a name beyond goes to a map,
+        // so that a file naming @I99999999@ costs no large table); then the
+        // cells, records in file order, with the cell of a record some way
+        // ahead asked for early so that the memory's waits overlap.
+        void settle(int64_t& cellsLeft) {
+            std::array<size_t, 52> wanted{};
+            size_t ids = 0;
+            for (const XrefKey key : keyOf_) {
+                if (key >= 0) {
+                    size_t& w = wanted[static_cast<size_t>(key) >> kXrefNumberBits];
+                    w = std::max(w, (static_cast<size_t>(key) & (kXrefNumbers - 1)) + 1);
+                } else if (key < -1) {
+                    ids = std::max(ids, static_cast<size_t>(-1 - key));
+                }
+            }
+            for (size_t k = 0; k < wanted.size(); ++k) {
+                const size_t size = static_cast<size_t>(std::clamp<int64_t>(cellsLeft, 0, wanted[k]));
+                byNumber_[k].assign(size, 0);
+                cellsLeft -= static_cast<int64_t>(size);
+            }
+            byId_.assign(ids, 0);
             const size_t count = keyOf_.size();
             for (size_t i = 1; i < count; ++i) {
                 if (i + kAhead < count) prefetch(keyOf_[i + kAhead]);
@@ -858,8 +872,8 @@ private:
         void prefetch(XrefKey key) const {
             if (key < 0) return;
             const size_t n = static_cast<size_t>(key) & (kXrefNumbers - 1);
-            const Numbered& t = byNumber_[static_cast<size_t>(key) >> kXrefNumberBits];
-            if (n < t.cells.size()) __builtin_prefetch(t.cells.data() + n, 1);
+            const std::vector<uint32_t>& t = byNumber_[static_cast<size_t>(key) >> kXrefNumberBits];
+            if (n < t.size()) __builtin_prefetch(t.data() + n, 1);
         }
         static constexpr size_t kAhead = 16;
         // The record a pointer names. Where several records share the name,
@@ -879,27 +893,12 @@ private:
     private:
         static constexpr uint32_t kRepeated = uint32_t{1} << 31;
 
+        // A defined key's cell; the tables are made.
         uint32_t& cellFor(XrefKey key) {
-            if (key < -1) {
-                const size_t id = static_cast<size_t>(-2 - key);
-                if (id >= byId_.size()) byId_.resize(std::max(id + 1, byId_.size() * 2), 0);
-                return byId_[id];
-            }
+            if (key < -1) return byId_[static_cast<size_t>(-2 - key)];
             const size_t n = static_cast<size_t>(key) & (kXrefNumbers - 1);
-            Numbered& t = byNumber_[static_cast<size_t>(key) >> kXrefNumberBits];
-            if (n >= t.cells.size()) {
-                // A name sent to the map stays beyond its table: the table
-                // grows only by cells left, and they never come back.
-                const size_t grown = std::max<size_t>(n + 1, std::max<size_t>(t.cells.size() * 2, 1024));
-                const size_t wanted = grown - t.cells.size(), least = n + 1 - t.cells.size();
-                const size_t more = static_cast<int64_t>(wanted) <= cellsLeft_  ? wanted
-                                    : static_cast<int64_t>(least) <= cellsLeft_ ? least
-                                                                                : 0;
-                t.cells.resize(t.cells.size() + more, 0);
-                cellsLeft_ -= static_cast<int64_t>(more);
-            }
-            if (n < t.cells.size()) return t.cells[n];
-            return beyond_[key];
+            std::vector<uint32_t>& t = byNumber_[static_cast<size_t>(key) >> kXrefNumberBits];
+            return n < t.size() ? t[n] : beyond_[key];
         }
         uint32_t find(XrefKey key) const {
             if (key == kNoXref) return 0;
@@ -908,17 +907,13 @@ private:
                 return id < byId_.size() ? byId_[id] : 0;
             }
             const size_t n = static_cast<size_t>(key) & (kXrefNumbers - 1);
-            const Numbered& t = byNumber_[static_cast<size_t>(key) >> kXrefNumberBits];
-            if (n < t.cells.size()) return t.cells[n];
+            const std::vector<uint32_t>& t = byNumber_[static_cast<size_t>(key) >> kXrefNumberBits];
+            if (n < t.size()) return t[n];
             const auto it = beyond_.find(key);
             return it == beyond_.end() ? 0 : it->second;
         }
 
-        struct Numbered {
-            std::vector<uint32_t> cells;
-        };
-        int64_t& cellsLeft_;
-        std::array<Numbered, 52> byNumber_;
+        std::array<std::vector<uint32_t>, 52> byNumber_;
         std::unordered_map<XrefKey, uint32_t> beyond_;
         std::vector<uint32_t> byId_;
         std::vector<XrefKey> keyOf_;  // by record index: its key
@@ -930,9 +925,9 @@ private:
         // Room for names numbered well beyond the records there are, so that
         // a file numbering its records sparsely still finds them by table,
         // while one naming @I99999999@ alone costs no large table.
-        numberedCellsLeft_ = int64_t{16} * (int64_t{indCounter} + famCounter + 4096);
-        indDefs.settle();
-        famDefs.settle();
+        int64_t cellsLeft = int64_t{16} * (int64_t{indCounter} + famCounter + 4096);
+        indDefs.settle(cellsLeft);
+        famDefs.settle(cellsLeft);
         for (size_t i = 0; i < indPointers.size(); ++i) {
             if (i + Definitions::kAhead < indPointers.size())
                 famDefs.prefetch(indPointers[i + Definitions::kAhead].xref);
@@ -1443,8 +1438,7 @@ private:
     };
     Events events;
     XrefTable xrefs;
-    int64_t numberedCellsLeft_ = 0;
-    Definitions indDefs{numberedCellsLeft_}, famDefs{numberedCellsLeft_};
+    Definitions indDefs, famDefs;
     std::vector<PendingPointer> indPointers, famPointers;
     bool dropped_ = false;    // a FAMS or CHIL line beyond its slots was left out
     std::string recordXref_;  // the cross-reference of the record being read, kept under the limits
