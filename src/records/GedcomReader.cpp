@@ -1470,8 +1470,17 @@ void readGedcomFrom(RecordStore& store, LoadListener& listener, std::FILE* file,
 namespace tovel {
 
 bool readLoadedText(const LoadedFile& file, const RecordSpan& span, std::string& text) {
-    text.clear();
-    if (file.path.empty() || !span.known()) return false;
+    std::vector<std::string> texts;
+    const bool read = readLoadedTexts(file, {span}, texts);
+    text = std::move(texts[0]);
+    return read;
+}
+
+bool readLoadedTexts(const LoadedFile& file, const std::vector<RecordSpan>& spans, std::vector<std::string>& texts) {
+    texts.assign(spans.size(), std::string());
+    if (file.path.empty() || spans.empty() ||
+        !std::all_of(spans.begin(), spans.end(), [](const RecordSpan& s) { return s.known(); }))
+        return false;
     std::unique_ptr<std::FILE, FileCloser> f;
     if (file.archive) {
         f.reset(openGedzip(file.path).file);
@@ -1480,22 +1489,35 @@ bool readLoadedText(const LoadedFile& file, const RecordSpan& span, std::string&
     }
     if (!f) return false;
     if (!file.archive && !file.converted) {
-        // The file's own bytes: straight to the record.
-        if (::fseeko(f.get(), span.offset, SEEK_SET) != 0) return false;
-        text.resize(span.bytes);
-        const size_t n = std::fread(text.data(), 1, text.size(), f.get());
-        text.resize(n);
-        return n == span.bytes;
+        // The file's own bytes: straight to each record.
+        for (size_t i = 0; i < spans.size(); ++i) {
+            if (::fseeko(f.get(), spans[i].offset, SEEK_SET) != 0) return false;
+            std::string& text = texts[i];
+            text.resize(spans[i].bytes);
+            const size_t n = std::fread(text.data(), 1, text.size(), f.get());
+            text.resize(n);
+            if (n != spans[i].bytes) return false;
+        }
+        return true;
     }
     // An archive's text and a UTF-16 file's UTF-8 form exist only as they are
-    // read: through them from the start, as the load went.
+    // read: through them from the start, as the load went, once for all the
+    // records (the same record may be asked for twice).
+    std::vector<size_t> order(spans.size());
+    for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::sort(order.begin(), order.end(), [&](size_t a, size_t b) { return spans[a].offset < spans[b].offset; });
+    const auto endOf = [&](size_t i) { return spans[i].offset + int64_t{spans[i].bytes}; };
+    int64_t last = 0;
+    for (const RecordSpan& s : spans) last = std::max(last, s.offset + int64_t{s.bytes});
     LineSource lines(f.get());
-    const int64_t end = span.offset + span.bytes;
+    size_t first = 0;  // in order, the first record not yet read past
     sv line;
     while (lines.next(line)) {
-        if (lines.lineStart() >= end) break;
-        if (lines.lineStart() < span.offset) continue;
-        text.append(line).append(1, '\n');
+        const int64_t at = lines.lineStart();
+        if (at >= last) break;
+        while (first < order.size() && endOf(order[first]) <= at) ++first;
+        for (size_t k = first; k < order.size() && spans[order[k]].offset <= at; ++k)
+            if (at < endOf(order[k])) texts[order[k]].append(line).append(1, '\n');
     }
     return !lines.failed();
 }
