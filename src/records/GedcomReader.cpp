@@ -415,9 +415,9 @@ private:
 // A cross-reference as the load keys it, so that at the end of the load a
 // pointer finds its record by the exact text it wrote. Nearly every file
 // writes "@", a letter and a number without leading zeros (@I12@): such a
-// name is its letter and number, with no table to look in while the file is
-// read, and its text can be told from the key alone. Any other name is given
-// a small id from a hash table. A key of 0 and up is a letter and a number,
+// name is keyed by its letter and number, with no table to look in while the
+// file is read (without leading zeros no two names share a key). Any other
+// name is given a small id from a hash table. A key of 0 and up is a letter and a number,
 // -1 names nothing (@VOID@), -2 and below is an id.
 using XrefKey = int32_t;
 inline constexpr XrefKey kNoXref = -1;
