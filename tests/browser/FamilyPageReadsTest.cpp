@@ -3,28 +3,17 @@
 // UTF-16 file at one pass over it, not a pass a child: the bytes the process
 // reads, as the kernel counts them, tell the passes apart.
 #include <gtest/gtest.h>
-#include <zip.h>
 
-#include <fstream>
 #include <string>
 
 #include "BrowserTestSupport.h"
+#include "BytesRead.h"
 #include "records/RecordLines.h"
 
 using namespace tovel;
 using namespace tovel::test;
 
 namespace {
-
-// The bytes this process has read so far (read(2) and the like), or -1.
-int64_t bytesRead() {
-    std::ifstream io("/proc/self/io");
-    std::string key;
-    int64_t value = 0;
-    while (io >> key >> value)
-        if (key == "rchar:") return value;
-    return -1;
-}
 
 constexpr int kChildren = 6;
 
@@ -48,26 +37,13 @@ std::string utf16(const std::string& ascii) {
     return out;
 }
 
-// The text as gedcom.ged of an archive, stored unpacked so that a pass
-// reads about as many bytes as the text has.
-void writeArchive(const std::string& path, const std::string& text) {
-    int error = 0;
-    zip_t* z = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
-    ASSERT_NE(z, nullptr);
-    zip_source_t* src = zip_source_buffer(z, text.data(), text.size(), 0);
-    const zip_int64_t at = zip_file_add(z, "gedcom.ged", src, ZIP_FL_OVERWRITE);
-    ASSERT_GE(at, 0);
-    zip_set_file_compression(z, static_cast<zip_uint64_t>(at), ZIP_CM_STORE, 0);
-    ASSERT_EQ(zip_close(z), 0);
-}
-
 TEST(FamilyPage, ReadsTheFamilyAndItsChildrenAtOnePass) {
     if (bytesRead() < 0) GTEST_SKIP() << "no /proc/self/io to count the bytes read";
     const std::string text = familyText();
     for (const bool archive : {true, false}) {
         SCOPED_TRACE(archive ? "archive" : "UTF-16");
         TempGedcom file(archive ? std::string() : utf16(text), archive ? ".gdz" : ".ged");
-        if (archive) writeArchive(file.path(), text);
+        if (archive) writeStoredArchive(file.path(), {{"gedcom.ged", text}});
         Tovel1 state;
         loadInto(state.store, file.path());
         RecordStore& s = state.store;

@@ -220,6 +220,13 @@ void frmList::Form_Load(MessageSink& sink) {
         if (QWidget* button = Toolbar1_->widgetForAction(a)) button->installEventFilter(this);
     // The pressed look follows the keep-on-top state, which the core toggles.
     buttons_.value("Top")->setCheckable(true);
+    // Wide enough by default for every button and the filter box beside
+    // them, whatever the language and the scaling make of them.
+    const int wanted = Toolbar1_->sizeHint().width() + twipsToPixelsX(*this, kFilterWidth) + 3 * kFilterGap;
+    if (wanted > width()) {
+        extraWidth_ = wanted - width();
+        resize(wanted, height());
+    }
     Toolbar1_->setGeometry(0, 0, width(), Toolbar1_->sizeHint().height());
     placeFilter();
     browser_ = std::make_unique<Browser>(state_, sink, static_cast<BrowserWindow*>(this));
@@ -483,18 +490,24 @@ void frmList::fitColumns() {
         const int room = screen ? screen->availableGeometry().width() - 40 : wanted;
         if (wanted > width()) resize(std::min(wanted, room), height());
     }
-    const int rest = twipsToPixelsX(*this, kDesignWidth - 100 - kColumn1Margin) - (column0 - design);
+    const int rest = twipsToPixelsX(*this, kDesignWidth - 100 - kColumn1Margin) - (column0 - design) + extraWidth_;
     grid1_->setColumnWidth(kGridTextColumn,
                            browser_->showsColumn(kGridTextColumn) ? std::max(rest - others, rest / 3) : rest);
 }
 
 void frmList::placeFilter() {
-    // Over the toolbar's empty right end, beside its buttons rather than in
-    // the bar, whose every action is a button.
+    // Over the toolbar's right end, beside its buttons rather than in the
+    // bar, whose every action is a button. The box takes the room the
+    // buttons leave, up to a third of the window; a window narrowed below
+    // both shortens the bar, whose last buttons go to its extension menu
+    // rather than under the box.
     if (!Filter1_ || !Toolbar1_) return;
-    const int w = std::max(80, width() / 3);
+    const int buttons = Toolbar1_->sizeHint().width();
+    const int most = std::max(twipsToPixelsX(*this, kFilterWidth), width() / 3);
+    const int w = std::max(twipsToPixelsX(*this, kFilterLeast), std::min(most, width() - buttons - 3 * kFilterGap));
     const int h = std::min(Filter1_->sizeHint().height(), Toolbar1_->height());
-    Filter1_->setGeometry(width() - w - 4, (Toolbar1_->height() - h) / 2, w, h);
+    Toolbar1_->resize(std::max(1, width() - w - 2 * kFilterGap), Toolbar1_->height());
+    Filter1_->setGeometry(width() - w - kFilterGap, (Toolbar1_->height() - h) / 2, w, h);
     Filter1_->raise();
 }
 
