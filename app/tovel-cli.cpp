@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "cli/Cli.h"
+#include "cli/Commands.h"
 #include "cli/Help.h"
 #include "platform/IniSettings.h"
 #include "platform/Translate.h"
@@ -62,11 +63,16 @@ int main(int argc, char** argv) {
     if (cli.has("--lang")) {
         const std::string lang = cli.option("--lang");
         if (lang != "de" && lang != "fr" && lang != "en") return cli.usage("--lang needs de or fr");
+        cli.lang = lang;
+    }
+    // The relationship answer is built in the language itself: its lines are
+    // none of the windows' texts, and a name in it is never to be translated.
+    if (cli.has("--lang") && cli.command->run != &runRelationship) {
         static int qtArgc = 1;
         static char qtName[] = "tovel-cli";
         static char* qtArgv[] = {qtName, nullptr};
         app = std::make_unique<QCoreApplication>(qtArgc, qtArgv);
-        loadTranslations(QString::fromStdString(lang));
+        loadTranslations(QString::fromStdString(cli.lang));
         std::fflush(stdout);
         caught = std::tmpfile();
         if (caught) {

@@ -3,15 +3,18 @@
 """Writes a large, realistic lineage-linked GEDCOM 5.5 file for benchmarks and
 for trying the viewer on a file of real size.
 
-    python3 data/make_large.py --individuals N [--seed S] [--out FILE] [--lf] [--quiet]
+    python3 data/make_large.py --individuals N [--seed S] [--out FILE] [--lf] [--shuffle] [--quiet]
 
 The file holds exactly N individuals, of any number, descending from a few
 dozen founding couples (a few hundred for a million) over many generations
 (19 for 40000, 20 from about 50000 on), with families of several children, twins, second marriages,
 divorces, families with one parent unknown, marriages between cousins, in-laws
 from across Europe with their own names and places (UTF-8, many accented),
-emigrants to America, sources and notes. The same arguments give the same
-bytes; without --out the file goes to standard output."""
+emigrants to America, sources and notes. With --shuffle the records between
+the header and the trailer come in a random order, as a program writing its
+records from a hash table would give them, so that every pointer names a
+record anywhere in the file. The same arguments give the same bytes; without
+--out the file goes to standard output."""
 import argparse
 import math
 import os
@@ -257,6 +260,7 @@ class Family:
 class Generator:
     def __init__(self, n, seed):
         self.n = n
+        self.seed = seed
         self.rng = random.Random(seed)
         self.people = []
         self.families = []
@@ -941,7 +945,7 @@ class Generator:
             self.wrap(1, "1 NOTE", ["The marriage was by licence; the bride's father was a witness."], out)
         self.chan(out)
 
-    def write(self, lf):
+    def write(self, lf, shuffle=False):
         out = []
         w = out.append
         w("0 HEAD")
@@ -980,9 +984,24 @@ class Generator:
             else:
                 w("0 @N%d@ NOTE" % i)
                 self.wrap(0, "1 CONC", text, out)
+        if shuffle:
+            out = self.shuffled(out)
+        w = out.append
         w("0 TRLR")
         end = "\n" if lf else "\r\n"
         return (end.join(out) + end).encode("utf-8")
+
+    def shuffled(self, lines):
+        """The header first, then every record in an order of its own random
+        numbers, so that the content is that of the file in order."""
+        records = []
+        for line in lines:
+            if line.startswith("0 "):
+                records.append([])
+            records[-1].append(line)
+        head, rest = records[0], records[1:]
+        random.Random(self.seed * 7919 + 1).shuffle(rest)
+        return [line for record in [head] + rest for line in record]
 
 
 def main():
@@ -992,6 +1011,8 @@ def main():
     ap.add_argument("--seed", "-s", type=int, default=1, metavar="S", help="random seed (default 1)")
     ap.add_argument("--out", "-o", metavar="FILE", help="output file (default: standard output)")
     ap.add_argument("--lf", action="store_true", help="end lines with LF instead of CR LF")
+    ap.add_argument("--shuffle", action="store_true",
+                    help="the records between header and trailer in a random order")
     ap.add_argument("--quiet", "-q", action="store_true", help="no summary on standard error")
     a = ap.parse_args()
     if a.individuals < 1:
@@ -999,7 +1020,7 @@ def main():
     g = Generator(a.individuals, a.seed)
     g.build()
     g.make_sources()
-    data = g.write(a.lf)
+    data = g.write(a.lf, a.shuffle)
     if a.out:
         # Written beside the target and renamed, so that a half-written file
         # is never taken for a finished one.

@@ -91,13 +91,15 @@ set(CPACK_PACKAGE_VENDOR "The Tovel developers")
 set(CPACK_PACKAGE_CONTACT "${TOVEL_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "viewer for genealogical data in GEDCOM files")
 set(CPACK_PACKAGE_DESCRIPTION
-    "Tovel opens a GEDCOM file (.ged), the format in which family history
-programs exchange their records, and lets you browse it: lists of
-individuals, families, sources, notes, occupations and events with linked
-pages for every record, a search and fifteen questions about the records, a
-family tree along a line of descent (saved, printed or exported as SVG or
-PDF), the relationship between two people, statistics and integrity reports,
-and a web page of a person's descendants. The file is never written back.
+    "Tovel opens a GEDCOM file (.ged, .gedcom, or a GEDZIP archive .gdz), the
+format in which family history programs exchange their records, and lets
+you browse it: lists of individuals, families, sources, notes, occupations
+and events with linked pages for every record and their pictures, a search
+and fifteen questions about the records, a family tree along a line of
+descent and ancestor, hourglass and fan charts (saved, printed or exported
+as SVG or PDF), the relationship between two people, statistics and
+integrity reports, and a web page of a person's descendants, in English,
+German or French. The file is never written back.
 
 tovel-cli prints what every window shows, for scripts that check files or
 make reports in batch.")

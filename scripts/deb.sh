@@ -27,11 +27,27 @@ tar -C "$out" --exclude="tovel-$upstream/debian" --sort=name --owner=0 --group=0
 jobs=${JOBS:-$(nproc 2>/dev/null || echo 2)}
 (cd "$src" && DEB_BUILD_OPTIONS="parallel=$jobs ${DEB_BUILD_OPTIONS:-}" dpkg-buildpackage -us -uc)
 changes=$(ls "$out"/tovel_"$version"_*.changes)
-lintian --pedantic --display-info --fail-on error,warning --no-tag-display-limit "$changes"
+lintian --pedantic --display-info --fail-on error,warning --tag-display-limit 0 "$changes"
 echo "lintian: no error and no warning on $(basename "$changes")"
+deb=$(ls "$out"/tovel_"$version"_*.deb | grep -v dbgsym)
+# What it holds: the installed files and no others, the dependencies found
+# from the binaries, the desktop entry, listing, MIME types and manual pages
+# each through its own checker (the quick package's test, on this package).
+cmake -DDEB="$deb" -DOUT="$out/check" -DVERSION="$upstream" \
+  -DLIBDIR="lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)" -P tests/install/CheckPackage.cmake
 if [ $install = yes ]; then
   # autopkgtest's null testbed is this machine: it installs the package and the
   # tests' dependencies (gramps) with apt, as root.
-  autopkgtest --no-built-binaries "$src" "$out"/tovel_"$version"_*.deb -- null
+  autopkgtest --no-built-binaries "$src" "$deb" -- null
   apt-get remove -y -qq tovel
+  # Removed, it leaves none of its files behind and dpkg knows none as its own.
+  left=""
+  while read -r f; do
+    [ -e "/${f#./}" ] && [ ! -d "/${f#./}" ] && left="$left /${f#./}"
+  done < <(dpkg-deb --fsys-tarfile "$deb" | tar -t)
+  if [ -n "$left" ] || dpkg -S tovel.desktop /usr/bin/tovel-cli >/dev/null 2>&1; then
+    echo "tovel removed, yet left:$left" >&2
+    exit 1
+  fi
+  echo "tovel removed: none of its files is left"
 fi

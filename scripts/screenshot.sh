@@ -5,7 +5,7 @@
 # ~/Genealogy as a user keeps it, on a virtual screen with a plain window
 # manager so that the captions show. The windows are opened from the
 # keyboard, as a user without a mouse would; last the tree of a generated
-# file taller than the window, scrolled and zoomed.
+# file taller than the window, scrolled and zoomed, and its print choice.
 #   scripts/screenshot.sh [OUTDIR]        (docs/screens by default)
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
@@ -105,6 +105,26 @@ point "$tree"
 shot "$tree" tree-scrolled
 keys ctrl+minus ctrl+minus
 shot "$tree" tree-zoomed
+# File, Print on that tree (no printer here): the pages it takes, the paper
+# turned the way that fits it better, over the tree; then saved as a PDF,
+# whose pages are drawn side by side.
+if [ "$SCALE" = 1 ]; then
+    xdotool mousemove --window "$tree" 20 10 click 1
+    sleep 0.6
+    keys Down Down Down Return
+    newwin; choice=$win
+    point "$choice"
+    sleep 1
+    import -window root "$OUT/tree-print-choice.png"
+    keys Return
+    newwin; point "$win"
+    keys ctrl+a
+    xdotool type --delay 40 "$WORK/tree-print.pdf"
+    keys Return
+    sleep 3
+    pdftoppm -png -gray -r 50 "$WORK/tree-print.pdf" "$WORK/tree-page"
+    montage "$WORK"/tree-page-*.png -tile x1 -geometry +6+6 -background gray60 "$OUT/tree-print-pages.png"
+fi
 keys Escape
 INNER
 chmod +x "$work/inner.sh"

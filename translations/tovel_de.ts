@@ -12,6 +12,70 @@
       <translation> hinab </translation>
     </message>
     <message>
+      <source>%1 (%2 individuals, %3 families)</source>
+      <translation>%1 (%2 Personen, %3 Familien)</translation>
+    </message>
+    <message>
+      <source>%1 (%2 of %3) - Tovel</source>
+      <translation>%1 (%2 von %3) - Tovel</translation>
+    </message>
+    <message>
+      <source>%1 (file not found)</source>
+      <translation>%1 (Datei nicht gefunden)</translation>
+    </message>
+    <message>
+      <source>%1 at death</source>
+      <translation>%1 beim Tod</translation>
+    </message>
+    <message>
+      <source>%1 children (over %2)</source>
+      <translation>%1 Kinder (mehr als %2)</translation>
+    </message>
+    <message>
+      <source>%1 families as a partner (over %2)</source>
+      <translation>%1 Familien als Partner (mehr als %2)</translation>
+    </message>
+    <message>
+      <source>%1 findings</source>
+      <translation>%1 Befunde</translation>
+    </message>
+    <message>
+      <source>%1 holds no GEDCOM records: it is empty, or not a GEDCOM file.</source>
+      <translation>%1 enthält keine GEDCOM-Datensätze: Die Datei ist leer oder keine GEDCOM-Datei.</translation>
+    </message>
+    <message>
+      <source>%1 if alive</source>
+      <translation>%1 falls lebend</translation>
+    </message>
+    <message>
+      <source>%1 is a FIFO that nothing writes to, so it cannot be read.</source>
+      <translation>%1 ist ein FIFO, in das nichts schreibt, und kann daher nicht gelesen werden.</translation>
+    </message>
+    <message>
+      <source>%1 is not a file (it is a device or the like) and cannot be read.</source>
+      <translation>%1 ist keine Datei (sondern ein Gerät oder Ähnliches) und kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+      <source>%1 is not there any more.
+
+Remove it from the list of recent files?</source>
+      <translation>%1 ist nicht mehr vorhanden.
+
+Aus der Liste der zuletzt geöffneten Dateien entfernen?</translation>
+    </message>
+    <message>
+      <source>%1 more errors followed.</source>
+      <translation>%1 weitere Fehler folgten.</translation>
+    </message>
+    <message>
+      <source>%1 now</source>
+      <translation>%1 heute</translation>
+    </message>
+    <message>
+      <source>%1 people with no death, born more than %2 years ago</source>
+      <translation>%1 Personen ohne Tod, vor mehr als %2 Jahren geboren</translation>
+    </message>
+    <message>
       <source>&amp;Cancel</source>
       <translation>&amp;Abbrechen</translation>
     </message>
@@ -26,6 +90,14 @@
     <message>
       <source>&amp;Help</source>
       <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+      <source>&amp;Individual</source>
+      <translation>&amp;Person</translation>
+    </message>
+    <message>
+      <source>&amp;More &gt;&gt;&gt;</source>
+      <translation>&amp;Mehr &gt;&gt;&gt;</translation>
     </message>
     <message>
       <source>&amp;Open</source>
@@ -44,6 +116,26 @@
       <translation>(nur erste und zweite Vornamen)</translation>
     </message>
     <message>
+      <source>-------FAMILIES-------</source>
+      <translation>-------FAMILIEN-------</translation>
+    </message>
+    <message>
+      <source>-------INDIVIDUALS-------</source>
+      <translation>-------PERSONEN-------</translation>
+    </message>
+    <message>
+      <source>-------NO RECORDS-------</source>
+      <translation>-------KEINE DATENSÄTZE-------</translation>
+    </message>
+    <message>
+      <source>-------NOTES-------</source>
+      <translation>-------NOTIZEN-------</translation>
+    </message>
+    <message>
+      <source>-------SOURCES-------</source>
+      <translation>-------QUELLEN-------</translation>
+    </message>
+    <message>
       <source>/Lowercase/</source>
       <translation>/Kleinbuchstaben/</translation>
     </message>
@@ -56,12 +148,36 @@
       <translation>/Schrägstrich/</translation>
     </message>
     <message>
+      <source>1 finding</source>
+      <translation>1 Befund</translation>
+    </message>
+    <message>
+      <source>1 more error followed.</source>
+      <translation>1 weiterer Fehler folgte.</translation>
+    </message>
+    <message>
+      <source>1 person with no death, born more than %1 years ago</source>
+      <translation>1 Person ohne Tod, vor mehr als %1 Jahren geboren</translation>
+    </message>
+    <message>
+      <source>&lt;&lt;&lt; &amp;Less</source>
+      <translation>&lt;&lt;&lt; &amp;Weniger</translation>
+    </message>
+    <message>
+      <source>A question about the whole file; N is the number beside</source>
+      <translation>Eine Frage zur ganzen Datei; N ist die Zahl daneben</translation>
+    </message>
+    <message>
       <source>Abbreviation</source>
       <translation>Abkürzung</translation>
     </message>
     <message>
       <source>About</source>
       <translation>Über</translation>
+    </message>
+    <message>
+      <source>Across %1 pages (%2 across, %3 down), at its own size</source>
+      <translation>Auf %1 Seiten (%2 nebeneinander, %3 untereinander), in eigener Größe</translation>
     </message>
     <message>
       <source>Address</source>
@@ -136,8 +252,16 @@
       <translation>Alle Personen</translation>
     </message>
     <message>
+      <source>All individuals or families</source>
+      <translation>Alle Personen oder Familien</translation>
+    </message>
+    <message>
       <source>All marriages and places</source>
       <translation>Alle Heiraten und Orte</translation>
+    </message>
+    <message>
+      <source>All media</source>
+      <translation>Alle Medien</translation>
     </message>
     <message>
       <source>All notes</source>
@@ -150,6 +274,10 @@
     <message>
       <source>All places</source>
       <translation>Alle Orte</translation>
+    </message>
+    <message>
+      <source>All repositories</source>
+      <translation>Alle Archive</translation>
     </message>
     <message>
       <source>All sources</source>
@@ -172,6 +300,18 @@
       <translation>Interesse an Vorfahren</translation>
     </message>
     <message>
+      <source>Ancestors</source>
+      <translation>Vorfahren</translation>
+    </message>
+    <message>
+      <source>Ancestors chart</source>
+      <translation>Vorfahrendiagramm</translation>
+    </message>
+    <message>
+      <source>Ancestors chart: %1</source>
+      <translation>Vorfahrendiagramm: %1</translation>
+    </message>
+    <message>
       <source>Ancestral File number</source>
       <translation>Ancestral-File-Nummer</translation>
     </message>
@@ -180,8 +320,16 @@
       <translation>Annullierung</translation>
     </message>
     <message>
+      <source>As spelled</source>
+      <translation>Wie geschrieben</translation>
+    </message>
+    <message>
       <source>Associate</source>
       <translation>Verbundene Person</translation>
+    </message>
+    <message>
+      <source>At its own size (1 page)</source>
+      <translation>In eigener Größe (1 Seite)</translation>
     </message>
     <message>
       <source>Author</source>
@@ -190,6 +338,10 @@
     <message>
       <source>Autoload:</source>
       <translation>Beim Start laden:</translation>
+    </message>
+    <message>
+      <source>Back</source>
+      <translation>Zurück</translation>
     </message>
     <message>
       <source>Background colour</source>
@@ -264,8 +416,20 @@
       <translation>Lesen abbrechen</translation>
     </message>
     <message>
+      <source>Cannot calculate</source>
+      <translation>Nicht berechenbar</translation>
+    </message>
+    <message>
       <source>Cannot find autoload file!</source>
       <translation>Die Startdatei wurde nicht gefunden!</translation>
+    </message>
+    <message>
+      <source>Cannot open %1
+
+%2</source>
+      <translation>%1 kann nicht geöffnet werden
+
+%2</translation>
     </message>
     <message>
       <source>Caste</source>
@@ -290,6 +454,10 @@
     <message>
       <source>Changed</source>
       <translation>Geändert</translation>
+    </message>
+    <message>
+      <source>Chart</source>
+      <translation>Diagramm</translation>
     </message>
     <message>
       <source>Charts</source>
@@ -322,6 +490,10 @@
     <message>
       <source>Christening</source>
       <translation>Taufe (kirchlich)</translation>
+    </message>
+    <message>
+      <source>Chronology</source>
+      <translation>Chronologie</translation>
     </message>
     <message>
       <source>City</source>
@@ -374,6 +546,10 @@
     <message>
       <source>Current</source>
       <translation>Aktuell</translation>
+    </message>
+    <message>
+      <source>Cycle between all individuals and all families</source>
+      <translation>Zwischen allen Personen und allen Familien wechseln</translation>
     </message>
     <message>
       <source>Data</source>
@@ -432,6 +608,10 @@
       <translation>Gestorben</translation>
     </message>
     <message>
+      <source>Display the family tree for individual</source>
+      <translation>Den Stammbaum der Person zeigen</translation>
+    </message>
+    <message>
       <source>Divorce</source>
       <translation>Scheidung</translation>
     </message>
@@ -442,6 +622,10 @@
     <message>
       <source>Divorce?</source>
       <translation>Geschieden?</translation>
+    </message>
+    <message>
+      <source>Down</source>
+      <translation>Abwärts</translation>
     </message>
     <message>
       <source>Draw charts of the individual</source>
@@ -480,6 +664,10 @@
       <translation>Verlobung</translation>
     </message>
     <message>
+      <source>Errors</source>
+      <translation>Fehler</translation>
+    </message>
+    <message>
       <source>Event</source>
       <translation>Ereignis</translation>
     </message>
@@ -510,6 +698,10 @@
     <message>
       <source>Fact</source>
       <translation>Tatsache</translation>
+    </message>
+    <message>
+      <source>Famil&amp;y</source>
+      <translation>Famil&amp;ie</translation>
     </message>
     <message>
       <source>Families with children born before marriage</source>
@@ -544,8 +736,24 @@
       <translation>Familiennamen</translation>
     </message>
     <message>
+      <source>Family tree</source>
+      <translation>Stammbaum</translation>
+    </message>
+    <message>
       <source>FamilySearch ID</source>
       <translation>FamilySearch-Kennung</translation>
+    </message>
+    <message>
+      <source>Fan</source>
+      <translation>Fächer</translation>
+    </message>
+    <message>
+      <source>Fan chart</source>
+      <translation>Fächerdiagramm</translation>
+    </message>
+    <message>
+      <source>Fan chart: %1</source>
+      <translation>Fächerdiagramm: %1</translation>
     </message>
     <message>
       <source>Fan: colours by grandparent</source>
@@ -580,6 +788,10 @@
       <translation>Keine Datei geöffnet!</translation>
     </message>
     <message>
+      <source>Filter</source>
+      <translation>Filtern</translation>
+    </message>
+    <message>
       <source>Find</source>
       <translation>Suchen</translation>
     </message>
@@ -596,12 +808,20 @@
       <translation>Verwandtschaft finden</translation>
     </message>
     <message>
+      <source>Find relationship (%1)</source>
+      <translation>Verwandtschaft finden (%1)</translation>
+    </message>
+    <message>
       <source>Find the words</source>
       <translation>Die Wörter suchen</translation>
     </message>
     <message>
       <source>Find what (max 4 words)</source>
       <translation>Suchen nach (höchstens 4 Wörter)</translation>
+    </message>
+    <message>
+      <source>Finding</source>
+      <translation>Befund</translation>
     </message>
     <message>
       <source>First Names</source>
@@ -616,8 +836,16 @@
       <translation>Erstkommunion</translation>
     </message>
     <message>
+      <source>Fit</source>
+      <translation>Einpassen</translation>
+    </message>
+    <message>
       <source>Fit to one page</source>
       <translation>Auf eine Seite einpassen</translation>
+    </message>
+    <message>
+      <source>Font size</source>
+      <translation>Schriftgröße</translation>
     </message>
     <message>
       <source>Fonts</source>
@@ -630,6 +858,18 @@
     <message>
       <source>Format</source>
       <translation>Format</translation>
+    </message>
+    <message>
+      <source>Forward</source>
+      <translation>Vorwärts</translation>
+    </message>
+    <message>
+      <source>GEDCOM %1, character set %2, %3 lines</source>
+      <translation>GEDCOM %1, Zeichensatz %2, %3 Zeilen</translation>
+    </message>
+    <message>
+      <source>GEDCOM %1, character set not declared, %2 lines</source>
+      <translation>GEDCOM %1, Zeichensatz nicht angegeben, %2 Zeilen</translation>
     </message>
     <message>
       <source>Gedcom Integrity</source>
@@ -660,6 +900,10 @@
       <translation>Los &gt;&gt;</translation>
     </message>
     <message>
+      <source>Go back to the previous view</source>
+      <translation>Zur vorigen Ansicht zurück</translation>
+    </message>
+    <message>
       <source>Go to the number</source>
       <translation>Zur Nummer gehen</translation>
     </message>
@@ -684,8 +928,24 @@
       <translation>Höhe</translation>
     </message>
     <message>
+      <source>Hourglass</source>
+      <translation>Sanduhr</translation>
+    </message>
+    <message>
+      <source>Hourglass chart</source>
+      <translation>Sanduhrdiagramm</translation>
+    </message>
+    <message>
+      <source>Hourglass chart: %1</source>
+      <translation>Sanduhrdiagramm: %1</translation>
+    </message>
+    <message>
       <source>How is the picture to be printed?</source>
       <translation>Wie soll das Bild gedruckt werden?</translation>
+    </message>
+    <message>
+      <source>How surnames are written in the lists and the tree</source>
+      <translation>Wie Nachnamen in den Listen und im Baum geschrieben werden</translation>
     </message>
     <message>
       <source>Husband</source>
@@ -694,6 +954,10 @@
     <message>
       <source>Identity number</source>
       <translation>Ausweisnummer</translation>
+    </message>
+    <message>
+      <source>Ignore &amp;accents</source>
+      <translation>A&amp;kzente ignorieren</translation>
     </message>
     <message>
       <source>Immigration</source>
@@ -714,6 +978,14 @@
     <message>
       <source>John Smith</source>
       <translation>Hans Müller</translation>
+    </message>
+    <message>
+      <source>Keep on top</source>
+      <translation>Im Vordergrund halten</translation>
+    </message>
+    <message>
+      <source>Keep this screen on the top all the time</source>
+      <translation>Dieses Fenster immer im Vordergrund halten</translation>
     </message>
     <message>
       <source>Keep this screen on top all the time</source>
@@ -746,6 +1018,10 @@
     <message>
       <source>LDS sealing to spouse</source>
       <translation>HLT-Siegelung an den Ehepartner</translation>
+    </message>
+    <message>
+      <source>Landscape</source>
+      <translation>Querformat</translation>
     </message>
     <message>
       <source>Language</source>
@@ -788,8 +1064,24 @@
       <translation>Links</translation>
     </message>
     <message>
+      <source>Line</source>
+      <translation>Zeile</translation>
+    </message>
+    <message>
+      <source>Links</source>
+      <translation>Verknüpfungen</translation>
+    </message>
+    <message>
       <source>List</source>
       <translation>Liste</translation>
+    </message>
+    <message>
+      <source>List all media records</source>
+      <translation>Alle Mediendatensätze auflisten</translation>
+    </message>
+    <message>
+      <source>List all repositories</source>
+      <translation>Alle Archive auflisten</translation>
     </message>
     <message>
       <source>Listing details of individuals and families</source>
@@ -860,6 +1152,26 @@
       <translation>Ehename</translation>
     </message>
     <message>
+      <source>Match &amp;case</source>
+      <translation>&amp;Groß/klein beachten</translation>
+    </message>
+    <message>
+      <source>Maximum no. of families (%1) has been exceeded. Truncating...</source>
+      <translation>Die Höchstzahl an Familien (%1) ist überschritten. Der Rest wird abgeschnitten …</translation>
+    </message>
+    <message>
+      <source>Maximum no. of individuals (%1) has been exceeded. Truncating...</source>
+      <translation>Die Höchstzahl an Personen (%1) ist überschritten. Der Rest wird abgeschnitten …</translation>
+    </message>
+    <message>
+      <source>Maximum no. of notes (%1) has been exceeded. Truncating...</source>
+      <translation>Die Höchstzahl an Notizen (%1) ist überschritten. Der Rest wird abgeschnitten …</translation>
+    </message>
+    <message>
+      <source>Maximum no. of sources (%1) has been exceeded. Truncating...</source>
+      <translation>Die Höchstzahl an Quellen (%1) ist überschritten. Der Rest wird abgeschnitten …</translation>
+    </message>
+    <message>
       <source>Media</source>
       <translation>Medien</translation>
     </message>
@@ -888,6 +1200,26 @@
       <translation>Alter der Mutter bei einer Geburt, höchstens (Jahre)</translation>
     </message>
     <message>
+      <source>Move back one view</source>
+      <translation>Eine Ansicht zurück</translation>
+    </message>
+    <message>
+      <source>Move back through list</source>
+      <translation>In der Liste zurück</translation>
+    </message>
+    <message>
+      <source>Move forward one view</source>
+      <translation>Eine Ansicht vorwärts</translation>
+    </message>
+    <message>
+      <source>Move forward through list</source>
+      <translation>In der Liste vorwärts</translation>
+    </message>
+    <message>
+      <source>Move one generation down</source>
+      <translation>Eine Generation abwärts</translation>
+    </message>
+    <message>
       <source>Name</source>
       <translation>Name</translation>
     </message>
@@ -904,12 +1236,24 @@
       <translation>Namen</translation>
     </message>
     <message>
+      <source>Names as spelled, or also the surnames that sound like a word (Daitch-Mokotoff or Soundex)</source>
+      <translation>Namen wie geschrieben, oder auch die Nachnamen, die wie ein Wort klingen (Daitch-Mokotoff oder Soundex)</translation>
+    </message>
+    <message>
       <source>Nationality</source>
       <translation>Staatsangehörigkeit</translation>
     </message>
     <message>
       <source>Naturalisation</source>
       <translation>Einbürgerung</translation>
+    </message>
+    <message>
+      <source>Next</source>
+      <translation>Nächstes</translation>
+    </message>
+    <message>
+      <source>Next font size</source>
+      <translation>Nächste Schriftgröße</translation>
     </message>
     <message>
       <source>Next spouse</source>
@@ -922,6 +1266,10 @@
     <message>
       <source>No death yet, age most (years)</source>
       <translation>Ohne Tod, Alter höchstens (Jahre)</translation>
+    </message>
+    <message>
+      <source>No printer: Print saves a PDF file instead</source>
+      <translation>Kein Drucker: Drucken speichert stattdessen eine PDF-Datei</translation>
     </message>
     <message>
       <source>No spouse</source>
@@ -1008,6 +1356,10 @@
       <translation>Eine GEDCOM-Datei öffnen</translation>
     </message>
     <message>
+      <source>Open the saved view</source>
+      <translation>Die gespeicherte Ansicht öffnen</translation>
+    </message>
+    <message>
       <source>Open view</source>
       <translation>Ansicht öffnen</translation>
     </message>
@@ -1032,12 +1384,20 @@
       <translation>Eigene Familie</translation>
     </message>
     <message>
+      <source>PDF files (*.pdf)</source>
+      <translation>PDF-Dateien (*.pdf)</translation>
+    </message>
+    <message>
       <source>PNG image (*.png);;SVG drawing (*.svg);;PDF document (*.pdf)</source>
       <translation>PNG-Bild (*.png);;SVG-Zeichnung (*.svg);;PDF-Dokument (*.pdf)</translation>
     </message>
     <message>
       <source>Page</source>
       <translation>Seite</translation>
+    </message>
+    <message>
+      <source>Parents</source>
+      <translation>Eltern</translation>
     </message>
     <message>
       <source>Parents' family</source>
@@ -1076,16 +1436,40 @@
       <translation>Wortlaut</translation>
     </message>
     <message>
+      <source>Picture</source>
+      <translation>Bild</translation>
+    </message>
+    <message>
       <source>Pictures</source>
       <translation>Bilder</translation>
+    </message>
+    <message>
+      <source>Pictures are exported as .png, .svg or .pdf files.</source>
+      <translation>Bilder werden als .png-, .svg- oder .pdf-Dateien exportiert.</translation>
+    </message>
+    <message>
+      <source>Pictures are exported as .svg or .pdf files.</source>
+      <translation>Bilder werden als .svg- oder .pdf-Dateien exportiert.</translation>
     </message>
     <message>
       <source>Place</source>
       <translation>Ort</translation>
     </message>
     <message>
+      <source>Popup</source>
+      <translation>Kontextmenü</translation>
+    </message>
+    <message>
+      <source>Portrait</source>
+      <translation>Hochformat</translation>
+    </message>
+    <message>
       <source>Postal code</source>
       <translation>Postleitzahl</translation>
+    </message>
+    <message>
+      <source>Previous</source>
+      <translation>Voriges</translation>
     </message>
     <message>
       <source>Primary</source>
@@ -1112,6 +1496,10 @@
       <translation>Veröffentlichung</translation>
     </message>
     <message>
+      <source>Question</source>
+      <translation>Frage</translation>
+    </message>
+    <message>
       <source>Quick Start</source>
       <translation>Schnellstart</translation>
     </message>
@@ -1126,6 +1514,10 @@
     <message>
       <source>Read the whole file</source>
       <translation>Die ganze Datei lesen</translation>
+    </message>
+    <message>
+      <source>Record</source>
+      <translation>Datensatz</translation>
     </message>
     <message>
       <source>Record ID</source>
@@ -1144,8 +1536,20 @@
       <translation>Beziehung</translation>
     </message>
     <message>
+      <source>Relationship chart</source>
+      <translation>Verwandtschaftsdiagramm</translation>
+    </message>
+    <message>
+      <source>Relationship chart: %1</source>
+      <translation>Verwandtschaftsdiagramm: %1</translation>
+    </message>
+    <message>
       <source>Religion</source>
       <translation>Religion</translation>
+    </message>
+    <message>
+      <source>Repositories</source>
+      <translation>Archive</translation>
     </message>
     <message>
       <source>Repository</source>
@@ -1158,6 +1562,26 @@
     <message>
       <source>Restriction</source>
       <translation>Einschränkung</translation>
+    </message>
+    <message>
+      <source>Results</source>
+      <translation>Ergebnisse</translation>
+    </message>
+    <message>
+      <source>Results (%1 items found)</source>
+      <translation>Ergebnisse (%1 Einträge gefunden)</translation>
+    </message>
+    <message>
+      <source>Results (1 item found)</source>
+      <translation>Ergebnisse (1 Eintrag gefunden)</translation>
+    </message>
+    <message>
+      <source>Results (no items found)</source>
+      <translation>Ergebnisse (keine Einträge gefunden)</translation>
+    </message>
+    <message>
+      <source>Results (the first %1 of %2 items found)</source>
+      <translation>Ergebnisse (die ersten %1 von %2 gefundenen Einträgen)</translation>
     </message>
     <message>
       <source>Retirement</source>
@@ -1174,6 +1598,10 @@
     <message>
       <source>SVG drawing (*.svg);;PDF document (*.pdf)</source>
       <translation>SVG-Zeichnung (*.svg);;PDF-Dokument (*.pdf)</translation>
+    </message>
+    <message>
+      <source>Save this view</source>
+      <translation>Diese Ansicht speichern</translation>
     </message>
     <message>
       <source>Save view</source>
@@ -1202,6 +1630,10 @@
     <message>
       <source>Setting options</source>
       <translation>Einstellungen vornehmen</translation>
+    </message>
+    <message>
+      <source>Severity</source>
+      <translation>Schwere</translation>
     </message>
     <message>
       <source>Sex</source>
@@ -1244,6 +1676,10 @@
       <translation>Die daneben gewählte Liste zeigen</translation>
     </message>
     <message>
+      <source>Show the parents of the top person</source>
+      <translation>Die Eltern der obersten Person zeigen</translation>
+    </message>
+    <message>
       <source>Show the record of the number beside</source>
       <translation>Den Eintrag der Nummer daneben zeigen</translation>
     </message>
@@ -1276,8 +1712,16 @@
       <translation>Namen nach den Codes ihrer Buchstaben sortieren, wie ältere Versionen</translation>
     </message>
     <message>
+      <source>Sounds like</source>
+      <translation>Klingt wie</translation>
+    </message>
+    <message>
       <source>Source</source>
       <translation>Quelle</translation>
+    </message>
+    <message>
+      <source>Sources</source>
+      <translation>Quellen</translation>
     </message>
     <message>
       <source>Spouses apart in age, most (years)</source>
@@ -1308,12 +1752,20 @@
       <translation>Das Lesen dieser Datei beenden und die geöffnete behalten</translation>
     </message>
     <message>
+      <source>Structure</source>
+      <translation>Aufbau</translation>
+    </message>
+    <message>
       <source>Submitter</source>
       <translation>Einsender</translation>
     </message>
     <message>
       <source>Surname</source>
       <translation>Nachname</translation>
+    </message>
+    <message>
+      <source>Surname appearance</source>
+      <translation>Darstellung des Nachnamens</translation>
     </message>
     <message>
       <source>Surname prefix</source>
@@ -1336,8 +1788,72 @@
       <translation>Text</translation>
     </message>
     <message>
+      <source>The character set %1 is not known: its texts are read as Windows-1252.</source>
+      <translation>Der Zeichensatz %1 ist unbekannt: Seine Texte werden als Windows-1252 gelesen.</translation>
+    </message>
+    <message>
+      <source>The family tree to show</source>
+      <translation>Der zu zeigende Stammbaum</translation>
+    </message>
+    <message>
+      <source>The file %1 cannot be read as a picture.</source>
+      <translation>Die Datei %1 kann nicht als Bild gelesen werden.</translation>
+    </message>
+    <message>
+      <source>The file %1 cannot be read.</source>
+      <translation>Die Datei %1 kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+      <source>The file %1 was not found.</source>
+      <translation>Die Datei %1 wurde nicht gefunden.</translation>
+    </message>
+    <message>
+      <source>The file does not end with a TRLR line, so it may be incomplete. The records that were read are shown.</source>
+      <translation>Die Datei endet nicht mit einer TRLR-Zeile und ist daher vielleicht unvollständig. Die gelesenen Datensätze werden gezeigt.</translation>
+    </message>
+    <message>
+      <source>The kind of chart drawn</source>
+      <translation>Die Art des gezeichneten Diagramms</translation>
+    </message>
+    <message>
+      <source>The language of the windows, used from the next start</source>
+      <translation>Die Sprache der Fenster, ab dem nächsten Start</translation>
+    </message>
+    <message>
+      <source>The list to show</source>
+      <translation>Die zu zeigende Liste</translation>
+    </message>
+    <message>
+      <source>The load stopped at line %1, which is too long to read; the rest of the file was not read. The records read are shown.</source>
+      <translation>Das Lesen hielt in Zeile %1 an, die zu lang zum Lesen ist; der Rest der Datei wurde nicht gelesen. Die gelesenen Datensätze werden gezeigt.</translation>
+    </message>
+    <message>
       <source>The number of the current individual</source>
       <translation>Die Nummer der aktuellen Person</translation>
+    </message>
+    <message>
+      <source>The picture could not be saved in %1: %2.</source>
+      <translation>Das Bild konnte nicht in %1 gespeichert werden: %2.</translation>
+    </message>
+    <message>
+      <source>The records found; Enter or a click shows one</source>
+      <translation>Die gefundenen Datensätze; Eingabe oder ein Klick zeigt einen</translation>
+    </message>
+    <message>
+      <source>The settings file %1 could not be read. The default settings are used, and the file is left as it is.</source>
+      <translation>Die Einstellungsdatei %1 konnte nicht gelesen werden. Die Standardeinstellungen werden verwendet, und die Datei bleibt unverändert.</translation>
+    </message>
+    <message>
+      <source>The settings file %1 could not be written, so the settings of this run are not kept.</source>
+      <translation>Die Einstellungsdatei %1 konnte nicht geschrieben werden, daher werden die Einstellungen dieser Sitzung nicht behalten.</translation>
+    </message>
+    <message>
+      <source>The size of the family tree's text</source>
+      <translation>Die Schriftgröße des Stammbaums</translation>
+    </message>
+    <message>
+      <source>There is not enough memory to read the whole file: the load stopped after %1 of %2 bytes, with %3 individuals, %4 families, %5 sources and %6 notes read. The records read are shown.</source>
+      <translation>Der Speicher reicht nicht, um die ganze Datei zu lesen: Das Lesen hielt nach %1 von %2 Bytes an, mit %3 Personen, %4 Familien, %5 Quellen und %6 Notizen. Die gelesenen Datensätze werden gezeigt.</translation>
     </message>
     <message>
       <source>Time</source>
@@ -1370,6 +1886,10 @@
     <message>
       <source>View</source>
       <translation>Ansicht</translation>
+    </message>
+    <message>
+      <source>Warnings</source>
+      <translation>Warnungen</translation>
     </message>
     <message>
       <source>Warnings for families</source>
@@ -1414,6 +1934,46 @@
     <message>
       <source>Youngest person at marriage</source>
       <translation>Jüngste Person bei der Heirat</translation>
+    </message>
+    <message>
+      <source>Zoom in</source>
+      <translation>Vergrößern</translation>
+    </message>
+    <message>
+      <source>Zoom out</source>
+      <translation>Verkleinern</translation>
+    </message>
+    <message>
+      <source>a DATE without a date</source>
+      <translation>ein DATE ohne Datum</translation>
+    </message>
+    <message>
+      <source>a SEX other than M, F, U or X: %1</source>
+      <translation>ein SEX außer M, F, U oder X: %1</translation>
+    </message>
+    <message>
+      <source>a UTF-8 character split over this line and the CONC line after it</source>
+      <translation>ein UTF-8-Zeichen, geteilt auf diese Zeile und die CONC-Zeile danach</translation>
+    </message>
+    <message>
+      <source>a byte outside ASCII, which the header declares</source>
+      <translation>ein Byte außerhalb von ASCII, das der Kopf angibt</translation>
+    </message>
+    <message>
+      <source>a family with neither partner nor child</source>
+      <translation>eine Familie ohne Partner und ohne Kind</translation>
+    </message>
+    <message>
+      <source>a person in no family</source>
+      <translation>eine Person in keiner Familie</translation>
+    </message>
+    <message>
+      <source>a record after the TRLR line that ends the file</source>
+      <translation>ein Datensatz nach der TRLR-Zeile, die die Datei beendet</translation>
+    </message>
+    <message>
+      <source>about %1</source>
+      <translation>etwa %1</translation>
     </message>
     <message>
       <source>all birthdates and places</source>
@@ -1468,6 +2028,54 @@
       <translation>Kinder je Familie im Mittel</translation>
     </message>
     <message>
+      <source>baptism or christening before birth</source>
+      <translation>Taufe vor der Geburt</translation>
+    </message>
+    <message>
+      <source>between %1 and %2</source>
+      <translation>zwischen %1 und %2</translation>
+    </message>
+    <message>
+      <source>born %1 years or more after the child before (over %2)</source>
+      <translation>%1 Jahre oder mehr nach dem vorigen Kind geboren (mehr als %2)</translation>
+    </message>
+    <message>
+      <source>born 1 year or more after the child before (over %1)</source>
+      <translation>1 Jahr oder mehr nach dem vorigen Kind geboren (mehr als %1)</translation>
+    </message>
+    <message>
+      <source>born after the father's death</source>
+      <translation>nach dem Tod des Vaters geboren</translation>
+    </message>
+    <message>
+      <source>born after the mother's death</source>
+      <translation>nach dem Tod der Mutter geboren</translation>
+    </message>
+    <message>
+      <source>born before the father</source>
+      <translation>vor dem Vater geboren</translation>
+    </message>
+    <message>
+      <source>born before the mother</source>
+      <translation>vor der Mutter geboren</translation>
+    </message>
+    <message>
+      <source>born on the day of a marriage</source>
+      <translation>am Tag einer Heirat geboren</translation>
+    </message>
+    <message>
+      <source>burial before birth</source>
+      <translation>Bestattung vor der Geburt</translation>
+    </message>
+    <message>
+      <source>burial before death</source>
+      <translation>Bestattung vor dem Tod</translation>
+    </message>
+    <message>
+      <source>bytes that are not UTF-8, which the header declares</source>
+      <translation>Bytes, die kein UTF-8 sind, das der Kopf angibt</translation>
+    </message>
+    <message>
       <source>current family</source>
       <translation>aktuelle Familie</translation>
     </message>
@@ -1476,8 +2084,28 @@
       <translation>aktuelle Person</translation>
     </message>
     <message>
+      <source>death before birth</source>
+      <translation>Tod vor der Geburt</translation>
+    </message>
+    <message>
+      <source>deceased</source>
+      <translation>verstorben</translation>
+    </message>
+    <message>
+      <source>died at %1 years or more (over %2)</source>
+      <translation>mit %1 Jahren oder mehr gestorben (mehr als %2)</translation>
+    </message>
+    <message>
+      <source>died on the day of a marriage</source>
+      <translation>am Tag einer Heirat gestorben</translation>
+    </message>
+    <message>
       <source>divorces</source>
       <translation>Scheidungen</translation>
+    </message>
+    <message>
+      <source>error</source>
+      <translation>Fehler</translation>
     </message>
     <message>
       <source>family tree from current</source>
@@ -1492,20 +2120,204 @@
       <translation>Frauen</translation>
     </message>
     <message>
+      <source>generation %1: %2 of %3 distinct</source>
+      <translation>Gen. %1: %2 von %3 verschieden</translation>
+    </message>
+    <message>
+      <source>individual %1</source>
+      <translation>Person %1</translation>
+    </message>
+    <message>
+      <source>lived on more than %1 years after the last partner's death</source>
+      <translation>lebte mehr als %1 Jahre nach dem Tod des letzten Partners</translation>
+    </message>
+    <message>
+      <source>lived on more than 1 year after the last partner's death</source>
+      <translation>lebte mehr als 1 Jahr nach dem Tod des letzten Partners</translation>
+    </message>
+    <message>
       <source>males</source>
       <translation>Männer</translation>
+    </message>
+    <message>
+      <source>married after death</source>
+      <translation>nach dem Tod verheiratet</translation>
+    </message>
+    <message>
+      <source>married at %1 years or less (under %2)</source>
+      <translation>mit %1 Jahren oder weniger verheiratet (unter %2)</translation>
+    </message>
+    <message>
+      <source>married at %1 years or more (over %2)</source>
+      <translation>mit %1 Jahren oder mehr verheiratet (mehr als %2)</translation>
+    </message>
+    <message>
+      <source>married at 1 year or less (under %1)</source>
+      <translation>mit 1 Jahr oder weniger verheiratet (unter %1)</translation>
+    </message>
+    <message>
+      <source>married before birth</source>
+      <translation>vor der Geburt verheiratet</translation>
+    </message>
+    <message>
+      <source>not a GEDCOM line: it does not begin with a level</source>
+      <translation>keine GEDCOM-Zeile: Sie beginnt nicht mit einer Stufe</translation>
+    </message>
+    <message>
+      <source>not a GEDCOM line: it has no tag</source>
+      <translation>keine GEDCOM-Zeile: Sie hat kein Tag</translation>
+    </message>
+    <message>
+      <source>not a date: %1</source>
+      <translation>kein Datum: %1</translation>
+    </message>
+    <message>
+      <source>not an age: %1</source>
+      <translation>kein Alter: %1</translation>
+    </message>
+    <message>
+      <source>note</source>
+      <translation>Hinweis</translation>
+    </message>
+    <message>
+      <source>over %1</source>
+      <translation>über %1</translation>
     </message>
     <message>
       <source>position</source>
       <translation>Stellung</translation>
     </message>
     <message>
+      <source>the child %1 does not name this family as its parents' (FAMC)</source>
+      <translation>das Kind %1 nennt diese Familie nicht als die seiner Eltern (FAMC)</translation>
+    </message>
+    <message>
+      <source>the children were born over %1 years or more (over %2)</source>
+      <translation>die Kinder wurden über %1 Jahre oder mehr geboren (mehr als %2)</translation>
+    </message>
+    <message>
+      <source>the cross-reference %1 is also that of the record at line %2</source>
+      <translation>der Querverweis %1 ist auch der des Datensatzes in Zeile %2</translation>
+    </message>
+    <message>
+      <source>the event %1 says nothing: no date, place or other line</source>
+      <translation>das Ereignis %1 sagt nichts: kein Datum, Ort oder andere Zeile</translation>
+    </message>
+    <message>
+      <source>the extension tag %1, on %2 lines</source>
+      <translation>das Erweiterungs-Tag %1, in %2 Zeilen</translation>
+    </message>
+    <message>
+      <source>the extension tag %1, on 1 line</source>
+      <translation>das Erweiterungs-Tag %1, in 1 Zeile</translation>
+    </message>
+    <message>
+      <source>the family %1 does not name this person as a child (CHIL)</source>
+      <translation>die Familie %1 nennt diese Person nicht als Kind (CHIL)</translation>
+    </message>
+    <message>
+      <source>the family %1 does not name this person as a partner (HUSB or WIFE)</source>
+      <translation>die Familie %1 nennt diese Person nicht als Partner (HUSB oder WIFE)</translation>
+    </message>
+    <message>
+      <source>the father was %1 years or less at this birth (under %2)</source>
+      <translation>der Vater war bei dieser Geburt %1 Jahre oder jünger (unter %2)</translation>
+    </message>
+    <message>
+      <source>the father was %1 years or more at this birth (over %2)</source>
+      <translation>der Vater war bei dieser Geburt %1 Jahre oder älter (mehr als %2)</translation>
+    </message>
+    <message>
+      <source>the father was 1 year or less at this birth (under %1)</source>
+      <translation>der Vater war bei dieser Geburt 1 Jahr oder jünger (unter %1)</translation>
+    </message>
+    <message>
+      <source>the file does not begin with a HEAD record</source>
+      <translation>die Datei beginnt nicht mit einem HEAD-Datensatz</translation>
+    </message>
+    <message>
+      <source>the file does not end with a TRLR line</source>
+      <translation>die Datei endet nicht mit einer TRLR-Zeile</translation>
+    </message>
+    <message>
+      <source>the file holds %1 separate trees (people linked to one another); their sizes: %2</source>
+      <translation>die Datei enthält %1 getrennte Bäume (miteinander verbundene Personen); ihre Größen: %2</translation>
+    </message>
+    <message>
+      <source>the file holds no GEDCOM line</source>
+      <translation>die Datei enthält keine GEDCOM-Zeile</translation>
+    </message>
+    <message>
+      <source>the level jumps from %1 to %2</source>
+      <translation>die Stufe springt von %1 auf %2</translation>
+    </message>
+    <message>
+      <source>the mother was %1 years or less at this birth (under %2)</source>
+      <translation>die Mutter war bei dieser Geburt %1 Jahre oder jünger (unter %2)</translation>
+    </message>
+    <message>
+      <source>the mother was %1 years or more at this birth (over %2)</source>
+      <translation>die Mutter war bei dieser Geburt %1 Jahre oder älter (mehr als %2)</translation>
+    </message>
+    <message>
+      <source>the mother was 1 year or less at this birth (under %1)</source>
+      <translation>die Mutter war bei dieser Geburt 1 Jahr oder jünger (unter %1)</translation>
+    </message>
+    <message>
+      <source>the partner %1 does not name this family as a spouse's (FAMS)</source>
+      <translation>der Partner %1 nennt diese Familie nicht als die eines Ehepartners (FAMS)</translation>
+    </message>
+    <message>
+      <source>the partners were born %1 years or more apart (over %2)</source>
+      <translation>die Partner wurden %1 Jahre oder mehr auseinander geboren (mehr als %2)</translation>
+    </message>
+    <message>
+      <source>the partners were born 1 year or more apart (over %1)</source>
+      <translation>die Partner wurden 1 Jahr oder mehr auseinander geboren (mehr als %1)</translation>
+    </message>
+    <message>
+      <source>the picture cannot be drawn</source>
+      <translation>das Bild kann nicht gezeichnet werden</translation>
+    </message>
+    <message>
+      <source>the pointer %1 names a %2 record, not a %3</source>
+      <translation>der Verweis %1 nennt einen %2-Datensatz, keinen %3</translation>
+    </message>
+    <message>
+      <source>the pointer %1 names no record</source>
+      <translation>der Verweis %1 nennt keinen Datensatz</translation>
+    </message>
+    <message>
+      <source>the tag %1 does not belong to GEDCOM %2</source>
+      <translation>das Tag %1 gehört nicht zu GEDCOM %2</translation>
+    </message>
+    <message>
+      <source>the tag %1 has no place in a family</source>
+      <translation>das Tag %1 hat in einer Familie keinen Platz</translation>
+    </message>
+    <message>
+      <source>the tag %1 has no place in an individual</source>
+      <translation>das Tag %1 hat in einer Person keinen Platz</translation>
+    </message>
+    <message>
+      <source>the tag %1 is not a GEDCOM %2 tag</source>
+      <translation>das Tag %1 ist kein GEDCOM-%2-Tag</translation>
+    </message>
+    <message>
       <source>triangle</source>
       <translation>Dreieck</translation>
     </message>
     <message>
+      <source>under %1</source>
+      <translation>unter %1</translation>
+    </message>
+    <message>
       <source>unknown sex</source>
       <translation>Geschlecht unbekannt</translation>
+    </message>
+    <message>
+      <source>warning</source>
+      <translation>Warnung</translation>
     </message>
     <message>
       <source>without birth date</source>
@@ -1526,6 +2338,10 @@
     <message>
       <source>without surname</source>
       <translation>ohne Nachnamen</translation>
+    </message>
+    <message>
+      <source>é finds e, ü finds u and ue, ß finds ss, ø finds o</source>
+      <translation>é findet e, ü findet u und ue, ß findet ss, ø findet o</translation>
     </message>
   </context>
 </TS>

@@ -12,6 +12,70 @@
       <translation> vers le bas </translation>
     </message>
     <message>
+      <source>%1 (%2 individuals, %3 families)</source>
+      <translation>%1 (%2 personnes, %3 familles)</translation>
+    </message>
+    <message>
+      <source>%1 (%2 of %3) - Tovel</source>
+      <translation>%1 (%2 sur %3) - Tovel</translation>
+    </message>
+    <message>
+      <source>%1 (file not found)</source>
+      <translation>%1 (fichier introuvable)</translation>
+    </message>
+    <message>
+      <source>%1 at death</source>
+      <translation>%1 au décès</translation>
+    </message>
+    <message>
+      <source>%1 children (over %2)</source>
+      <translation>%1 enfants (plus de %2)</translation>
+    </message>
+    <message>
+      <source>%1 families as a partner (over %2)</source>
+      <translation>%1 familles comme partenaire (plus de %2)</translation>
+    </message>
+    <message>
+      <source>%1 findings</source>
+      <translation>%1 constats</translation>
+    </message>
+    <message>
+      <source>%1 holds no GEDCOM records: it is empty, or not a GEDCOM file.</source>
+      <translation>%1 ne contient aucun enregistrement GEDCOM : le fichier est vide, ou ce n’est pas un fichier GEDCOM.</translation>
+    </message>
+    <message>
+      <source>%1 if alive</source>
+      <translation>%1 si vivant</translation>
+    </message>
+    <message>
+      <source>%1 is a FIFO that nothing writes to, so it cannot be read.</source>
+      <translation>%1 est un FIFO dans lequel rien n’écrit : il ne peut pas être lu.</translation>
+    </message>
+    <message>
+      <source>%1 is not a file (it is a device or the like) and cannot be read.</source>
+      <translation>%1 n’est pas un fichier (c’est un périphérique ou autre) et ne peut pas être lu.</translation>
+    </message>
+    <message>
+      <source>%1 is not there any more.
+
+Remove it from the list of recent files?</source>
+      <translation>%1 n’existe plus.
+
+Le retirer de la liste des fichiers récents ?</translation>
+    </message>
+    <message>
+      <source>%1 more errors followed.</source>
+      <translation>%1 autres erreurs ont suivi.</translation>
+    </message>
+    <message>
+      <source>%1 now</source>
+      <translation>%1 aujourd’hui</translation>
+    </message>
+    <message>
+      <source>%1 people with no death, born more than %2 years ago</source>
+      <translation>%1 personnes sans décès, nées il y a plus de %2 ans</translation>
+    </message>
+    <message>
       <source>&amp;Cancel</source>
       <translation>&amp;Annuler</translation>
     </message>
@@ -26,6 +90,14 @@
     <message>
       <source>&amp;Help</source>
       <translation>&amp;Aide</translation>
+    </message>
+    <message>
+      <source>&amp;Individual</source>
+      <translation>&amp;Personne</translation>
+    </message>
+    <message>
+      <source>&amp;More &gt;&gt;&gt;</source>
+      <translation>Pl&amp;us &gt;&gt;&gt;</translation>
     </message>
     <message>
       <source>&amp;Open</source>
@@ -44,6 +116,26 @@
       <translation>(premiers et seconds prénoms seulement)</translation>
     </message>
     <message>
+      <source>-------FAMILIES-------</source>
+      <translation>-------FAMILLES-------</translation>
+    </message>
+    <message>
+      <source>-------INDIVIDUALS-------</source>
+      <translation>-------PERSONNES-------</translation>
+    </message>
+    <message>
+      <source>-------NO RECORDS-------</source>
+      <translation>-------AUCUN ENREGISTREMENT-------</translation>
+    </message>
+    <message>
+      <source>-------NOTES-------</source>
+      <translation>-------NOTES-------</translation>
+    </message>
+    <message>
+      <source>-------SOURCES-------</source>
+      <translation>-------SOURCES-------</translation>
+    </message>
+    <message>
       <source>/Lowercase/</source>
       <translation>/Minuscules/</translation>
     </message>
@@ -56,12 +148,36 @@
       <translation>/Barre/</translation>
     </message>
     <message>
+      <source>1 finding</source>
+      <translation>1 constat</translation>
+    </message>
+    <message>
+      <source>1 more error followed.</source>
+      <translation>1 autre erreur a suivi.</translation>
+    </message>
+    <message>
+      <source>1 person with no death, born more than %1 years ago</source>
+      <translation>1 personne sans décès, née il y a plus de %1 ans</translation>
+    </message>
+    <message>
+      <source>&lt;&lt;&lt; &amp;Less</source>
+      <translation>&lt;&lt;&lt; &amp;Moins</translation>
+    </message>
+    <message>
+      <source>A question about the whole file; N is the number beside</source>
+      <translation>Une question sur tout le fichier ; N est le nombre à côté</translation>
+    </message>
+    <message>
       <source>Abbreviation</source>
       <translation>Abréviation</translation>
     </message>
     <message>
       <source>About</source>
       <translation>À propos</translation>
+    </message>
+    <message>
+      <source>Across %1 pages (%2 across, %3 down), at its own size</source>
+      <translation>Sur %1 pages (%2 en largeur, %3 en hauteur), à sa taille</translation>
     </message>
     <message>
       <source>Address</source>
@@ -136,8 +252,16 @@
       <translation>Toutes les personnes</translation>
     </message>
     <message>
+      <source>All individuals or families</source>
+      <translation>Toutes les personnes ou familles</translation>
+    </message>
+    <message>
       <source>All marriages and places</source>
       <translation>Tous les mariages et lieux</translation>
+    </message>
+    <message>
+      <source>All media</source>
+      <translation>Tous les médias</translation>
     </message>
     <message>
       <source>All notes</source>
@@ -150,6 +274,10 @@
     <message>
       <source>All places</source>
       <translation>Tous les lieux</translation>
+    </message>
+    <message>
+      <source>All repositories</source>
+      <translation>Tous les dépôts</translation>
     </message>
     <message>
       <source>All sources</source>
@@ -172,6 +300,18 @@
       <translation>Intérêt pour les ancêtres</translation>
     </message>
     <message>
+      <source>Ancestors</source>
+      <translation>Ascendants</translation>
+    </message>
+    <message>
+      <source>Ancestors chart</source>
+      <translation>Diagramme des ascendants</translation>
+    </message>
+    <message>
+      <source>Ancestors chart: %1</source>
+      <translation>Diagramme des ascendants : %1</translation>
+    </message>
+    <message>
       <source>Ancestral File number</source>
       <translation>Numéro Ancestral File</translation>
     </message>
@@ -180,8 +320,16 @@
       <translation>Annulation</translation>
     </message>
     <message>
+      <source>As spelled</source>
+      <translation>Tel qu’écrit</translation>
+    </message>
+    <message>
       <source>Associate</source>
       <translation>Personne associée</translation>
+    </message>
+    <message>
+      <source>At its own size (1 page)</source>
+      <translation>À sa taille (1 page)</translation>
     </message>
     <message>
       <source>Author</source>
@@ -190,6 +338,10 @@
     <message>
       <source>Autoload:</source>
       <translation>Charger au démarrage :</translation>
+    </message>
+    <message>
+      <source>Back</source>
+      <translation>Précédent</translation>
     </message>
     <message>
       <source>Background colour</source>
@@ -264,8 +416,20 @@
       <translation>Arrêter la lecture</translation>
     </message>
     <message>
+      <source>Cannot calculate</source>
+      <translation>Impossible à calculer</translation>
+    </message>
+    <message>
       <source>Cannot find autoload file!</source>
       <translation>Fichier de démarrage introuvable !</translation>
+    </message>
+    <message>
+      <source>Cannot open %1
+
+%2</source>
+      <translation>Impossible d’ouvrir %1
+
+%2</translation>
     </message>
     <message>
       <source>Caste</source>
@@ -290,6 +454,10 @@
     <message>
       <source>Changed</source>
       <translation>Modifié</translation>
+    </message>
+    <message>
+      <source>Chart</source>
+      <translation>Diagramme</translation>
     </message>
     <message>
       <source>Charts</source>
@@ -322,6 +490,10 @@
     <message>
       <source>Christening</source>
       <translation>Baptême religieux</translation>
+    </message>
+    <message>
+      <source>Chronology</source>
+      <translation>Chronologie</translation>
     </message>
     <message>
       <source>City</source>
@@ -374,6 +546,10 @@
     <message>
       <source>Current</source>
       <translation>Actuel</translation>
+    </message>
+    <message>
+      <source>Cycle between all individuals and all families</source>
+      <translation>Alterner entre toutes les personnes et toutes les familles</translation>
     </message>
     <message>
       <source>Data</source>
@@ -432,6 +608,10 @@
       <translation>Décès</translation>
     </message>
     <message>
+      <source>Display the family tree for individual</source>
+      <translation>Afficher l’arbre généalogique de la personne</translation>
+    </message>
+    <message>
       <source>Divorce</source>
       <translation>Divorce</translation>
     </message>
@@ -442,6 +622,10 @@
     <message>
       <source>Divorce?</source>
       <translation>Divorce ?</translation>
+    </message>
+    <message>
+      <source>Down</source>
+      <translation>Descendre</translation>
     </message>
     <message>
       <source>Draw charts of the individual</source>
@@ -480,6 +664,10 @@
       <translation>Fiançailles</translation>
     </message>
     <message>
+      <source>Errors</source>
+      <translation>Erreurs</translation>
+    </message>
+    <message>
       <source>Event</source>
       <translation>Événement</translation>
     </message>
@@ -510,6 +698,10 @@
     <message>
       <source>Fact</source>
       <translation>Fait</translation>
+    </message>
+    <message>
+      <source>Famil&amp;y</source>
+      <translation>Famill&amp;e</translation>
     </message>
     <message>
       <source>Families with children born before marriage</source>
@@ -544,8 +736,24 @@
       <translation>Noms de famille</translation>
     </message>
     <message>
+      <source>Family tree</source>
+      <translation>Arbre généalogique</translation>
+    </message>
+    <message>
       <source>FamilySearch ID</source>
       <translation>Identifiant FamilySearch</translation>
+    </message>
+    <message>
+      <source>Fan</source>
+      <translation>Éventail</translation>
+    </message>
+    <message>
+      <source>Fan chart</source>
+      <translation>Diagramme en éventail</translation>
+    </message>
+    <message>
+      <source>Fan chart: %1</source>
+      <translation>Diagramme en éventail : %1</translation>
     </message>
     <message>
       <source>Fan: colours by grandparent</source>
@@ -580,6 +788,10 @@
       <translation>Aucun fichier ouvert !</translation>
     </message>
     <message>
+      <source>Filter</source>
+      <translation>Filtrer</translation>
+    </message>
+    <message>
       <source>Find</source>
       <translation>Rechercher</translation>
     </message>
@@ -596,12 +808,20 @@
       <translation>Trouver la parenté</translation>
     </message>
     <message>
+      <source>Find relationship (%1)</source>
+      <translation>Trouver la parenté (%1)</translation>
+    </message>
+    <message>
       <source>Find the words</source>
       <translation>Rechercher les mots</translation>
     </message>
     <message>
       <source>Find what (max 4 words)</source>
       <translation>Rechercher (4 mots au plus)</translation>
+    </message>
+    <message>
+      <source>Finding</source>
+      <translation>Constat</translation>
     </message>
     <message>
       <source>First Names</source>
@@ -616,8 +836,16 @@
       <translation>Première communion</translation>
     </message>
     <message>
+      <source>Fit</source>
+      <translation>Ajuster</translation>
+    </message>
+    <message>
       <source>Fit to one page</source>
       <translation>Ajuster à une page</translation>
+    </message>
+    <message>
+      <source>Font size</source>
+      <translation>Taille du texte</translation>
     </message>
     <message>
       <source>Fonts</source>
@@ -630,6 +858,18 @@
     <message>
       <source>Format</source>
       <translation>Format</translation>
+    </message>
+    <message>
+      <source>Forward</source>
+      <translation>Suivant</translation>
+    </message>
+    <message>
+      <source>GEDCOM %1, character set %2, %3 lines</source>
+      <translation>GEDCOM %1, jeu de caractères %2, %3 lignes</translation>
+    </message>
+    <message>
+      <source>GEDCOM %1, character set not declared, %2 lines</source>
+      <translation>GEDCOM %1, jeu de caractères non déclaré, %2 lignes</translation>
     </message>
     <message>
       <source>Gedcom Integrity</source>
@@ -660,6 +900,10 @@
       <translation>Aller &gt;&gt;</translation>
     </message>
     <message>
+      <source>Go back to the previous view</source>
+      <translation>Revenir à la vue précédente</translation>
+    </message>
+    <message>
       <source>Go to the number</source>
       <translation>Aller au numéro</translation>
     </message>
@@ -684,8 +928,24 @@
       <translation>Hauteur</translation>
     </message>
     <message>
+      <source>Hourglass</source>
+      <translation>Sablier</translation>
+    </message>
+    <message>
+      <source>Hourglass chart</source>
+      <translation>Diagramme en sablier</translation>
+    </message>
+    <message>
+      <source>Hourglass chart: %1</source>
+      <translation>Diagramme en sablier : %1</translation>
+    </message>
+    <message>
       <source>How is the picture to be printed?</source>
       <translation>Comment imprimer l’image ?</translation>
+    </message>
+    <message>
+      <source>How surnames are written in the lists and the tree</source>
+      <translation>Comment les noms s’écrivent dans les listes et l’arbre</translation>
     </message>
     <message>
       <source>Husband</source>
@@ -694,6 +954,10 @@
     <message>
       <source>Identity number</source>
       <translation>Numéro d’identité</translation>
+    </message>
+    <message>
+      <source>Ignore &amp;accents</source>
+      <translation>Ignorer les acc&amp;ents</translation>
     </message>
     <message>
       <source>Immigration</source>
@@ -714,6 +978,14 @@
     <message>
       <source>John Smith</source>
       <translation>Jean Dupont</translation>
+    </message>
+    <message>
+      <source>Keep on top</source>
+      <translation>Garder au premier plan</translation>
+    </message>
+    <message>
+      <source>Keep this screen on the top all the time</source>
+      <translation>Garder cette fenêtre toujours au premier plan</translation>
     </message>
     <message>
       <source>Keep this screen on top all the time</source>
@@ -746,6 +1018,10 @@
     <message>
       <source>LDS sealing to spouse</source>
       <translation>Scellement SDJ au conjoint</translation>
+    </message>
+    <message>
+      <source>Landscape</source>
+      <translation>Paysage</translation>
     </message>
     <message>
       <source>Language</source>
@@ -788,8 +1064,24 @@
       <translation>Gauche</translation>
     </message>
     <message>
+      <source>Line</source>
+      <translation>Ligne</translation>
+    </message>
+    <message>
+      <source>Links</source>
+      <translation>Liens</translation>
+    </message>
+    <message>
       <source>List</source>
       <translation>Liste</translation>
+    </message>
+    <message>
+      <source>List all media records</source>
+      <translation>Lister tous les enregistrements de médias</translation>
+    </message>
+    <message>
+      <source>List all repositories</source>
+      <translation>Lister tous les dépôts</translation>
     </message>
     <message>
       <source>Listing details of individuals and families</source>
@@ -860,6 +1152,26 @@
       <translation>Nom d’épouse</translation>
     </message>
     <message>
+      <source>Match &amp;case</source>
+      <translation>Respecter la &amp;casse</translation>
+    </message>
+    <message>
+      <source>Maximum no. of families (%1) has been exceeded. Truncating...</source>
+      <translation>Le nombre maximal de familles (%1) est dépassé. La suite est coupée…</translation>
+    </message>
+    <message>
+      <source>Maximum no. of individuals (%1) has been exceeded. Truncating...</source>
+      <translation>Le nombre maximal de personnes (%1) est dépassé. La suite est coupée…</translation>
+    </message>
+    <message>
+      <source>Maximum no. of notes (%1) has been exceeded. Truncating...</source>
+      <translation>Le nombre maximal de notes (%1) est dépassé. La suite est coupée…</translation>
+    </message>
+    <message>
+      <source>Maximum no. of sources (%1) has been exceeded. Truncating...</source>
+      <translation>Le nombre maximal de sources (%1) est dépassé. La suite est coupée…</translation>
+    </message>
+    <message>
       <source>Media</source>
       <translation>Médias</translation>
     </message>
@@ -888,6 +1200,26 @@
       <translation>Âge de la mère à une naissance, au plus (ans)</translation>
     </message>
     <message>
+      <source>Move back one view</source>
+      <translation>Revenir d’une vue</translation>
+    </message>
+    <message>
+      <source>Move back through list</source>
+      <translation>Reculer dans la liste</translation>
+    </message>
+    <message>
+      <source>Move forward one view</source>
+      <translation>Avancer d’une vue</translation>
+    </message>
+    <message>
+      <source>Move forward through list</source>
+      <translation>Avancer dans la liste</translation>
+    </message>
+    <message>
+      <source>Move one generation down</source>
+      <translation>Descendre d’une génération</translation>
+    </message>
+    <message>
       <source>Name</source>
       <translation>Nom</translation>
     </message>
@@ -904,12 +1236,24 @@
       <translation>Noms</translation>
     </message>
     <message>
+      <source>Names as spelled, or also the surnames that sound like a word (Daitch-Mokotoff or Soundex)</source>
+      <translation>Les noms tels qu’écrits, ou aussi les noms qui sonnent comme un mot (Daitch-Mokotoff ou Soundex)</translation>
+    </message>
+    <message>
       <source>Nationality</source>
       <translation>Nationalité</translation>
     </message>
     <message>
       <source>Naturalisation</source>
       <translation>Naturalisation</translation>
+    </message>
+    <message>
+      <source>Next</source>
+      <translation>Suivant</translation>
+    </message>
+    <message>
+      <source>Next font size</source>
+      <translation>Taille de texte suivante</translation>
     </message>
     <message>
       <source>Next spouse</source>
@@ -922,6 +1266,10 @@
     <message>
       <source>No death yet, age most (years)</source>
       <translation>Sans décès, âge au plus (ans)</translation>
+    </message>
+    <message>
+      <source>No printer: Print saves a PDF file instead</source>
+      <translation>Pas d’imprimante : Imprimer enregistre un fichier PDF à la place</translation>
     </message>
     <message>
       <source>No spouse</source>
@@ -1008,6 +1356,10 @@
       <translation>Ouvrir un fichier GEDCOM</translation>
     </message>
     <message>
+      <source>Open the saved view</source>
+      <translation>Ouvrir la vue enregistrée</translation>
+    </message>
+    <message>
       <source>Open view</source>
       <translation>Ouvrir la vue</translation>
     </message>
@@ -1032,12 +1384,20 @@
       <translation>Propre famille</translation>
     </message>
     <message>
+      <source>PDF files (*.pdf)</source>
+      <translation>Fichiers PDF (*.pdf)</translation>
+    </message>
+    <message>
       <source>PNG image (*.png);;SVG drawing (*.svg);;PDF document (*.pdf)</source>
       <translation>Image PNG (*.png);;Dessin SVG (*.svg);;Document PDF (*.pdf)</translation>
     </message>
     <message>
       <source>Page</source>
       <translation>Page</translation>
+    </message>
+    <message>
+      <source>Parents</source>
+      <translation>Parents</translation>
     </message>
     <message>
       <source>Parents' family</source>
@@ -1076,16 +1436,40 @@
       <translation>Formulation</translation>
     </message>
     <message>
+      <source>Picture</source>
+      <translation>Image</translation>
+    </message>
+    <message>
       <source>Pictures</source>
       <translation>Images</translation>
+    </message>
+    <message>
+      <source>Pictures are exported as .png, .svg or .pdf files.</source>
+      <translation>Les images s’exportent en fichiers .png, .svg ou .pdf.</translation>
+    </message>
+    <message>
+      <source>Pictures are exported as .svg or .pdf files.</source>
+      <translation>Les images s’exportent en fichiers .svg ou .pdf.</translation>
     </message>
     <message>
       <source>Place</source>
       <translation>Lieu</translation>
     </message>
     <message>
+      <source>Popup</source>
+      <translation>Menu contextuel</translation>
+    </message>
+    <message>
+      <source>Portrait</source>
+      <translation>Portrait</translation>
+    </message>
+    <message>
       <source>Postal code</source>
       <translation>Code postal</translation>
+    </message>
+    <message>
+      <source>Previous</source>
+      <translation>Précédent</translation>
     </message>
     <message>
       <source>Primary</source>
@@ -1112,6 +1496,10 @@
       <translation>Publication</translation>
     </message>
     <message>
+      <source>Question</source>
+      <translation>Question</translation>
+    </message>
+    <message>
       <source>Quick Start</source>
       <translation>Démarrage rapide</translation>
     </message>
@@ -1126,6 +1514,10 @@
     <message>
       <source>Read the whole file</source>
       <translation>Lire tout le fichier</translation>
+    </message>
+    <message>
+      <source>Record</source>
+      <translation>Enregistrement</translation>
     </message>
     <message>
       <source>Record ID</source>
@@ -1144,8 +1536,20 @@
       <translation>Relation</translation>
     </message>
     <message>
+      <source>Relationship chart</source>
+      <translation>Diagramme de parenté</translation>
+    </message>
+    <message>
+      <source>Relationship chart: %1</source>
+      <translation>Diagramme de parenté : %1</translation>
+    </message>
+    <message>
       <source>Religion</source>
       <translation>Religion</translation>
+    </message>
+    <message>
+      <source>Repositories</source>
+      <translation>Dépôts</translation>
     </message>
     <message>
       <source>Repository</source>
@@ -1158,6 +1562,26 @@
     <message>
       <source>Restriction</source>
       <translation>Restriction</translation>
+    </message>
+    <message>
+      <source>Results</source>
+      <translation>Résultats</translation>
+    </message>
+    <message>
+      <source>Results (%1 items found)</source>
+      <translation>Résultats (%1 éléments trouvés)</translation>
+    </message>
+    <message>
+      <source>Results (1 item found)</source>
+      <translation>Résultats (1 élément trouvé)</translation>
+    </message>
+    <message>
+      <source>Results (no items found)</source>
+      <translation>Résultats (aucun élément trouvé)</translation>
+    </message>
+    <message>
+      <source>Results (the first %1 of %2 items found)</source>
+      <translation>Résultats (les %1 premiers des %2 éléments trouvés)</translation>
     </message>
     <message>
       <source>Retirement</source>
@@ -1174,6 +1598,10 @@
     <message>
       <source>SVG drawing (*.svg);;PDF document (*.pdf)</source>
       <translation>Dessin SVG (*.svg);;Document PDF (*.pdf)</translation>
+    </message>
+    <message>
+      <source>Save this view</source>
+      <translation>Enregistrer cette vue</translation>
     </message>
     <message>
       <source>Save view</source>
@@ -1202,6 +1630,10 @@
     <message>
       <source>Setting options</source>
       <translation>Régler les options</translation>
+    </message>
+    <message>
+      <source>Severity</source>
+      <translation>Gravité</translation>
     </message>
     <message>
       <source>Sex</source>
@@ -1244,6 +1676,10 @@
       <translation>Afficher la liste choisie à côté</translation>
     </message>
     <message>
+      <source>Show the parents of the top person</source>
+      <translation>Afficher les parents de la personne du haut</translation>
+    </message>
+    <message>
       <source>Show the record of the number beside</source>
       <translation>Afficher la fiche du numéro à côté</translation>
     </message>
@@ -1276,8 +1712,16 @@
       <translation>Trier les noms selon les codes de leurs lettres, comme les anciennes versions</translation>
     </message>
     <message>
+      <source>Sounds like</source>
+      <translation>Sonne comme</translation>
+    </message>
+    <message>
       <source>Source</source>
       <translation>Source</translation>
+    </message>
+    <message>
+      <source>Sources</source>
+      <translation>Sources</translation>
     </message>
     <message>
       <source>Spouses apart in age, most (years)</source>
@@ -1308,12 +1752,20 @@
       <translation>Arrêter la lecture de ce fichier et garder celui qui est ouvert</translation>
     </message>
     <message>
+      <source>Structure</source>
+      <translation>Structure</translation>
+    </message>
+    <message>
       <source>Submitter</source>
       <translation>Auteur de l’envoi</translation>
     </message>
     <message>
       <source>Surname</source>
       <translation>Nom</translation>
+    </message>
+    <message>
+      <source>Surname appearance</source>
+      <translation>Apparence du nom</translation>
     </message>
     <message>
       <source>Surname prefix</source>
@@ -1336,8 +1788,72 @@
       <translation>Texte</translation>
     </message>
     <message>
+      <source>The character set %1 is not known: its texts are read as Windows-1252.</source>
+      <translation>Le jeu de caractères %1 est inconnu : ses textes sont lus comme du Windows-1252.</translation>
+    </message>
+    <message>
+      <source>The family tree to show</source>
+      <translation>L’arbre généalogique à afficher</translation>
+    </message>
+    <message>
+      <source>The file %1 cannot be read as a picture.</source>
+      <translation>Le fichier %1 ne peut pas être lu comme une image.</translation>
+    </message>
+    <message>
+      <source>The file %1 cannot be read.</source>
+      <translation>Le fichier %1 ne peut pas être lu.</translation>
+    </message>
+    <message>
+      <source>The file %1 was not found.</source>
+      <translation>Le fichier %1 est introuvable.</translation>
+    </message>
+    <message>
+      <source>The file does not end with a TRLR line, so it may be incomplete. The records that were read are shown.</source>
+      <translation>Le fichier ne se termine pas par une ligne TRLR : il est peut-être incomplet. Les enregistrements lus sont affichés.</translation>
+    </message>
+    <message>
+      <source>The kind of chart drawn</source>
+      <translation>Le type de diagramme dessiné</translation>
+    </message>
+    <message>
+      <source>The language of the windows, used from the next start</source>
+      <translation>La langue des fenêtres, dès le prochain démarrage</translation>
+    </message>
+    <message>
+      <source>The list to show</source>
+      <translation>La liste à afficher</translation>
+    </message>
+    <message>
+      <source>The load stopped at line %1, which is too long to read; the rest of the file was not read. The records read are shown.</source>
+      <translation>La lecture s’est arrêtée à la ligne %1, trop longue pour être lue ; le reste du fichier n’a pas été lu. Les enregistrements lus sont affichés.</translation>
+    </message>
+    <message>
       <source>The number of the current individual</source>
       <translation>Le numéro de la personne actuelle</translation>
+    </message>
+    <message>
+      <source>The picture could not be saved in %1: %2.</source>
+      <translation>L’image n’a pas pu être enregistrée dans %1 : %2.</translation>
+    </message>
+    <message>
+      <source>The records found; Enter or a click shows one</source>
+      <translation>Les enregistrements trouvés ; Entrée ou un clic en affiche un</translation>
+    </message>
+    <message>
+      <source>The settings file %1 could not be read. The default settings are used, and the file is left as it is.</source>
+      <translation>Le fichier de réglages %1 n’a pas pu être lu. Les réglages par défaut sont utilisés, et le fichier reste tel quel.</translation>
+    </message>
+    <message>
+      <source>The settings file %1 could not be written, so the settings of this run are not kept.</source>
+      <translation>Le fichier de réglages %1 n’a pas pu être écrit : les réglages de cette session ne sont pas conservés.</translation>
+    </message>
+    <message>
+      <source>The size of the family tree's text</source>
+      <translation>La taille du texte de l’arbre généalogique</translation>
+    </message>
+    <message>
+      <source>There is not enough memory to read the whole file: the load stopped after %1 of %2 bytes, with %3 individuals, %4 families, %5 sources and %6 notes read. The records read are shown.</source>
+      <translation>La mémoire ne suffit pas pour lire tout le fichier : la lecture s’est arrêtée après %1 octets sur %2, avec %3 personnes, %4 familles, %5 sources et %6 notes lues. Les enregistrements lus sont affichés.</translation>
     </message>
     <message>
       <source>Time</source>
@@ -1370,6 +1886,10 @@
     <message>
       <source>View</source>
       <translation>Affichage</translation>
+    </message>
+    <message>
+      <source>Warnings</source>
+      <translation>Avertissements</translation>
     </message>
     <message>
       <source>Warnings for families</source>
@@ -1414,6 +1934,46 @@
     <message>
       <source>Youngest person at marriage</source>
       <translation>Personne la plus jeune au mariage</translation>
+    </message>
+    <message>
+      <source>Zoom in</source>
+      <translation>Agrandir</translation>
+    </message>
+    <message>
+      <source>Zoom out</source>
+      <translation>Réduire</translation>
+    </message>
+    <message>
+      <source>a DATE without a date</source>
+      <translation>un DATE sans date</translation>
+    </message>
+    <message>
+      <source>a SEX other than M, F, U or X: %1</source>
+      <translation>un SEX autre que M, F, U ou X : %1</translation>
+    </message>
+    <message>
+      <source>a UTF-8 character split over this line and the CONC line after it</source>
+      <translation>un caractère UTF-8 coupé entre cette ligne et la ligne CONC qui suit</translation>
+    </message>
+    <message>
+      <source>a byte outside ASCII, which the header declares</source>
+      <translation>un octet hors ASCII, que l’en-tête déclare</translation>
+    </message>
+    <message>
+      <source>a family with neither partner nor child</source>
+      <translation>une famille sans partenaire ni enfant</translation>
+    </message>
+    <message>
+      <source>a person in no family</source>
+      <translation>une personne dans aucune famille</translation>
+    </message>
+    <message>
+      <source>a record after the TRLR line that ends the file</source>
+      <translation>un enregistrement après la ligne TRLR qui termine le fichier</translation>
+    </message>
+    <message>
+      <source>about %1</source>
+      <translation>environ %1</translation>
     </message>
     <message>
       <source>all birthdates and places</source>
@@ -1468,6 +2028,54 @@
       <translation>enfants par famille en moyenne</translation>
     </message>
     <message>
+      <source>baptism or christening before birth</source>
+      <translation>baptême avant la naissance</translation>
+    </message>
+    <message>
+      <source>between %1 and %2</source>
+      <translation>entre %1 et %2</translation>
+    </message>
+    <message>
+      <source>born %1 years or more after the child before (over %2)</source>
+      <translation>né %1 ans ou plus après l’enfant précédent (plus de %2)</translation>
+    </message>
+    <message>
+      <source>born 1 year or more after the child before (over %1)</source>
+      <translation>né 1 an ou plus après l’enfant précédent (plus de %1)</translation>
+    </message>
+    <message>
+      <source>born after the father's death</source>
+      <translation>né après la mort du père</translation>
+    </message>
+    <message>
+      <source>born after the mother's death</source>
+      <translation>né après la mort de la mère</translation>
+    </message>
+    <message>
+      <source>born before the father</source>
+      <translation>né avant le père</translation>
+    </message>
+    <message>
+      <source>born before the mother</source>
+      <translation>né avant la mère</translation>
+    </message>
+    <message>
+      <source>born on the day of a marriage</source>
+      <translation>né le jour d’un mariage</translation>
+    </message>
+    <message>
+      <source>burial before birth</source>
+      <translation>inhumation avant la naissance</translation>
+    </message>
+    <message>
+      <source>burial before death</source>
+      <translation>inhumation avant le décès</translation>
+    </message>
+    <message>
+      <source>bytes that are not UTF-8, which the header declares</source>
+      <translation>des octets qui ne sont pas de l’UTF-8, que l’en-tête déclare</translation>
+    </message>
+    <message>
       <source>current family</source>
       <translation>famille actuelle</translation>
     </message>
@@ -1476,8 +2084,28 @@
       <translation>personne actuelle</translation>
     </message>
     <message>
+      <source>death before birth</source>
+      <translation>décès avant la naissance</translation>
+    </message>
+    <message>
+      <source>deceased</source>
+      <translation>décédé</translation>
+    </message>
+    <message>
+      <source>died at %1 years or more (over %2)</source>
+      <translation>mort à %1 ans ou plus (plus de %2)</translation>
+    </message>
+    <message>
+      <source>died on the day of a marriage</source>
+      <translation>mort le jour d’un mariage</translation>
+    </message>
+    <message>
       <source>divorces</source>
       <translation>divorces</translation>
+    </message>
+    <message>
+      <source>error</source>
+      <translation>erreur</translation>
     </message>
     <message>
       <source>family tree from current</source>
@@ -1492,20 +2120,204 @@
       <translation>femmes</translation>
     </message>
     <message>
+      <source>generation %1: %2 of %3 distinct</source>
+      <translation>gén. %1 : %2 distincts sur %3</translation>
+    </message>
+    <message>
+      <source>individual %1</source>
+      <translation>personne %1</translation>
+    </message>
+    <message>
+      <source>lived on more than %1 years after the last partner's death</source>
+      <translation>a vécu plus de %1 ans après la mort du dernier partenaire</translation>
+    </message>
+    <message>
+      <source>lived on more than 1 year after the last partner's death</source>
+      <translation>a vécu plus d’1 an après la mort du dernier partenaire</translation>
+    </message>
+    <message>
       <source>males</source>
       <translation>hommes</translation>
+    </message>
+    <message>
+      <source>married after death</source>
+      <translation>marié après le décès</translation>
+    </message>
+    <message>
+      <source>married at %1 years or less (under %2)</source>
+      <translation>marié à %1 ans ou moins (moins de %2)</translation>
+    </message>
+    <message>
+      <source>married at %1 years or more (over %2)</source>
+      <translation>marié à %1 ans ou plus (plus de %2)</translation>
+    </message>
+    <message>
+      <source>married at 1 year or less (under %1)</source>
+      <translation>marié à 1 an ou moins (moins de %1)</translation>
+    </message>
+    <message>
+      <source>married before birth</source>
+      <translation>marié avant la naissance</translation>
+    </message>
+    <message>
+      <source>not a GEDCOM line: it does not begin with a level</source>
+      <translation>pas une ligne GEDCOM : elle ne commence pas par un niveau</translation>
+    </message>
+    <message>
+      <source>not a GEDCOM line: it has no tag</source>
+      <translation>pas une ligne GEDCOM : elle n’a pas de balise</translation>
+    </message>
+    <message>
+      <source>not a date: %1</source>
+      <translation>pas une date : %1</translation>
+    </message>
+    <message>
+      <source>not an age: %1</source>
+      <translation>pas un âge : %1</translation>
+    </message>
+    <message>
+      <source>note</source>
+      <translation>remarque</translation>
+    </message>
+    <message>
+      <source>over %1</source>
+      <translation>plus de %1</translation>
     </message>
     <message>
       <source>position</source>
       <translation>position</translation>
     </message>
     <message>
+      <source>the child %1 does not name this family as its parents' (FAMC)</source>
+      <translation>l’enfant %1 ne désigne pas cette famille comme celle de ses parents (FAMC)</translation>
+    </message>
+    <message>
+      <source>the children were born over %1 years or more (over %2)</source>
+      <translation>les enfants sont nés sur %1 ans ou plus (plus de %2)</translation>
+    </message>
+    <message>
+      <source>the cross-reference %1 is also that of the record at line %2</source>
+      <translation>la référence %1 est aussi celle de l’enregistrement de la ligne %2</translation>
+    </message>
+    <message>
+      <source>the event %1 says nothing: no date, place or other line</source>
+      <translation>l’événement %1 ne dit rien : ni date, ni lieu, ni autre ligne</translation>
+    </message>
+    <message>
+      <source>the extension tag %1, on %2 lines</source>
+      <translation>la balise d’extension %1, sur %2 lignes</translation>
+    </message>
+    <message>
+      <source>the extension tag %1, on 1 line</source>
+      <translation>la balise d’extension %1, sur 1 ligne</translation>
+    </message>
+    <message>
+      <source>the family %1 does not name this person as a child (CHIL)</source>
+      <translation>la famille %1 ne désigne pas cette personne comme enfant (CHIL)</translation>
+    </message>
+    <message>
+      <source>the family %1 does not name this person as a partner (HUSB or WIFE)</source>
+      <translation>la famille %1 ne désigne pas cette personne comme partenaire (HUSB ou WIFE)</translation>
+    </message>
+    <message>
+      <source>the father was %1 years or less at this birth (under %2)</source>
+      <translation>le père avait %1 ans ou moins à cette naissance (moins de %2)</translation>
+    </message>
+    <message>
+      <source>the father was %1 years or more at this birth (over %2)</source>
+      <translation>le père avait %1 ans ou plus à cette naissance (plus de %2)</translation>
+    </message>
+    <message>
+      <source>the father was 1 year or less at this birth (under %1)</source>
+      <translation>le père avait 1 an ou moins à cette naissance (moins de %1)</translation>
+    </message>
+    <message>
+      <source>the file does not begin with a HEAD record</source>
+      <translation>le fichier ne commence pas par un enregistrement HEAD</translation>
+    </message>
+    <message>
+      <source>the file does not end with a TRLR line</source>
+      <translation>le fichier ne se termine pas par une ligne TRLR</translation>
+    </message>
+    <message>
+      <source>the file holds %1 separate trees (people linked to one another); their sizes: %2</source>
+      <translation>le fichier contient %1 arbres séparés (personnes liées entre elles) ; leurs tailles : %2</translation>
+    </message>
+    <message>
+      <source>the file holds no GEDCOM line</source>
+      <translation>le fichier ne contient aucune ligne GEDCOM</translation>
+    </message>
+    <message>
+      <source>the level jumps from %1 to %2</source>
+      <translation>le niveau saute de %1 à %2</translation>
+    </message>
+    <message>
+      <source>the mother was %1 years or less at this birth (under %2)</source>
+      <translation>la mère avait %1 ans ou moins à cette naissance (moins de %2)</translation>
+    </message>
+    <message>
+      <source>the mother was %1 years or more at this birth (over %2)</source>
+      <translation>la mère avait %1 ans ou plus à cette naissance (plus de %2)</translation>
+    </message>
+    <message>
+      <source>the mother was 1 year or less at this birth (under %1)</source>
+      <translation>la mère avait 1 an ou moins à cette naissance (moins de %1)</translation>
+    </message>
+    <message>
+      <source>the partner %1 does not name this family as a spouse's (FAMS)</source>
+      <translation>le partenaire %1 ne désigne pas cette famille comme celle d’un conjoint (FAMS)</translation>
+    </message>
+    <message>
+      <source>the partners were born %1 years or more apart (over %2)</source>
+      <translation>les partenaires sont nés à %1 ans ou plus d’écart (plus de %2)</translation>
+    </message>
+    <message>
+      <source>the partners were born 1 year or more apart (over %1)</source>
+      <translation>les partenaires sont nés à 1 an ou plus d’écart (plus de %1)</translation>
+    </message>
+    <message>
+      <source>the picture cannot be drawn</source>
+      <translation>l’image ne peut pas être dessinée</translation>
+    </message>
+    <message>
+      <source>the pointer %1 names a %2 record, not a %3</source>
+      <translation>le pointeur %1 désigne un enregistrement %2, pas %3</translation>
+    </message>
+    <message>
+      <source>the pointer %1 names no record</source>
+      <translation>le pointeur %1 ne désigne aucun enregistrement</translation>
+    </message>
+    <message>
+      <source>the tag %1 does not belong to GEDCOM %2</source>
+      <translation>la balise %1 n’appartient pas à GEDCOM %2</translation>
+    </message>
+    <message>
+      <source>the tag %1 has no place in a family</source>
+      <translation>la balise %1 n’a pas sa place dans une famille</translation>
+    </message>
+    <message>
+      <source>the tag %1 has no place in an individual</source>
+      <translation>la balise %1 n’a pas sa place dans une personne</translation>
+    </message>
+    <message>
+      <source>the tag %1 is not a GEDCOM %2 tag</source>
+      <translation>la balise %1 n’est pas une balise GEDCOM %2</translation>
+    </message>
+    <message>
       <source>triangle</source>
       <translation>triangle</translation>
     </message>
     <message>
+      <source>under %1</source>
+      <translation>moins de %1</translation>
+    </message>
+    <message>
       <source>unknown sex</source>
       <translation>sexe inconnu</translation>
+    </message>
+    <message>
+      <source>warning</source>
+      <translation>avertissement</translation>
     </message>
     <message>
       <source>without birth date</source>
@@ -1526,6 +2338,10 @@
     <message>
       <source>without surname</source>
       <translation>sans nom de famille</translation>
+    </message>
+    <message>
+      <source>é finds e, ü finds u and ue, ß finds ss, ø finds o</source>
+      <translation>é trouve e, ü trouve u et ue, ß trouve ss, ø trouve o</translation>
     </message>
   </context>
 </TS>

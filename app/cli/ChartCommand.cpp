@@ -26,6 +26,7 @@ int runChart(Cli& cli) {
     options.up = up;
     options.down = down;
     options.pictures = cli.has("--pictures");
+    options.language = cli.lang;
     int32_t n = cli.record(2);
     int32_t with = 1;
     if (cli.has("--with")) parseRecordNumber(cli.option("--with"), with);

@@ -44,6 +44,9 @@ struct Cli {
     // option "Stop at the limits of older versions" does; without it the
     // stored option decides.
     bool limits = false;
+    // --lang: the code of the language the texts the command builds itself
+    // are in ("de", "fr"); empty for English.
+    std::string lang;
     // Set by load when FILE could not be read or holds no records: the run
     // then ends with status 1, whatever the command printed.
     bool unreadable = false;

@@ -12,7 +12,7 @@ int runRelationship(Cli& cli) {
     cli.load(cli.args[0]);
     if (a > cli.state.store.individualLimit()) a = 0;
     if (b > cli.state.store.individualLimit()) b = 0;
-    cli.out(findRelationship(cli.state, a, b));
+    cli.out(findRelationship(cli.state, a, b, cli.lang));
     return 0;
 }
 

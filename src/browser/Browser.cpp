@@ -12,6 +12,7 @@
 
 #include "browser/FileIndex.h"
 #include "browser/PageFacts.h"
+#include "browser/TextSort.h"
 #include "dates/Ages.h"
 #include "dates/Dates.h"
 #include "dates/NameDisplay.h"
@@ -217,117 +218,6 @@ PageRow individualNoteRow(const RecordStore& s, const RecordText& note) {
     return row;
 }
 
-// A row of a text sort: the first eight bytes of its key as one number, so
-// that most comparisons are of two numbers, and the whole key for the rows
-// whose first bytes are the same. The key's bytes lie in its part's buffer.
-struct TextSortRow {
-    uint64_t prefix;
-    const char* key;
-    uint32_t length;
-    int32_t position;
-};
-
-// The first eight bytes big-endian, a shorter key padded with zeros: a
-// smaller number is always a smaller key, so the number decides wherever
-// it differs.
-uint64_t keyPrefix(std::string_view key) {
-    uint64_t prefix = 0;
-    for (size_t i = 0; i < 8; ++i) prefix = (prefix << 8) | (i < key.size() ? static_cast<unsigned char>(key[i]) : 0u);
-    return prefix;
-}
-
-bool sameKey(const TextSortRow& a, const TextSortRow& b) {
-    return a.prefix == b.prefix && std::string_view(a.key, a.length) == std::string_view(b.key, b.length);
-}
-
-// By key, equal keys in the list's order: a total order, so that an
-// unstable sort of the parts gives what a stable sort gives.
-bool textRowBefore(const TextSortRow& a, const TextSortRow& b) {
-    if (a.prefix != b.prefix) return a.prefix < b.prefix;
-    const int c = std::string_view(a.key, a.length).compare(std::string_view(b.key, b.length));
-    return c != 0 ? c < 0 : a.position < b.position;
-}
-
-// The positions 0 to count - 1 by their keys (keyOf(position, buffer) puts
-// the key at the end of buffer), equal keys in the list's order; and for
-// each place in that order whether its key is the one before's. The keys are
-// made and sorted a part of the list on each thread, then merged a level of
-// pairs at a time, each pair on a thread of its own.
-template <typename KeyOf>
-void sortTextKeys(const Tuning& tuning, int32_t count, KeyOf keyOf, std::vector<int32_t>& ascending,
-                  std::vector<char>& tied) {
-    const auto n = static_cast<size_t>(count);
-    std::vector<TextSortRow> rows(n);
-    std::array<std::string, kMaxParts> buffers;
-    std::array<std::pair<size_t, size_t>, kMaxParts> ranges{};
-    const int32_t parts = inParts(tuning, count, [&](int32_t first, int32_t last, int32_t part) {
-        std::string& buffer = buffers[static_cast<size_t>(part)];
-        const auto from = static_cast<size_t>(first - 1);
-        const auto to = static_cast<size_t>(last);
-        std::vector<size_t> ends(to - from);
-        for (size_t p = from; p < to; ++p) {
-            keyOf(static_cast<int32_t>(p), buffer);
-            ends[p - from] = buffer.size();
-        }
-        // The buffer is whole now, and its bytes stay where they are.
-        size_t begin = 0;
-        for (size_t p = from; p < to; ++p) {
-            const std::string_view key(buffer.data() + begin, ends[p - from] - begin);
-            rows[p] = {keyPrefix(key), key.data(), static_cast<uint32_t>(key.size()), static_cast<int32_t>(p)};
-            begin = ends[p - from];
-        }
-        std::sort(rows.begin() + static_cast<std::ptrdiff_t>(from), rows.begin() + static_cast<std::ptrdiff_t>(to),
-                  textRowBefore);
-        ranges[static_cast<size_t>(part)] = {from, to};
-    });
-    std::vector<TextSortRow> merged(n);
-    for (int32_t width = 1; width < parts; width *= 2) {
-        std::vector<std::thread> threads;
-        const auto mergePair = [&](int32_t a) {
-            const int32_t mid = std::min(a + width, parts);
-            const int32_t end = std::min(a + 2 * width, parts);
-            const size_t first = ranges[static_cast<size_t>(a)].first;
-            const size_t middle = mid < parts ? ranges[static_cast<size_t>(mid)].first : n;
-            const size_t last = ranges[static_cast<size_t>(end - 1)].second;
-            std::merge(
-                rows.begin() + static_cast<std::ptrdiff_t>(first), rows.begin() + static_cast<std::ptrdiff_t>(middle),
-                rows.begin() + static_cast<std::ptrdiff_t>(middle), rows.begin() + static_cast<std::ptrdiff_t>(last),
-                merged.begin() + static_cast<std::ptrdiff_t>(first), textRowBefore);
-        };
-        for (int32_t a = 0; a < parts; a += 2 * width) {
-            try {
-                threads.emplace_back(mergePair, a);
-            } catch (const std::exception&) {
-                mergePair(a);
-            }
-        }
-        for (std::thread& t : threads) t.join();
-        rows.swap(merged);
-    }
-    ascending.resize(n);
-    tied.assign(n, 0);
-    for (size_t q = 0; q < n; ++q) {
-        ascending[q] = rows[q].position;
-        if (q > 0) tied[q] = sameKey(rows[q - 1], rows[q]) ? 1 : 0;
-    }
-}
-
-// The other way round: the last key first, equal keys still in the list's
-// order.
-std::vector<int32_t> descendingOrder(const std::vector<int32_t>& ascending, const std::vector<char>& tied) {
-    std::vector<int32_t> order;
-    order.reserve(ascending.size());
-    size_t end = ascending.size();
-    while (end > 0) {
-        size_t start = end - 1;
-        while (start > 0 && tied[start]) --start;
-        order.insert(order.end(), ascending.begin() + static_cast<std::ptrdiff_t>(start),
-                     ascending.begin() + static_cast<std::ptrdiff_t>(end));
-        end = start;
-    }
-    return order;
-}
-
 }  // namespace
 
 int32_t pageRecord(RecordKind kind, int32_t n, bool wholeFile) {
@@ -389,10 +279,11 @@ void Browser::gridLoad() {
     if (isPageView(view)) return loadPage(*recordKindOf(view));
     if (view == BrowserView::Repository || view == BrowserView::Media) return gridLoadOther();
     if (view == BrowserView::AllRepositories)
-        return gridLoadAllSomething("All repositories", "Repository",
+        return gridLoadAllSomething(TOVEL_TR("Tovel", "All repositories"), TOVEL_TR("Tovel", "Repository"),
                                     static_cast<int32_t>(fileIndex({false, {}}).repositories.size()));
     if (view == BrowserView::AllMedia)
-        return gridLoadAllSomething("All media", "Media", static_cast<int32_t>(fileIndex({false, {}}).media.size()));
+        return gridLoadAllSomething(TOVEL_TR("Tovel", "All media"), TOVEL_TR("Tovel", "Media"),
+                                    static_cast<int32_t>(fileIndex({false, {}}).media.size()));
     const ListKind* k = findListKind(view);
     if (!k) return;
     buildIndexes(view);
@@ -955,7 +846,7 @@ void Browser::gridLoadInd() {
         return word + std::string(n < 0 ? " " : "") + signPlaceNumber(n);
     };
     if (age.bound == AgeBound::Exact && age.years == -1) {
-        ageText = age.basis == kDeceasedBasis ? kDeceasedBasis : "Cannot calculate";
+        ageText = age.basis == kDeceasedBasis ? kDeceasedBasis : TOVEL_TR("Tovel", "Cannot calculate");
     } else if (age.bound == AgeBound::Over) {
         ageText = after("over", age.years) + " " + age.basis;
     } else if (age.bound == AgeBound::Under) {
@@ -981,10 +872,11 @@ void Browser::gridLoadInd() {
         const auto at = std::find_if(pictures_.begin(), pictures_.end(),
                                      [&](const PictureRef& p) { return p.file == thumbnail_->file; });
         if (findPicture(s.loadedFile, thumbnail_->file).found())
-            rows_.push_back({"Picture", thumbnail_->file, RowClick::Picture, std::nullopt,
+            rows_.push_back({TOVEL_TR("Tovel", "Picture"), thumbnail_->file, RowClick::Picture, std::nullopt,
                              static_cast<int32_t>(at - pictures_.begin())});
         else
-            rows_.push_back(textRow("Picture", thumbnail_->file + " (file not found)", RowClick::ShowText));
+            rows_.push_back(
+                textRow(TOVEL_TR("Tovel", "Picture"), thumbnail_->file + " (file not found)", RowClick::ShowText));
     }
     endLoad();
 }
@@ -1015,8 +907,8 @@ void Browser::gridLoadFam() {
     value(TOVEL_TR("Tovel", "Marr. date"), fam.marriageDate.str());
     value(TOVEL_TR("Tovel", "Marr. place"), fam.marriagePlace.str());
     value(TOVEL_TR("Tovel", "Divorce?"), fam.divorced ? "Yes" : "No");
-    const RecordLines read = readRecordLines(s, fam.span);
-    const FileIndex* index = fam.span.known() ? takePictures(read.lines) : nullptr;
+    const FamilyLines read = readFamilyLines(s, f);
+    const FileIndex* index = fam.span.known() ? takePictures(read.family.lines) : nullptr;
     appendFacts(rows_, Names{state_.settings, s.CharacterSet}, pictures_,
                 [&](std::vector<FactRow>& facts, const FactNames& names) {
                     appendFamilyFacts(facts, s, names, f, read, index);

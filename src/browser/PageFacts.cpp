@@ -2,6 +2,7 @@
 #include "browser/PageFacts.h"
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -466,11 +467,26 @@ void appendIndividualFacts(std::vector<FactRow>& rows, const RecordStore& store,
     facts.otherData();
 }
 
-void appendFamilyFacts(std::vector<FactRow>& rows, const RecordStore& store, const FactNames& names, int32_t family,
-                       const RecordLines& read, const FileIndex* index) {
+FamilyLines readFamilyLines(const RecordStore& store, int32_t family) {
     const FamilyRecord& fam = store.fam(family);
-    if (!linesOrProblem(rows, read)) return;
-    const Lines& lines = read.lines;
+    std::vector<RecordSpan> spans{fam.span};
+    const int32_t children = fam.childrenInUse();
+    for (int32_t j = 1; j <= children; ++j) {
+        const int32_t c = fam.childIndexes[static_cast<size_t>(j)];
+        spans.push_back(c < 1 ? RecordSpan{} : store.ind(c).span);
+    }
+    std::vector<RecordLines> read = readRecordLines(store, spans);
+    FamilyLines result;
+    result.family = std::move(read[0]);
+    result.children.assign(std::make_move_iterator(read.begin() + 1), std::make_move_iterator(read.end()));
+    return result;
+}
+
+void appendFamilyFacts(std::vector<FactRow>& rows, const RecordStore& store, const FactNames& names, int32_t family,
+                       const FamilyLines& read, const FileIndex* index) {
+    const FamilyRecord& fam = store.fam(family);
+    if (!linesOrProblem(rows, read.family)) return;
+    const Lines& lines = read.family.lines;
     FactRows facts(rows, store, names, lines, index);
     bool marriageKept = false;
     levelOneFacts(facts, [&](size_t i, int32_t, bool) {
@@ -486,12 +502,9 @@ void appendFamilyFacts(std::vector<FactRow>& rows, const RecordStore& store, con
     });
     // Each child's tie to this family, as the child's own record gives it.
     const std::string& xref = lines.empty() ? std::string() : lines[0].xref;
-    const int32_t children = fam.childrenInUse();
+    const int32_t children = std::min(fam.childrenInUse(), static_cast<int32_t>(read.children.size()));
     for (int32_t j = 1; j <= children && !xref.empty(); ++j) {
-        const int32_t c = fam.childIndexes[static_cast<size_t>(j)];
-        if (c < 1) continue;
-        const RecordLines child = readRecordLines(store, store.ind(c).span);
-        const Lines& cl = child.lines;
+        const Lines& cl = read.children[static_cast<size_t>(j - 1)].lines;
         for (size_t i = 1; i < cl.size(); ++i) {
             if (cl[i].level != 1 || cl[i].tag != "FAMC" || cl[i].pointer != xref) continue;
             const size_t end = subtreeEnd(cl, i);

@@ -39,8 +39,15 @@ struct FileIndex;
 // repository or media record links to its page.
 void appendIndividualFacts(std::vector<FactRow>& rows, const RecordStore& store, const FactNames& names,
                            int32_t individual, const RecordLines& read, const FileIndex* index = nullptr);
+// A family's page needs its children's lines too, for each child's tie to
+// the family: all of them are read at one reading of the file.
+struct FamilyLines {
+    RecordLines family;
+    std::vector<RecordLines> children;  // child j's at j - 1, as the family lists them
+};
+FamilyLines readFamilyLines(const RecordStore& store, int32_t family);
 void appendFamilyFacts(std::vector<FactRow>& rows, const RecordStore& store, const FactNames& names, int32_t family,
-                       const RecordLines& read, const FileIndex* index = nullptr);
+                       const FamilyLines& read, const FileIndex* index = nullptr);
 
 struct Backlink;
 

@@ -179,7 +179,7 @@ void buildRelationship(const RecordStore& store, Chart& chart, BoxAdder& adder) 
         for (int32_t e = lb[l.j].child; e != 0; e = lb[e].child) sideB.push_back(lb[e].individual);
         if (l.i == 1 && l.j == 1) continue;
         ++lineNo;
-        chart.lineWords.push_back(lineOfDescentWords(store, la, lb, l));
+        chart.lineWords.push_back(lineOfDescentWords(store, la, lb, l, chart.options.language));
         const bool both = !sideA.empty() && !sideB.empty();
         const double left = column, right = both ? column + 1 : column;
         const int32_t top = adder.add(0, 1, la[l.i].individual, 0);

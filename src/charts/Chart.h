@@ -30,6 +30,8 @@ struct ChartOptions {
     bool fullCircle = false;
     FanColours fanColours = FanColours::ByGeneration;
     bool pictures = false;  // a thumbnail in each box (ancestors, hourglass)
+    // The language of the relationship lines' words ("en", "de", "fr").
+    std::string language = "en";
 };
 
 // One box of a chart. A person met again (pedigree collapse, a cycle of a

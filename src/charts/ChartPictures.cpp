@@ -17,7 +17,10 @@ bool chartShowsPictures(const Chart& chart) {
 ChartPictures findChartPictures(const Chart& chart, const RecordStore& store) {
     ChartPictures found;
     if (!chartShowsPictures(chart)) return found;
-    std::unique_ptr<FileIndex> index;
+    // Every person's lines at one reading of the file: an archive or a
+    // UTF-16 file is read from its start, and a deep chart has thousands.
+    std::vector<int32_t> people;
+    std::vector<RecordSpan> spans;
     std::vector<bool> seen(static_cast<size_t>(store.individualLimit()) + 1, false);
     for (const ChartBox& b : chart.boxes) {
         if (b.reference || b.person < 1 || b.person > store.individualLimit()) continue;
@@ -25,20 +28,29 @@ ChartPictures findChartPictures(const Chart& chart, const RecordStore& store) {
         seen[static_cast<size_t>(b.person)] = true;
         const IndividualRecord& r = store.ind(b.person);
         if (!r.span.known()) continue;
-        const RecordLines lines = readRecordLines(store, r.span);
-        const bool toMedia = std::any_of(lines.lines.begin(), lines.lines.end(),
-                                         [](const GedcomLine& l) { return l.tag == "OBJE" && !l.pointer.empty(); });
-        if (toMedia && !index) index = std::make_unique<FileIndex>(buildFileIndex(store));
-        const FileIndex* media = index.get();
-        const std::optional<PictureRef> first =
-            firstPicture(picturesOf(lines.lines, [media](const std::string& xref) -> const std::vector<GedcomLine>* {
-                const int32_t m = media ? media->mediaRecord(xref) : 0;
-                return m >= 1 ? &media->media[static_cast<size_t>(m - 1)].lines : nullptr;
-            }));
+        people.push_back(b.person);
+        spans.push_back(r.span);
+    }
+    const std::vector<RecordLines> read = readRecordLines(store, spans);
+    const auto pointsAtMedia = [](const RecordLines& lines) {
+        return std::any_of(lines.lines.begin(), lines.lines.end(),
+                           [](const GedcomLine& l) { return l.tag == "OBJE" && !l.pointer.empty(); });
+    };
+    std::unique_ptr<FileIndex> index;
+    if (std::any_of(read.begin(), read.end(), pointsAtMedia))
+        index = std::make_unique<FileIndex>(buildFileIndex(store));
+    const FileIndex* media = index.get();
+    const auto mediaLines = [media](const std::string& xref) -> const std::vector<GedcomLine>* {
+        const int32_t m = media ? media->mediaRecord(xref) : 0;
+        return m >= 1 ? &media->media[static_cast<size_t>(m - 1)].lines : nullptr;
+    };
+    PictureFiles files(store.loadedFile);
+    for (size_t i = 0; i < people.size(); ++i) {
+        const std::optional<PictureRef> first = firstPicture(picturesOf(read[i].lines, mediaLines));
         if (!first) continue;
         ChartPicture picture{first->file, first->crop, {}};
-        if (!readPicture(store.loadedFile, findPicture(store.loadedFile, first->file), picture.bytes)) continue;
-        found.byPerson.emplace(b.person, std::move(picture));
+        if (!files.read(files.find(first->file), picture.bytes)) continue;
+        found.byPerson.emplace(people[i], std::move(picture));
     }
     return found;
 }

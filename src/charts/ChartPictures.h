@@ -31,8 +31,9 @@ struct ChartPictures {
     }
 };
 
-// Reads each person's lines once, and the whole file once more only when one
-// of them points at a media record. Nothing when the chart's option is off.
+// Reads all the people's lines at one pass over the file, and the whole file
+// once more only when one of them points at a media record. Nothing when the
+// chart's option is off.
 ChartPictures findChartPictures(const Chart& chart, const RecordStore& store);
 
 // The chart's lines (chartLines), each box's ending in the file of the

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "check/FileCheck.h"
 
+#include "records/Tr.h"
+
 #include <unistd.h>
 
 #include <algorithm>
@@ -30,18 +32,18 @@ namespace tovel::check {
 
 const char* severityName(Severity s) {
     switch (s) {
-        case Severity::Error: return "error";
-        case Severity::Warning: return "warning";
-        case Severity::Note: return "note";
+        case Severity::Error: return TOVEL_TR("Tovel", "error");
+        case Severity::Warning: return TOVEL_TR("Tovel", "warning");
+        case Severity::Note: return TOVEL_TR("Tovel", "note");
     }
     return "";
 }
 
 const char* partName(Part p) {
     switch (p) {
-        case Part::Structure: return "Structure";
-        case Part::Links: return "Links";
-        case Part::Chronology: return "Chronology";
+        case Part::Structure: return TOVEL_TR("Tovel", "Structure");
+        case Part::Links: return TOVEL_TR("Tovel", "Links");
+        case Part::Chronology: return TOVEL_TR("Tovel", "Chronology");
     }
     return "";
 }
@@ -762,8 +764,9 @@ void Checker::structureLine(const Line& line, const Line* parent, const Line* ne
         dateSpan(value, valid);
         if (!valid) {
             add(Part::Structure, Severity::Error, "date-form",
-                value.empty() ? std::string("a DATE without a date") : "not a date: " + quoted(value), rec, line.number,
-                line.text);
+                value.empty() ? std::string(TOVEL_TR("Tovel", "a DATE without a date"))
+                              : "not a date: " + quoted(value),
+                rec, line.number, line.text);
         }
     } else if (line.code == tagCode("SEX") && parent && parent->code == tagCode("INDI")) {
         if (value != "M" && value != "F" && value != "U" && value != "X")
@@ -815,8 +818,8 @@ void Checker::encodingLine(const Line& line, const Line* next, int32_t rec) {
     if (ascii_) {
         for (unsigned char c : text)
             if (c >= 0x80) {
-                add(Part::Structure, Severity::Error, "encoding", "a byte outside ASCII, which the header declares",
-                    rec, line.number, line.text);
+                add(Part::Structure, Severity::Error, "encoding",
+                    TOVEL_TR("Tovel", "a byte outside ASCII, which the header declares"), rec, line.number, line.text);
                 return;
             }
         return;
@@ -831,12 +834,13 @@ void Checker::encodingLine(const Line& line, const Line* next, int32_t rec) {
         joined += next->value.substr(0, std::min<size_t>(next->value.size(), 4 - tail));
         if (utf8SequenceLength(joined, 0) > 0) {
             add(Part::Structure, Severity::Warning, "split-character",
-                "a UTF-8 character split over this line and the CONC line after it", rec, line.number, line.text);
+                TOVEL_TR("Tovel", "a UTF-8 character split over this line and the CONC line after it"), rec,
+                line.number, line.text);
             return;
         }
     }
-    add(Part::Structure, Severity::Error, "encoding", "bytes that are not UTF-8, which the header declares", rec,
-        line.number, line.text);
+    add(Part::Structure, Severity::Error, "encoding",
+        TOVEL_TR("Tovel", "bytes that are not UTF-8, which the header declares"), rec, line.number, line.text);
 }
 
 void Checker::record(std::vector<Line>& lines) {
@@ -861,8 +865,8 @@ void Checker::record(std::vector<Line>& lines) {
 
     if (afterTrailer_ && !afterTrailerSaid_) {
         afterTrailerSaid_ = true;
-        add(Part::Structure, Severity::Error, "after-trailer", "a record after the TRLR line that ends the file", rec,
-            head.number, head.text);
+        add(Part::Structure, Severity::Error, "after-trailer",
+            TOVEL_TR("Tovel", "a record after the TRLR line that ends the file"), rec, head.number, head.text);
     }
     if (head.code == tagCode("TRLR")) afterTrailer_ = trailerSeen_ = true;
     if (head.code == tagCode("HEAD")) {
@@ -947,8 +951,8 @@ void Checker::record(std::vector<Line>& lines) {
     } else if (kind == 1) {
         family.record = rec;
         if (emptyFamily)
-            add(Part::Structure, Severity::Error, "empty-family", "a family with neither partner nor child", rec,
-                head.number, head.text);
+            add(Part::Structure, Severity::Error, "empty-family",
+                TOVEL_TR("Tovel", "a family with neither partner nor child"), rec, head.number, head.text);
         families_.push_back(std::move(family));
     }
 }
@@ -974,12 +978,13 @@ int64_t Checker::scan(std::string_view bytes, int64_t number, bool first) {
         const LineFault fault = parseLine(text, line);
         line.number = number;
         if (fault == LineFault::NoLevel) {
-            add(Part::Structure, Severity::Error, "no-level", "not a GEDCOM line: it does not begin with a level", -1,
-                number, text);
+            add(Part::Structure, Severity::Error, "no-level",
+                TOVEL_TR("Tovel", "not a GEDCOM line: it does not begin with a level"), -1, number, text);
             continue;
         }
         if (fault == LineFault::NoTag) {
-            add(Part::Structure, Severity::Error, "no-tag", "not a GEDCOM line: it has no tag", -1, number, text);
+            add(Part::Structure, Severity::Error, "no-tag", TOVEL_TR("Tovel", "not a GEDCOM line: it has no tag"), -1,
+                number, text);
             continue;
         }
         if (line.level > previousLevel + 1) {
@@ -994,8 +999,8 @@ int64_t Checker::scan(std::string_view bytes, int64_t number, bool first) {
             record(lines);
             lines.clear();
             if (first && line.tag != "HEAD")
-                add(Part::Structure, Severity::Error, "no-header", "the file does not begin with a HEAD record", -1,
-                    number, text);
+                add(Part::Structure, Severity::Error, "no-header",
+                    TOVEL_TR("Tovel", "the file does not begin with a HEAD record"), -1, number, text);
             first = false;
         }
         lines.push_back(line);
@@ -1135,9 +1140,9 @@ void Checker::merge(Checker& part, int32_t recordBase, bool& trailerBefore) {
         if (!afterTrailerSaid_ && static_cast<size_t>(recordBase) < records_.size() && !part.records_.empty()) {
             afterTrailerSaid_ = true;
             const Record& r = records_[static_cast<size_t>(recordBase)];
-            found.insert(found.begin(),
-                         finding(Part::Structure, Severity::Error, "after-trailer",
-                                 "a record after the TRLR line that ends the file", recordBase, r.line, r.text));
+            found.insert(found.begin(), finding(Part::Structure, Severity::Error, "after-trailer",
+                                                TOVEL_TR("Tovel", "a record after the TRLR line that ends the file"),
+                                                recordBase, r.line, r.text));
         }
     }
     afterTrailerSaid_ = afterTrailerSaid_ || part.afterTrailerSaid_;
@@ -1189,9 +1194,11 @@ CheckResult Checker::run(std::string_view bytes) {
     const bool first = records_.empty();
     result_.lines = number;
     if (first) {
-        add(Part::Structure, Severity::Error, "no-header", "the file holds no GEDCOM line", -1, 0, {});
+        add(Part::Structure, Severity::Error, "no-header", TOVEL_TR("Tovel", "the file holds no GEDCOM line"), -1, 0,
+            {});
     } else if (!trailerSeen_) {
-        add(Part::Structure, Severity::Error, "no-trailer", "the file does not end with a TRLR line", -1, number, {});
+        add(Part::Structure, Severity::Error, "no-trailer", TOVEL_TR("Tovel", "the file does not end with a TRLR line"),
+            -1, number, {});
     }
     for (std::string_view tag : extensionOrder_) {
         const ExtensionTag& e = extensions_[tag];
@@ -1357,7 +1364,8 @@ void Checker::links() {
         ++sizes[static_cast<size_t>(find(static_cast<int32_t>(i)))];
         const Record& r = records_[static_cast<size_t>(people_[i].record)];
         if (!linked[i])
-            add(Part::Links, Severity::Note, "no-family", "a person in no family", people_[i].record, r.line, r.text);
+            add(Part::Links, Severity::Note, "no-family", TOVEL_TR("Tovel", "a person in no family"), people_[i].record,
+                r.line, r.text);
     }
     for (const int32_t size : sizes)
         if (size > 0) result_.treeSizes.push_back(size);
@@ -1406,10 +1414,10 @@ void Checker::personRules(const Person& p, std::vector<Finding>& out) const {
         if (e.span.known && than.known && e.span.hi < than.lo)
             add(out, Part::Chronology, Severity::Error, rule, what, p.record, e.line, e.text);
     };
-    before(p.baptism, birth, "baptism-before-birth", "baptism or christening before birth");
-    before(p.death, birth, "death-before-birth", "death before birth");
-    before(p.burial, birth, "burial-before-birth", "burial before birth");
-    before(p.burial, p.death.span, "burial-before-death", "burial before death");
+    before(p.baptism, birth, "baptism-before-birth", TOVEL_TR("Tovel", "baptism or christening before birth"));
+    before(p.death, birth, "death-before-birth", TOVEL_TR("Tovel", "death before birth"));
+    before(p.burial, birth, "burial-before-birth", TOVEL_TR("Tovel", "burial before birth"));
+    before(p.burial, p.death.span, "burial-before-death", TOVEL_TR("Tovel", "burial before death"));
     const YearBounds deathAge = yearsBetween(birth, p.death.span);
     if (deathAge.hasLeast && deathAge.least > options_.oldAge)
         add(out, Part::Chronology, Severity::Warning, "old-age",
@@ -1427,11 +1435,11 @@ void Checker::personRules(const Person& p, std::vector<Finding>& out) const {
         const Family& f = families_[static_cast<size_t>(fi)];
         const Span& m = f.marriage.span;
         if (m.known && birth.known && m.hi < birth.lo)
-            add(out, Part::Chronology, Severity::Error, "marriage-before-birth", "married before birth", p.record,
-                f.marriage.line, f.marriage.text);
+            add(out, Part::Chronology, Severity::Error, "marriage-before-birth",
+                TOVEL_TR("Tovel", "married before birth"), p.record, f.marriage.line, f.marriage.text);
         if (m.known && p.death.span.known && m.lo > p.death.span.hi)
-            add(out, Part::Chronology, Severity::Error, "marriage-after-death", "married after death", p.record,
-                f.marriage.line, f.marriage.text);
+            add(out, Part::Chronology, Severity::Error, "marriage-after-death",
+                TOVEL_TR("Tovel", "married after death"), p.record, f.marriage.line, f.marriage.text);
         const YearBounds age = yearsBetween(birth, m);
         if (age.hasLeast && age.least > options_.oldMarriage)
             add(out, Part::Chronology, Severity::Warning, "old-marriage",
@@ -1442,11 +1450,11 @@ void Checker::personRules(const Person& p, std::vector<Finding>& out) const {
                 "married at " + years(age.most) + " or less (under " + std::to_string(options_.youngMarriage) + ")",
                 p.record, f.marriage.line, f.marriage.text);
         if (m.exact() && birth.exact() && m.lo == birth.lo)
-            add(out, Part::Chronology, Severity::Warning, "birth-equals-marriage", "born on the day of a marriage",
-                p.record, p.birth.line, p.birth.text);
+            add(out, Part::Chronology, Severity::Warning, "birth-equals-marriage",
+                TOVEL_TR("Tovel", "born on the day of a marriage"), p.record, p.birth.line, p.birth.text);
         if (m.exact() && p.death.span.exact() && m.lo == p.death.span.lo)
-            add(out, Part::Chronology, Severity::Warning, "death-equals-marriage", "died on the day of a marriage",
-                p.record, p.death.line, p.death.text);
+            add(out, Part::Chronology, Severity::Warning, "death-equals-marriage",
+                TOVEL_TR("Tovel", "died on the day of a marriage"), p.record, p.death.line, p.death.text);
         const int32_t partner = f.husbandPerson == self ? f.wifePerson : f.husbandPerson;
         const Span* partnerDeath = partner >= 0 ? &people_[static_cast<size_t>(partner)].death.span : nullptr;
         if (partnerDeath && partnerDeath->known && !unbounded(partnerDeath->hi))
@@ -1655,7 +1663,8 @@ std::string checkText(const CheckResult& result) {
                       (result.characterSet.empty() ? std::string("not declared") : result.characterSet) + ", " +
                       std::to_string(result.lines) + " lines\n\n";
     char row[128];
-    std::snprintf(row, sizeof row, "%-12s%8s%10s%8s\n", "", "Errors", "Warnings", "Notes");
+    std::snprintf(row, sizeof row, "%-12s%8s%10s%8s\n", "", TOVEL_TR("Tovel", "Errors"), TOVEL_TR("Tovel", "Warnings"),
+                  TOVEL_TR("Tovel", "Notes"));
     out += row;
     for (int p = 0; p < kPartCount; ++p) {
         std::snprintf(row, sizeof row, "%-12s%8d%10d%8d\n", partName(static_cast<Part>(p)), result.counts[p][0],

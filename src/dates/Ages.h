@@ -5,6 +5,7 @@
 #include <string>
 
 #include "dates/Dates.h"
+#include "records/Tr.h"
 
 namespace tovel {
 
@@ -15,7 +16,7 @@ struct IndividualRecord;
 // date; -1 when it cannot be worked out. basis is set as the age is measured.
 int32_t ageCalc(std::string_view birthDate, std::string_view deathDate, std::string& basis, const DateParts& today);
 
-inline constexpr const char* kDeceasedBasis = "deceased";
+inline constexpr const char* kDeceasedBasis = TOVEL_TR("Tovel", "deceased");
 
 // The age a person's page shows, read as a genealogist reads the dates: a
 // qualified date (ABT 1850, BEF ..., a range by its first year) gives its

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "find/Search.h"
+#include "records/Tr.h"
 #include "session/Tovel1.h"
 
 namespace tovel {
@@ -39,8 +40,8 @@ class FindWindowLogic {
 public:
     static constexpr int32_t kLessHeight = 4230;  // twips, the questions hidden
     static constexpr int32_t kMoreHeight = 4965;
-    static constexpr const char* kMoreCaption = "&More >>>";
-    static constexpr const char* kLessCaption = "<<< &Less";
+    static constexpr const char* kMoreCaption = TOVEL_TR("Tovel", "&More >>>");
+    static constexpr const char* kLessCaption = TOVEL_TR("Tovel", "<<< &Less");
 
     FindWindowLogic(Tovel1& state, FindWindow* window = nullptr);
 
@@ -62,7 +63,7 @@ public:
     bool Check1 = false;  // "Match &case"
     bool Check6 = true;   // "Ignore &accents": letters folded to their ASCII forms
     // Combo3, how names are matched: the spelling typed, or as they sound.
-    static constexpr const char* kSoundsLikeItems[] = {"As spelled", "Daitch-Mokotoff", "Soundex"};
+    static constexpr const char* kSoundsLikeItems[] = {TOVEL_TR("Tovel", "As spelled"), "Daitch-Mokotoff", "Soundex"};
     int32_t Combo3ListIndex = 0;
     bool Check2 = true;   // "&Individual"
     bool Check3 = true;   // "Famil&y"
@@ -89,7 +90,7 @@ private:
     Tovel1& state_;
     FindWindow* window_;
     FindWindow noWindow_;
-    std::string label2_ = "Results";
+    std::string label2_ = TOVEL_TR("Tovel", "Results");
     // Every record the last search matched, also beyond the lists' capacity;
     // 0 after a question.
     int32_t matched_ = 0;

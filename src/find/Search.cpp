@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "find/Search.h"
 
+#include "records/Tr.h"
+
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -513,7 +515,7 @@ std::string groupedCount(int32_t n) {
 std::string resultsCaption(int32_t total, int32_t matched) {
     if (matched > total && total > 0)
         return "Results (the first " + groupedCount(total) + " of " + groupedCount(matched) + " items found)";
-    if (total == 0) return "Results (no items found)";
+    if (total == 0) return TOVEL_TR("Tovel", "Results (no items found)");
     return "Results (" + std::to_string(total) + (total == 1 ? " item" : " items") + " found)";
 }
 
@@ -530,10 +532,10 @@ FindResults showResults(const Tovel1& state, int32_t matched) {
         RecordKind kind;
         const char* header;
     } const sections[] = {
-        {RecordKind::Individual, "-------INDIVIDUALS-------"},
-        {RecordKind::Family, "-------FAMILIES-------"},
-        {RecordKind::Source, "-------SOURCES-------"},
-        {RecordKind::Note, "-------NOTES-------"},
+        {RecordKind::Individual, TOVEL_TR("Tovel", "-------INDIVIDUALS-------")},
+        {RecordKind::Family, TOVEL_TR("Tovel", "-------FAMILIES-------")},
+        {RecordKind::Source, TOVEL_TR("Tovel", "-------SOURCES-------")},
+        {RecordKind::Note, TOVEL_TR("Tovel", "-------NOTES-------")},
     };
     for (const Section& section : sections) {
         const FoundList& list = state.*kindInfo(section.kind).found;
@@ -564,7 +566,7 @@ FindResults showResults(const Tovel1& state, int32_t matched) {
             r.lines.push_back({std::move(text), section.kind, j});
         }
     }
-    if (state.FoundTotal == 0) r.lines.assign(1, {"-------NO RECORDS-------", std::nullopt, 0});
+    if (state.FoundTotal == 0) r.lines.assign(1, {TOVEL_TR("Tovel", "-------NO RECORDS-------"), std::nullopt, 0});
     return r;
 }
 

@@ -114,7 +114,19 @@ std::optional<PictureRef> firstPicture(const std::vector<PictureRef>& pictures) 
     return primary != pictures.end() ? *primary : pictures.front();
 }
 
-PictureFound findPicture(const LoadedFile& loaded, const std::string& file) {
+PictureFound findPicture(const LoadedFile& loaded, const std::string& file) { return PictureFiles(loaded).find(file); }
+
+bool readPicture(const LoadedFile& loaded, const PictureFound& found, std::string& bytes) {
+    return PictureFiles(loaded).read(found, bytes);
+}
+
+const GedzipEntries& PictureFiles::archive() {
+    if (!archive_) archive_ = std::make_unique<GedzipEntries>(loaded_.path);
+    return *archive_;
+}
+
+PictureFound PictureFiles::find(const std::string& file) {
+    const LoadedFile& loaded = loaded_;
     PictureFound found;
     if (file.empty()) return found;
     std::string written = file;
@@ -127,7 +139,7 @@ PictureFound findPicture(const LoadedFile& loaded, const std::string& file) {
         // Inside the archive first: its media stand beside gedcom.ged.
         std::string entry = written;
         while (entry.rfind("./", 0) == 0) entry = entry.substr(2);
-        if (gedzipHasEntry(loaded.path, entry)) {
+        if (archive().has(entry)) {
             found.entry = entry;
             return found;
         }
@@ -144,9 +156,9 @@ PictureFound findPicture(const LoadedFile& loaded, const std::string& file) {
     return found;
 }
 
-bool readPicture(const LoadedFile& loaded, const PictureFound& found, std::string& bytes) {
+bool PictureFiles::read(const PictureFound& found, std::string& bytes) {
     bytes.clear();
-    if (!found.entry.empty()) return readGedzipEntry(loaded.path, found.entry, bytes);
+    if (!found.entry.empty()) return archive().read(found.entry, bytes);
     if (found.path.empty()) return false;
     std::ifstream in(found.path, std::ios::binary);
     if (!in) return false;

@@ -3,10 +3,12 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "records/Gedzip.h"
 #include "records/RecordLines.h"
 #include "records/RecordStore.h"
 
@@ -65,5 +67,19 @@ PictureFound findPicture(const LoadedFile& loaded, const std::string& file);
 
 // The picture's bytes; false when they cannot be read.
 bool readPicture(const LoadedFile& loaded, const PictureFound& found, std::string& bytes);
+
+// findPicture and readPicture for many pictures of one loaded file, its
+// archive opened once for them all rather than twice a picture.
+class PictureFiles {
+public:
+    explicit PictureFiles(const LoadedFile& loaded) : loaded_(loaded) {}
+    PictureFound find(const std::string& file);
+    bool read(const PictureFound& found, std::string& bytes);
+
+private:
+    const GedzipEntries& archive();
+    const LoadedFile& loaded_;
+    std::unique_ptr<GedzipEntries> archive_;
+};
 
 }  // namespace tovel

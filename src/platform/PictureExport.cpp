@@ -169,7 +169,7 @@ std::optional<QByteArray> pictureBytes(PictureFormat format, const CanvasPicture
 std::string exportPicture(const std::string& path, PictureFormat format, const CanvasPicture& picture,
                           PictureExtent extent) {
     const std::optional<QByteArray> bytes = pictureBytes(format, picture, extent);
-    if (!bytes) return "the picture cannot be drawn";
+    if (!bytes) return QT_TR_NOOP("the picture cannot be drawn");
     return writeFileAtomically(path, std::string_view(bytes->constData(), static_cast<size_t>(bytes->size())));
 }
 

@@ -13,6 +13,7 @@
 
 #include "pictures/Pictures.h"
 #include "platform/StoredText.h"
+#include "platform/Translate.h"
 
 namespace tovel {
 
@@ -59,7 +60,8 @@ QFont QtCanvas::fontFor(const QPaintDevice* device) const {
 }
 
 QString QtCanvas::shown(const std::string& text) const {
-    return characterSet_ ? storedText(text, *characterSet_) : storedText(text);
+    const QString stored = characterSet_ ? storedText(text, *characterSet_) : storedText(text);
+    return builtTexts_.empty() ? stored : translatedByTemplates(stored, builtTexts_);
 }
 
 double QtCanvas::textWidth(const std::string& text) const {

@@ -7,6 +7,7 @@
 #include <QPointF>
 #include <QSizeF>
 #include <functional>
+#include <span>
 #include <string>
 #include <unordered_map>
 
@@ -48,6 +49,10 @@ public:
     // store's, read at each use: it changes with every load); none set, as
     // texts that are not from the file.
     void setCharacterSet(const std::string* characterSet) { characterSet_ = characterSet; }
+    // The program's own texts the drawing builds around numbers (templates
+    // with %1, %2 ...), shown in the chosen language; they live as long as
+    // the canvas.
+    void setBuiltTexts(std::span<const char* const> templates) { builtTexts_ = templates; }
 
     // From user units to logical pixels of the area, and back.
     QPointF toPixels(double x, double y) const;
@@ -85,6 +90,7 @@ private:
     QSizeF area_;
     QPainter* painter_ = nullptr;
     const std::string* characterSet_ = nullptr;
+    std::span<const char* const> builtTexts_;
     QFont drawingFont_;  // the font for the bound painter's device
 
     // Units to pixels: px = (x - originX_) * scaleX_.

@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QString>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -31,6 +32,15 @@ inline QString translatedOr(const std::string& text, const QString& shown) {
 QString translatedLine(const QString& line);
 // Every line of a text so, the line ends kept.
 QString translatedLines(const QString& text);
+
+// A message the program built around the file's words or numbers: the
+// translation of the first of the templates (texts marked with %1, %2 ...)
+// whose English it is, the words in the places of the markers kept as they
+// are; the whole message's own translation when it has one, else as given.
+QString translatedMessage(const QString& text, std::span<const char* const> templates = {});
+// The same by the templates alone, for a text that may as well be the file's
+// own words (a name drawn in a chart), which are never looked up whole.
+QString translatedByTemplates(const QString& text, std::span<const char* const> templates);
 
 // Loads the program's and Qt's own translations for the given setting ("" the
 // user's locale, "en" none) and installs them on the application, replacing

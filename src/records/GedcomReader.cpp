@@ -17,6 +17,7 @@
 #include <optional>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 
 #ifdef __SSE2__
 #include <emmintrin.h>
@@ -56,6 +57,12 @@ bool sameText(std::string_view text, const char (&literal)[N]) {
 
 using sv = std::string_view;
 
+uint32_t fourLetters(sv tag) {
+    uint32_t code = 0;
+    if (tag.size() == 4) std::memcpy(&code, tag.data(), 4);
+    return code;
+}
+
 // Cuts count characters from 1-based position start, as the line positions
 // are given; a negative count cannot be cut.
 std::optional<sv> mid(sv s, int64_t start, int64_t count) {
@@ -64,11 +71,18 @@ std::optional<sv> mid(sv s, int64_t start, int64_t count) {
     return s.substr(static_cast<size_t>(start - 1), static_cast<size_t>(count));
 }
 
-// 1-based position of ch at or after 1-based start, 0 when none.
+// 1-based position of ch at or after 1-based start, 0 when none. The "@"s of
+// a pointer lie a few characters on, which a plain loop finds before the
+// library's search has begun.
 int64_t inStr(sv s, int64_t start, char ch) {
     if (start < 1 || start > static_cast<int64_t>(s.size())) return 0;
-    size_t p = s.find(ch, static_cast<size_t>(start - 1));
-    return p == sv::npos ? 0 : static_cast<int64_t>(p) + 1;
+    const char* p = s.data() + (start - 1);
+    const char* const end = s.data() + s.size();
+    for (const char* near = std::min(end, p + 16); p < near; ++p)
+        if (*p == ch) return p - s.data() + 1;
+    if (p == end) return 0;
+    const void* hit = std::memchr(p, ch, static_cast<size_t>(end - p));
+    return hit ? static_cast<const char*>(hit) - s.data() + 1 : 0;
 }
 
 enum class Kind { None, Head, Ind, Fam, Sou, Not, Skip };
@@ -398,70 +412,55 @@ private:
     char32_t highSurrogate_ = 0;
 };
 
-// Every cross-reference the file names, each given a small id, so that at
-// the end of the load a pointer finds its record by the exact text it wrote.
+// A cross-reference as the load keys it, so that at the end of the load a
+// pointer finds its record by the exact text it wrote. Nearly every file
+// writes "@", a letter and a number without leading zeros (@I12@): such a
+// name is keyed by its letter and number, with no table to look in while the
+// file is read (without leading zeros no two names share a key). Any other
+// name is given a small id from a hash table. A key of 0 and up is a letter and a number,
+// -1 names nothing (@VOID@), -2 and below is an id.
+using XrefKey = int32_t;
+inline constexpr XrefKey kNoXref = -1;
+inline constexpr int kXrefNumberBits = 25;
+inline constexpr uint32_t kXrefNumbers = uint32_t{1} << kXrefNumberBits;
+static_assert(52 * int64_t{kXrefNumbers} <= INT32_MAX);
+
 class XrefTable {
 public:
-    int32_t id(sv xref) {
-        if (int32_t* slot = denseSlot(xref)) {
-            if (*slot < 0) *slot = spilled_ ? spilledId(xref) : next_++;
-            return *slot;
-        }
+    XrefKey key(sv xref) {
+        if (const XrefKey k = numbered(xref); k >= 0) return k;
         auto it = ids_.find(xref);
         if (it != ids_.end()) return it->second;
         // A deque never moves what it holds, so the key stays valid.
         const std::string& kept = texts_.emplace_back(xref);
-        ids_.emplace(sv(kept), next_);
-        return next_++;
+        const XrefKey k = -2 - static_cast<XrefKey>(texts_.size() - 1);
+        ids_.emplace(sv(kept), k);
+        return k;
     }
 
 private:
-    // Nearly every file writes "@", a letter and a number without leading
-    // zeros (@I12@): those are found by letter and number, without hashing.
-    // The number must stay within some tens of places a name so far, so that
-    // a file naming @I999999@ alone costs no large table, while one whose
-    // records come in any order reaches the table early.
-    int32_t* denseSlot(sv xref) {
-        if (xref.size() < 4 || xref.size() > 10 || xref.front() != '@' || xref.back() != '@') return nullptr;
+    static XrefKey numbered(sv xref) {
+        if (xref.size() < 4 || xref.size() > 10 || xref.front() != '@' || xref.back() != '@') return kNoXref;
         const char letter = xref[1];
-        int k;
+        uint32_t k;
         if (letter >= 'A' && letter <= 'Z')
-            k = letter - 'A';
+            k = static_cast<uint32_t>(letter - 'A');
         else if (letter >= 'a' && letter <= 'z')
-            k = 26 + (letter - 'a');
+            k = 26 + static_cast<uint32_t>(letter - 'a');
         else
-            return nullptr;
-        if (xref[2] == '0') return nullptr;
-        size_t n = 0;
+            return kNoXref;
+        if (xref[2] == '0') return kNoXref;
+        uint32_t n = 0;
         for (size_t i = 2; i + 1 < xref.size(); ++i) {
-            if (!isDigit(xref[i])) return nullptr;
-            n = n * 10 + static_cast<size_t>(xref[i] - '0');
+            if (!isDigit(xref[i])) return kNoXref;
+            n = n * 10 + static_cast<uint32_t>(xref[i] - '0');
         }
-        std::vector<int32_t>& table = dense_[static_cast<size_t>(k)];
-        if (n >= table.size()) {
-            if (n > 64 * (static_cast<size_t>(next_) + 4096)) {
-                spilled_ = true;
-                return nullptr;
-            }
-            table.resize(std::max(n + 1, table.size() * 2), -1);
-        }
-        return &table[n];
+        if (n >= kXrefNumbers) return kNoXref;
+        return static_cast<XrefKey>((k << kXrefNumberBits) | n);
     }
 
-    // A name of that form met while its number stood too far ahead went to
-    // the hash map; once the table reaches it, the name must keep that id.
-    // A file whose records come in any order (a family named before most
-    // people are) meets this.
-    int32_t spilledId(sv xref) {
-        const auto it = ids_.find(xref);
-        return it != ids_.end() ? it->second : next_++;
-    }
-
-    std::array<std::vector<int32_t>, 52> dense_;
-    std::unordered_map<sv, int32_t> ids_;
+    std::unordered_map<sv, XrefKey> ids_;
     std::deque<std::string> texts_;
-    int32_t next_ = 0;
-    bool spilled_ = false;
 };
 
 // A pointer line waiting for the end of the load: which record and which of
@@ -469,7 +468,7 @@ private:
 struct PendingPointer {
     int32_t record;
     int32_t slot;  // FAMS or CHIL slot; 0 for FAMC and HUSB, -1 for WIFE
-    int32_t xref;
+    XrefKey xref;
 };
 
 // How much memory a load may take: what the machine had free as it began,
@@ -798,7 +797,7 @@ private:
 
     struct Pointer {
         PointerNumber number;
-        int32_t xref;  // -1 for @VOID@, which points at nothing
+        XrefKey xref;  // kNoXref for @VOID@, which points at nothing
     };
 
     // A pointer value such as @F12@: the number it shows, and the exact
@@ -817,62 +816,143 @@ private:
         const sv xref = a >= 1 ? line.substr(static_cast<size_t>(a - 1), static_cast<size_t>(b - a + 1)) : sv{};
         if (xref.empty() || sameText(xref, "@VOID@"))
             return Pointer{xref.empty() ? pointerNumber(*text) : kNoPointer, -1};
-        return Pointer{pointerNumber(*text), xrefs.id(xref)};
+        return Pointer{pointerNumber(*text), xrefs.key(xref)};
     }
 
-    // The records of one kind by cross-reference.
-    struct Definitions {
-        std::vector<int32_t> first;   // by cross-reference id: the first record so named, 0 for none
-        std::vector<char> repeated;   // by id: more than one record is so named
-        std::vector<int32_t> xrefOf;  // by record index: its cross-reference id
-
-        void define(int32_t id, int32_t index) {
-            const size_t k = static_cast<size_t>(id);
-            if (k >= first.size()) first.resize(k + 1, 0), repeated.resize(k + 1, 0);
-            if (first[k] == 0)
-                first[k] = index;
-            else
-                repeated[k] = 1;
-            if (static_cast<size_t>(index) >= xrefOf.size()) xrefOf.resize(static_cast<size_t>(index) + 1, -1);
-            xrefOf[static_cast<size_t>(index)] = id;
+    // The records of one kind by cross-reference: for a letter and a number
+    // a table by number, so that a record and a pointer, in whatever order
+    // the file has them, each touch one cell; for any other name a table by
+    // its id. A cell is the first record so named, with kRepeated set when
+    // more follow; 0 for none.
+    class Definitions {
+    public:
+        // Records are named in the order they come, and their cells are
+        // filled only when the file has been read (settle): a file whose
+        // records come in any order would otherwise wait on memory at every
+        // record.
+        void define(XrefKey key, int32_t index) {
+            if (static_cast<size_t>(index) >= keyOf_.size()) keyOf_.resize(static_cast<size_t>(index) + 1, kNoXref);
+            keyOf_[static_cast<size_t>(index)] = key;
         }
+        // The tables, each made once at the size its highest name asks, within
+        // the cells left to all tables by number (a name beyond goes to a map,
+        // so that a file naming @I99999999@ costs no large table); then the
+        // cells, records in file order, with the cell of a record some way
+        // ahead asked for early so that the memory's waits overlap.
+        void settle(int64_t& cellsLeft) {
+            std::array<size_t, 52> wanted{};
+            size_t ids = 0;
+            for (const XrefKey key : keyOf_) {
+                if (key >= 0) {
+                    size_t& w = wanted[static_cast<size_t>(key) >> kXrefNumberBits];
+                    w = std::max(w, (static_cast<size_t>(key) & (kXrefNumbers - 1)) + 1);
+                } else if (key < -1) {
+                    ids = std::max(ids, static_cast<size_t>(-1 - key));
+                }
+            }
+            for (size_t k = 0; k < wanted.size(); ++k) {
+                const size_t size = static_cast<size_t>(std::clamp<int64_t>(cellsLeft, 0, wanted[k]));
+                byNumber_[k].assign(size, 0);
+                cellsLeft -= static_cast<int64_t>(size);
+            }
+            byId_.assign(ids, 0);
+            const size_t count = keyOf_.size();
+            for (size_t i = 1; i < count; ++i) {
+                if (i + kAhead < count) prefetch(keyOf_[i + kAhead]);
+                const XrefKey key = keyOf_[i];
+                if (key == kNoXref) continue;
+                uint32_t& cell = cellFor(key);
+                if (cell == 0)
+                    cell = static_cast<uint32_t>(i);
+                else
+                    cell |= kRepeated;
+            }
+        }
+        // Asks for the cell of a key, where there is one, ahead of its use.
+        void prefetch(XrefKey key) const {
+            if (key < 0) return;
+            const size_t n = static_cast<size_t>(key) & (kXrefNumbers - 1);
+            const std::vector<uint32_t>& t = byNumber_[static_cast<size_t>(key) >> kXrefNumberBits];
+            if (n < t.size()) __builtin_prefetch(t.data() + n, 1);
+        }
+        static constexpr size_t kAhead = 16;
         // The record a pointer names. Where several records share the name,
         // the lookup by number decides among them, as it always has.
         template <typename Lookup>
-        int32_t target(const PendingPointer& p, RecordNumber number, Lookup lookup) const {
-            const size_t k = static_cast<size_t>(p.xref);
-            if (p.xref < 0 || k >= first.size()) return 0;
-            if (repeated[k]) {
-                const int32_t found = lookup(number);
-                if (found > 0 && static_cast<size_t>(found) < xrefOf.size() &&
-                    xrefOf[static_cast<size_t>(found)] == p.xref)
+        int32_t target(const PendingPointer& p, Lookup lookup) const {
+            const uint32_t cell = find(p.xref);
+            if (cell & kRepeated) {
+                const int32_t found = lookup();
+                if (found > 0 && static_cast<size_t>(found) < keyOf_.size() &&
+                    keyOf_[static_cast<size_t>(found)] == p.xref)
                     return found;
             }
-            return first[k];
+            return static_cast<int32_t>(cell & ~kRepeated);
         }
+
+    private:
+        static constexpr uint32_t kRepeated = uint32_t{1} << 31;
+
+        // A defined key's cell; the tables are made.
+        uint32_t& cellFor(XrefKey key) {
+            if (key < -1) return byId_[static_cast<size_t>(-2 - key)];
+            const size_t n = static_cast<size_t>(key) & (kXrefNumbers - 1);
+            std::vector<uint32_t>& t = byNumber_[static_cast<size_t>(key) >> kXrefNumberBits];
+            return n < t.size() ? t[n] : beyond_[key];
+        }
+        uint32_t find(XrefKey key) const {
+            if (key == kNoXref) return 0;
+            if (key < -1) {
+                const size_t id = static_cast<size_t>(-2 - key);
+                return id < byId_.size() ? byId_[id] : 0;
+            }
+            const size_t n = static_cast<size_t>(key) & (kXrefNumbers - 1);
+            const std::vector<uint32_t>& t = byNumber_[static_cast<size_t>(key) >> kXrefNumberBits];
+            if (n < t.size()) return t[n];
+            const auto it = beyond_.find(key);
+            return it == beyond_.end() ? 0 : it->second;
+        }
+
+        std::array<std::vector<uint32_t>, 52> byNumber_;
+        std::unordered_map<XrefKey, uint32_t> beyond_;
+        std::vector<uint32_t> byId_;
+        std::vector<XrefKey> keyOf_;  // by record index: its key
     };
 
     // Every pointer to the record whose cross-reference it names exactly; a
     // later FAMC, HUSB or WIFE line replaces an earlier one.
     void resolvePointers() {
-        auto fam = [this](RecordNumber n) { return store.lookupFam(n); };
-        auto ind = [this](RecordNumber n) { return store.lookupInd(n); };
-        for (const PendingPointer& p : indPointers) {
+        // Room for names numbered well beyond the records there are, so that
+        // a file numbering its records sparsely still finds them by table,
+        // while one naming @I99999999@ alone costs no large table.
+        int64_t cellsLeft = int64_t{16} * (int64_t{indCounter} + famCounter + 4096);
+        indDefs.settle(cellsLeft);
+        famDefs.settle(cellsLeft);
+        for (size_t i = 0; i < indPointers.size(); ++i) {
+            if (i + Definitions::kAhead < indPointers.size())
+                famDefs.prefetch(indPointers[i + Definitions::kAhead].xref);
+            const PendingPointer& p = indPointers[i];
             IndividualRecord& r = store.individuals.at(p.record);
-            const PointerNumber number =
-                p.slot == 0 ? r.parentFamilyNumber : r.spouseFamilyNumbers[static_cast<size_t>(p.slot)];
-            const int32_t index = famDefs.target(p, number, fam);
+            // The number the line shows is read only where it decides.
+            const int32_t index = famDefs.target(p, [&] {
+                return store.lookupFam(p.slot == 0 ? r.parentFamilyNumber
+                                                   : std::as_const(r.spouseFamilyNumbers)[static_cast<size_t>(p.slot)]);
+            });
             if (p.slot == 0)
                 r.parentFamilyIndex = index;
             else
                 r.spouseFamilyIndexes.put(arena(), static_cast<size_t>(p.slot), index);
         }
-        for (const PendingPointer& p : famPointers) {
+        for (size_t i = 0; i < famPointers.size(); ++i) {
+            if (i + Definitions::kAhead < famPointers.size())
+                indDefs.prefetch(famPointers[i + Definitions::kAhead].xref);
+            const PendingPointer& p = famPointers[i];
             FamilyRecord& f = store.families.at(p.record);
-            const PointerNumber number = p.slot == 0  ? f.husbandNumber
-                                         : p.slot < 0 ? f.wifeNumber
-                                                      : f.childNumbers[static_cast<size_t>(p.slot)];
-            const int32_t index = indDefs.target(p, number, ind);
+            const int32_t index = indDefs.target(p, [&] {
+                return store.lookupInd(p.slot == 0  ? f.husbandNumber
+                                       : p.slot < 0 ? f.wifeNumber
+                                                    : std::as_const(f.childNumbers)[static_cast<size_t>(p.slot)]);
+            });
             if (p.slot == 0)
                 f.husbandIndex = index;
             else if (p.slot < 0)
@@ -1003,10 +1083,9 @@ private:
             // and leaves the record kind as it was.
             if (!word.empty()) level0(word, value, sv(line.data(), static_cast<size_t>(word.data() - line.data())));
         } else if (level == 1) {
-            level1Tag.assign(word);
+            level1Tag_ = fourLetters(word);
             level1(line, p2, word, value);
         } else if (level == 2) {
-            level2Tag.assign(word);
             level2(word, value);
         }
     }
@@ -1077,7 +1156,7 @@ private:
             IndividualRecord& r = store.individuals.append();
             r.number = recordNumber(kind, word);
             openSpan(r.span);
-            if (!word.empty()) indDefs.define(xrefs.id(word), indCounter);
+            if (!word.empty()) indDefs.define(xrefs.key(word), indCounter);
         } else if (sameText(tag, "FAM")) {
             if (limited() && famCounter >= kMaxFamilies &&
                 !beyondLimit("families", kMaxFamilies, store.familyLimitWarned))
@@ -1089,7 +1168,7 @@ private:
             FamilyRecord& f = store.families.append();
             f.number = recordNumber(kind, word);
             openSpan(f.span);
-            if (!word.empty()) famDefs.define(xrefs.id(word), famCounter);
+            if (!word.empty()) famDefs.define(xrefs.key(word), famCounter);
         } else if (sameText(tag, "SOUR")) {
             if (limited() && souCounter >= kMaxSources && !beyondLimit("sources", kMaxSources, store.sourceLimitWarned))
                 return;
@@ -1309,20 +1388,20 @@ private:
 
     void level2(sv tag, sv value) {
         if (kind == Kind::Head) {
-            if (sameText(level1Tag, "GEDC") && sameText(tag, "VERS")) {
+            if (level1Tag_ == fourLetters("GEDC") && sameText(tag, "VERS")) {
                 const sv trimmed = trimBlanks(value);
                 store.GedcomVersion.assign(storedTrimmed(value));
                 gedcom7 = !trimmed.empty() && trimmed[0] == '7';
             }
         } else if (kind == Kind::Ind) {
             IndividualRecord& r = store.individuals.at(indCounter);
-            if (sameText(level1Tag, "BIRT"))
+            if (level1Tag_ == fourLetters("BIRT"))
                 eventField(events.birth, tag, value, r.birthDate, [&]() -> RecordText& { return r.birthPlace; });
-            else if (sameText(level1Tag, "DEAT"))
+            else if (level1Tag_ == fourLetters("DEAT"))
                 eventField(events.death, tag, value, r.deathDate,
                            [&]() -> RecordText& { return r.extras.in(arena()).deathPlace; });
         } else if (kind == Kind::Fam) {
-            if (sameText(level1Tag, "MARR")) {
+            if (level1Tag_ == fourLetters("MARR")) {
                 FamilyRecord& f = store.families.at(famCounter);
                 eventField(events.marriage, tag, value, f.marriageDate,
                            [&]() -> RecordText& { return f.marriagePlace; });
@@ -1343,7 +1422,10 @@ private:
     LoadListener& listener;
     Kind kind = Kind::None;
     int32_t level = 0;
-    std::string level1Tag, level2Tag;
+    // The tag of the last level-1 line, which the lines below it belong to,
+    // as its four letters (0 for a tag of any other length): only tags of
+    // four are asked after.
+    uint32_t level1Tag_ = 0;
     int32_t indCounter = 0, famCounter = 0, souCounter = 0, notCounter = 0;
     int64_t level0Counter = 0;
     bool gedcom7 = false;
@@ -1388,8 +1470,17 @@ void readGedcomFrom(RecordStore& store, LoadListener& listener, std::FILE* file,
 namespace tovel {
 
 bool readLoadedText(const LoadedFile& file, const RecordSpan& span, std::string& text) {
-    text.clear();
-    if (file.path.empty() || !span.known()) return false;
+    std::vector<std::string> texts;
+    const bool read = readLoadedTexts(file, {span}, texts);
+    text = std::move(texts[0]);
+    return read;
+}
+
+bool readLoadedTexts(const LoadedFile& file, const std::vector<RecordSpan>& spans, std::vector<std::string>& texts) {
+    texts.assign(spans.size(), std::string());
+    if (file.path.empty() || spans.empty() ||
+        !std::all_of(spans.begin(), spans.end(), [](const RecordSpan& s) { return s.known(); }))
+        return false;
     std::unique_ptr<std::FILE, FileCloser> f;
     if (file.archive) {
         f.reset(openGedzip(file.path).file);
@@ -1398,22 +1489,35 @@ bool readLoadedText(const LoadedFile& file, const RecordSpan& span, std::string&
     }
     if (!f) return false;
     if (!file.archive && !file.converted) {
-        // The file's own bytes: straight to the record.
-        if (::fseeko(f.get(), span.offset, SEEK_SET) != 0) return false;
-        text.resize(span.bytes);
-        const size_t n = std::fread(text.data(), 1, text.size(), f.get());
-        text.resize(n);
-        return n == span.bytes;
+        // The file's own bytes: straight to each record.
+        for (size_t i = 0; i < spans.size(); ++i) {
+            if (::fseeko(f.get(), spans[i].offset, SEEK_SET) != 0) return false;
+            std::string& text = texts[i];
+            text.resize(spans[i].bytes);
+            const size_t n = std::fread(text.data(), 1, text.size(), f.get());
+            text.resize(n);
+            if (n != spans[i].bytes) return false;
+        }
+        return true;
     }
     // An archive's text and a UTF-16 file's UTF-8 form exist only as they are
-    // read: through them from the start, as the load went.
+    // read: through them from the start, as the load went, once for all the
+    // records (the same record may be asked for twice).
+    std::vector<size_t> order(spans.size());
+    for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::sort(order.begin(), order.end(), [&](size_t a, size_t b) { return spans[a].offset < spans[b].offset; });
+    const auto endOf = [&](size_t i) { return spans[i].offset + int64_t{spans[i].bytes}; };
+    int64_t last = 0;
+    for (const RecordSpan& s : spans) last = std::max(last, s.offset + int64_t{s.bytes});
     LineSource lines(f.get());
-    const int64_t end = span.offset + span.bytes;
+    size_t first = 0;  // in order, the first record not yet read past
     sv line;
     while (lines.next(line)) {
-        if (lines.lineStart() >= end) break;
-        if (lines.lineStart() < span.offset) continue;
-        text.append(line).append(1, '\n');
+        const int64_t at = lines.lineStart();
+        if (at >= last) break;
+        while (first < order.size() && endOf(order[first]) <= at) ++first;
+        for (size_t k = first; k < order.size() && spans[order[k]].offset <= at; ++k)
+            if (at < endOf(order[k])) texts[order[k]].append(line).append(1, '\n');
     }
     return !lines.failed();
 }

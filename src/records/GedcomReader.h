@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "records/RecordStore.h"
 
@@ -70,5 +71,8 @@ namespace tovel {
 // loaded from: the file's own bytes, or for an archive or a UTF-16 file those
 // of the text made of it. False when the file cannot be read so far.
 bool readLoadedText(const LoadedFile& file, const RecordSpan& span, std::string& text);
+// The same for several records at one reading of the file (an archive or a
+// UTF-16 file is read through once, not once a record): texts[i] is spans[i]'s.
+bool readLoadedTexts(const LoadedFile& file, const std::vector<RecordSpan>& spans, std::vector<std::string>& texts);
 
 }  // namespace tovel

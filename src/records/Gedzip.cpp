@@ -223,23 +223,33 @@ Archive openArchiveFile(const std::string& path) {
 
 }  // namespace
 
-bool gedzipHasEntry(const std::string& path, const std::string& entry) {
-    const Archive archive = openArchiveFile(path);
-    return archive && !entry.empty() && zip_name_locate(archive.get(), entry.c_str(), 0) >= 0;
-}
+bool gedzipHasEntry(const std::string& path, const std::string& entry) { return GedzipEntries(path).has(entry); }
 
 bool readGedzipEntry(const std::string& path, const std::string& entry, std::string& bytes) {
+    return GedzipEntries(path).read(entry, bytes);
+}
+
+GedzipEntries::GedzipEntries(const std::string& path) : archive_(openArchiveFile(path).release()) {}
+
+GedzipEntries::~GedzipEntries() {
+    if (archive_) zip_discard(archive_);
+}
+
+bool GedzipEntries::has(const std::string& entry) const {
+    return archive_ && !entry.empty() && zip_name_locate(archive_, entry.c_str(), 0) >= 0;
+}
+
+bool GedzipEntries::read(const std::string& entry, std::string& bytes) const {
     bytes.clear();
-    const Archive archive = openArchiveFile(path);
-    if (!archive || entry.empty()) return false;
-    const zip_int64_t index = zip_name_locate(archive.get(), entry.c_str(), 0);
+    if (!archive_ || entry.empty()) return false;
+    const zip_int64_t index = zip_name_locate(archive_, entry.c_str(), 0);
     if (index < 0) return false;
     zip_stat_t st;
     zip_stat_init(&st);
-    if (zip_stat_index(archive.get(), static_cast<zip_uint64_t>(index), 0, &st) != 0) return false;
+    if (zip_stat_index(archive_, static_cast<zip_uint64_t>(index), 0, &st) != 0) return false;
     // A picture's size as the archive gives it, refused past the machine's memory.
     if ((st.valid & ZIP_STAT_SIZE) && st.size > machineMemory()) return false;
-    zip_file_t* file = zip_fopen_index(archive.get(), static_cast<zip_uint64_t>(index), 0);
+    zip_file_t* file = zip_fopen_index(archive_, static_cast<zip_uint64_t>(index), 0);
     if (!file) return false;
     char buffer[65536];
     zip_int64_t n = 0;

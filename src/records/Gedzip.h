@@ -7,6 +7,8 @@
 #include <memory>
 #include <string>
 
+struct zip;  // libzip's archive, kept out of this header
+
 namespace tovel {
 
 // GEDCOM 7's GEDZIP: a zip archive with gedcom.ged at its root and the media
@@ -39,5 +41,21 @@ GedzipOpen openGedzipBuffer(const void* data, size_t size);
 // gedcom.ged), and its unpacked bytes; false when it cannot be read whole.
 bool gedzipHasEntry(const std::string& path, const std::string& entry);
 bool readGedzipEntry(const std::string& path, const std::string& entry, std::string& bytes);
+
+// The same for many entries (a chart's pictures): opening an archive reads
+// its directory from the end of the file, once here for them all. An archive
+// that cannot be opened has no entries.
+class GedzipEntries {
+public:
+    explicit GedzipEntries(const std::string& path);
+    ~GedzipEntries();
+    GedzipEntries(const GedzipEntries&) = delete;
+    GedzipEntries& operator=(const GedzipEntries&) = delete;
+    bool has(const std::string& entry) const;
+    bool read(const std::string& entry, std::string& bytes) const;
+
+private:
+    ::zip* archive_ = nullptr;
+};
 
 }  // namespace tovel

@@ -3,7 +3,9 @@
 
 #include <cstdint>
 #include <string>
+
 #include <string_view>
+#include "records/Tr.h"
 
 namespace tovel {
 
@@ -20,8 +22,8 @@ std::string noWriterText(const std::string& path);
 // Shown after a load whose file does not end in the trailer line: the file
 // may have been cut short (a download or a copy that stopped). The records
 // read are kept.
-inline constexpr const char* kIncompleteFileText =
-    "The file does not end with a TRLR line, so it may be incomplete. The records that were read are shown.";
+inline constexpr const char* kIncompleteFileText = TOVEL_TR(
+    "Tovel", "The file does not end with a TRLR line, so it may be incomplete. The records that were read are shown.");
 
 // Shown instead, after a load that stopped at a line too long to hold: what
 // follows it was not read, whether or not the file ends in the trailer.

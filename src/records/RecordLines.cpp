@@ -104,27 +104,33 @@ size_t subtreeEnd(const std::vector<GedcomLine>& lines, size_t i) {
 }
 
 RecordLines readRecordLines(const RecordStore& store, const RecordSpan& span) {
-    RecordLines result;
+    return std::move(readRecordLines(store, std::vector<RecordSpan>{span})[0]);
+}
+
+std::vector<RecordLines> readRecordLines(const RecordStore& store, const std::vector<RecordSpan>& spans) {
+    std::vector<RecordLines> result(spans.size());
     const LoadedFile& file = store.loadedFile;
-    if (file.path.empty() || !span.known()) return result;
+    std::vector<RecordSpan> known;
+    for (const RecordSpan& span : spans)
+        if (span.known()) known.push_back(span);
+    if (file.path.empty() || known.empty()) return result;
+    const auto sayAll = [&](RecordLinesStatus status) {
+        for (size_t i = 0; i < spans.size(); ++i)
+            if (spans[i].known()) result[i].status = status;
+        return result;
+    };
     struct stat st {};
-    if (::stat(file.path.c_str(), &st) != 0) {
-        result.status = RecordLinesStatus::Unreadable;
-        return result;
-    }
+    if (::stat(file.path.c_str(), &st) != 0) return sayAll(RecordLinesStatus::Unreadable);
     const int64_t modified = int64_t{st.st_mtim.tv_sec} * 1000000000 + st.st_mtim.tv_nsec;
-    if (st.st_size != file.size || modified != file.modifiedNs) {
-        result.status = RecordLinesStatus::FileChanged;
-        return result;
-    }
-    std::string text;
-    if (!readLoadedText(file, span, text)) {
-        result.status = RecordLinesStatus::Unreadable;
-        return result;
-    }
+    if (st.st_size != file.size || modified != file.modifiedNs) return sayAll(RecordLinesStatus::FileChanged);
+    std::vector<std::string> texts;
+    if (!readLoadedTexts(file, known, texts)) return sayAll(RecordLinesStatus::Unreadable);
     const bool gedcom7 = !store.GedcomVersion.empty() && store.GedcomVersion[0] == '7';
-    result.lines = parseRecordLines(text, span.line, gedcom7);
-    result.status = RecordLinesStatus::Read;
+    for (size_t i = 0, k = 0; i < spans.size(); ++i) {
+        if (!spans[i].known()) continue;
+        result[i].lines = parseRecordLines(texts[k++], spans[i].line, gedcom7);
+        result[i].status = RecordLinesStatus::Read;
+    }
     return result;
 }
 

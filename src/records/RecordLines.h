@@ -43,6 +43,10 @@ std::vector<GedcomLine> parseRecordLines(std::string_view text, int32_t firstLin
 
 // Reads the record at the span again from the file the store was loaded from.
 RecordLines readRecordLines(const RecordStore& store, const RecordSpan& span);
+// The same for several records at one reading of the file: result[i] holds
+// spans[i]'s lines. A page that needs more than its own record asks for them
+// all at once, since an archive or a UTF-16 file is read from its start.
+std::vector<RecordLines> readRecordLines(const RecordStore& store, const std::vector<RecordSpan>& spans);
 
 // The lines under lines[i]: from i + 1 up to the returned end.
 size_t subtreeEnd(const std::vector<GedcomLine>& lines, size_t i);

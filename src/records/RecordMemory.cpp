@@ -1,21 +1,44 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "records/RecordMemory.h"
 
+#include <sys/mman.h>
+
 #include <algorithm>
+#include <cstdlib>
 #include <new>
 
 namespace tovel {
 
 namespace {
 
+constexpr size_t kHugePage = size_t{2} << 20;
+constexpr size_t kLargeBlock = 2 * kHugePage;
 constexpr size_t kLargestChunk = size_t{4} << 20;
+static_assert(kLargestChunk >= kLargeBlock, "a large file's texts are held in chunks that come in huge pages");
 
 size_t roundUp4(size_t n) { return (n + 3) & ~size_t{3}; }
 
 }  // namespace
 
+void* allocateLarge(size_t bytes) {
+    if (bytes < kLargeBlock) return ::operator new(bytes);
+    const size_t rounded = (bytes + kHugePage - 1) / kHugePage * kHugePage;
+    void* p = std::aligned_alloc(kHugePage, rounded);
+    if (!p) throw std::bad_alloc();
+    // Only advice: where huge pages are off, the block is paged as usual.
+    ::madvise(p, rounded, MADV_HUGEPAGE);
+    return p;
+}
+
+void releaseLarge(void* p, size_t bytes) {
+    if (bytes < kLargeBlock)
+        ::operator delete(p);
+    else
+        std::free(p);
+}
+
 RecordArena::~RecordArena() {
-    for (const Chunk& c : chunks_) ::operator delete(c.data);
+    for (const Chunk& c : chunks_) releaseLarge(c.data, c.size);
 }
 
 char* RecordArena::allocate(size_t bytes, size_t room) {
@@ -23,9 +46,11 @@ char* RecordArena::allocate(size_t bytes, size_t room) {
     const size_t wanted = need + roundUp4(room);
     if (static_cast<size_t>(end_ - cursor_) < wanted) {
         // Chunks grow with the file, so a small store takes little and a
-        // large one few chunks; a block larger than a chunk has one of its own.
+        // large one few chunks, of several megabytes, which come in huge
+        // pages where the system offers them: a large file's texts cost
+        // fewer page faults. A block larger than a chunk has one of its own.
         const size_t size = std::max(nextChunk_, wanted);
-        char* data = static_cast<char*>(::operator new(size));
+        char* data = static_cast<char*>(allocateLarge(size));
         chunks_.push_back({data, size});
         held_ += size;
         cursor_ = data;

@@ -16,6 +16,13 @@ namespace tovel {
 
 static_assert(std::endian::native == std::endian::little, "a short text is held in the handle's upper bytes");
 
+// Memory for the records and texts of a large file. A million people take
+// some hundreds of megabytes, and touching them page by page costs more than
+// reading the file: blocks of several megabytes are asked for in huge pages
+// where the system offers them, smaller ones come from the usual heap.
+void* allocateLarge(size_t bytes);
+void releaseLarge(void* p, size_t bytes);
+
 // Memory that the texts and slot lists of one load share: blocks cut from
 // chunks that never move, so a record holds a plain pointer into them and a
 // million records cost no million allocations. Nothing is given back before

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "records/RecordStore.h"
 
-#include <sys/mman.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <limits>
@@ -10,30 +8,6 @@
 #include <vector>
 
 namespace tovel {
-
-namespace {
-
-constexpr size_t kHugePage = size_t{2} << 20;
-constexpr size_t kLargeBlock = 2 * kHugePage;
-
-}  // namespace
-
-void* allocateLarge(size_t bytes) {
-    if (bytes < kLargeBlock) return ::operator new(bytes);
-    const size_t rounded = (bytes + kHugePage - 1) / kHugePage * kHugePage;
-    void* p = std::aligned_alloc(kHugePage, rounded);
-    if (!p) throw std::bad_alloc();
-    // Only advice: where huge pages are off, the block is paged as usual.
-    ::madvise(p, rounded, MADV_HUGEPAGE);
-    return p;
-}
-
-void releaseLarge(void* p, size_t bytes) {
-    if (bytes < kLargeBlock)
-        ::operator delete(p);
-    else
-        std::free(p);
-}
 
 // Out of line: the reader's loop stays small for the many records without.
 IndividualExtras& ExtrasHandle::makeIn(RecordArena& arena) {

@@ -217,13 +217,7 @@ struct NameTallyEntry {
 // It grows with the names it is given: a name is counted however many there are.
 using NameTally = OneBasedList<NameTallyEntry>;
 
-// Memory for the collections of a large file. A million people take some
-// hundreds of megabytes, and touching them page by page costs more than
-// reading the file: blocks of several megabytes are asked for in huge pages
-// where the system offers them, smaller ones come from the usual heap.
-void* allocateLarge(size_t bytes);
-void releaseLarge(void* p, size_t bytes);
-
+// Memory for the collections of a large file: allocateLarge (RecordMemory.h).
 template <typename T>
 struct LargeAllocator {
     using value_type = T;

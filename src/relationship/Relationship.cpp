@@ -10,23 +10,14 @@
 
 #include "dates/NameDisplay.h"
 #include "lineage/Partners.h"
-#include "records/Casing.h"
+#include "records/TextDecoding.h"
 #include "records/TextValue.h"
+#include "relationship/RelationshipWords.h"
 #include "session/Tovel1.h"
 
 namespace tovel {
 
 namespace {
-
-// The word for the person's sex; the neutral one when it is not known.
-const char* word(const IndividualRecord& r, const char* male, const char* female, const char* neutral) {
-    switch (sexOf(r)) {
-        case Sex::Male: return male;
-        case Sex::Female: return female;
-        case Sex::Unknown: break;
-    }
-    return neutral;
-}
 
 // A name as the answer writes it: the surname's slashes taken out, its
 // words one blank apart ("William Henry /Hale/" is William Henry Hale).
@@ -46,23 +37,6 @@ std::string plainName(std::string_view stored) {
         }
     }
     return name;
-}
-
-std::string repeated(const char* text, int32_t times) {
-    std::string s;
-    for (int32_t k = 0; k < times; ++k) s += text;
-    return s;
-}
-
-// The word of a direct line: "the grand father", "the great grand son".
-std::string directWord(int32_t generations, const std::string& base) {
-    return "the " + repeated("great ", generations - 2) + "grand " + base;
-}
-
-// The word of a line through a sibling: "uncle", "the grand niece".
-std::string collateralWord(int32_t generations, const std::string& base) {
-    if (generations == 2) return base;
-    return "the " + repeated("great ", generations - 3) + "grand " + base;
 }
 
 // True when one of a's spouse families names b as the wife (a being a man,
@@ -149,92 +123,56 @@ std::vector<CommonAncestor> commonAncestorLines(const AncestorList& a, const Anc
     return result;
 }
 
-std::string ordinalWord(int32_t n) {
-    const std::string digits = std::to_string(n);
-    const int u = digits.back() - '0';
-    int t = 0;
-    if (digits.size() >= 2) {
-        const char tens = digits[digits.size() - 2];
-        t = tens == '-' ? -u : (tens - '0') * 10 + u;
-    }
-    const char* suffix = "th";
-    if (t != 11 && t != 12 && t != 13) {
-        if (u == 1) suffix = "st";
-        if (u == 2) suffix = "nd";
-        if (u == 3) suffix = "rd";
-    }
-    return digits + suffix;
-}
-
-std::string timesWord(int32_t n) {
-    if (n < 0) return "";
-    if (n == 0) return "zero times";
-    if (n == 1) return "once";
-    if (n == 2) return "twice";
-    if (n == 3) return "thrice";
-    return std::to_string(n) + " times";
-}
-
-std::string numberWord(int32_t n, std::string_view style) {
-    const std::string s = upperCase(style);
-    if (s == "ST") return ordinalWord(n);
-    if (s == "ONCE") return timesWord(n);
-    return "";
-}
-
 namespace {
 
-// "the half brother", "half uncle", "the half grand niece", "half 1st cousin".
-std::string halfWord(const std::string& phrase) {
-    return phrase.rfind("the ", 0) == 0 ? "the half " + phrase.substr(4) : "half " + phrase;
-}
-
-// With "the " in front, as the sentences of a relationship by marriage read.
-std::string withThe(const std::string& phrase) { return phrase.rfind("the ", 0) == 0 ? phrase : "the " + phrase; }
-
 struct Phrases {
-    std::string a, b;
+    KinPhrase a, b;
     bool samePerson = false;
 };
 
-// The words for a line of distances dA and dB from the common ancestor.
+Kin kin(Kin::Kind kind, const IndividualRecord& r, int32_t generations = 0) {
+    Kin k;
+    k.kind = kind;
+    k.sex = sexOf(r);
+    k.generations = generations;
+    return k;
+}
+
+// What each is to the other along a line of distances dA and dB from the common ancestor.
 Phrases bloodPhrases(int32_t dA, int32_t dB, bool half, const IndividualRecord& ra, const IndividualRecord& rb) {
+    using K = Kin::Kind;
     Phrases p;
     if (dA >= 2 && dB >= 2) {
-        p.a = ordinalWord(std::min(dA, dB) - 1) + " cousin";
-        if (dA != dB) p.a += " " + timesWord(std::abs(dA - dB)) + " removed";
+        p.a.kin.kind = K::Cousin;
+        p.a.kin.degree = std::min(dA, dB) - 1;
+        p.a.kin.removed = std::abs(dA - dB);
+        // One phrase both ways, in the sex of each (English's cousin does not say it).
         p.b = p.a;
+        p.a.kin.sex = sexOf(ra);
+        p.b.kin.sex = sexOf(rb);
     } else if (dA == 0 && dB == 0) {
         p.samePerson = true;
         return p;
     } else if (dA == 1 && dB == 1) {
-        p.a = word(ra, "the brother", "the sister", "the sibling");
-        p.b = word(rb, "the brother", "the sister", "the sibling");
+        p.a.kin = kin(K::Sibling, ra);
+        p.b.kin = kin(K::Sibling, rb);
     } else if (dA == 0 && dB == 1) {
-        p.a = word(ra, "father", "mother", "parent");
-        p.b = word(rb, "son", "daughter", "child");
+        p.a.kin = kin(K::Parent, ra);
+        p.b.kin = kin(K::Child, rb);
     } else if (dA == 1 && dB == 0) {
-        p.a = word(ra, "son", "daughter", "child");
-        p.b = word(rb, "father", "mother", "parent");
+        p.a.kin = kin(K::Child, ra);
+        p.b.kin = kin(K::Parent, rb);
     } else {
         // One side is a parent or sibling of the line, the other two or more generations down.
         const int32_t x = std::min(dA, dB);
         const int32_t y = std::max(dA, dB);
-        auto elder = [&](const IndividualRecord& r) {
-            return x == 0 ? directWord(y, word(r, "father", "mother", "parent"))
-                          : collateralWord(y, word(r, "uncle", "aunt", "uncle or aunt"));
-        };
-        auto younger = [&](const IndividualRecord& r) {
-            return x == 0 ? directWord(y, word(r, "son", "daughter", "child"))
-                          : collateralWord(y, word(r, "nephew", "niece", "nephew or niece"));
-        };
-        p.a = dA < dB ? elder(ra) : younger(ra);
-        p.b = dA < dB ? younger(rb) : elder(rb);
+        const K elder = x == 0 ? K::Ancestor : K::Elder;
+        const K younger = x == 0 ? K::Descendant : K::Younger;
+        p.a.kin = kin(dA < dB ? elder : younger, ra, y);
+        p.b.kin = kin(dA < dB ? younger : elder, rb, y);
     }
-    if (half) {
-        p.a = halfWord(p.a);
-        p.b = halfWord(p.b);
-    }
+    p.a.kin.half = half;
+    p.b.kin.half = half;
     return p;
 }
 
@@ -275,14 +213,13 @@ std::vector<int32_t> spousesOf(const RecordStore& store, int32_t person) {
     return spouses;
 }
 
-const char* spouseWord(const IndividualRecord& r) { return word(r, "husband", "wife", "spouse"); }
-
 // The answer by marriage: the nearest blood line from one person's spouse
 // to the other person. Empty when there is none.
 std::optional<Phrases> marriagePhrases(const RecordStore& store, int32_t a, int32_t b, const AncestorList& listA,
                                        const AncestorList& listB) {
     const IndividualRecord& ra = store.ind(a);
     const IndividualRecord& rb = store.ind(b);
+    using K = Kin::Kind;
     std::optional<Phrases> best;
     int32_t bestGenerations = 0;
     // viaA: the spouse is a's; otherwise b's.
@@ -304,32 +241,32 @@ std::optional<Phrases> marriagePhrases(const RecordStore& store, int32_t a, int3
             if (viaA) {
                 // a is married to the spouse, who is blood.a of b.
                 if (dNear == 0 && dFar == 1) {
-                    p.a = word(ra, "the stepfather", "the stepmother", "the stepparent");
-                    p.b = word(rb, "the stepson", "the stepdaughter", "the stepchild");
+                    p.a.kin = kin(K::StepParent, ra);
+                    p.b.kin = kin(K::StepChild, rb);
                 } else if (dNear == 1 && dFar == 0) {
-                    p.a = word(ra, "the son-in-law", "the daughter-in-law", "the child-in-law");
-                    p.b = word(rb, "the father-in-law", "the mother-in-law", "the parent-in-law");
+                    p.a.kin = kin(K::ChildInLaw, ra);
+                    p.b.kin = kin(K::ParentInLaw, rb);
                 } else if (dNear == 1 && dFar == 1) {
-                    p.a = word(ra, "the brother-in-law", "the sister-in-law", "the sibling-in-law");
-                    p.b = word(rb, "the brother-in-law", "the sister-in-law", "the sibling-in-law");
+                    p.a.kin = kin(K::SiblingInLaw, ra);
+                    p.b.kin = kin(K::SiblingInLaw, rb);
                 } else {
-                    p.a = std::string("the ") + spouseWord(ra) + " of " + withThe(blood.a);
-                    p.b = withThe(blood.b) + " of the " + spouseWord(rs);
+                    p.a = {blood.a.kin, KinPhrase::Via::SpouseOf, sexOf(ra)};
+                    p.b = {blood.b.kin, KinPhrase::Via::OfSpouse, sexOf(rs)};
                 }
             } else {
                 // b is married to the spouse, of whom a is blood.a.
                 if (dNear == 1 && dFar == 0) {
-                    p.a = word(ra, "the stepson", "the stepdaughter", "the stepchild");
-                    p.b = word(rb, "the stepfather", "the stepmother", "the stepparent");
+                    p.a.kin = kin(K::StepChild, ra);
+                    p.b.kin = kin(K::StepParent, rb);
                 } else if (dNear == 0 && dFar == 1) {
-                    p.a = word(ra, "the father-in-law", "the mother-in-law", "the parent-in-law");
-                    p.b = word(rb, "the son-in-law", "the daughter-in-law", "the child-in-law");
+                    p.a.kin = kin(K::ParentInLaw, ra);
+                    p.b.kin = kin(K::ChildInLaw, rb);
                 } else if (dNear == 1 && dFar == 1) {
-                    p.a = word(ra, "the brother-in-law", "the sister-in-law", "the sibling-in-law");
-                    p.b = word(rb, "the brother-in-law", "the sister-in-law", "the sibling-in-law");
+                    p.a.kin = kin(K::SiblingInLaw, ra);
+                    p.b.kin = kin(K::SiblingInLaw, rb);
                 } else {
-                    p.a = withThe(blood.a) + " of the " + spouseWord(rs);
-                    p.b = std::string("the ") + spouseWord(rb) + " of " + withThe(blood.b);
+                    p.a = {blood.a.kin, KinPhrase::Via::OfSpouse, sexOf(rs)};
+                    p.b = {blood.b.kin, KinPhrase::Via::SpouseOf, sexOf(rb)};
                 }
             }
             best = p;
@@ -339,26 +276,37 @@ std::optional<Phrases> marriagePhrases(const RecordStore& store, int32_t a, int3
     return best;
 }
 
+// The names as one language's answer writes them.
+struct Teller {
+    const RecordStore& store;
+    const RelationshipWords& words;
+    std::string name(int32_t individual) const {
+        const std::string plain = plainName(store.ind(individual).name);
+        return words.namesAsUtf8() ? displayUtf8(plain, store.CharacterSet) : plain;
+    }
+};
+
 // One line of blood as the answer tells it.
 struct ToldLine {
     CommonAncestor at;
     Phrases words;
-    // " (through ...)" when written; a line through a sibling names the
-    // ancestors it meets at.
-    std::string through;
+    // Whom the line is told through, when it says so: a line through a
+    // sibling names the ancestors it meets at (the partner 0 for one).
+    bool told = false;
+    int32_t ancestor = 0, partner = 0;
     // A direct line's way down: the ancestor's child on it.
     int32_t route = 0;
 };
 
 ToldLine toldLine(const RecordStore& store, const AncestorList& la, const AncestorList& lb, const CommonAncestor& l,
                   Phrases words) {
-    ToldLine t{l, std::move(words), {}, 0};
+    ToldLine t{l, std::move(words), false, 0, 0, 0};
     if (l.i > 1 && l.j > 1) {
-        t.through = " (through " + plainName(store.ind(la[l.i].individual).name);
+        t.told = true;
+        t.ancestor = la[l.i].individual;
         const FamilyRecord& f = store.fam(store.ind(la[la[l.i].child].individual).parentFamilyIndex);
         const int32_t partner = otherPartner(store, f, la[l.i].individual);
-        if (partner != 0 && !halfLine(store, la, lb, l)) t.through += " and " + plainName(store.ind(partner).name);
-        t.through += ")";
+        if (partner != 0 && !halfLine(store, la, lb, l)) t.partner = partner;
     } else if (l.i > 1) {
         t.route = la[la[l.i].child].individual;
     } else if (l.j > 1) {
@@ -367,11 +315,21 @@ ToldLine toldLine(const RecordStore& store, const AncestorList& la, const Ancest
     return t;
 }
 
+std::string throughText(const Teller& teller, const ToldLine& t) {
+    if (!t.told) return "";
+    return teller.words.through(teller.name(t.ancestor), t.partner == 0 ? std::string() : teller.name(t.partner));
+}
+
 // The answer along its nearest line c, both ways, then each further line of
 // blood: every line says through whom it runs, so that no two read the same.
-std::string toldLines(const RecordStore& store, const AncestorList& la, const AncestorList& lb, const CommonAncestor& c,
+// Which lines read the same is judged by the English words, so that every
+// language tells the same lines.
+std::string toldLines(const Teller& teller, const AncestorList& la, const AncestorList& lb, const CommonAncestor& c,
                       const Phrases& p, const std::string& nameA, const std::string& nameB,
                       const std::string& lineBreak) {
+    const RecordStore& store = teller.store;
+    const RelationshipWords& english = relationshipWords("en");
+    const Teller plain{store, english};
     std::vector<ToldLine> lines{toldLine(store, la, lb, c, p)};
     // The other lines, the answer's own (and its ancestor's partner) left out.
     const auto through = [&](const CommonAncestor& l) {
@@ -386,22 +344,30 @@ std::string toldLines(const RecordStore& store, const AncestorList& la, const An
     }
     // Direct lines of the same words (a descendant reached by two ways) are
     // told apart by the child of the ancestor each comes down through.
-    for (ToldLine& t : lines) {
+    std::vector<std::string> key;
+    for (const ToldLine& t : lines) key.push_back(english.phrase(t.words.a));
+    for (size_t k = 0; k < lines.size(); ++k) {
+        ToldLine& t = lines[k];
         if (t.route == 0) continue;
-        for (const ToldLine& other : lines)
-            if (&other != &t && other.route != 0 && other.words.a == t.words.a)
-                t.through = " (through " + plainName(store.ind(t.route).name) + ")";
+        for (size_t m = 0; m < lines.size(); ++m)
+            if (m != k && lines[m].route != 0 && key[m] == key[k]) {
+                t.told = true;
+                t.ancestor = t.route;
+                t.partner = 0;
+            }
     }
-    std::string text = nameA + " is " + p.a + " of " + nameB + lines.front().through + lineBreak + lineBreak + nameB +
-                       " is " + p.b + " of " + nameA;
-    std::vector<std::string> told{lines.front().words.a + lines.front().through};
+    const RelationshipWords& words = teller.words;
+    std::string text = words.is(nameA, words.phrase(p.a), nameB) + throughText(teller, lines.front()) + lineBreak +
+                       lineBreak + words.is(nameB, words.phrase(p.b), nameA);
+    std::vector<std::string> told{key.front() + throughText(plain, lines.front())};
     std::string further;
     for (size_t k = 1; k < lines.size(); ++k) {
         // Two ways through the same people would still read the same: one is enough.
-        const std::string said = lines[k].words.a + lines[k].through;
+        const std::string said = key[k] + throughText(plain, lines[k]);
         if (std::find(told.begin(), told.end(), said) != told.end()) continue;
         told.push_back(said);
-        further += lineBreak + nameA + " is also " + lines[k].words.a + " of " + nameB + lines[k].through;
+        further +=
+            lineBreak + words.alsoIs(nameA, words.phrase(lines[k].words.a), nameB) + throughText(teller, lines[k]);
     }
     if (!further.empty()) text += lineBreak + further;
     return text;
@@ -410,48 +376,54 @@ std::string toldLines(const RecordStore& store, const AncestorList& la, const An
 }  // namespace
 
 std::string lineOfDescentWords(const RecordStore& store, const AncestorList& a, const AncestorList& b,
-                               const CommonAncestor& line) {
+                               const CommonAncestor& line, std::string_view lang) {
     const Phrases p = linePhrases(store, a, b, line);
-    return p.samePerson ? std::string() : p.a;
+    return p.samePerson ? std::string() : relationshipWords(lang).phrase(p.a);
 }
 
-std::string relationshipText(const RecordStore& store, int32_t a, int32_t b, const std::string& lineBreak) {
+std::string relationshipText(const RecordStore& store, int32_t a, int32_t b, const std::string& lineBreak,
+                             std::string_view lang) {
+    const RelationshipWords& words = relationshipWords(lang);
+    const Teller teller{store, words};
     const IndividualRecord& ra = store.ind(a);
     const IndividualRecord& rb = store.ind(b);
-    const std::string nameA = plainName(ra.name), nameB = plainName(rb.name);
+    const std::string nameA = teller.name(a), nameB = teller.name(b);
     const std::string twoBreaks = lineBreak + lineBreak;
-    std::string note = "(Blood relations only)";
+    std::string note = words.bloodNote();
     std::string answer;
+    const auto both = [&](const KinPhrase& pa, const KinPhrase& pb) {
+        return words.is(nameA, words.phrase(pa), nameB) + twoBreaks + words.is(nameB, words.phrase(pb), nameA);
+    };
     if (marriedTo(store, a, b)) {
-        answer = nameA + " is the " + spouseWord(ra) + " of " + nameB + twoBreaks + nameB + " is the " +
-                 spouseWord(rb) + " of " + nameA;
+        answer = both({kin(Kin::Kind::Spouse, ra)}, {kin(Kin::Kind::Spouse, rb)});
     } else {
         const AncestorList listA = AncestorList::of(store, a);
         const AncestorList listB = AncestorList::of(store, b);
         const CommonAncestor c = firstCommonAncestor(listA, listB);
         if (c.i == 0) {
             if (const std::optional<Phrases> p = marriagePhrases(store, a, b, listA, listB)) {
-                answer = nameA + " is " + p->a + " of " + nameB + twoBreaks + nameB + " is " + p->b + " of " + nameA;
-                note = "(Relationship by marriage)";
+                answer = both(p->a, p->b);
+                note = words.marriageNote();
             } else {
-                answer = "No relationship found";
+                answer = words.noneFound();
             }
         } else {
             const Phrases p = linePhrases(store, listA, listB, c);
             if (p.samePerson)
-                answer = nameA + " is " + nameB;
+                answer = words.samePerson(nameA, nameB);
             else
-                answer = toldLines(store, listA, listB, c, p, nameA, nameB, lineBreak);
+                answer = toldLines(teller, listA, listB, c, p, nameA, nameB, lineBreak);
         }
     }
     return answer + twoBreaks + note;
 }
 
-std::string findRelationship(const Tovel1& state, int32_t a, int32_t b) {
-    return relationshipText(state.store, a, b, state.LineBreak);
+std::string findRelationship(const Tovel1& state, int32_t a, int32_t b, std::string_view lang) {
+    return relationshipText(state.store, a, b, state.LineBreak, lang);
 }
 
-std::optional<std::string> FindRelationshipItem::mnuFindRel_Click(Tovel1& state, int32_t person) {
+std::optional<std::string> FindRelationshipItem::mnuFindRel_Click(Tovel1& state, int32_t person,
+                                                                  std::string_view lang) {
     if (!checked_) {
         checked_ = true;
         state.RelationshipMark = person;
@@ -460,7 +432,7 @@ std::optional<std::string> FindRelationshipItem::mnuFindRel_Click(Tovel1& state,
     }
     checked_ = false;
     caption_ = kFindRelationshipTitle;
-    return findRelationship(state, person, state.RelationshipMark);
+    return findRelationship(state, person, state.RelationshipMark, lang);
 }
 
 }  // namespace tovel

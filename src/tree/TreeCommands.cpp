@@ -319,7 +319,8 @@ void TreeCommands::mnuTriangle_Click() {
 void TreeCommands::mnuFindRel_Click() {
     const int32_t p = selectedInUse();
     if (!p) return;
-    const std::optional<std::string> answer = findRel_.mnuFindRel_Click(state_, tree_.person(p).individual);
+    const std::optional<std::string> answer =
+        findRel_.mnuFindRel_Click(state_, tree_.person(p).individual, window_ ? window_->language() : "en");
     window_->stateChanged();
     if (answer) window_->showText(kFindRelationshipTitle, *answer);
 }

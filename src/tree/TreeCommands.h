@@ -90,6 +90,9 @@ public:
     virtual void showFind() {}
     // The text viewer with a text under its title.
     virtual void showText(const std::string& /*title*/, const std::string& /*text*/) {}
+    // The code of the language the window speaks ("en", "de", "fr"), for
+    // the texts the core builds in it.
+    virtual std::string language() const { return "en"; }
     // The options dialog, returning when it is closed.
     virtual void showOptions() {}
     // Where "Create HTML" writes its page: the user's choice, starting from

@@ -5,6 +5,9 @@
 # Usage: atspi-test.sh TOVEL GEDCOM
 set -eu
 here=$(dirname "$0")
+# The program draws in this display: a platform chosen outside (the package
+# build's offscreen, say) would keep it off the accessibility bus.
+export QT_QPA_PLATFORM=xcb
 exec xvfb-run -a dbus-run-session -- sh -c '
   /usr/libexec/at-spi-bus-launcher --launch-immediately &
   launcher=$!

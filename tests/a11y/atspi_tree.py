@@ -4,7 +4,8 @@
 
 Run inside a display and a D-Bus session with the accessibility bus (see
 atspi-test.sh). Starts tovel on a GEDCOM file, checks the main window's
-controls by their names, presses "Show the family tree" through AT-SPI, and
+controls by their names and its combo boxes by their captions, opens the
+find window and checks its combo boxes so, presses "Show the family tree", and
 checks that the tree's people are children of the picture with their names
 and boxes. Prints the dump; exits non-zero on the first fault.
 """
@@ -53,6 +54,25 @@ def dump(node, out, depth=0):
         dump(node.getChildAtIndex(i), out, depth + 1)
 
 
+def all_nodes(node, depth=0):
+    if node is None or depth > 12:
+        return []
+    nodes = [node]
+    for i in range(node.childCount):
+        nodes += all_nodes(node.getChildAtIndex(i), depth + 1)
+    return nodes
+
+
+def check_combos(out, combos, names):
+    """Each combo box named by its caption, described, and labelled where it has a label."""
+    found = {c.name for c in combos}
+    if not names <= found:
+        fail(out, "combo boxes named %r, wanted %r" % (sorted(found), sorted(names)))
+    for c in combos:
+        if c.name in names and not c.description:
+            fail(out, "the combo box %r has no description" % c.name)
+
+
 def wait_for(pred, seconds=20):
     end = time.time() + seconds
     while time.time() < end:
@@ -97,6 +117,20 @@ def main():
                        for t in [r.getTarget(i) for i in range(r.getNTargets())]]
             if not targets:
                 fail(out, "the label %r labels nothing" % label)
+        # A combo box says what it chooses, not only its current item.
+        combos = [n for n in all_nodes(main_window) if n.getRoleName() == "combo box"]
+        check_combos(out, combos, {"Show", "List"})
+        find_button = find(main_window, lambda n: n.getRoleName() == "push button" and n.name == "Find")
+        find_button.queryAction().doAction(0)
+        # A plain top-level widget, which AT-SPI shows as a filler.
+        find_window = wait_for(lambda: find(app, lambda n: n.getRoleName() in ("frame", "filler") and n.name == "Find",
+                                            1))
+        if find_window is None:
+            fail(out, "the find window did not open")
+        out.append("== find window")
+        dump(find_window, out)
+        combos = [n for n in all_nodes(find_window) if n.getRoleName() == "combo box"]
+        check_combos(out, combos, {"Results", "Question", "Sounds like"})
         show = find(main_window, lambda n: n.getRoleName() == "push button" and n.name == "Show the family tree")
         show.queryAction().doAction(0)
         tree = wait_for(lambda: find(app, lambda n: n.getRoleName() == "frame" and n.name

@@ -5,11 +5,13 @@
 #include <vector>
 
 #include "../tree/RecordingCanvas.h"
+#include "BytesRead.h"
 #include "TempGedcom.h"
 #include "charts/Chart.h"
 #include "charts/ChartDrawing.h"
 #include "charts/ChartPictures.h"
 #include "pictures/Pictures.h"
+#include "records/RecordLines.h"
 #include "session/Tovel1.h"
 
 namespace {
@@ -98,6 +100,60 @@ TEST(ChartPictures, TheThumbnailStandsLeftOfTheWordsWithItsCrop) {
               "")
         << canvas.with("text");
     EXPECT_EQ(pictures.of(1), nullptr);  // a missing file draws nothing
+}
+
+// Five generations of ancestors, each with a picture in the archive (one
+// through a media record), among enough other people that a pass over the
+// file outweighs the pictures' own bytes.
+std::string deepChartText() {
+    std::string s = "0 HEAD\n1 GEDC\n2 VERS 5.5.1\n1 CHAR UTF-8\n";
+    for (int n = 1; n <= 31; ++n) {
+        const std::string id = std::to_string(n);
+        s += "0 @I" + id + "@ INDI\n1 NAME Person" + id + " /Deep/\n";
+        if (n == 3)
+            s += "1 OBJE @M1@\n";
+        else
+            s += "1 OBJE\n2 FILE media/p.png\n2 FORM png\n";
+        if (n <= 15) s += "1 FAMC @F" + id + "@\n";
+    }
+    for (int n = 1; n <= 15; ++n)
+        s += "0 @F" + std::to_string(n) + "@ FAM\n1 HUSB @I" + std::to_string(2 * n) + "@\n1 WIFE @I" +
+             std::to_string(2 * n + 1) + "@\n";
+    s += "0 @M1@ OBJE\n1 FILE media/p.png\n2 FORM png\n";
+    for (int i = 100; i < 3000; ++i)
+        s += "0 @I" + std::to_string(i) + "@ INDI\n1 NAME Other" + std::to_string(i) + " /Filler/\n";
+    return s + "0 TRLR\n";
+}
+
+TEST(ChartPictures, ReadsAllThePeopleFromAnArchiveAtOnePass) {
+    if (test::bytesRead() < 0) GTEST_SKIP() << "no /proc/self/io to count the bytes read";
+    const std::string text = deepChartText();
+    test::TempGedcom file(std::string(), ".gdz");
+    test::writeStoredArchive(file.path(), {{"gedcom.ged", text}, {"media/p.png", "not much of a picture"}});
+    Tovel1 state;
+    test::loadInto(state.store, file.path());
+    const RecordStore& s = state.store;
+    ASSERT_EQ(s.IndividualCount, 31 + 2900);
+
+    // One pass, to measure the others by.
+    int64_t before = test::bytesRead();
+    ASSERT_EQ(readRecordLines(s, s.ind(1).span).status, RecordLinesStatus::Read);
+    const int64_t pass = test::bytesRead() - before;
+    ASSERT_GT(pass, static_cast<int64_t>(text.size()) / 2);
+
+    ChartOptions options;
+    options.up = 5;
+    options.pictures = true;
+    const Chart chart = buildChart(s, ChartKind::Ancestors, 1, options);
+    before = test::bytesRead();
+    const ChartPictures pictures = findChartPictures(chart, s);
+    const int64_t read = test::bytesRead() - before;
+    // The people's lines at one pass, the media record's at one more.
+    EXPECT_LT(read, 2 * pass + pass / 2) << read << " bytes against " << pass << " a pass";
+    EXPECT_EQ(pictures.byPerson.size(), 31u);
+    const ChartPicture* third = pictures.of(3);
+    ASSERT_NE(third, nullptr);
+    EXPECT_EQ(third->bytes, "not much of a picture");
 }
 
 }  // namespace

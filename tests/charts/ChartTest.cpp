@@ -162,6 +162,20 @@ TEST(Charts, DistinctCountsAndReferencesOfTheCollapse) {
         }
 }
 
+TEST(Charts, RelationshipLinesAreWordedInTheChartsLanguage) {
+    const RecordStore s = collapse();
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"en", "1st cousin"}, {"de", "der Cousin 1. Grades"}, {"fr", "le cousin germain"}, {"", "1st cousin"}};
+    for (const auto& [language, words] : cases) {
+        SCOPED_TRACE(language);
+        ChartOptions o;
+        o.language = language;
+        const Chart c = buildChart(s, ChartKind::Relationship, 9, o, 10);
+        ASSERT_EQ(c.lineWords.size(), 2u);
+        EXPECT_EQ(c.lineWords[0], words);
+    }
+}
+
 TEST(Charts, OutsideTheFileOrWithoutASecondPersonIsEmpty) {
     const RecordStore s = collapse();
     for (ChartKind k : {ChartKind::Ancestors, ChartKind::Hourglass, ChartKind::Fan, ChartKind::Relationship}) {

@@ -32,6 +32,14 @@ TEST(CliRelationship, AnswerForPositionsInTheFile) {
         {{"relationship", f.path(), "40001", "-7"}, " is " + kNote},
         {{"relationship", f.path(), "1", "99999999999"}, "No relationship found" + kNote},
         {{"relationship", "/no/such/file.ged", "1", "1"}, " is " + kNote},
+        // --lang: the answer built in the language, its line ends as in English.
+        {{"relationship", f.path(), "1", "11", "--lang", "de"},
+         "Adam Hale ist der Großvater von Tom Hale\r\n\r\nTom Hale ist der Enkel von Adam Hale\r\n\r\n(Nur "
+         "Blutsverwandtschaft)"},
+        {{"relationship", f.path(), "1", "3", "--lang", "fr"},
+         "Aucune parenté trouvée\r\n\r\n(Parenté par le sang uniquement)"},
+        {{"relationship", f.path(), "1", "11", "--lang", "en"},
+         "Adam Hale is the grand father of Tom Hale\r\n\r\nTom Hale is the grand son of Adam Hale" + kNote},
     };
     for (const auto& c : cases) {
         auto r = runCli(c.args);

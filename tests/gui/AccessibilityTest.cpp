@@ -15,13 +15,16 @@
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
+#include <map>
 #include <set>
 
 #include "RecordingSink.h"
 #include "TempGedcom.h"
 #include "WindowTestFixture.h"
+#include "platform/Translate.h"
 #include "platform/ui/CanvasWidget.h"
 #include "shell/ui/WindowHub.h"
+#include "shell/ui/frmOptions.h"
 #include "shell/ui/frmTovel.h"
 #include "tree/ui/frmTree.h"
 
@@ -84,6 +87,57 @@ TEST_F(AccessibilityTest, MainWindowControlsAreNamedAndLabelled) {
         EXPECT_EQ(controlOf<QLabel>(window_.get(), label)->buddy(), controlOf<QWidget>(window_.get(), control))
             << label;
     expectNamedButtons(window_.get());
+}
+
+// Qt on Linux names a combo box by its current item; every box of the
+// windows says what it chooses instead, its current item as its value, and
+// what the choice does, in each language.
+TEST_F(AccessibilityTest, EveryComboBoxIsNamedByItsCaption) {
+    struct Case {
+        const char* lang;
+        std::map<std::string, std::set<std::string>> names;  // by window
+    } const cases[] = {
+        {"en",
+         {{"frmTovel", {"Show", "List"}},
+          {"frmFind", {"Results", "Question", "Sounds like"}},
+          {"frmOptions", {"Language", "Surname appearance", "Fonts"}},
+          {"frmCharts", {"Chart"}}}},
+        {"de",
+         {{"frmTovel", {"Zeigen", "Liste"}},
+          {"frmFind", {"Ergebnisse", "Frage", "Klingt wie"}},
+          {"frmOptions", {"Sprache", "Darstellung des Nachnamens", "Schriften"}},
+          {"frmCharts", {"Diagramm"}}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lang);
+        loadTranslations(c.lang);
+        SetUp();
+        window_->windows().showFind();
+        window_->windows().showCharts(1);
+        frmOptions options(state_, sink_);
+        std::map<std::string, QWidget*> windows = {{"frmTovel", window_.get()},
+                                                   {"frmFind", window_->windows().find().window()},
+                                                   {"frmOptions", &options},
+                                                   {"frmCharts", window_->windows().charts().window()}};
+        for (const auto& [name, w] : windows) {
+            ASSERT_NE(w, nullptr) << name;
+            std::set<std::string> found;
+            for (QComboBox* box : w->findChildren<QComboBox*>()) {
+                QAccessibleInterface* a = QAccessible::queryAccessibleInterface(box);
+                ASSERT_NE(a, nullptr);
+                found.insert(a->text(QAccessible::Name).toStdString());
+                EXPECT_EQ(a->role(), QAccessible::ComboBox);
+                EXPECT_EQ(a->text(QAccessible::Value), box->currentText()) << name;
+                EXPECT_FALSE(a->text(QAccessible::Description).isEmpty()) << a->text(QAccessible::Name).toStdString();
+                // The dropped list is still reached through the box.
+                ASSERT_EQ(a->childCount(), 1);
+                EXPECT_EQ(a->child(0)->object(), box->view());
+            }
+            EXPECT_EQ(found, c.names.at(name)) << name;
+        }
+        TearDown();
+    }
+    loadTranslations("en");
 }
 
 TEST_F(AccessibilityTest, TheTreesPeopleAreChildrenOfThePicture) {

@@ -8,6 +8,9 @@
 #include <QMessageBox>
 #include <QTimer>
 
+#include "platform/PictureExport.h"
+#include "platform/Translate.h"
+
 using namespace tovel;
 
 namespace {
@@ -63,6 +66,32 @@ TEST(MessageBoxSink, BoxesAreTitledTovel) {
     EXPECT_EQ(asked.buttons.size(), 2);
     answerNextBox(asked, "Yes");
     EXPECT_TRUE(sink.question("Again?"));
+}
+
+// Under German the messages built around a path or a count read whole in
+// German, the path as it is; the limit box and a question too.
+TEST(MessageBoxSink, MessagesAroundAPathOrACountInTheLanguage) {
+    loadTranslations("de");
+    MessageBoxSink sink;
+    SeenBox seen;
+    answerNextBox(seen, "OK");
+    sink.message("/tmp/Neu 1.ged holds no GEDCOM records: it is empty, or not a GEDCOM file.");
+    EXPECT_EQ(seen.text,
+              QString::fromUtf8("/tmp/Neu 1.ged enthält keine GEDCOM-Datensätze: Die Datei ist leer oder keine "
+                                "GEDCOM-Datei."));
+    answerNextBox(seen, "OK");
+    sink.message(pictureNotSaved("/tmp/a.svg", "the picture cannot be drawn"));
+    EXPECT_EQ(seen.text, QString::fromUtf8("Das Bild konnte nicht in /tmp/a.svg gespeichert werden: das Bild kann "
+                                           "nicht gezeichnet werden."));
+    answerNextBox(seen, "OK");
+    sink.limitMessage("Maximum no. of families (2000) has been exceeded. Truncating...");
+    EXPECT_EQ(seen.text,
+              QString::fromUtf8("Die Höchstzahl an Familien (2000) ist überschritten. Der Rest wird abgeschnitten …"));
+    answerNextBox(seen, "Nein");
+    sink.question("/tmp/x.ged is not there any more.\n\nRemove it from the list of recent files?");
+    EXPECT_EQ(seen.text, QString::fromUtf8("/tmp/x.ged ist nicht mehr vorhanden.\n\nAus der Liste der zuletzt "
+                                           "geöffneten Dateien entfernen?"));
+    loadTranslations("en");
 }
 
 TEST(MessageBoxSink, LimitBoxOffersTheWholeFile) {

@@ -3,6 +3,7 @@
 // with the browser it opens.
 #include "WindowTestFixture.h"
 #include "find/ui/frmFind.h"
+#include "platform/Translate.h"
 
 #include <gtest/gtest.h>
 
@@ -19,6 +20,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QStyleOptionComboBox>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -240,6 +242,31 @@ TEST(frmFind, AccentsAndSoundsLikeOptions) {
     auto* frame = t.control<QGroupBox>("Frame3");
     for (QWidget* c : {static_cast<QWidget*>(t.control("Check6")), static_cast<QWidget*>(sounds)})
         EXPECT_TRUE(frame->rect().contains(c->geometry())) << c->objectName().toStdString();
+}
+
+// The closed sounds-like list shows its longest item whole ("Daitch-Mokotoff"
+// was cut to "Daitch-Mokoto"), in every language, inside its frame and clear
+// of the buttons.
+TEST(frmFind, TheSoundsLikeListIsAsWideAsItsLongestItem) {
+    for (const char* lang : {"en", "de", "fr"}) {
+        SCOPED_TRACE(lang);
+        loadTranslations(lang);
+        Harness t;
+        t.open();
+        auto* sounds = t.control<QComboBox>("Combo3");
+        // The room the closed box draws its item in, beside the arrow.
+        QStyleOptionComboBox opt;
+        opt.initFrom(sounds);
+        const QRect field =
+            sounds->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, sounds);
+        for (int i = 0; i < sounds->count(); ++i)
+            EXPECT_GE(field.width(), sounds->fontMetrics().horizontalAdvance(sounds->itemText(i)))
+                << sounds->itemText(i).toStdString();
+        auto* frame = t.control<QGroupBox>("Frame3");
+        EXPECT_TRUE(frame->rect().contains(sounds->geometry()));
+        EXPECT_LT(frame->geometry().right(), t.control("Command1")->geometry().left());
+    }
+    loadTranslations("en");
 }
 
 TEST(frmFind, KeyTable) {

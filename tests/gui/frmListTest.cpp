@@ -24,6 +24,7 @@
 
 #include "../browser/BrowserTestSupport.h"
 #include "browser/ListChoice.h"
+#include "platform/Translate.h"
 #include "session/Requests.h"
 #include "shell/ui/WindowHub.h"
 #include "shell/ui/frmTovel.h"
@@ -152,10 +153,13 @@ TEST(frmList, GridShowsRowZeroAndColumnZeroAsHeaders) {
 
     const int dx = w.logicalDpiX(), dy = w.logicalDpiY();
     EXPECT_EQ(g->verticalHeader()->width(), px(frmList::kColumn0Width, dx));
-    // The list's own column (the year of marriage) takes its share of the text column's.
+    // The list's own column (the year of marriage) takes its share of the
+    // text column's, which has what the window is wider than its design
+    // for the toolbar too.
     EXPECT_FALSE(g->isColumnHidden(gridColumnIndex(GridColumn::Married)));
-    EXPECT_EQ(g->columnWidth(1) + g->columnWidth(gridColumnIndex(GridColumn::Married)),
-              px(frmList::kDesignWidth - 100 - frmList::kColumn1Margin, dx));
+    EXPECT_EQ(
+        g->columnWidth(1) + g->columnWidth(gridColumnIndex(GridColumn::Married)),
+        px(frmList::kDesignWidth - 100 - frmList::kColumn1Margin, dx) + w.width() - px(frmList::kDesignWidth, dx));
     // Three rows would fit, but the window keeps the whole grid's height.
     const int topTwips = qRound(g->y() * 1440.0 / dy);
     EXPECT_NEAR(w.frameGeometry().height(), px(browserHeight(topTwips, frmList::kDesignHeight - topTwips - 420), dy),
@@ -217,6 +221,51 @@ TEST(frmList, ToolbarButtons) {
     t.press("Top");
     EXPECT_FALSE(w.button("Top")->isChecked());
     EXPECT_FALSE(w.windowFlags() & Qt::WindowStaysOnTopHint);
+}
+
+// Every toolbar button stands beside the filter box, none under it, at the
+// window's default width in each language; narrowed, the window hands the
+// buttons that no longer fit to the bar's extension menu instead.
+TEST(frmList, ToolbarButtonsStandBesideTheFilterBox) {
+    struct Restore {
+        ~Restore() { loadTranslations("en"); }
+    } restore;
+    for (const char* language : {"en", "de", "fr"}) {
+        SCOPED_TRACE(language);
+        ASSERT_EQ(loadTranslations(language), language);
+        Harness t;
+        frmList& w = t.choose(6, "1");
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+        const auto onWindow = [&w](const QWidget* b) { return QRect(b->mapTo(&w, QPoint(0, 0)), b->size()); };
+        const auto clearOfTheBox = [&](bool narrowed) {
+            const QRect filter = onWindow(w.Filter1());
+            EXPECT_TRUE(w.Filter1()->isVisible());
+            EXPECT_LE(filter.right(), w.width());
+            int shown = 0;
+            for (QAction* a : w.Toolbar1()->actions()) {
+                QWidget* b = w.Toolbar1()->widgetForAction(a);
+                ASSERT_NE(b, nullptr) << a->objectName().toStdString();
+                if (!narrowed) {
+                    EXPECT_TRUE(b->isVisible()) << a->objectName().toStdString();
+                }
+                if (!b->isVisible()) continue;
+                ++shown;
+                EXPECT_FALSE(onWindow(b).intersects(filter))
+                    << a->objectName().toStdString() << " at " << onWindow(b).x() << "+" << b->width() << ", filter at "
+                    << filter.x();
+            }
+            const auto* more = w.Toolbar1()->findChild<QWidget*>("qt_toolbar_ext_button");
+            const bool extended = more && more->isVisible();
+            EXPECT_EQ(extended, shown < w.Toolbar1()->actions().size());
+            if (extended) {
+                EXPECT_FALSE(onWindow(more).intersects(filter));
+            }
+        };
+        clearOfTheBox(false);
+        w.resize(w.width() / 2, w.height());
+        QCoreApplication::processEvents();
+        clearOfTheBox(true);
+    }
 }
 
 TEST(frmList, KeepOnTopOutlivesTheWindow) {

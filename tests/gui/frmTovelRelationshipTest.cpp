@@ -12,6 +12,7 @@
 #include <QTest>
 
 #include "TempGedcom.h"
+#include "platform/Translate.h"
 #include "relationship/Relationship.h"
 #include "shell/ui/WindowHub.h"
 #include "shell/ui/frmTovel.h"
@@ -80,6 +81,41 @@ TEST_F(frmTovelRelationshipTest, MarksThenAnswersAboutTheIndividualInView) {
     EXPECT_EQ(viewer()->findChild<QPlainTextEdit*>("Text1")->toPlainText(),
               "Tom Hale is the brother of Ann Hale (through Adam Hale and Eve Hale)\n\nAnn Hale is the sister of Tom "
               "Hale\n\n(Blood relations only)");
+}
+
+// The answer comes in the language in effect, a name of a Windows-1252 file
+// with its accent as it is in English.
+TEST_F(frmTovelRelationshipTest, AnswersInTheLanguageInEffect) {
+    struct Restore {
+        ~Restore() { loadTranslations("en"); }
+    } restore;
+    TempGedcom file(TempGedcom::lines({"0 HEAD", "1 CHAR ANSI", "0 @I1@ INDI", "1 NAME J\xF6rg /Hale/", "1 SEX M",
+                                       "0 @I2@ INDI", "1 NAME Ann /Hale/", "1 SEX F", "1 FAMC @F1@", "0 @F1@ FAM",
+                                       "1 HUSB @I1@", "1 CHIL @I2@", "0 TRLR"}));
+    start(file.path());
+    const struct {
+        const char* language;
+        const char* answer;
+    } cases[] = {
+        {"de",
+         "Ann Hale ist die Tochter von Jörg Hale\n\nJörg Hale ist der Vater von Ann Hale\n\n"
+         "(Nur Blutsverwandtschaft)"},
+        {"fr",
+         "Ann Hale est la fille de Jörg Hale\n\nJörg Hale est le père d'Ann Hale\n\n"
+         "(Parenté par le sang uniquement)"},
+        {"en", "Ann Hale is daughter of Jörg Hale\n\nJörg Hale is father of Ann Hale\n\n(Blood relations only)"},
+    };
+    for (const auto& c : cases) {
+        ASSERT_EQ(loadTranslations(c.language), c.language);
+        state_.store.CurrentIndividual = 1;
+        item()->trigger();
+        state_.store.CurrentIndividual = 2;
+        item()->trigger();
+        ASSERT_NE(viewer(), nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(viewer()));
+        EXPECT_EQ(viewer()->findChild<QPlainTextEdit*>("Text1")->toPlainText(), QString::fromUtf8(c.answer))
+            << c.language;
+    }
 }
 
 // The tree window's item is its own; only the mark is shared.

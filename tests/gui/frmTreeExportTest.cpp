@@ -102,7 +102,9 @@ TEST_F(frmTreeExport, AFullDiskKeepsTheOldFile) {
     exportTo(svg);
     window_->printSeam().hasPrinter = [] { return false; };
     window_->printSeam().choosePdfFile = [&](QWidget*) { return QString::fromStdString(pdf); };
-    window_->printSeam().choosePageFit = [](QWidget*, PageGrid) { return PageFit::OnePage; };
+    window_->printSeam().choosePageFit = [](QWidget*, const PageOffer& o) {
+        return PageChoice{PageFit::OnePage, o.turn};
+    };
     window_->findChild<QAction*>("mnuPrint")->trigger();
     EXPECT_EQ(sink_.messages, (std::vector<std::string>{
                                   "The picture could not be saved in " + svg + ": No space left on device.",

@@ -347,7 +347,9 @@ TEST_F(frmTreeTest, PrintWithoutAPrinterSavesAPdf) {
     const QString path = out.filePath("tree.pdf");
     int asked = 0;
     tree()->printSeam().hasPrinter = [] { return false; };
-    tree()->printSeam().choosePageFit = [](QWidget*, PageGrid) { return PageFit::OnePage; };
+    tree()->printSeam().choosePageFit = [](QWidget*, const PageOffer& o) {
+        return PageChoice{PageFit::OnePage, o.turn};
+    };
     tree()->printSeam().choosePdfFile = [&](QWidget*) {
         ++asked;
         return path;

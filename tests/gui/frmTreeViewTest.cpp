@@ -139,9 +139,9 @@ TEST_F(frmTreeView, PrintsTheWholeTreeOnOnePageOrAcrossPages) {
     seam.choosePdfFile = [&](QWidget*) { return path; };
     PageGrid offered;
     PageFit fit = PageFit::AcrossPages;
-    seam.choosePageFit = [&](QWidget*, PageGrid pages) {
-        offered = pages;
-        return std::optional<PageFit>(fit);
+    seam.choosePageFit = [&](QWidget*, const PageOffer& offer) {
+        offered = offer.pages(offer.turn);
+        return std::optional<PageChoice>({fit, offer.turn});
     };
     auto pagesPrinted = [&] {
         window_->findChild<QAction*>("mnuPrint")->trigger();
@@ -159,7 +159,7 @@ TEST_F(frmTreeView, PrintsTheWholeTreeOnOnePageOrAcrossPages) {
 
     // Cancelled at the choice: no file is asked for.
     QFile::remove(path);
-    seam.choosePageFit = [](QWidget*, PageGrid) { return std::optional<PageFit>(); };
+    seam.choosePageFit = [](QWidget*, const PageOffer&) { return std::optional<PageChoice>(); };
     seam.choosePdfFile = [](QWidget*) -> QString {
         ADD_FAILURE() << "asked for a file";
         return {};

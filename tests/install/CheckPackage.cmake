@@ -2,8 +2,22 @@
 # cpack makes the Debian package from the build tree; it holds exactly the
 # installed files, depends on what its binaries link, and Debian's checkers
 # find nothing wrong with it or with what it ships:
-#   cmake -DBUILD=dir -DOUT=dir -DVERSION=x.y -P CheckPackage.cmake
+#   cmake -DBUILD=dir -DOUT=dir -DVERSION=x.y [-DLIBDIR=lib] -P CheckPackage.cmake
+# The package that dpkg-buildpackage made from debian/ (scripts/deb.sh) is
+# checked the same way, with debhelper's copyright and changelog in place of
+# the quick package's (its lintian run is deb.sh's own):
+#   cmake -DDEB=file.deb -DOUT=dir -DVERSION=x.y -DLIBDIR=lib/TRIPLET -P CheckPackage.cmake
+if(DEFINED DEB)
+  set(PACKAGE_DOCS OFF)
+endif()
 include(${CMAKE_CURRENT_LIST_DIR}/Layout.cmake)
+if(DEFINED DEB)
+  list(APPEND TOVEL_INSTALLED_FILES share/doc/tovel/copyright share/doc/tovel/changelog.Debian.gz
+       share/lintian/overrides/tovel)
+  set(changelog changelog.Debian.gz)
+else()
+  set(changelog changelog.gz)
+endif()
 
 function(run what)
   execute_process(COMMAND ${ARGN} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
@@ -23,12 +37,17 @@ foreach(tool cpack dpkg dpkg-deb dpkg-query lintian desktop-file-validate appstr
 endforeach()
 
 file(REMOVE_RECURSE "${OUT}")
-run("cpack" ${cpack_exe} -G DEB --config "${BUILD}/CPackConfig.cmake" -B "${OUT}")
-run("dpkg --print-architecture" ${dpkg_exe} --print-architecture)
-string(STRIP "${out}" arch)
-set(deb "${OUT}/tovel_${VERSION}_${arch}.deb")
+file(MAKE_DIRECTORY "${OUT}")
+if(DEFINED DEB)
+  set(deb "${DEB}")
+else()
+  run("cpack" ${cpack_exe} -G DEB --config "${BUILD}/CPackConfig.cmake" -B "${OUT}")
+  run("dpkg --print-architecture" ${dpkg_exe} --print-architecture)
+  string(STRIP "${out}" arch)
+  set(deb "${OUT}/tovel_${VERSION}_${arch}.deb")
+endif()
 if(NOT EXISTS "${deb}")
-  message(FATAL_ERROR "cpack made no ${deb}")
+  message(FATAL_ERROR "no package ${deb}")
 endif()
 
 # The files, all below /usr, none more and none less than cmake --install
@@ -68,18 +87,22 @@ if(NOT out MATCHES "\ndata\\.tar\\.xz\n")
   message(FATAL_ERROR "the package is not compressed with xz:\n${out}")
 endif()
 
-# Fields: the version set in CMake, dependencies found from the binaries
-# (Qt's widgets library only reaches them that way).
+# Fields: the version set in CMake (and the Debian revision of debian/),
+# dependencies found from the binaries (Qt's widgets library and libzip only
+# reach them that way).
 run("dpkg-deb --field" ${dpkg-deb_exe} --field "${deb}" Package Version Depends)
-if(NOT out MATCHES "Package: tovel\n" OR NOT out MATCHES "Version: ${VERSION}\n"
+if(NOT out MATCHES "Package: tovel\n" OR NOT out MATCHES "Version: ${VERSION}(-[0-9]+)?\n"
    OR NOT out MATCHES "Depends: [^\n]*qt6-qpa-plugins"
-   OR NOT out MATCHES "Depends: [^\n]*libc6 \\(>= [^\n]*libqt6widgets6 \\(>= ")
+   OR NOT out MATCHES "Depends: [^\n]*libc6 \\(>= [^\n]*libqt6widgets6 \\(>= "
+   OR NOT out MATCHES "Depends: [^\n]*libzip[0-9]+ \\(>= ")
   message(FATAL_ERROR "package fields:\n${out}")
 endif()
 
-run("lintian" ${lintian_exe} --fail-on error,warning --no-tag-display-limit "${deb}")
-if(out MATCHES "(^|\n)[EW]: ")
-  message(FATAL_ERROR "lintian:\n${out}")
+if(NOT DEFINED DEB)
+  run("lintian" ${lintian_exe} --fail-on error,warning --no-tag-display-limit "${deb}")
+  if(out MATCHES "(^|\n)[EW]: ")
+    message(FATAL_ERROR "lintian:\n${out}")
+  endif()
 endif()
 
 # What the package ships, unpacked: the desktop entry, the listing and the
@@ -127,8 +150,8 @@ foreach(page tovel tovel-cli)
     message(FATAL_ERROR "${page}(1) does not name version ${VERSION}")
   endif()
 endforeach()
-run("gzip -dc changelog" ${gzip_exe} -dc "${root}/usr/share/doc/tovel/changelog.gz")
-if(NOT out MATCHES "^tovel \\(${VERSION}\\) ")
+run("gzip -dc changelog" ${gzip_exe} -dc "${root}/usr/share/doc/tovel/${changelog}")
+if(NOT out MATCHES "^tovel \\(${VERSION}(-[0-9]+)?\\) ")
   message(FATAL_ERROR "the changelog's newest entry is not ${VERSION}")
 endif()
 file(REMOVE_RECURSE "${OUT}")

@@ -4,7 +4,6 @@
 set(TOVEL_INSTALLED_FILES
     bin/tovel
     bin/tovel-cli
-    lib/tovel/modules/tovel-cli-pictures.so
     share/tovel/help.txt
     share/tovel/help_de.txt
     share/tovel/help_fr.txt
@@ -18,6 +17,15 @@ set(TOVEL_INSTALLED_FILES
     share/metainfo/io.github.pellandor.tovel.metainfo.xml
     share/bash-completion/completions/tovel-cli
     share/doc/tovel/examples/sample.ged)
+# Modules loaded with dlopen, below LIBDIR/tovel/modules (the build's
+# CMAKE_INSTALL_LIBDIR, lib/<triplet> in the Debian package), are listed as
+#   list(APPEND TOVEL_INSTALLED_FILES ${TOVEL_PRIVATE_LIBDIR}/NAME.so)
+if(NOT DEFINED LIBDIR)
+  set(LIBDIR lib)
+endif()
+set(TOVEL_PRIVATE_LIBDIR ${LIBDIR}/tovel/modules)
+# tovel-cli's pictures (app/cli/PictureModule.h).
+list(APPEND TOVEL_INSTALLED_FILES ${TOVEL_PRIVATE_LIBDIR}/tovel-cli-pictures.so)
 # The Debian files of the quick package, which the source package's build
 # leaves to debhelper (PACKAGE_DOCS=OFF).
 if(NOT DEFINED PACKAGE_DOCS OR PACKAGE_DOCS)

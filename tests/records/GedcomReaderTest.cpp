@@ -83,6 +83,25 @@ const ReaderCase kReaderCases[] = {
          EXPECT_EQ(s.fam(1).husbandIndex, 1);
          EXPECT_EQ(s.fam(2).childIndexes[1], 1000);
      }},
+    {"names with numbers beyond what the load keeps a table for still find their records",
+     // @I2000000@ is more than a small file's table holds, @I5000@ grows the
+     // table after it; @F40000000@ is more than a number of a name is ever
+     // keyed by.
+     {"0 @I5@ INDI", "0 @I2000000@ INDI", "1 NAME first", "0 @I5000@ INDI", "0 @I2000000@ INDI", "1 NAME second",
+      "0 @I7@ INDI", "1 FAMS @F40000000@", "1 FAMC @F040000000@", "0 @F40000000@ FAM", "1 HUSB @I2000000@",
+      "1 WIFE @I5000@", "1 CHIL @I5@", "1 CHIL @I7@", "1 CHIL @I2000@"},
+     [](const RecordStore& s, auto& m) {
+         EXPECT_TRUE(m.empty());
+         EXPECT_EQ(s.ind(5).spouseFamilyIndexes[1], 1);
+         EXPECT_EQ(s.ind(5).parentFamilyIndex, 0);
+         const int32_t husband = s.fam(1).husbandIndex;
+         EXPECT_TRUE(husband == 2 || husband == 4) << husband;
+         EXPECT_EQ(husband, s.lookupInd(2000000));
+         EXPECT_EQ(s.fam(1).wifeIndex, 3);
+         EXPECT_EQ(s.fam(1).childIndexes[1], 1);
+         EXPECT_EQ(s.fam(1).childIndexes[2], 5);
+         EXPECT_EQ(s.fam(1).childIndexes[3], 0);
+     }},
     {"an @ in the level but none after the tag: a number, no record named",
      {"0 @I1@ INDI", "1@2 FAMS x", "1-@  FAMC 7", "0 @F1@ FAM", "1-@  HUSB ept"},
      [](const RecordStore& s, auto& m) {

@@ -105,6 +105,39 @@ inline std::string relationshipFamily() {
     return g.text();
 }
 
+// Half-siblings, relations by marriage and double lines of blood, people
+// known by their numbers:
+//  Abe (1) and Bea (2) have Carl (3), Dora (4) and Ed (5, sex unknown); Abe
+//  and Ivy (9) have Jo (10). Carl married Fay (6), who had Kim (11) with Lou
+//  (12) before; Carl and Fay have Gil (7), who married Nia (13). Dora married
+//  Hank (8); Ed is the husband of Ola (14).
+//  Two brothers Al (22) and Bo (23), of Pa (20) and Ma (21), married two
+//  sisters Cy (26) and Di (27), of Pb (24) and Mb (25): their children Ek (28)
+//  and Fi (29) are cousins twice over.
+inline std::string inLawFamily() {
+    GedcomBuilder g;
+    for (auto [id, name, sex] : std::initializer_list<std::tuple<int, const char*, const char*>>{
+             {1, "Abe /Ash/", "M"},  {2, "Bea /Ash/", "F"}, {3, "Carl /Ash/", "M"}, {4, "Dora /Ash/", "F"},
+             {5, "Ed /Ash/", ""},    {6, "Fay /Fir/", "F"}, {7, "Gil /Ash/", "M"},  {8, "Hank /Elm/", "M"},
+             {9, "Ivy /Oak/", "F"},  {10, "Jo /Ash/", "F"}, {11, "Kim /Fir/", "M"}, {12, "Lou /Fir/", "M"},
+             {13, "Nia /Yew/", "F"}, {20, "Pa /P/", "M"},   {21, "Ma /P/", "F"},    {22, "Al /P/", "M"},
+             {23, "Bo /P/", "M"},    {24, "Pb /Q/", "M"},   {25, "Mb /Q/", "F"},    {26, "Cy /Q/", "F"},
+             {27, "Di /Q/", "F"},    {28, "Ek /P/", "M"},   {29, "Fi /P/", "F"},    {14, "Ola /Oak/", "F"}})
+        g.person(id, name, sex);
+    g.family(1, 1, 2, {3, 4, 5});
+    g.family(2, 12, 6, {11});
+    g.family(3, 3, 6, {7});
+    g.family(4, 8, 4, {});
+    g.family(5, 1, 9, {10});
+    g.family(6, 7, 13, {});
+    g.family(7, 20, 21, {22, 23});
+    g.family(8, 24, 25, {26, 27});
+    g.family(9, 22, 26, {28});
+    g.family(10, 23, 27, {29});
+    g.family(11, 5, 14, {});
+    return g.text();
+}
+
 // Each his own father (1), her own mother (2), and a couple (3 and 4) who
 // are their own parents: pedigrees that loop without end.
 inline std::string loopingPedigrees() {

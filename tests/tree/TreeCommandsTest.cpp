@@ -43,6 +43,8 @@ struct RecordingWindow : TreeWindow {
     void showOptions() override { calls.push_back("options"); }
     void closeWindow() override { calls.push_back("close"); }
     void openPage(const std::string& path) override { calls.push_back("open " + path); }
+    std::string lang = "en";
+    std::string language() const override { return lang; }
     // What "Create HTML" offered, and the user's answer: the offer unless a test says otherwise.
     std::vector<std::string> pageOffers;
     std::optional<std::optional<std::string>> pageAnswer;
@@ -429,6 +431,12 @@ TEST(TreeCommands, FindRelationshipMarksThenAnswers) {
     EXPECT_EQ(tr.window.calls.back(), "text");
     EXPECT_EQ(tr.window.title, "Find relationship");
     EXPECT_NE(tr.window.text.find("grand father"), std::string::npos) << tr.window.text;
+    // In the language the window speaks.
+    tr.window.lang = "de";
+    tr.c->mnuFindRel_Click();
+    tr.rightClickOn(7);
+    tr.c->mnuFindRel_Click();
+    EXPECT_NE(tr.window.text.find("Enkel"), std::string::npos) << tr.window.text;
 }
 
 TEST(TreeCommands, ViewItemsStoreTheirSettingAndRedraw) {

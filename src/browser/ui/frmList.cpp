@@ -76,6 +76,15 @@ protected:
 // made: a list of a million records costs no more than a page. (Keeping the
 // cells made last gained nothing measurable in a paint, and would show a
 // changed name style in some rows and not in others.)
+// A page's age as the browser builds it: the number, a word before it, the
+// basis after it; each part its own template, the whole read through them.
+const char* const kAgeTexts[] = {
+    QT_TR_NOOP("%1 at death"), QT_TR_NOOP("%1 now"),   QT_TR_NOOP("%1 if alive"),       QT_TR_NOOP("over %1"),
+    QT_TR_NOOP("under %1"),    QT_TR_NOOP("about %1"), QT_TR_NOOP("between %1 and %2"),
+};
+
+const char* const kMissingPicture[] = {QT_TR_NOOP("%1 (file not found)")};
+
 class BrowserGridModel : public QAbstractTableModel {
 public:
     // characterSet is the store's, read at each paint: it changes with every load.
@@ -91,6 +100,12 @@ public:
         if (!index.isValid() || index.row() >= rowCount()) return {};
         if (role == Qt::DisplayRole) {
             QString text = cell(index.row(), index.column()).toString();
+            // A page's age, built around its numbers, and a picture whose file is missing.
+            if (index.column() != kGridLabelColumn) {
+                const std::string& label = browser_.cell(index.row(), kGridLabelColumn);
+                if (label == "Age ") text = translatedMessage(text, kAgeTexts);
+                if (label == "Picture") text = translatedByTemplates(text, kMissingPicture);
+            }
             // A list row is one line high: a note's first line stands whole
             // rather than half of its second showing under it.
             if (!wholeText_) {
@@ -150,19 +165,20 @@ void frmList::Form_Load(MessageSink& sink) {
         const char* name;  // what a screen reader says for the picture
         const char* tip;
     } const buttons[] = {
-        {"Back", "Back", "Move back one view"},
-        {"Forward", "Forward", "Move forward one view"},
-        {"Find", "Find", "Find an individual or family"},
-        {"ListAll", "All individuals or families", "Cycle between all individuals and all families"},
-        {"FamTree", "Family tree", "Display the family tree for individual"},
-        {"Previous", "Previous", "Move back through list"},
-        {"Next", "Next", "Move forward through list"},
-        {"Top", "Keep on top", "Keep this screen on the top all the time"},
+        {"Back", QT_TR_NOOP("Back"), QT_TR_NOOP("Move back one view")},
+        {"Forward", QT_TR_NOOP("Forward"), QT_TR_NOOP("Move forward one view")},
+        {"Find", QT_TR_NOOP("Find"), QT_TR_NOOP("Find an individual or family")},
+        {"ListAll", QT_TR_NOOP("All individuals or families"),
+         QT_TR_NOOP("Cycle between all individuals and all families")},
+        {"FamTree", QT_TR_NOOP("Family tree"), QT_TR_NOOP("Display the family tree for individual")},
+        {"Previous", QT_TR_NOOP("Previous"), QT_TR_NOOP("Move back through list")},
+        {"Next", QT_TR_NOOP("Next"), QT_TR_NOOP("Move forward through list")},
+        {"Top", QT_TR_NOOP("Keep on top"), QT_TR_NOOP("Keep this screen on the top all the time")},
     };
     for (const auto& b : buttons) {
-        QAction* a = Toolbar1_->addAction(QString::fromLatin1(b.name));
+        QAction* a = Toolbar1_->addAction(tx(b.name));
         a->setObjectName(QString::fromLatin1(b.key));
-        a->setToolTip(QString::fromLatin1(b.tip));
+        a->setToolTip(tx(b.tip));
         const std::string key = b.key;
         connect(a, &QAction::triggered, this, [this, key] { browser_->Toolbar1_ButtonClick(key); });
         buttons_.insert(QString::fromLatin1(b.key), a);
@@ -183,17 +199,18 @@ void frmList::Form_Load(MessageSink& sink) {
     // by the search's matching, narrowed as the user types.
     Filter1_ = new QLineEdit(this);
     Filter1_->setObjectName("Filter1");
-    Filter1_->setPlaceholderText(QStringLiteral("Filter"));
+    Filter1_->setPlaceholderText(tx("Filter"));
     Filter1_->setClearButtonEnabled(true);
     connect(Filter1_, &QLineEdit::textChanged, this,
             [this](const QString& text) { browser_->setFilter(text.toUtf8().toStdString()); });
     // The records the load passes by, listed from the file when asked for.
     for (const auto& [key, text, tip, view] :
-         {std::tuple{"Repositories", "Repositories", "List all repositories", BrowserView::AllRepositories},
-          std::tuple{"Media", "Media", "List all media records", BrowserView::AllMedia}}) {
-        QAction* a = Toolbar1_->addAction(QString::fromLatin1(text));
+         {std::tuple{"Repositories", QT_TR_NOOP("Repositories"), QT_TR_NOOP("List all repositories"),
+                     BrowserView::AllRepositories},
+          std::tuple{"Media", QT_TR_NOOP("Media"), QT_TR_NOOP("List all media records"), BrowserView::AllMedia}}) {
+        QAction* a = Toolbar1_->addAction(tx(text));
         a->setObjectName(QString::fromLatin1(key));
-        a->setToolTip(QString::fromLatin1(tip));
+        a->setToolTip(tx(tip));
         connect(a, &QAction::triggered, this, [this, v = view] { browser_->openList(v); });
         buttons_.insert(QString::fromLatin1(key), a);
     }
@@ -203,6 +220,13 @@ void frmList::Form_Load(MessageSink& sink) {
         if (QWidget* button = Toolbar1_->widgetForAction(a)) button->installEventFilter(this);
     // The pressed look follows the keep-on-top state, which the core toggles.
     buttons_.value("Top")->setCheckable(true);
+    // Wide enough by default for every button and the filter box beside
+    // them, whatever the language and the scaling make of them.
+    const int wanted = Toolbar1_->sizeHint().width() + twipsToPixelsX(*this, kFilterWidth) + 3 * kFilterGap;
+    if (wanted > width()) {
+        extraWidth_ = wanted - width();
+        resize(wanted, height());
+    }
     Toolbar1_->setGeometry(0, 0, width(), Toolbar1_->sizeHint().height());
     placeFilter();
     browser_ = std::make_unique<Browser>(state_, sink, static_cast<BrowserWindow*>(this));
@@ -212,7 +236,7 @@ void frmList::Form_Load(MessageSink& sink) {
     grid1_->setObjectName("grid1");
     thumbnail1_ = new QLabel(this);
     thumbnail1_->setObjectName("thumbnail1");
-    thumbnail1_->setAccessibleName(QStringLiteral("Picture"));
+    thumbnail1_->setAccessibleName(tx("Picture"));
     thumbnail1_->setFrameShape(QFrame::Box);
     thumbnail1_->hide();
     model_ = new BrowserGridModel(*browser_, state_.store.CharacterSet, this);
@@ -466,18 +490,24 @@ void frmList::fitColumns() {
         const int room = screen ? screen->availableGeometry().width() - 40 : wanted;
         if (wanted > width()) resize(std::min(wanted, room), height());
     }
-    const int rest = twipsToPixelsX(*this, kDesignWidth - 100 - kColumn1Margin) - (column0 - design);
+    const int rest = twipsToPixelsX(*this, kDesignWidth - 100 - kColumn1Margin) - (column0 - design) + extraWidth_;
     grid1_->setColumnWidth(kGridTextColumn,
                            browser_->showsColumn(kGridTextColumn) ? std::max(rest - others, rest / 3) : rest);
 }
 
 void frmList::placeFilter() {
-    // Over the toolbar's empty right end, beside its buttons rather than in
-    // the bar, whose every action is a button.
+    // Over the toolbar's right end, beside its buttons rather than in the
+    // bar, whose every action is a button. The box takes the room the
+    // buttons leave, up to a third of the window; a window narrowed below
+    // both shortens the bar, whose last buttons go to its extension menu
+    // rather than under the box.
     if (!Filter1_ || !Toolbar1_) return;
-    const int w = std::max(80, width() / 3);
+    const int buttons = Toolbar1_->sizeHint().width();
+    const int most = std::max(twipsToPixelsX(*this, kFilterWidth), width() / 3);
+    const int w = std::max(twipsToPixelsX(*this, kFilterLeast), std::min(most, width() - buttons - 3 * kFilterGap));
     const int h = std::min(Filter1_->sizeHint().height(), Toolbar1_->height());
-    Filter1_->setGeometry(width() - w - 4, (Toolbar1_->height() - h) / 2, w, h);
+    Toolbar1_->resize(std::max(1, width() - w - 2 * kFilterGap), Toolbar1_->height());
+    Filter1_->setGeometry(width() - w - kFilterGap, (Toolbar1_->height() - h) / 2, w, h);
     Filter1_->raise();
 }
 

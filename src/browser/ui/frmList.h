@@ -56,6 +56,11 @@ public:
     static constexpr int kColumn0Width = 1000;
     static constexpr int kColumn1Margin = 1050;
     static constexpr int kRowHeight = 240;
+    // The filter box beside the toolbar: as wide as a window's default
+    // gives it, and no narrower than a short word and its clear button.
+    static constexpr int kFilterWidth = 2400;
+    static constexpr int kFilterLeast = 1200;
+    static constexpr int kFilterGap = 4;  // pixels between the bar, the box and the edge
 
 protected:
     bool event(QEvent* e) override;
@@ -95,6 +100,9 @@ private:
     QAbstractButton* corner_ = nullptr;
     QHash<QString, QAction*> buttons_;
     int gridHeightTwips_ = 0;
+    // What the window's default width has beyond the design's, for the
+    // toolbar's buttons and the filter box side by side.
+    int extraWidth_ = 0;
     bool heightKept_ = false;
 };
 

@@ -22,6 +22,7 @@
 #include "platform/StoredText.h"
 #include "platform/Translate.h"
 #include "platform/ui/CanvasWidget.h"
+#include "platform/ui/ComboNames.h"
 #include "platform/ui/NamedMenus.h"
 #include "platform/ui/ZoomingView.h"
 #include "session/KeyCodes.h"
@@ -30,7 +31,15 @@ namespace tovel {
 
 namespace {
 
-const char* const kChartKindCaptions[] = {"Ancestors", "Hourglass", "Fan", "Relationship"};
+const char* const kChartKindCaptions[] = {QT_TR_NOOP("Ancestors"), QT_TR_NOOP("Hourglass"), QT_TR_NOOP("Fan"),
+                                          QT_TR_NOOP("Relationship")};
+// The counts the chart draws along its top, as the drawing builds them.
+const char* const kChartBuiltTexts[] = {QT_TR_NOOP("generation %1: %2 of %3 distinct")};
+// The window's caption by the kind, alone and with the person's name.
+const char* const kChartTitles[] = {QT_TR_NOOP("Ancestors chart"), QT_TR_NOOP("Hourglass chart"),
+                                    QT_TR_NOOP("Fan chart"), QT_TR_NOOP("Relationship chart")};
+const char* const kChartTitlesOf[] = {QT_TR_NOOP("Ancestors chart: %1"), QT_TR_NOOP("Hourglass chart: %1"),
+                                      QT_TR_NOOP("Fan chart: %1"), QT_TR_NOOP("Relationship chart: %1")};
 
 }  // namespace
 
@@ -47,6 +56,7 @@ frmCharts::frmCharts(Tovel1& state, MessageSink& sink, WindowRouter* router, QWi
     setCentralWidget(view_->view());
     canvas_ = std::make_unique<QtCanvas>(view_->picture(), QSizeF(1, 1));
     canvas_->setCharacterSet(&state_.store.CharacterSet);
+    canvas_->setBuiltTexts(kChartBuiltTexts);
     buildMenus();
     buildToolbar();
 
@@ -137,7 +147,7 @@ void frmCharts::buildMenus() {
         rebuild();
     });
 
-    mnuPopup_ = new QMenu("Popup", this);
+    mnuPopup_ = new QMenu(tx("Popup"), this);
     mnuPopup_->setObjectName("mnuPopup");
     QAction* setTop = namedAction(mnuPopup_, "mnuSetTop", "Set as root of the tree");
     QAction* centre = namedAction(mnuPopup_, "mnuCentre", "Centre the chart here");
@@ -145,10 +155,10 @@ void frmCharts::buildMenus() {
     connect(setTop, &QAction::triggered, this, [this] { router_.showTree(menuPerson_); });
     connect(centre, &QAction::triggered, this, [this] { present(menuPerson_); });
     connect(mnuFindRel, &QAction::triggered, this, [this] {
-        if (const auto answer = findRel_.mnuFindRel_Click(state_, menuPerson_))
+        if (const auto answer = findRel_.mnuFindRel_Click(state_, menuPerson_, currentLanguage().toStdString()))
             router_.showText(std::string(kFindRelationshipTitle), *answer);
         mnuFindRel->setChecked(findRel_.checked());
-        mnuFindRel->setText(QString::fromStdString(findRel_.caption()));
+        mnuFindRel->setText(changedCaption(findRel_.caption()));
     });
 }
 
@@ -158,16 +168,22 @@ void frmCharts::buildToolbar() {
     bar->setMovable(false);
     Combo1_ = new QComboBox(bar);
     Combo1_->setObjectName("Combo1");
-    for (const char* c : kChartKindCaptions) Combo1_->addItem(QString::fromLatin1(c));
+    for (const char* c : kChartKindCaptions) Combo1_->addItem(tx(c));
+    nameComboBox(Combo1_, tx("Chart"), tx("The kind of chart drawn"));
+    Combo1_->setToolTip(tx("The kind of chart drawn"));
     bar->addWidget(Combo1_);
-    bar->addWidget(new QLabel(tx(" Generations up "), bar));
+    auto* upLabel = new QLabel(tx(" Generations up "), bar);
+    bar->addWidget(upLabel);
     UpGenerations = new QSpinBox(bar);
+    upLabel->setBuddy(UpGenerations);
     UpGenerations->setObjectName("UpGenerations");
     UpGenerations->setRange(1, ChartOptions::kMaxGenerations);
     UpGenerations->setValue(options_.up);
     bar->addWidget(UpGenerations);
-    bar->addWidget(new QLabel(tx(" down "), bar));
+    auto* downLabel = new QLabel(tx(" down "), bar);
+    bar->addWidget(downLabel);
     DownGenerations = new QSpinBox(bar);
+    downLabel->setBuddy(DownGenerations);
     DownGenerations->setObjectName("DownGenerations");
     DownGenerations->setRange(1, ChartOptions::kMaxGenerations);
     DownGenerations->setValue(options_.down);
@@ -197,6 +213,7 @@ void frmCharts::rebuild() {
     BusyPointer busy;
     // The relationship runs from the marked person to the one in view, as
     // the finder takes them.
+    options_.language = currentLanguage().toStdString();
     chart_ = buildChart(state_.store, kind_, person_, options_, state_.RelationshipMark);
     pictures_ = findChartPictures(chart_, state_.store);
     canvas_->setArea(QSizeF(std::max(1.0, chart_.width), std::max(1.0, chart_.height)));
@@ -204,9 +221,11 @@ void frmCharts::rebuild() {
     keyBox_ = 0;
     DownGenerations->setEnabled(kind_ == ChartKind::Hourglass);
     UpGenerations->setEnabled(kind_ != ChartKind::Relationship);
-    std::string title = std::string(kChartKindCaptions[static_cast<int>(kind_)]) + " chart";
-    if (person_ >= 1 && person_ <= state_.store.individualLimit()) title += ": " + chartName(state_, person_);
-    setWindowTitle(storedText(title, state_.store.CharacterSet));
+    const auto k = static_cast<size_t>(kind_);
+    if (person_ >= 1 && person_ <= state_.store.individualLimit())
+        setWindowTitle(tx(kChartTitlesOf[k]).arg(storedText(chartName(state_, person_), state_.store.CharacterSet)));
+    else
+        setWindowTitle(tx(kChartTitles[k]));
     view_->setScene(QRectF(0, 0, chart_.width, chart_.height));
     // The scroll bars take the new size of the picture only once the
     // events in hand are done.
@@ -302,7 +321,7 @@ bool frmCharts::eventFilter(QObject* watched, QEvent* e) {
 
 CanvasPicture frmCharts::picture() const {
     return {*canvas_, kChartBackground, [this](Canvas& c) { paintChart(c, chart_, state_, &pictures_); }, windowTitle(),
-            QStringLiteral("Chart")};
+            tx("Chart")};
 }
 
 void frmCharts::mnuPrint_Click() {
@@ -315,7 +334,7 @@ void frmCharts::mnuFileExport_Click() {
     if (path.empty()) return;
     const PictureFormat format = pictureFormat(path);
     if (format == PictureFormat::Unknown) {
-        sink_.message("Pictures are exported as .png, .svg or .pdf files.");
+        sink_.message(QT_TR_NOOP("Pictures are exported as .png, .svg or .pdf files."));
         return;
     }
     BusyPointer busy;

@@ -21,12 +21,20 @@
 #include "find/Queries.h"
 #include "platform/StoredText.h"
 #include "platform/Translate.h"
+#include "platform/ui/ComboNames.h"
 #include "platform/ui/Toolbars.h"
 #include "platform/ui/WindowMetrics.h"
 
 namespace tovel {
 
 namespace {
+
+// The results' caption as the search builds it around its counts.
+const char* const kResultsCaptions[] = {
+    QT_TR_NOOP("Results (the first %1 of %2 items found)"),
+    QT_TR_NOOP("Results (1 item found)"),
+    QT_TR_NOOP("Results (%1 items found)"),
+};
 
 // The character a key gives, for the keys of the window's table; 0 for every
 // other key. Tab is left to move the focus, as in every dialog: only Ctrl+I
@@ -104,25 +112,26 @@ void frmFind::buildControls() {
                        twipsToPixelsY(*this, 255));
         return c;
     };
-    Check2 = check(Frame1, "Check2", "&Individual", 240);
-    Check3 = check(Frame1, "Check3", "Famil&y", 500);
-    Check4 = check(Frame1, "Check4", "Sources", 760);
-    Check5 = check(Frame1, "Check5", "Note", 1020);
+    Check2 = check(Frame1, "Check2", QT_TR_NOOP("&Individual"), 240);
+    Check3 = check(Frame1, "Check3", QT_TR_NOOP("Famil&y"), 500);
+    Check4 = check(Frame1, "Check4", QT_TR_NOOP("Sources"), 760);
+    Check5 = check(Frame1, "Check5", QT_TR_NOOP("Note"), 1020);
 
     Frame3 = new QGroupBox(tx("Options"), this);
     Frame3->setObjectName("Frame3");
     at(Frame3, 2340, 720, 1440, 1320);
-    Check1 = check(Frame3, "Check1", "Match &case", 240);
+    Check1 = check(Frame3, "Check1", QT_TR_NOOP("Match &case"), 240);
     Check1->setGeometry(twipsToPixelsX(*this, 120), twipsToPixelsY(*this, 240), twipsToPixelsX(*this, 1260),
                         twipsToPixelsY(*this, 255));
-    Check6 = check(Frame3, "Check6", "Ignore &accents", 500);
-    Check6->setToolTip("\u00E9 finds e, \u00FC finds u and ue, \u00DF finds ss, \u00F8 finds o");
+    Check6 = check(Frame3, "Check6", QT_TR_NOOP("Ignore &accents"), 500);
+    Check6->setToolTip(tx("é finds e, ü finds u and ue, ß finds ss, ø finds o"));
     Check6->setGeometry(twipsToPixelsX(*this, 120), twipsToPixelsY(*this, 500), twipsToPixelsX(*this, 1260),
                         twipsToPixelsY(*this, 255));
     Combo3 = new QComboBox(Frame3);
     Combo3->setObjectName("Combo3");
-    Combo3->setToolTip("Names as spelled, or also the surnames that sound like a word (Daitch-Mokotoff or Soundex)");
-    for (const char* item : FindWindowLogic::kSoundsLikeItems) Combo3->addItem(item);
+    Combo3->setToolTip(
+        tx("Names as spelled, or also the surnames that sound like a word (Daitch-Mokotoff or Soundex)"));
+    for (const char* item : FindWindowLogic::kSoundsLikeItems) Combo3->addItem(tx(item));
     Combo3->setGeometry(twipsToPixelsX(*this, 120), twipsToPixelsY(*this, 800), twipsToPixelsX(*this, 1260),
                         twipsToPixelsY(*this, 315));
 
@@ -149,6 +158,9 @@ void frmFind::buildControls() {
 
     Label1->setBuddy(Text1);
     Label2->setBuddy(Combo1);
+    nameComboBox(Combo1, tx("Results"), tx("The records found; Enter or a click shows one"));
+    nameComboBox(Combo2, tx("Question"), tx("A question about the whole file; N is the number beside"));
+    nameComboBox(Combo3, tx("Sounds like"), Combo3->toolTip());
     Command1->setToolTip(tx("Find the words"));
     Command2->setToolTip(tx("Close this window"));
     Command5->setAccessibleName(tx("Go to the number"));
@@ -220,8 +232,8 @@ void frmFind::fitFrames() {
         const int shift = std::max(0, titleRoom - twipsToPixelsY(*this, 240));
         int right = 0, bottom = 0;
         for (QWidget* c : frame->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-            // A list keeps its width: its dropped list shows the items whole.
-            const int width = qobject_cast<QComboBox*>(c) ? c->width() : std::max(c->width(), c->sizeHint().width());
+            // The sounds-like list as wide as its longest item in this language.
+            const int width = std::max(c->width(), c->sizeHint().width());
             c->setGeometry(c->x(), c->y() + shift, width, c->height());
             right = std::max(right, c->geometry().right());
             bottom = std::max(bottom, c->geometry().bottom());
@@ -238,6 +250,16 @@ void frmFind::fitFrames() {
     if (Frame3->geometry().right() > limit)
         Frame3->move(std::max(Frame1->geometry().right() + twipsToPixelsX(*this, 120), limit - Frame3->width()),
                      Frame3->y());
+    // Frames still too wide for the room left of the buttons (a larger
+    // font, a longer language) push the buttons right, and the window grows.
+    if (const int over = Frame3->geometry().right() - limit; over > 0) {
+        for (QWidget* b : {static_cast<QWidget*>(Command1), static_cast<QWidget*>(Command2),
+                           static_cast<QWidget*>(Command4), static_cast<QWidget*>(Command5)})
+            b->move(b->x() + over, b->y());
+        Combo1->resize(Combo1->width() + over, Combo1->height());
+        Toolbar1_->resize(Toolbar1_->width() + over, Toolbar1_->height());
+        resize(width() + over, height());
+    }
 }
 
 void frmFind::Form_Load() {
@@ -252,17 +274,17 @@ void frmFind::Form_Load() {
     Text1->setText(storedText(logic_.Text1));
     Text2->setText(storedText(logic_.Text2));
     syncing_ = false;
-    Label2->setText(storedText(logic_.Label2Caption()));
+    Label2->setText(translatedMessage(storedText(logic_.Label2Caption()), kResultsCaptions));
     Top_->setChecked(false);
     controlsChanged();
 }
 
 void frmFind::resultsChanged() {
-    Label2->setText(storedText(logic_.Label2Caption()));
+    Label2->setText(translatedMessage(storedText(logic_.Label2Caption()), kResultsCaptions));
     Combo1->clear();
     // The names in the lines are texts of the file.
     for (const ResultLine& line : logic_.Combo1Lines())
-        Combo1->addItem(storedText(line.text, state_.store.CharacterSet));
+        Combo1->addItem(line.kind ? storedText(line.text, state_.store.CharacterSet) : tx(line.text));
     Combo1->setCurrentIndex(0);
 }
 
@@ -278,7 +300,7 @@ void frmFind::controlsChanged() {
     Combo2->setCurrentIndex(logic_.Combo2ListIndex);
     syncing_ = false;
     Text2->setEnabled(logic_.Text2Enabled);
-    Command4->setText(QString::fromLatin1(logic_.Command4Caption.c_str()));
+    Command4->setText(tx(logic_.Command4Caption));
     // Only "&More >>>" and "<<< &Less" size the window; the user's own
     // resizing stays otherwise.
     if (logic_.windowHeight != appliedHeight_) {

@@ -19,15 +19,14 @@ QImage readImage(const LoadedFile& loaded, const PictureRef& picture, QString* p
     const PictureFound found = findPicture(loaded, picture.file);
     std::string bytes;
     if (!found.found()) {
-        if (problem) *problem = QStringLiteral("The file %1 was not found.").arg(QString::fromStdString(picture.file));
+        if (problem) *problem = tx("The file %1 was not found.").arg(QString::fromStdString(picture.file));
         return {};
     }
     QImage image;
     if (!readPicture(loaded, found, bytes) ||
         !image.loadFromData(reinterpret_cast<const uchar*>(bytes.data()), static_cast<int>(bytes.size()))) {
         if (problem)
-            *problem =
-                QStringLiteral("The file %1 cannot be read as a picture.").arg(QString::fromStdString(picture.file));
+            *problem = tx("The file %1 cannot be read as a picture.").arg(QString::fromStdString(picture.file));
         return {};
     }
     return image;
@@ -48,18 +47,18 @@ PictureWindow::PictureWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
         a->setObjectName(QString::fromLatin1(key));
         connect(a, &QAction::triggered, this, slot);
     };
-    add("Previous", QStringLiteral("Previous"), [this] {
+    add("Previous", tx("Previous"), [this] {
         if (current_ > 0) --current_;
         load();
     });
-    add("Next", QStringLiteral("Next"), [this] {
+    add("Next", tx("Next"), [this] {
         if (current_ + 1 < pictures_.size()) ++current_;
         load();
     });
-    add("Fit", QStringLiteral("Fit"), [this] { fit(); });
+    add("Fit", tx("Fit"), [this] { fit(); });
     add("Actual", QStringLiteral("100 %"), [this] { showAt(1.0); });
-    add("ZoomIn", QStringLiteral("Zoom in"), [this] { showAt(scale_ * 1.25); });
-    add("ZoomOut", QStringLiteral("Zoom out"), [this] { showAt(scale_ / 1.25); });
+    add("ZoomIn", tx("Zoom in"), [this] { showAt(scale_ * 1.25); });
+    add("ZoomOut", tx("Zoom out"), [this] { showAt(scale_ / 1.25); });
     layout->addWidget(toolbar_);
     area_ = new QScrollArea(this);
     area_->setAlignment(Qt::AlignCenter);
@@ -92,7 +91,7 @@ void PictureWindow::load() {
     QString problem;
     image_ = readImage(loaded_, p, &problem);
     const QString name = QString::fromStdString(p.title.empty() ? p.file : p.title);
-    setWindowTitle(QStringLiteral("%1 (%2 of %3) - Tovel").arg(name).arg(current_ + 1).arg(pictures_.size()));
+    setWindowTitle(tx("%1 (%2 of %3) - Tovel").arg(name).arg(current_ + 1).arg(pictures_.size()));
     action("Previous")->setEnabled(current_ > 0);
     action("Next")->setEnabled(current_ + 1 < pictures_.size());
     for (const char* key : {"Fit", "Actual", "ZoomIn", "ZoomOut"}) action(key)->setEnabled(!image_.isNull());

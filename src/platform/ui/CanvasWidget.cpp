@@ -13,6 +13,7 @@
 #include <QWheelEvent>
 
 #include "platform/KeyEvents.h"
+#include "platform/Translate.h"
 #include "session/KeyCodes.h"
 
 namespace tovel {
@@ -43,7 +44,7 @@ public:
         return nullptr;
     }
     QString text(QAccessible::Text t) const override {
-        if (t == QAccessible::Name && widget()->accessibleName().isEmpty()) return QStringLiteral("Picture");
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty()) return tx("Picture");
         return QAccessibleWidget::text(t);
     }
 

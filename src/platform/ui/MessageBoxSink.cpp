@@ -14,6 +14,30 @@ namespace {
 
 constexpr const char* kTitle = "Tovel";
 
+// The messages the windows build around a path, a count or a reason, whole
+// for the translator; the English of each is the one its builder writes.
+const char* const kMessageTemplates[] = {
+    QT_TR_NOOP("Cannot open %1\n\n%2"),
+    QT_TR_NOOP("%1 holds no GEDCOM records: it is empty, or not a GEDCOM file."),
+    QT_TR_NOOP("%1 is not there any more.\n\nRemove it from the list of recent files?"),
+    QT_TR_NOOP("1 more error followed."),
+    QT_TR_NOOP("%1 more errors followed."),
+    QT_TR_NOOP("The picture could not be saved in %1: %2."),
+    QT_TR_NOOP("The settings file %1 could not be read. The default settings are used, and the file is left as it is."),
+    QT_TR_NOOP("The settings file %1 could not be written, so the settings of this run are not kept."),
+    QT_TR_NOOP("%1 is not a file (it is a device or the like) and cannot be read."),
+    QT_TR_NOOP("%1 is a FIFO that nothing writes to, so it cannot be read."),
+    QT_TR_NOOP("The load stopped at line %1, which is too long to read; the rest of the file was not read. The records "
+               "read are shown."),
+    QT_TR_NOOP("There is not enough memory to read the whole file: the load stopped after %1 of %2 bytes, with %3 "
+               "individuals, %4 families, %5 sources and %6 notes read. The records read are shown."),
+    QT_TR_NOOP("The character set %1 is not known: its texts are read as Windows-1252."),
+    QT_TR_NOOP("Maximum no. of individuals (%1) has been exceeded. Truncating..."),
+    QT_TR_NOOP("Maximum no. of families (%1) has been exceeded. Truncating..."),
+    QT_TR_NOOP("Maximum no. of sources (%1) has been exceeded. Truncating..."),
+    QT_TR_NOOP("Maximum no. of notes (%1) has been exceeded. Truncating..."),
+};
+
 }  // namespace
 
 QString MessageBoxSink::shown(const std::string& text) const {
@@ -21,7 +45,7 @@ QString MessageBoxSink::shown(const std::string& text) const {
     // name or a line of the file has no translation and shows as it is.
     const QString translated = tx(text);
     if (translated != QString::fromUtf8(text)) return translated;
-    return characterSet_ ? storedLines(text, *characterSet_) : storedLines(text);
+    return translatedMessage(characterSet_ ? storedLines(text, *characterSet_) : storedLines(text), kMessageTemplates);
 }
 
 void MessageBoxSink::message(const std::string& text) { titledMessage(kTitle, text); }

@@ -42,4 +42,9 @@ QAction* namedSeparator(QMenu* menu, const char* name) {
     return a;
 }
 
+QString changedCaption(const std::string& caption) {
+    static const char* const kCaptions[] = {QT_TR_NOOP("Find relationship (%1)")};
+    return translatedMessage(QString::fromStdString(caption), kCaptions);
+}
+
 }  // namespace tovel

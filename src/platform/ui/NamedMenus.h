@@ -4,6 +4,7 @@
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
+#include <string>
 
 namespace tovel {
 
@@ -16,5 +17,8 @@ QAction* checkableAction(QMenu* menu, const char* name, const char* caption);
 QMenu* namedMenu(QMenuBar* bar, const char* name, const char* caption);
 QMenu* namedSubmenu(QMenu* parent, const char* name, const char* caption);
 QAction* namedSeparator(QMenu* menu, const char* name);
+// An item's caption as the core changes it ("Find relationship (12)" once a
+// person is marked), in the chosen language.
+QString changedCaption(const std::string& caption);
 
 }  // namespace tovel

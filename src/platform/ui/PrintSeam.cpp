@@ -6,6 +6,7 @@
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QFileDialog>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPageLayout>
 #include <QPainter>
@@ -29,14 +30,45 @@ namespace {
 // A picture's logical pixels, as the screen counts them.
 constexpr double kLogicalDpi = 96;
 
-// The pictures printed here are wider than high.
-void prepare(QPrinter& printer, const QString& title) {
-    printer.setPageOrientation(QPageLayout::Landscape);
+QPageLayout::Orientation orientationOf(PageTurn turn) {
+    return turn == PageTurn::Portrait ? QPageLayout::Portrait : QPageLayout::Landscape;
+}
+PageTurn turnOf(const QPrinter& printer) {
+    return printer.pageLayout().orientation() == QPageLayout::Portrait ? PageTurn::Portrait : PageTurn::Landscape;
+}
+
+// The paper turned the way that fits the picture better, which the print
+// dialog shows as its choice.
+void prepare(QPrinter& printer, QSizeF area, const QString& title) {
+    const QSizeF page = printableArea(printer);
+    printer.setPageOrientation(orientationOf(betterTurn(area.width(), area.height(), page.width(), page.height())));
     if (!title.isEmpty()) printer.setDocName(title);
 }
 
-// The default choice: a small dialog with the two ways and the page count.
-std::optional<PageFit> askPageFit(QWidget* parent, PageGrid pages) {
+// The pages the picture takes at its own size with the paper either way
+// round; the printer is left turned as it was.
+PageOffer pageOffer(QPrinter& printer, QSizeF area) {
+    PageOffer offer;
+    offer.turn = turnOf(printer);
+    for (PageTurn t : {PageTurn::Portrait, PageTurn::Landscape}) {
+        printer.setPageOrientation(orientationOf(t));
+        (t == PageTurn::Portrait ? offer.portrait : offer.landscape) = pagesAcross(area, printableArea(printer));
+    }
+    printer.setPageOrientation(orientationOf(offer.turn));
+    return offer;
+}
+
+QString acrossText(PageGrid pages) {
+    return pages.count() == 1 ? tx("At its own size (1 page)")
+                              : tx("Across %1 pages (%2 across, %3 down), at its own size")
+                                    .arg(pages.count())
+                                    .arg(pages.columns)
+                                    .arg(pages.rows);
+}
+
+// The default choice: a small dialog with the two ways, the paper's way
+// round and the page count, which follows it.
+std::optional<PageChoice> askPageFit(QWidget* parent, const PageOffer& offer) {
     QDialog dialog(parent);
     dialog.setObjectName("PrintPages");
     dialog.setWindowTitle(tx("Print"));
@@ -44,23 +76,33 @@ std::optional<PageFit> askPageFit(QWidget* parent, PageGrid pages) {
     layout->addWidget(new QLabel(tx("How is the picture to be printed?"), &dialog));
     auto* one = new QRadioButton(tx("Fit to one page"), &dialog);
     one->setObjectName("OnePage");
-    auto* across =
-        new QRadioButton(pages.count() == 1 ? QString("At its own size (1 page)")
-                                            : QString("Across %1 pages (%2 across, %3 down), at its own size")
-                                                  .arg(pages.count())
-                                                  .arg(pages.columns)
-                                                  .arg(pages.rows),
-                         &dialog);
+    auto* across = new QRadioButton(acrossText(offer.pages(offer.turn)), &dialog);
     across->setObjectName("AcrossPages");
-    (pages.count() > 1 ? across : one)->setChecked(true);
+    (offer.pages(offer.turn).count() > 1 ? across : one)->setChecked(true);
     layout->addWidget(one);
     layout->addWidget(across);
+    auto* turns = new QWidget(&dialog);
+    auto* turnsLayout = new QHBoxLayout(turns);
+    turnsLayout->setContentsMargins(0, 0, 0, 0);
+    auto* portrait = new QRadioButton(tx("Portrait"), turns);
+    portrait->setObjectName("Portrait");
+    auto* landscape = new QRadioButton(tx("Landscape"), turns);
+    landscape->setObjectName("Landscape");
+    (offer.turn == PageTurn::Portrait ? portrait : landscape)->setChecked(true);
+    turnsLayout->addWidget(portrait);
+    turnsLayout->addWidget(landscape);
+    turnsLayout->addStretch();
+    layout->addWidget(turns);
+    QObject::connect(portrait, &QRadioButton::toggled, &dialog, [&](bool onPortrait) {
+        across->setText(acrossText(offer.pages(onPortrait ? PageTurn::Portrait : PageTurn::Landscape)));
+    });
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     layout->addWidget(buttons);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
-    return across->isChecked() ? PageFit::AcrossPages : PageFit::OnePage;
+    return PageChoice{across->isChecked() ? PageFit::AcrossPages : PageFit::OnePage,
+                      portrait->isChecked() ? PageTurn::Portrait : PageTurn::Landscape};
 }
 
 }  // namespace
@@ -116,12 +158,13 @@ bool paintOnPages(QPagedPaintDevice& device, QSizeF area, const PaintPicture& pa
 }
 
 std::string printToPdf(const std::string& path, QSizeF area, const PaintPicture& paint, PageFit fit,
-                       const QString& title) {
+                       const QString& title, std::optional<PageTurn> turn) {
     // The printer gives the page (the locale's paper, turned), a writer into
     // memory draws on it: the file is written only once every page is whole.
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
-    prepare(printer, title);
+    prepare(printer, area, title);
+    if (turn) printer.setPageOrientation(orientationOf(*turn));
     QByteArray bytes;
     {
         QBuffer buffer(&bytes);
@@ -130,7 +173,7 @@ std::string printToPdf(const std::string& path, QSizeF area, const PaintPicture&
         pdf.setPageLayout(printer.pageLayout());
         pdf.setResolution(printer.resolution());
         pdf.setTitle(title);
-        if (!paintOnPages(pdf, area, paint, fit)) return "the picture cannot be drawn";
+        if (!paintOnPages(pdf, area, paint, fit)) return QT_TR_NOOP("the picture cannot be drawn");
     }
     return writeFileAtomically(path, std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
 }
@@ -139,7 +182,7 @@ PrintSeam::PrintSeam() {
     hasPrinter = [] { return !QPrinterInfo::defaultPrinter().isNull(); };
     choosePdfFile = [](QWidget* parent) {
         // The dialog says why a save dialog comes where a print dialog was expected.
-        return QFileDialog::getSaveFileName(parent, kNoPrinterCaption, "tree.pdf", "PDF files (*.pdf)");
+        return QFileDialog::getSaveFileName(parent, tx(kNoPrinterCaption), "tree.pdf", tx("PDF files (*.pdf)"));
     };
     choosePageFit = askPageFit;
 }
@@ -148,24 +191,25 @@ PrintOutcome PrintSeam::print(QWidget* parent, QSizeF area, const PaintPicture& 
     PrintOutcome outcome;
     if (hasPrinter()) {
         QPrinter printer(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
-        prepare(printer, title);
+        prepare(printer, area, title);
         QPrintDialog dialog(&printer, parent);
         if (dialog.exec() != QDialog::Accepted) return outcome;
-        // The pages counted on the paper the user chose.
-        const std::optional<PageFit> fit = choosePageFit(parent, pagesAcross(area, printableArea(printer)));
-        if (!fit) return outcome;
-        outcome.done = paintOnPages(printer, area, paint, *fit);
+        // The pages counted on the paper the user chose, turned as chosen.
+        const std::optional<PageChoice> choice = choosePageFit(parent, pageOffer(printer, area));
+        if (!choice) return outcome;
+        printer.setPageOrientation(orientationOf(choice->turn));
+        outcome.done = paintOnPages(printer, area, paint, choice->fit);
         return outcome;
     }
     QPrinter paper(QPrinter::HighResolution);
     paper.setOutputFormat(QPrinter::PdfFormat);
-    prepare(paper, title);
-    const std::optional<PageFit> fit = choosePageFit(parent, pagesAcross(area, printableArea(paper)));
-    if (!fit) return outcome;
+    prepare(paper, area, title);
+    const std::optional<PageChoice> choice = choosePageFit(parent, pageOffer(paper, area));
+    if (!choice) return outcome;
     const QString chosen = choosePdfFile(parent);
     if (chosen.isEmpty()) return outcome;
     const std::string path = QFile::encodeName(chosen).toStdString();
-    outcome.reason = printToPdf(path, area, paint, *fit, title);
+    outcome.reason = printToPdf(path, area, paint, choice->fit, title, choice->turn);
     outcome.done = outcome.reason.empty();
     if (!outcome.done) outcome.failedFile = path;
     return outcome;
@@ -174,7 +218,7 @@ PrintOutcome PrintSeam::print(QWidget* parent, QSizeF area, const PaintPicture& 
 PrintOutcome PrintSeam::print(QWidget* parent, const CanvasPicture& picture) {
     QtCanvas onPage = picture.screen;
     const QSize area = wholePicturePage(picture, onPage);
-    if (area.isEmpty()) return {false, {}, "the picture cannot be drawn"};
+    if (area.isEmpty()) return {false, {}, QT_TR_NOOP("the picture cannot be drawn")};
     const Rgb bg = picture.background;
     return print(
         parent, QSizeF(area),

@@ -20,6 +20,7 @@
 #include "platform/IniSettings.h"
 #include "platform/StoredText.h"
 #include "platform/Translate.h"
+#include "platform/ui/ComboNames.h"
 
 namespace tovel {
 
@@ -91,9 +92,10 @@ frmOptions::frmOptions(Tovel1& state, MessageSink& sink, QWidget* parent)
     // Each language by its own name, the system's choice in the chosen one.
     for (const LanguageItem& item : kLanguageItems)
         Combo3->addItem(*item.code ? QString::fromUtf8(item.caption) : tx(item.caption));
-    Label7->setBuddy(Combo3);
+    nameComboBox(Combo3, Label7, tx("The language of the windows, used from the next start"));
     Check8 = named(new QCheckBox(tx(kByteNameOrderCaption), Frame1_0), "Check8");
     Label1->setBuddy(Text1);
+    nameComboBox(Combo2, tx("Surname appearance"), tx("How surnames are written in the lists and the tree"));
     Label4->setBuddy(Combo2);
     Command3->setToolTip(tx("Choose the file opened at start"));
 
@@ -134,6 +136,7 @@ frmOptions::frmOptions(Tovel1& state, MessageSink& sink, QWidget* parent)
     Label3 = label(Frame1_1, "Label3", QT_TR_NOOP("Fonts:"));
     Combo1 = named(new QComboBox(Frame1_1), "Combo1");
     for (const char* item : kFontSizeItems) Combo1->addItem(tx(item));
+    nameComboBox(Combo1, Label3, tx("The size of the family tree's text"));
     Label6 = label(Frame1_1, "Label6", QT_TR_NOOP("Background colour"));
 
     auto* tree = new QGridLayout(Frame1_1);

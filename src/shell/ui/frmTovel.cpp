@@ -41,6 +41,7 @@
 #include "platform/IniSettings.h"
 #include "platform/StoredText.h"
 #include "platform/Translate.h"
+#include "platform/ui/ComboNames.h"
 #include "platform/ui/MenuKey.h"
 #include "platform/ui/NamedMenus.h"
 #include "platform/ui/Toolbars.h"
@@ -284,8 +285,8 @@ void frmTovel::buildControls() {
     Label2->setBuddy(Combo3);
     Label3->setBuddy(Combo2);
     Label4->setBuddy(Text1);
-    Combo3->setAccessibleName(tx("Show"));
-    Combo2->setAccessibleName(tx("List"));
+    nameComboBox(Combo3, Label2, tx("The family tree to show"));
+    nameComboBox(Combo2, Label3, tx("The list to show"));
     Text1->setAccessibleName(tx("Current"));
     Command10->setAccessibleName(tx("Show the family tree"));
     Command10->setToolTip(tx("Show the family tree chosen beside"));
@@ -515,7 +516,10 @@ void frmTovel::loadEnded() {
     lastLoadReplaced_ = replaced;
     if (replaced) replaceOpenFile();
     // The path is not a text of the file: it reads as it did while loading.
-    setWindowTitle(storedText(fileOpen_ ? loadedCaption(state_.store) : kFileNotOpenCaption));
+    // The loaded file's caption as the session builds it around its counts.
+    static const char* const kLoadedCaption[] = {QT_TR_NOOP("%1 (%2 individuals, %3 families)")};
+    setWindowTitle(fileOpen_ ? translatedByTemplates(storedText(loadedCaption(state_.store)), kLoadedCaption)
+                             : translatedMessage(storedText(kFileNotOpenCaption)));
     setLoading(false);
     // Only a file that is GEDCOM is worth opening again.
     if (replaced && outcome == LoadOutcome::Read) addRecentFile(state_.settings.recentFiles, loadingPath_);
@@ -537,7 +541,7 @@ void frmTovel::replaceOpenFile() {
     forgetFileResults(state_);
     findRel_ = FindRelationshipItem{};
     mnuFindRel->setChecked(findRel_.checked());
-    mnuFindRel->setText(QString::fromStdString(findRel_.caption()));
+    mnuFindRel->setText(changedCaption(findRel_.caption()));
     // The old file's memory goes here, so two files are held only while one is read.
     state_.store = std::move(*incoming_);
     fileOpen_ = true;
@@ -615,9 +619,10 @@ void frmTovel::mnuHelp_Click(const HelpItem& item) {
 }
 
 void frmTovel::mnuFindRel_Click() {
-    const std::optional<std::string> answer = findRel_.mnuFindRel_Click(state_, state_.store.CurrentIndividual);
+    const std::optional<std::string> answer =
+        findRel_.mnuFindRel_Click(state_, state_.store.CurrentIndividual, currentLanguage().toStdString());
     mnuFindRel->setChecked(findRel_.checked());
-    mnuFindRel->setText(QString::fromStdString(findRel_.caption()));
+    mnuFindRel->setText(changedCaption(findRel_.caption()));
     if (answer) windows_->showText(std::string(kFindRelationshipTitle), *answer);
 }
 

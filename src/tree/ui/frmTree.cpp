@@ -179,9 +179,9 @@ void frmTree::buildMenus() {
     connect(options, &QAction::triggered, this, [this] { commands_->mnuViewOptions_Click(); });
 
     QMenu* fonts = namedMenu(bar, "mnuFonts", "Fonts");
-    const char* sizes[] = {"Largest", "Large", "Medium", "Small"};
+    const char* sizes[] = {QT_TR_NOOP("Largest"), QT_TR_NOOP("Large"), QT_TR_NOOP("Medium"), QT_TR_NOOP("Small")};
     for (int i = 0; i < 4; ++i) {
-        QAction* a = fonts->addAction(sizes[i]);
+        QAction* a = fonts->addAction(tx(sizes[i]));
         a->setObjectName(QString("mnuFontsSize%1").arg(i));
         a->setCheckable(true);
         connect(a, &QAction::triggered, this, [this, i] { commands_->mnuFontsSize_Click(i); });
@@ -189,7 +189,7 @@ void frmTree::buildMenus() {
     }
 
     // The popup menu is a menu of the window that the menu bar does not show.
-    mnuPopup_ = new QMenu("Popup", this);
+    mnuPopup_ = new QMenu(tx("Popup"), this);
     mnuPopup_->setObjectName("mnuPopup");
     mnuShowDesEldest = namedAction(mnuPopup_, "mnuShowDesEldest", "Show descendants (eldest)");
     mnuShowDesMostDes = namedAction(mnuPopup_, "mnuShowDesMostDes", "Show descendants (most)");
@@ -237,18 +237,18 @@ void frmTree::buildToolbar() {
         const char* name;  // what a screen reader says for the picture
         const char* tip;
     } const buttons[] = {
-        {"Open", "Open view", "Open the saved view"},
-        {"Save", "Save view", "Save this view"},
-        {"Fonts", "Font size", "Next font size"},
-        {"Find", "Find", "Find an individual or family"},
-        {"GoBack", "Back", "Go back to the previous view"},
-        {"UpArrow", "Parents", "Show the parents of the top person"},
-        {"DownArrow", "Down", "Move one generation down"},
+        {"Open", QT_TR_NOOP("Open view"), QT_TR_NOOP("Open the saved view")},
+        {"Save", QT_TR_NOOP("Save view"), QT_TR_NOOP("Save this view")},
+        {"Fonts", QT_TR_NOOP("Font size"), QT_TR_NOOP("Next font size")},
+        {"Find", QT_TR_NOOP("Find"), QT_TR_NOOP("Find an individual or family")},
+        {"GoBack", QT_TR_NOOP("Back"), QT_TR_NOOP("Go back to the previous view")},
+        {"UpArrow", QT_TR_NOOP("Parents"), QT_TR_NOOP("Show the parents of the top person")},
+        {"DownArrow", QT_TR_NOOP("Down"), QT_TR_NOOP("Move one generation down")},
     };
     for (const auto& b : buttons) {
-        QAction* a = Toolbar1_->addAction(QString::fromLatin1(b.name));
+        QAction* a = Toolbar1_->addAction(tx(b.name));
         a->setObjectName(QString::fromLatin1(b.key));
-        a->setToolTip(QString::fromLatin1(b.tip));
+        a->setToolTip(tx(b.tip));
         const std::string key = b.key;
         connect(a, &QAction::triggered, this, [this, key] { commands_->Toolbar1_ButtonClick(key); });
         buttons_.insert(QString::fromLatin1(b.key), a);
@@ -440,7 +440,7 @@ void frmTree::mnuFileExport_Click() {
     if (path.empty()) return;
     const PictureFormat format = pictureFormat(path);
     if (!isTreeExportFormat(format)) {
-        sink_.message("Pictures are exported as .svg or .pdf files.");
+        sink_.message(QT_TR_NOOP("Pictures are exported as .svg or .pdf files."));
         return;
     }
     BusyPointer busy;
@@ -468,7 +468,7 @@ void frmTree::stateChanged() {
     mnuViewNoSpouse->setChecked(o.noSpouse);
     for (int i = 0; i < 4; ++i) mnuFontsSize[static_cast<size_t>(i)]->setChecked(c.fontItemChecked() == i);
     mnuFindRel->setChecked(c.findRelItem().checked());
-    mnuFindRel->setText(QString::fromStdString(c.findRelItem().caption()));
+    mnuFindRel->setText(changedCaption(c.findRelItem().caption()));
 }
 
 void frmTree::showPopupMenu(const PopUpMenu& menu) {
@@ -489,6 +489,8 @@ void frmTree::showBrowser(const BrowserRequest& request) { router_.showBrowser(r
 void frmTree::showFind() { router_.showFind(); }
 
 void frmTree::showText(const std::string& title, const std::string& text) { router_.showText(title, text); }
+
+std::string frmTree::language() const { return currentLanguage().toStdString(); }
 
 void frmTree::showOptions() { router_.showOptions(); }
 

@@ -111,6 +111,7 @@ private:
     void showBrowser(const BrowserRequest& request) override;
     void showFind() override;
     void showText(const std::string& title, const std::string& text) override;
+    std::string language() const override;
     void showOptions() override;
     std::optional<std::string> choosePagePath(const std::string& suggested) override;
     void openPage(const std::string& path) override;

@@ -44,8 +44,10 @@ constexpr qsizetype kLongLinesLeftOut = 20;
 constexpr int kResizeWidthMargin = 80;
 constexpr int kResizeHeightMargin = 1300;
 
-QAction* toolbarButton(QToolBar* bar, const QString& key, const QString& tip) {
-    QAction* a = bar->addAction(key);
+// The key names the button's picture and its click; the name is what a
+// screen reader says.
+QAction* toolbarButton(QToolBar* bar, const QString& key, const QString& name, const QString& tip) {
+    QAction* a = bar->addAction(name);
     a->setObjectName(key);
     a->setData(key);
     a->setToolTip(tip);
@@ -82,10 +84,11 @@ frmText::frmText(Tovel1& state, QWidget* parent) : QMainWindow(parent), state_(s
     Toolbar1->setMovable(false);
     // The bar is 360 twips high: 16-pixel pictures with the buttons' frame.
     Toolbar1->setIconSize(QSize(16, 16));
-    Top = toolbarButton(Toolbar1, QStringLiteral("Top"), tx("Keep this screen on top all the time"));
+    Top = toolbarButton(Toolbar1, QStringLiteral("Top"), tx("Keep on top"), tx("Keep this screen on top all the time"));
     Top->setCheckable(true);
-    toolbarButton(Toolbar1, QStringLiteral("Select"), tx("Select all"));
-    toolbarButton(Toolbar1, QStringLiteral("Copy"), tx("Copy the selected text to the clipboard"));
+    toolbarButton(Toolbar1, QStringLiteral("Select"), tx("Select all"), tx("Select all"));
+    toolbarButton(Toolbar1, QStringLiteral("Copy"), tx("Copy to clipboard"),
+                  tx("Copy the selected text to the clipboard"));
     finishToolbar(Toolbar1, objectName());
     connect(Toolbar1, &QToolBar::actionTriggered, this,
             [this](QAction* a) { Toolbar1_ButtonClick(a->data().toString()); });
@@ -120,8 +123,11 @@ frmText::frmText(Tovel1& state, QWidget* parent) : QMainWindow(parent), state_(s
 
 void frmText::Form_Load() {
     Toolbar1->setGeometry(0, 0, twipsToPixelsX(*this, kDesignWidth), twipsToPixelsY(*this, kToolbarHeight));
-    Command3->setGeometry(twipsToPixelsX(*this, 4920), twipsToPixelsY(*this, 50), twipsToPixelsX(*this, 735),
-                          twipsToPixelsY(*this, 255));
+    // A caption longer than "Close" (German "Schließen") widens the button
+    // leftwards, its right edge kept where the design has it.
+    const int closeRight = twipsToPixelsX(*this, 4920 + 735);
+    const int closeWidth = std::max(twipsToPixelsX(*this, 735), Command3->sizeHint().width());
+    Command3->setGeometry(closeRight - closeWidth, twipsToPixelsY(*this, 50), closeWidth, twipsToPixelsY(*this, 255));
     Text1->move(0, Toolbar1->y() + Toolbar1->height());
     resize(twipsToPixelsX(*this, kDesignWidth), twipsToPixelsY(*this, kDesignHeight));
 
