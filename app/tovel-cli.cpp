@@ -67,12 +67,8 @@ int main(int argc, char** argv) {
     }
     // The relationship answer is built in the language itself: its lines are
     // none of the windows' texts, and a name in it is never to be translated.
-    if (cli.has("--lang") && cli.command->run != &runRelationship) {
-        static int qtArgc = 1;
-        static char qtName[] = "tovel-cli";
-        static char* qtArgv[] = {qtName, nullptr};
-        app = std::make_unique<QCoreApplication>(qtArgc, qtArgv);
-        loadTranslations(QString::fromStdString(cli.lang));
+    const bool translated = cli.has("--lang") && cli.command->run != &runRelationship;
+    if (translated) {
         std::fflush(stdout);
         caught = std::tmpfile();
         if (caught) {
@@ -82,6 +78,16 @@ int main(int argc, char** argv) {
     }
 
     int rc = cli.command->run(cli);
+    // The translations' application object is made once the command has
+    // run: a picture the command drew needed an application of its own,
+    // for fonts and painting, and a process has one at a time.
+    if (translated) {
+        static int qtArgc = 1;
+        static char qtName[] = "tovel-cli";
+        static char* qtArgv[] = {qtName, nullptr};
+        app = std::make_unique<QCoreApplication>(qtArgc, qtArgv);
+        loadTranslations(QString::fromStdString(cli.lang));
+    }
     if (caught && realStdout >= 0) {
         std::fflush(stdout);
         dup2(realStdout, fileno(stdout));

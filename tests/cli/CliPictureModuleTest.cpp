@@ -50,6 +50,22 @@ TEST(CliPictureModule, OnlyAPictureLoadsQtGui) {
     std::filesystem::remove(png);
 }
 
+// The translations' application object and the drawing's are one at a
+// time: a picture in another language is drawn, and the same picture.
+TEST(CliPictureModule, APictureInAnotherLanguage) {
+    TempGedcom f(kTwo);
+    const auto dir = std::filesystem::temp_directory_path() / ("tovel-lang-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    const std::string english = (dir / "en.png").string(), german = (dir / "de.png").string();
+    const auto en = runCli({"tree", f.path(), "1", "--png", english});
+    const auto de = runCli({"--lang", "de", "tree", f.path(), "1", "--png", german});
+    EXPECT_EQ(en.status, 0);
+    EXPECT_EQ(de.status, 0) << de.err;
+    EXPECT_EQ(tovel::test::slurp(german), tovel::test::slurp(english));
+    EXPECT_FALSE(tovel::test::slurp(german).empty());
+    std::filesystem::remove_all(dir);
+}
+
 TEST(CliPictureModule, WithoutItsModuleTheTextsStillCome) {
     TempGedcom f(kTwo);
     const auto dir = std::filesystem::temp_directory_path() / ("tovel-alone-" + std::to_string(::getpid()));
