@@ -136,6 +136,10 @@ Aus der Liste der zuletzt geöffneten Dateien entfernen?</translation>
       <translation>-------QUELLEN-------</translation>
     </message>
     <message>
+      <source>... and %1 more.</source>
+      <translation>… und %1 weitere.</translation>
+    </message>
+    <message>
       <source>/Lowercase/</source>
       <translation>/Kleinbuchstaben/</translation>
     </message>

@@ -136,6 +136,10 @@ Le retirer de la liste des fichiers récents ?</translation>
       <translation>-------SOURCES-------</translation>
     </message>
     <message>
+      <source>... and %1 more.</source>
+      <translation>… et %1 de plus.</translation>
+    </message>
+    <message>
       <source>/Lowercase/</source>
       <translation>/Minuscules/</translation>
     </message>

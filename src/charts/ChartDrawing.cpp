@@ -25,10 +25,10 @@ constexpr Rgb kGenerationFills[] = {{255, 236, 200}, {214, 234, 248}, {213, 245,
 constexpr Rgb kGrandparentFills[] = {{187, 222, 251}, {200, 230, 201}, {255, 224, 178}, {248, 187, 208}};
 constexpr const char* kChartFont = "Sans Serif";
 
-std::string yearText(const std::string& date) {
+std::string yearText(const std::string& date, std::string_view lang) {
     const std::optional<DateValue> v = readDate(date);
     if (!v || v->parts.year == 0) return {};
-    const std::string mark = qualifierMark(v->qualifier);
+    const std::string mark = qualifierMark(v->qualifier, lang);
     return (mark.empty() ? "" : mark + " ") + std::to_string(v->parts.year);
 }
 
@@ -155,7 +155,7 @@ void paintBoxes(Canvas& c, const Chart& chart, const Tovel1& state, const ChartP
         c.drawText(left, b.y + pad / 2, fitted(c, chartName(state, b.person), room - numberWidth));
         if (!number.empty()) c.drawText(b.x + b.w - pad - c.textWidth(number), b.y + pad / 2, number);
         c.setTextColour(kYearsColour);
-        const std::string years = lifeYears(state, b.person);
+        const std::string years = lifeYears(state, b.person, chart.options.language);
         c.drawText(left, b.y + b.h / 2 + pad / 2, fitted(c, years, room));
     }
 }
@@ -167,12 +167,15 @@ std::string chartName(const Tovel1& state, int32_t person) {
                        state.settings.SurnamePosn, state.store.CharacterSet);
 }
 
-std::string lifeYears(const Tovel1& state, int32_t person) {
+std::string lifeYears(const Tovel1& state, int32_t person, std::string_view lang) {
     const IndividualRecord& r = state.store.ind(person);
-    const std::string b = yearText(r.birthDate.str()), d = yearText(r.deathDate.str());
+    const std::string b = yearText(r.birthDate.str(), lang), d = yearText(r.deathDate.str(), lang);
     if (!b.empty() && !d.empty()) return b + "\xe2\x80\x93" + d;
-    if (!b.empty()) return "b. " + b;
-    if (!d.empty()) return "d. " + d;
+    // Plain letters, as the years are: the box's words are shown in the
+    // file's character set, in which a sign such as the dagger may not exist.
+    const bool german = lang == "de", french = lang == "fr";
+    if (!b.empty()) return (german ? "geb. " : french ? "n. " : "b. ") + b;
+    if (!d.empty()) return (german ? "gest. " : "d. ") + d;
     return {};
 }
 

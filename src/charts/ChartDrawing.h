@@ -15,9 +15,10 @@ struct Tovel1;
 inline constexpr Rgb kChartBackground{255, 255, 255};
 
 // A box's words: the name as the surname settings show it, and the years of
-// birth and death ("1820–1891", "b. 1820", "d. 1891").
+// birth and death ("1820–1891", "b. 1820", "d. 1891"; in German "geb. 1820",
+// "gest. 1891", in French "n. 1820", "d. 1891").
 std::string chartName(const Tovel1& state, int32_t person);
-std::string lifeYears(const Tovel1& state, int32_t person);
+std::string lifeYears(const Tovel1& state, int32_t person, std::string_view lang = "en");
 // What a reference box says: "see 12", the number the first box shows.
 std::string referenceText(const Chart& chart, int32_t box);
 // The number a box is known by: its Ahnentafel number on the ancestors'

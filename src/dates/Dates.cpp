@@ -389,12 +389,18 @@ static std::optional<DateValue> readWritten(std::string_view text, const Tuning&
     return v;
 }
 
-const char* qualifierMark(DateQualifier q) {
+const char* qualifierMark(DateQualifier q, std::string_view lang) {
+    // Before, after, about: the short words each language's genealogists write.
+    const char* const* marks = nullptr;
+    static const char* const kEnglish[] = {"bef.", "aft.", "abt."};
+    static const char* const kGerman[] = {"vor", "nach", "um"};
+    static const char* const kFrench[] = {"av.", "apr.", "vers"};
+    marks = lang == "de" ? kGerman : lang == "fr" ? kFrench : kEnglish;
     switch (q) {
         case DateQualifier::None: return "";
-        case DateQualifier::Before: return "bef.";
-        case DateQualifier::After: return "aft.";
-        default: return "abt.";
+        case DateQualifier::Before: return marks[0];
+        case DateQualifier::After: return marks[1];
+        default: return marks[2];
     }
 }
 

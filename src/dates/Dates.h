@@ -34,8 +34,9 @@ struct DateValue {
 [[nodiscard]] std::optional<DateValue> readDate(std::string_view text, const Tuning& tuning = {});
 
 // The short mark written before the year of a qualified date ("abt.",
-// "bef.", "aft."); empty for a plain one.
-const char* qualifierMark(DateQualifier q);
+// "bef.", "aft."); empty for a plain one. In German "um", "vor", "nach", in
+// French "vers", "av.", "apr." (lang "de", "fr"; any other code English).
+const char* qualifierMark(DateQualifier q, std::string_view lang = "en");
 
 [[nodiscard]] bool dateParse(std::string_view text, int32_t& day, int32_t& month, int32_t& year,
                              const Tuning& tuning = {});

@@ -95,6 +95,7 @@ void TreeCommands::firstShowing(double toolbarHeight) {
     shown_ = true;
     tree_.toolbarHeight = toolbarHeight;
     labelsMadeFor_ = nameSettings();
+    view_.language = window_->language();
     showFirstPicture(tree_, state_, view_, canvas_, state_.store.CurrentIndividual);
     tree_.GoBackAvailable = false;
     chartShown_ = false;

@@ -39,12 +39,12 @@ std::string fourDigitYear(int32_t year) {
 
 // The year a person's line shows: four digits, after the mark of a
 // qualified date ("abt. 1820", "bef. 1901") as the pages write it.
-std::string yearOf(std::string_view date) {
+std::string yearOf(std::string_view date, std::string_view lang) {
     int32_t d = 0, m = 0, y = 0;
     if (dateParse(date, d, m, y)) return fourDigitYear(y);
     const std::optional<DateValue> v = readDate(date);
     if (!v || v->qualifier == DateQualifier::None) return {};
-    return std::string(qualifierMark(v->qualifier)) + " " + fourDigitYear(v->parts.year);
+    return std::string(qualifierMark(v->qualifier, lang)) + " " + fourDigitYear(v->parts.year);
 }
 
 // Below the table's smallest size the smaller font is this part of the
@@ -217,8 +217,8 @@ void TreeDrawing::drawDatesFamily(int32_t f) {
 void TreeDrawing::drawDatesPerson(int32_t p, int32_t f) {
     const PersonNode& n = t_.person(p);
     const IndividualRecord& r = s_.store.ind(n.individual);
-    const std::string b = yearOf(r.birthDate);
-    const std::string d = yearOf(r.deathDate);
+    const std::string b = yearOf(r.birthDate, v_.language);
+    const std::string d = yearOf(r.deathDate, v_.language);
     c_.setTextColour(kDatesColour);
     const double cx = n.width / 2.0 + n.left;
     const double y = n.height + n.top - 0.25 * t_.lineHeight;
@@ -250,8 +250,8 @@ void TreeDrawing::measureDateRooms() {
     }
     for (int32_t p = 1; p <= persons; ++p) {
         const IndividualRecord& r = s_.store.ind(t_.person(p).individual);
-        const std::string b = yearOf(r.birthDate);
-        const std::string d = yearOf(r.deathDate);
+        const std::string b = yearOf(r.birthDate, v_.language);
+        const std::string d = yearOf(r.deathDate, v_.language);
         if (b.empty() && d.empty()) continue;
         double w = 0;
         if (chain[static_cast<size_t>(p)]) {

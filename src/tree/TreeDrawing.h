@@ -65,6 +65,8 @@ struct TreeView {
     bool greyBackground = false;
     std::vector<TreeMark> marks;
     std::string caption;
+    // The language of the marks of qualified years ("abt. 1820", "um 1820").
+    std::string language = "en";
     bool upArrowEnabled = false;
     bool downArrowEnabled = false;
 

@@ -6,6 +6,8 @@
 
 #include "TempGedcom.h"
 #include "charts/Chart.h"
+#include "charts/ChartDrawing.h"
+#include "session/Tovel1.h"
 
 namespace {
 
@@ -173,6 +175,36 @@ TEST(Charts, RelationshipLinesAreWordedInTheChartsLanguage) {
         const Chart c = buildChart(s, ChartKind::Relationship, 9, o, 10);
         ASSERT_EQ(c.lineWords.size(), 2u);
         EXPECT_EQ(c.lineWords[0], words);
+    }
+}
+
+// A box's years in the chart's language: the qualifier's word before the
+// year, and a lone birth or death marked in the language's letters.
+TEST(Charts, LifeYearsAreWrittenInTheChartsLanguage) {
+    const test::TempGedcom file(test::TempGedcom::lines(
+        {"0 HEAD", "1 CHAR UTF-8", "0 @I1@ INDI", "1 BIRT", "2 DATE ABT 1820", "1 DEAT", "2 DATE BEF 1890",
+         "0 @I2@ INDI", "1 BIRT", "2 DATE AFT 1850", "0 @I3@ INDI", "1 DEAT", "2 DATE 1901", "0 TRLR"}));
+    Tovel1 state;
+    test::loadInto(state.store, file.path());
+    struct Case {
+        const char* lang;
+        const char *both, *born, *died;
+    } const cases[] = {
+        {"en",
+         "abt. 1820\xe2\x80\x93"
+         "bef. 1890",
+         "b. aft. 1850", "d. 1901"},
+        {"de", "um 1820\xe2\x80\x93vor 1890", "geb. nach 1850", "gest. 1901"},
+        {"fr",
+         "vers 1820\xe2\x80\x93"
+         "av. 1890",
+         "n. apr. 1850", "d. 1901"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lang);
+        EXPECT_EQ(lifeYears(state, 1, c.lang), c.both);
+        EXPECT_EQ(lifeYears(state, 2, c.lang), c.born);
+        EXPECT_EQ(lifeYears(state, 3, c.lang), c.died);
     }
 }
 

@@ -94,6 +94,26 @@ TEST(MessageBoxSink, MessagesAroundAPathOrACountInTheLanguage) {
     loadTranslations("en");
 }
 
+// The details of a load's many failures read line by line in the language,
+// the count of the ones not listed too.
+TEST(MessageBoxSink, DetailsReadLineByLineInTheLanguage) {
+    loadTranslations("de");
+    MessageBoxSink sink;
+    QString details;
+    QTimer::singleShot(0, [&details] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        details = box->detailedText();
+        box->accept();
+    });
+    sink.detailedMessage("3 more errors followed.",
+                         "The character set X-1 is not known: its texts are read as Windows-1252.\n"
+                         "Line 7 of the file\n... and 12 more.\n");
+    EXPECT_EQ(details, QString::fromUtf8("Der Zeichensatz X-1 ist unbekannt: Seine Texte werden als Windows-1252 "
+                                         "gelesen.\nLine 7 of the file\n… und 12 weitere.\n"));
+    loadTranslations("en");
+}
+
 TEST(MessageBoxSink, LimitBoxOffersTheWholeFile) {
     MessageBoxSink sink;
     const std::string text = "Maximum no. of individuals (40000) has been exceeded. Truncating...";

@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/ui/MessageBoxSink.h"
 
+#include <algorithm>
+
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStringList>
 
 #include "platform/BusyPointer.h"
 #include "platform/StoredText.h"
@@ -21,6 +24,7 @@ const char* const kMessageTemplates[] = {
     QT_TR_NOOP("%1 holds no GEDCOM records: it is empty, or not a GEDCOM file."),
     QT_TR_NOOP("%1 is not there any more.\n\nRemove it from the list of recent files?"),
     QT_TR_NOOP("1 more error followed."),
+    QT_TR_NOOP("... and %1 more."),
     QT_TR_NOOP("%1 more errors followed."),
     QT_TR_NOOP("The picture could not be saved in %1: %2."),
     QT_TR_NOOP("The settings file %1 could not be read. The default settings are used, and the file is left as it is."),
@@ -63,7 +67,15 @@ void MessageBoxSink::detailedMessage(const std::string& text, const std::string&
     ArrowPointer arrow;
     QMessageBox box(QMessageBox::NoIcon, kTitle, shown(text), QMessageBox::Ok, parent_);
     box.setTextFormat(Qt::PlainText);
-    box.setDetailedText(shown(details));
+    // The details list one message a line, each read in the language alone.
+    QStringList lines;
+    size_t from = 0;
+    while (from <= details.size()) {
+        const size_t end = std::min(details.find('\n', from), details.size());
+        lines << shown(details.substr(from, end - from));
+        from = end + 1;
+    }
+    box.setDetailedText(lines.join('\n'));
     box.exec();
 }
 
