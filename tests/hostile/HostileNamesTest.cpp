@@ -121,6 +121,10 @@ TEST(HostileNames, OwnAncestorsGetAnAnswerAndAChartThatEnd) {
             EXPECT_TRUE(isValidUtf8(answer)) << steps << ' ' << lang;
             ChartOptions options;
             options.language = lang;
+            // The chart runs along the line the answer tells.
+            if (steps > 1) {
+                EXPECT_FALSE(buildChart(store, ChartKind::Relationship, 1, options, other).lineWords.empty()) << lang;
+            }
             options.up = options.down = ChartOptions::kMaxGenerations;
             for (ChartKind kind :
                  {ChartKind::Ancestors, ChartKind::Hourglass, ChartKind::Fan, ChartKind::Relationship}) {
