@@ -57,7 +57,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (size_t i = 1; i < words.size(); ++i) {
         const std::string& w = words[i];
         // Pictures need a display platform and write files: not here.
-        if (w == "--png" || w == "--svg" || w.rfind("--png=", 0) == 0 || w.rfind("--svg=", 0) == 0) {
+        if (w == "--png" || w == "--svg" || w == "--pdf" || w.rfind("--png=", 0) == 0 || w.rfind("--svg=", 0) == 0 ||
+            w.rfind("--pdf=", 0) == 0) {
             if (w.find('=') == std::string::npos) ++i;
             continue;
         }

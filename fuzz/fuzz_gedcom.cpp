@@ -7,6 +7,7 @@
 
 #include "FuzzSupport.h"
 #include "browser/Browser.h"
+#include "charts/Chart.h"
 #include "find/FindWindowLogic.h"
 #include "find/Queries.h"
 #include "lineage/DescendentCounts.h"
@@ -153,6 +154,22 @@ void findWindow(Tovel1& state, const uint8_t* script, size_t n) {
     }
 }
 
+// Every kind of chart of the person, its relationship lines in the language
+// the input picks (the words decode names into UTF-8 for de and fr).
+void charts(const RecordStore& store, int32_t person, int32_t other, const char* lang, uint8_t pick) {
+    ChartOptions options;
+    options.language = lang;
+    options.up = 1 + pick % ChartOptions::kMaxGenerations;
+    options.down = 1 + pick / 16 % ChartOptions::kMaxGenerations;
+    options.ahnentafel = pick & 1;
+    options.fullCircle = pick & 2;
+    options.fanColours = pick & 4 ? FanColours::ByGrandparent : FanColours::ByGeneration;
+    for (ChartKind kind : {ChartKind::Ancestors, ChartKind::Hourglass, ChartKind::Fan, ChartKind::Relationship}) {
+        const Chart chart = buildChart(store, kind, person, options, other);
+        (void)chartLines(chart, store);
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -176,12 +193,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     tree(state, top, false);
     tree(state, a, false);
     tree(state, b, true);
+    // The answer in each language: German and French decode the names from
+    // the file's character set.
+    static const char* const kLangs[] = {"en", "de", "fr"};
+    const char* lang = kLangs[size % 3];
     for (auto [x, y] : {std::pair{1, n}, std::pair{a, b}, std::pair{top, a}}) {
-        (void)relationshipText(s, x, y, state.LineBreak);
+        for (const char* l : kLangs) (void)relationshipText(s, x, y, state.LineBreak, l);
         FindRelationshipItem item;
-        item.mnuFindRel_Click(state, y);
-        item.mnuFindRel_Click(state, x);
+        item.mnuFindRel_Click(state, y, lang);
+        item.mnuFindRel_Click(state, x, lang);
     }
+    charts(s, a, b, lang, size > 2 ? data[size - 3] : 0);
     ReportWindow window;
     for (const char* kind : {"Basic", "GivenNames", "ChildNaming", "GedcomIntegrity"})
         statistics(kind, state, sink, window);

@@ -32,7 +32,7 @@ seed() {
   mkdir -p "$dir"
   case $n in
     fuzz_gedcom | fuzz_load)
-      cp -n tests/fixtures/*.ged tests/fixtures/*.gdz tests/fixtures/fuzz/* fuzz/seeds/gedcom/* "$dir/" 2>/dev/null || true
+      cp -n tests/fixtures/*.ged tests/fixtures/*.gdz tests/fixtures/archives/*.gdz tests/fixtures/fuzz/* fuzz/seeds/gedcom/* "$dir/" 2>/dev/null || true
       # A file one individual past what the store holds (made here, not kept).
       if [ "$n" = fuzz_load ] && [ ! -e "$dir/store-filling" ]; then
         awk 'BEGIN { printf "0 HEAD\r\n"; for (i = 1; i <= 40001; i++) printf "0 @I%d@ INDI\r\n", i; printf "0 TRLR\r\n" }' \

@@ -142,6 +142,11 @@ std::string writeFileAtomically(const std::string& path, std::string_view bytes)
     struct stat old {};
     const bool exists = ::stat(target.c_str(), &old) == 0;
     if (exists && S_ISDIR(old.st_mode)) return reason(EISDIR);
+    // A file its owner made read-only stays as it is, as a plain write would
+    // leave it: the rename below needs only the folder's permission.
+    if (exists && S_ISREG(old.st_mode) && ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0 &&
+        errno == EACCES)
+        return reason(EACCES);
     // A short name of its own (mkstemp's, created afresh, never a file or a
     // link already there): the target's name may be as long as a name can be.
     std::string temp = folderOf(target) + "/.tovel-XXXXXX";

@@ -13,7 +13,8 @@ namespace tovel {
 // created afresh (never a file or link that is already there), every write,
 // the sync and the close checked, then renamed over the target. A target
 // that is a symbolic link keeps its link: the file it points to is written.
-// An existing target keeps its permission bits; a new one gets the umask's.
+// An existing target keeps its permission bits; a new one gets the umask's;
+// one the user may not write is refused, whatever the folder allows.
 // Where the folder takes no new file (read-only, or sticky and the file
 // another's) but the file itself may be written, it is written in place:
 // the old bytes are kept in memory and put back if any step fails.

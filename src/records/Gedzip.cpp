@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "records/Gedzip.h"
 
+#include <sys/stat.h>
 #include <sys/sysinfo.h>
 #include <sys/types.h>
 #include <zip.h>
@@ -108,12 +109,46 @@ std::string openFailureText(const std::string& name, zip_error_t* error) {
     }
 }
 
+// What an entry is as the archive's writer recorded it: a symbolic link's
+// data is the path it points to and a folder has none, so neither is read as
+// a file's bytes.
+enum class EntryType { File, Link, Folder };
+
+EntryType entryType(zip_t* archive, zip_uint64_t index) {
+    zip_uint8_t system = 0;
+    zip_uint32_t attributes = 0;
+    if (zip_file_get_external_attributes(archive, index, 0, &system, &attributes) != 0) return EntryType::File;
+    // MS-DOS keeps the folder bit in the low byte, which Unix writers set as well.
+    constexpr zip_uint32_t kDosFolder = 0x10;
+    if (system == ZIP_OPSYS_UNIX) {
+        const mode_t type = (attributes >> 16) & S_IFMT;
+        if (type == S_IFLNK) return EntryType::Link;
+        if (type == S_IFDIR) return EntryType::Folder;
+    }
+    if ((system == ZIP_OPSYS_DOS || system == ZIP_OPSYS_UNIX) && (attributes & kDosFolder)) return EntryType::Folder;
+    return EntryType::File;
+}
+
+// gedcom.ged as written, else in any case: an archive that also holds a
+// "GEDCOM.GED" is read from the entry of the exact name, wherever it stands.
+zip_int64_t locateGedcom(zip_t* archive) {
+    const zip_int64_t exact = zip_name_locate(archive, kEntryName, 0);
+    return exact >= 0 ? exact : zip_name_locate(archive, kEntryName, ZIP_FL_NOCASE);
+}
+
 GedzipOpen openEntry(Archive archive, const std::string& name) {
     GedzipOpen out;
-    const zip_int64_t index = zip_name_locate(archive.get(), kEntryName, ZIP_FL_NOCASE);
+    const zip_int64_t index = locateGedcom(archive.get());
     if (index < 0) {
         out.error = name + " holds no gedcom.ged: it is not a GEDZIP file.";
         return out;
+    }
+    switch (entryType(archive.get(), static_cast<zip_uint64_t>(index))) {
+        case EntryType::Link:
+            out.error = name + " holds its gedcom.ged as a symbolic link, which is not read.";
+            return out;
+        case EntryType::Folder: out.error = name + " holds gedcom.ged as a folder, not a file."; return out;
+        case EntryType::File: break;
     }
     zip_stat_t st;
     zip_stat_init(&st);
@@ -236,14 +271,17 @@ GedzipEntries::~GedzipEntries() {
 }
 
 bool GedzipEntries::has(const std::string& entry) const {
-    return archive_ && !entry.empty() && zip_name_locate(archive_, entry.c_str(), 0) >= 0;
+    if (!archive_ || entry.empty()) return false;
+    const zip_int64_t index = zip_name_locate(archive_, entry.c_str(), 0);
+    return index >= 0 && entryType(archive_, static_cast<zip_uint64_t>(index)) == EntryType::File;
 }
 
 bool GedzipEntries::read(const std::string& entry, std::string& bytes) const {
     bytes.clear();
     if (!archive_ || entry.empty()) return false;
     const zip_int64_t index = zip_name_locate(archive_, entry.c_str(), 0);
-    if (index < 0) return false;
+    // A link or a folder of that name is no picture.
+    if (index < 0 || entryType(archive_, static_cast<zip_uint64_t>(index)) != EntryType::File) return false;
     zip_stat_t st;
     zip_stat_init(&st);
     if (zip_stat_index(archive_, static_cast<zip_uint64_t>(index), 0, &st) != 0) return false;

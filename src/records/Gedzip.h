@@ -37,8 +37,9 @@ GedzipOpen openGedzip(const std::string& path);
 // The same for an archive held in memory, which must outlive the stream.
 GedzipOpen openGedzipBuffer(const void* data, size_t size);
 
-// Whether the archive holds an entry of the name (a picture beside
-// gedcom.ged), and its unpacked bytes; false when it cannot be read whole.
+// Whether the archive holds a file of the name (a picture beside
+// gedcom.ged; a link or a folder is none), and its unpacked bytes; false
+// when it cannot be read whole.
 bool gedzipHasEntry(const std::string& path, const std::string& entry);
 bool readGedzipEntry(const std::string& path, const std::string& entry, std::string& bytes);
 

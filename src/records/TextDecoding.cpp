@@ -259,6 +259,26 @@ Converter* converterFor(std::string_view name) {
     return it->second.get();
 }
 
+// glibc writes a UCS-4 or UTF-32 value past U+10FFFF (a file of other bytes
+// that says CHAR UCS-4) as the five- or six-byte form UTF-8 once had, which
+// no reader of UTF-8 takes: each such character becomes one U+FFFD.
+std::string validUtf8Only(std::string text) {
+    if (isValidUtf8(text)) return text;
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size();) {
+        const size_t n = utf8SequenceLength(text, i);
+        if (n > 0) {
+            out.append(text, i, n);
+            i += n;
+            continue;
+        }
+        appendUtf8(kReplacement, out);
+        for (++i; i < text.size() && (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80;) ++i;
+    }
+    return out;
+}
+
 // The bytes through iconv; a byte that starts no character of the set, or a
 // character cut off at the end, gives U+FFFD and the conversion goes on.
 std::string decodeThrough(Converter& c, std::string_view bytes) {
@@ -285,7 +305,7 @@ std::string decodeThrough(Converter& c, std::string_view bytes) {
     size_t toLeft = sizeof buffer;
     iconv(c.cd, nullptr, nullptr, &to, &toLeft);
     out.append(buffer, static_cast<size_t>(to - buffer));
-    return out;
+    return validUtf8Only(out);
 }
 
 }  // namespace

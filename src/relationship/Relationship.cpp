@@ -113,6 +113,15 @@ std::vector<CommonAncestor> commonAncestorLines(const AncestorList& a, const Anc
             lines.push_back({{i, j}, generationDistance(a[i].pedigree) + generationDistance(b[j].pedigree)});
         }
     }
+    // In a circle of descent (someone his own ancestor) every line may pass
+    // a nearer common ancestor of another line, and so all be blocked: the
+    // nearest, which the answer tells, is then the line.
+    if (lines.empty()) {
+        const CommonAncestor nearest = firstCommonAncestor(a, b);
+        if (nearest.i != 0)
+            lines.push_back(
+                {nearest, generationDistance(a[nearest.i].pedigree) + generationDistance(b[nearest.j].pedigree)});
+    }
     std::stable_sort(lines.begin(), lines.end(),
                      [](const Line& x, const Line& y) { return x.generations < y.generations; });
     std::vector<CommonAncestor> result;

@@ -191,6 +191,26 @@ TEST_F(FileAccess, WritesInPlaceAnothersFileInAStickyFolder) {
     EXPECT_EQ(std::distance(fs::directory_iterator(folder), {}), 1);
 }
 
+// A file its owner made read-only is refused, in whatever folder it stands:
+// the folder's permission alone would let a rename replace it.
+TEST_F(FileAccess, RefusesAReadOnlyFileInAnyFolder) {
+    for (const mode_t folderMode : {0555, 0755, 01777}) {
+        const std::string folder = at("pages-" + std::to_string(folderMode));
+        fs::create_directory(folder);
+        const std::string page = folder + "/tovel.htm";
+        put(page, "kept");
+        giveToWriter(page);
+        giveToWriter(folder);
+        ::chmod(page.c_str(), 0444);
+        ::chmod(folder.c_str(), folderMode);
+        TOVEL_AS_OTHER_USER(result, [&] { return writeFileAtomically(page, "new page"); });
+        ::chmod(folder.c_str(), 0755);
+        EXPECT_EQ(*result, "Permission denied") << std::oct << folderMode;
+        EXPECT_EQ(slurp(page), "kept") << std::oct << folderMode;
+        EXPECT_EQ(std::distance(fs::directory_iterator(folder), {}), 1) << std::oct << folderMode;
+    }
+}
+
 TEST(FileAccessFullDisk, AFailedWriteInPlacePutsTheOldBytesBack) {
     test::FullDisk disk;
     TOVEL_NEED_FULL_DISK(disk);

@@ -144,6 +144,9 @@ TEST(TextDecoding, CharacterSetsThroughIconv) {
          "b",
          true},
         {"SHIFT_JIS", "a\x82", "a\xEF\xBF\xBD", true},
+        // A UCS-4 value past U+10FFFF, which iconv writes in a form UTF-8 no
+        // longer has: one replacement character for it.
+        {"UCS-4", std::string("\0\0\0A+AGE\xFF", 9), "A\xEF\xBF\xBD\xEF\xBF\xBD", true},
         {"MYSTERY-42", "Zo\xE9", "Zo\xC3\xA9", false},
     };
     for (const Case& c : cases) {
