@@ -96,8 +96,8 @@ void showBrowser(Cli& cli, const BrowserRequest& request) {
             // Written straight into the part's text unless it is to be decoded.
             std::string& to = cli.utf8 ? line : text;
             if (cli.utf8) line.clear();
-            to += browser.cell(r, 0);
-            for (const int32_t c : columns) to.append(1, '\t') += browser.cell(r, c);
+            browser.appendCell(to, r, 0);
+            for (const int32_t c : columns) browser.appendCell(to.append(1, '\t'), r, c);
             to.append(1, '\n');
             if (cli.utf8) text += cli.shown(line);
         }
