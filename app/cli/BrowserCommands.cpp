@@ -88,23 +88,32 @@ void showBrowser(Cli& cli, const BrowserRequest& request) {
     // every core instead of one.
     Tuning rows = cli.state.store.tuning;
     rows.leastPerPart = std::min(rows.leastPerPart, 4096);
+    // A million rows are made a round at a time, each round's texts printed
+    // and their room kept for the next: fresh memory for the whole list would
+    // cost more to have than its rows to make.
+    constexpr int32_t kRowsARound = 1 << 18;
     std::array<std::string, kMaxParts> texts;
-    const int32_t parts = inParts(rows, browser.rowCount(), [&](int32_t first, int32_t last, int32_t part) {
-        std::string& text = texts[static_cast<size_t>(part)];
-        std::string line;
-        for (int32_t r = first - 1; r < last; ++r) {
-            // Written straight into the part's text unless it is to be decoded.
-            std::string& to = cli.utf8 ? line : text;
-            if (cli.utf8) line.clear();
-            to += browser.cell(r, 0);
-            for (const int32_t c : columns) to.append(1, '\t') += browser.cell(r, c);
-            to.append(1, '\n');
-            if (cli.utf8) text += cli.shown(line);
+    const int32_t count = browser.rowCount();
+    for (int32_t from = 0; from < count; from += kRowsARound) {
+        const int32_t n = std::min(kRowsARound, count - from);
+        const int32_t parts = inParts(rows, n, [&](int32_t first, int32_t last, int32_t part) {
+            std::string& text = texts[static_cast<size_t>(part)];
+            text.clear();
+            std::string line;
+            for (int32_t r = from + first - 1; r < from + last; ++r) {
+                // Written straight into the part's text unless it is to be decoded.
+                std::string& to = cli.utf8 ? line : text;
+                if (cli.utf8) line.clear();
+                browser.appendCell(to, r, 0);
+                for (const int32_t c : columns) browser.appendCell(to.append(1, '\t'), r, c);
+                to.append(1, '\n');
+                if (cli.utf8) text += cli.shown(line);
+            }
+        });
+        for (int32_t p = 0; p < parts; ++p) {
+            const std::string& text = texts[static_cast<size_t>(p)];
+            std::fwrite(text.data(), 1, text.size(), stdout);
         }
-    });
-    for (int32_t p = 0; p < parts; ++p) {
-        const std::string& text = texts[static_cast<size_t>(p)];
-        std::fwrite(text.data(), 1, text.size(), stdout);
     }
 }
 

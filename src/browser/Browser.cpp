@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <climits>
 #include <map>
 #include <numeric>
@@ -754,6 +755,77 @@ std::string Browser::entryCell(int32_t e, GridColumn column) const {
             }
         }
         default: return {};
+    }
+}
+
+void Browser::appendCell(std::string& out, int32_t r, int32_t c) const {
+    if (r <= 0 || r >= rowCount() || c < 0 || c >= kGridColumnCount || !showsList() || !usesColumn(c) ||
+        !appendEntryCell(out, entryAt(r), kGridColumns[static_cast<size_t>(c)].column))
+        out += cell(r, c);
+}
+
+bool Browser::appendEntryCell(std::string& out, int32_t e, GridColumn column) const {
+    const RecordStore& s = state_.store;
+    const auto number = [&out](int32_t n) {
+        char digits[16];
+        out.append(digits, std::to_chars(digits, digits + sizeof digits, n).ptr);
+    };
+    const auto fullName = [this, &s, &out](int32_t i) {
+        appendNameDisplay(out, s.ind(i).name, npAllGiven | npSurname, state_.settings.SurnameStyle,
+                          state_.settings.SurnamePosn, s.CharacterSet);
+    };
+    switch (listView_) {
+        case BrowserView::AllIndividuals:
+        case BrowserView::SurnamePeople:
+            switch (column) {
+                case GridColumn::Label: number(e); return true;
+                case GridColumn::Text: fullName(e); return true;
+                default: return false;
+            }
+        case BrowserView::AllBirths:
+        case BrowserView::AllDeaths: {
+            const IndividualRecord& r = s.ind(e);
+            const bool birth = listView_ == BrowserView::AllBirths;
+            const auto date = [&] { return (birth ? r.birthDate : r.deathDate).view(); };
+            const auto place = [&] { return (birth ? r.birthPlace : r.deathPlace()).view(); };
+            switch (column) {
+                case GridColumn::Label: number(e); return true;
+                case GridColumn::Text: out.append(date()).append("  ").append(place()); return true;
+                case GridColumn::Name: fullName(e); return true;
+                case GridColumn::Date: out += date(); return true;
+                case GridColumn::Place: out += place(); return true;
+                default: return false;
+            }
+        }
+        case BrowserView::AllEvents:
+        case BrowserView::PlaceEvents: {
+            if (e < 1 || e > static_cast<int32_t>(events_.size())) return false;
+            const int32_t code = events_[static_cast<size_t>(e - 1)];
+            const int32_t record = code / 4, kind = code % 4;
+            if (column == GridColumn::Label) {
+                number(record);
+                return true;
+            }
+            if (kind == kMarriageEvent) return false;
+            const IndividualRecord& r = s.ind(record);
+            switch (column) {
+                case GridColumn::Text:
+                    out += kEventWords[kind];
+                    if (kind == kOccupationEvent) out.append(": ").append(r.occupation().view());
+                    return true;
+                case GridColumn::Name: fullName(record); return true;
+                case GridColumn::Date:
+                    if (kind == kBirthEvent) out += r.birthDate.view();
+                    if (kind == kDeathEvent) out += r.deathDate.view();
+                    return true;
+                case GridColumn::Place:
+                    if (kind == kBirthEvent) out += r.birthPlace.view();
+                    if (kind == kDeathEvent) out += r.deathPlace().view();
+                    return true;
+                default: return false;
+            }
+        }
+        default: return false;
     }
 }
 

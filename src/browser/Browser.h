@@ -212,6 +212,9 @@ public:
     // number without its name.
     std::string cell(int32_t r, int32_t column) const;
     std::string cell(int32_t r, GridColumn column) const;
+    // cell(r, column) written at the end of out: the rows of a large list are
+    // written straight into the text printed.
+    void appendCell(std::string& out, int32_t r, int32_t column) const;
     // What a click on the row does, and the page it opens (a request of the
     // browser moving itself, without an opener); nothing outside the rows.
     RowClick click(int32_t r) const;
@@ -275,6 +278,9 @@ private:
     // The indexes a list of the view needs, made at its load.
     void buildIndexes(BrowserView view);
     std::string entryCell(int32_t entry, GridColumn column) const;
+    // entryCell written at the end of out, for the lists of people and
+    // events; false, with nothing written, for the others.
+    bool appendEntryCell(std::string& out, int32_t entry, GridColumn column) const;
     std::string headerCell(GridColumn column) const;
     std::optional<BrowserRequest> entryLink(int32_t entry) const;
     // The rows again from the entries, their order and the filter's matches.

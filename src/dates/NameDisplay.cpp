@@ -11,34 +11,57 @@ namespace tovel {
 
 namespace {
 
-std::string trimTrailingBlanks(std::string s) {
+// Trims the blanks that end s, none of those before from.
+void trimTrailingBlanks(std::string& s, size_t from) {
     size_t e = s.size();
-    while (e > 0 && s[e - 1] == ' ') --e;
+    while (e > from && s[e - 1] == ' ') --e;
     s.resize(e);
-    return s;
 }
 
-// The surname part (from the first "/" on) written in the chosen style. The
-// styles that cut the slashes write nothing for a part of fewer than two
-// characters, such as the empty part of a name without "/".
-std::string styledSurname(std::string_view part, int32_t style, CharMode mode) {
+bool isAscii(std::string_view text) {
+    for (const char c : text)
+        if (static_cast<unsigned char>(c) >= 0x80) return false;
+    return true;
+}
+
+// The surname part (from the first "/" on) written in the chosen style, at
+// the end of out. The styles that cut the slashes write nothing for a part of
+// fewer than two characters, such as the empty part of a name without "/".
+// Every row of a list of people shows a name: a name in ASCII alone, most of
+// them, is cased where it is written instead of through a text of its own.
+void appendStyledSurname(std::string& out, std::string_view part, int32_t style, CharMode mode, bool ascii) {
+    const auto upper = [&](std::string_view text) {
+        if (!ascii) {
+            out += upperCase(text, mode);
+            return;
+        }
+        for (const char c : text) out += c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+    };
+    const auto lower = [&](std::string_view text) {
+        if (!ascii) {
+            out += lowerCase(text, mode);
+            return;
+        }
+        for (const char c : text) out += c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    };
     switch (style) {
-        case 1: return std::string(withoutFirstAndLast(part, mode));
-        case 2: return upperCase(withoutFirstAndLast(part, mode), mode);
-        case 3: return std::string(part);
-        case 4: return upperCase(part, mode);
+        case 1: out += withoutFirstAndLast(part, mode); return;
+        case 2: upper(withoutFirstAndLast(part, mode)); return;
+        case 4: upper(part); return;
         case 5: {
             std::string_view bare = withoutFirstAndLast(part, mode);
-            return upperCase(firstChar(bare, mode), mode) + lowerCase(afterFirstChar(bare, mode), mode);
+            upper(firstChar(bare, mode));
+            lower(afterFirstChar(bare, mode));
+            return;
         }
         case 6: {
             std::string_view rest = afterFirstChar(part, mode);
-            std::string out = "/";
-            out += upperCase(firstChar(rest, mode), mode);
-            out += lowerCase(afterFirstChar(rest, mode), mode);
-            return out;
+            out += '/';
+            upper(firstChar(rest, mode));
+            lower(afterFirstChar(rest, mode));
+            return;
         }
-        default: return std::string(part);
+        default: out += part; return;
     }
 }
 
@@ -82,28 +105,35 @@ NameSplit splitName(std::string_view name) {
 }
 
 // characterSet null: not known.
-static std::string nameDisplayIn(std::string_view name, int32_t flags, int32_t surnameStyle, int32_t surnamePosn,
-                                 const std::string_view* characterSet) {
+// The name is written at the end of out, from start on.
+static void nameDisplayIn(std::string& out, std::string_view name, int32_t flags, int32_t surnameStyle,
+                          int32_t surnamePosn, const std::string_view* characterSet) {
     std::string_view text = trimBlanks(name);
-    if (text.empty()) return "?";
+    if (text.empty()) {
+        out += '?';
+        return;
+    }
     // One decision for the whole name keeps its pieces consistent.
-    CharMode mode = characterSet ? charModeOf(text, *characterSet) : charModeOf(text);
+    // ASCII is UTF-8 whatever the file's character set says.
+    const bool ascii = isAscii(text);
+    CharMode mode = ascii ? CharMode::Utf8 : characterSet ? charModeOf(text, *characterSet) : charModeOf(text);
 
     const NameSplit parts = splitName(text);
     const std::string_view given = parts.given, surname = parts.surname;
 
-    std::string g;
+    const size_t start = out.size();
+    std::string& g = out;
     if (flags & npAllGiven) {
-        g = given;
+        g += given;
     } else {
         // p: 0-based offset of the first blank, or the length when there is none.
         size_t p = given.find(' ');
         if (p == std::string_view::npos) p = given.size();
         std::string_view first = given.substr(0, p);
         if (flags & npFirstGiven) {
-            g = first;
+            g += first;
         } else if ((flags & npFirstInitial) && !first.empty()) {
-            g = initialOf(first, mode);
+            g += initialOf(first, mode);
         }
         // The second name counts only when a blank ends it.
         size_t p2 = p + 1 <= given.size() ? given.find(' ', p + 1) : std::string_view::npos;
@@ -120,37 +150,56 @@ static std::string nameDisplayIn(std::string_view name, int32_t flags, int32_t s
         }
     }
 
-    if (!(flags & npSurname)) return trimTrailingBlanks(std::move(g));
+    trimTrailingBlanks(g, start);
+    if (!(flags & npSurname)) return;
     // A name without a surname is its given names alone, in every style and
     // position: no comma, slash or blank stands for the missing surname.
-    const bool none = noSurname(surname);
-    std::string s = none ? std::string() : styledSurname(surname, surnameStyle, mode);
     // The given part keeps the blank before its slash; joined as it stands it
     // would put two blanks before the surname. A surname first and alone
     // takes no comma that would lead to given names; given names first, the
     // joining blank stays before it as it always has.
-    g = trimTrailingBlanks(std::move(g));
-    std::string shown;
-    if (none)
-        shown = g;
-    else
-        shown = trimTrailingBlanks(surnamePosn == 1 ? g + " " + s : g.empty() ? s : s + ", " + g);
+    std::string& shown = g;
+    if (!noSurname(surname)) {
+        if (surnamePosn == 1) {
+            shown += ' ';
+            appendStyledSurname(shown, surname, surnameStyle, mode, ascii);
+        } else if (g.size() == start) {
+            appendStyledSurname(shown, surname, surnameStyle, mode, ascii);
+        } else {
+            std::string s;
+            s.reserve(text.size() + 2);
+            appendStyledSurname(s, surname, surnameStyle, mode, ascii);
+            s += ", ";
+            s.append(g, start);
+            shown.resize(start);
+            shown += s;
+        }
+        trimTrailingBlanks(shown, start);
+    }
     // The suffix closes the name, after the given names and the surname.
     // A suffix the file writes after a comma ("/Walley/, JP") keeps it.
     if (!parts.suffix.empty()) {
         if (parts.suffix[0] != ',') shown += ' ';
         shown += parts.suffix;
     }
-    return shown;
 }
 
 std::string nameDisplay(std::string_view name, int32_t flags, int32_t surnameStyle, int32_t surnamePosn) {
-    return nameDisplayIn(name, flags, surnameStyle, surnamePosn, nullptr);
+    std::string out;
+    nameDisplayIn(out, name, flags, surnameStyle, surnamePosn, nullptr);
+    return out;
 }
 
 std::string nameDisplay(std::string_view name, int32_t flags, int32_t surnameStyle, int32_t surnamePosn,
                         std::string_view characterSet) {
-    return nameDisplayIn(name, flags, surnameStyle, surnamePosn, &characterSet);
+    std::string out;
+    nameDisplayIn(out, name, flags, surnameStyle, surnamePosn, &characterSet);
+    return out;
+}
+
+void appendNameDisplay(std::string& out, std::string_view name, int32_t flags, int32_t surnameStyle,
+                       int32_t surnamePosn, std::string_view characterSet) {
+    nameDisplayIn(out, name, flags, surnameStyle, surnamePosn, &characterSet);
 }
 
 }  // namespace tovel

@@ -35,5 +35,9 @@ NameSplit splitName(std::string_view name);
 std::string nameDisplay(std::string_view name, int32_t flags, int32_t surnameStyle, int32_t surnamePosn,
                         std::string_view characterSet);
 std::string nameDisplay(std::string_view name, int32_t flags, int32_t surnameStyle, int32_t surnamePosn);
+// The same, written at the end of out: a list's rows are written straight
+// into the text printed.
+void appendNameDisplay(std::string& out, std::string_view name, int32_t flags, int32_t surnameStyle,
+                       int32_t surnamePosn, std::string_view characterSet);
 
 }  // namespace tovel

@@ -42,6 +42,36 @@ TEST(BrowserLists, EveryKindOnASmallFamily) {
     for (const auto& c : cases) EXPECT_EQ(view(state, c.kind), c.expected) << c.kind;
 }
 
+// tovel-cli writes a large list's cells straight into its text: the same
+// bytes as the cells, after what the text already holds, in every list, name
+// style and position, for names in and beyond ASCII, and outside the rows.
+TEST(BrowserLists, CellsWrittenInPlaceAreTheCells) {
+    Tovel1 state;
+    loadFamily(state);
+    state.store.individuals.at(2).name = "Märta Ann /lindqvist/ Jr.";
+    state.store.individuals.at(3).name = "  /müller /";
+    RecordingSink sink;
+    Browser b(state, sink);
+    for (const char* kind : {"ALLINDS", "ALLFAMS", "ALLBIRT", "ALLDEAT", "ALLMARR", "ALLOCCU", "ALLEVEN", "ALLPLAC",
+                             "ALLSURN", "ALLSOUR", "ALLNOTS"}) {
+        for (const int32_t style : {0, 1, 2, 3, 4, 5, 6}) {
+            for (const int32_t posn : {0, 1}) {
+                state.settings.SurnameStyle = style;
+                state.settings.SurnamePosn = posn;
+                state.BrowserRequest = viewNamed(kind);
+                b.gridLoad();
+                for (int32_t r = -1; r <= b.rowCount(); ++r) {
+                    for (int32_t c = -1; c <= kGridColumnCount; ++c) {
+                        std::string out = "x";
+                        b.appendCell(out, r, c);
+                        EXPECT_EQ(out, "x" + b.cell(r, c)) << kind << " " << style << posn << " " << r << " " << c;
+                    }
+                }
+            }
+        }
+    }
+}
+
 TEST(BrowserLists, EmptyStoreGivesTheHeaderOnly) {
     Tovel1 state;
     EXPECT_EQ(view(state, "ALLINDS"), "All individuals\nNumber\tIndividual\t\n");
