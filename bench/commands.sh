@@ -22,7 +22,10 @@ medians() { python3 -c 'import json,sys; print(" ".join("%.4f" % r["median"] for
 
 pair() {  # LABEL FILE ARGS...
   local label=$1 file=$2; shift 2
-  hyperfine -N -w 1 -r "$runs" --export-json "$out/r.json" --output=null \
+  # check's status says whether it found errors, which the file it is given has.
+  local status=()
+  [ "$label" = check ] && status=(-i)
+  hyperfine -N -w 1 -r "$runs" "${status[@]}" --export-json "$out/r.json" --output=null \
     "$pin $cli $*" "$pin $cli info $file" >/dev/null 2>&1 || { printf '%-40s failed\n' "$label"; return; }
   read -r a b < <(medians "$out/r.json")
   printf '%-40s %8s %8s %6.2fx\n' "$label" "$a" "$b" "$(python3 -c "print($a / $b)")"
