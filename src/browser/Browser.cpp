@@ -634,6 +634,9 @@ std::string Browser::headerCell(GridColumn column) const {
 }
 
 std::string Browser::entryCell(int32_t e, GridColumn column) const {
+    // The cells of the long lists are written by appendEntryCell, for the
+    // command line's printing and the window alike; the rest are made here.
+    if (std::string out; appendEntryCell(out, e, column)) return out;
     const RecordStore& s = state_.store;
     const auto fullName = [this, &s](int32_t i) { return name(s.ind(i).name, npAllGiven | npSurname); };
     const auto couple = [this, &s](int32_t f) {
@@ -653,8 +656,6 @@ std::string Browser::entryCell(int32_t e, GridColumn column) const {
         case BrowserView::AllIndividuals:
         case BrowserView::SurnamePeople:
             switch (column) {
-                case GridColumn::Label: return plainNumber(e);
-                case GridColumn::Text: return fullName(e);
                 case GridColumn::Born: return yearOf(s.ind(e).birthDate.str());
                 case GridColumn::Died: return yearOf(s.ind(e).deathDate.str());
                 default: return {};
@@ -691,22 +692,7 @@ std::string Browser::entryCell(int32_t e, GridColumn column) const {
                 default: return {};
             }
         case BrowserView::AllBirths:
-        case BrowserView::AllDeaths: {
-            // Each cell reads only its own texts: a list of a million rows
-            // asks for every column of every row.
-            const IndividualRecord& r = s.ind(e);
-            const bool birth = listView_ == BrowserView::AllBirths;
-            const auto date = [&] { return (birth ? r.birthDate : r.deathDate).str(); };
-            const auto place = [&] { return (birth ? r.birthPlace : r.deathPlace()).str(); };
-            switch (column) {
-                case GridColumn::Label: return plainNumber(e);
-                case GridColumn::Text: return joinDateAndPlace(date(), place());
-                case GridColumn::Name: return fullName(e);
-                case GridColumn::Date: return date();
-                case GridColumn::Place: return place();
-                default: return {};
-            }
-        }
+        case BrowserView::AllDeaths: return {};
         case BrowserView::AllMarriages: {
             const FamilyRecord& f = s.fam(e);
             switch (column) {
@@ -722,35 +708,17 @@ std::string Browser::entryCell(int32_t e, GridColumn column) const {
         case BrowserView::AllSurnames: return fromIndex(surnames_);
         case BrowserView::AllEvents:
         case BrowserView::PlaceEvents: {
+            // The people's events are written by appendEntryCell: a marriage's here.
             if (e < 1 || e > static_cast<int32_t>(events_.size())) return {};
             const int32_t code = events_[static_cast<size_t>(e - 1)];
             const int32_t record = code / 4, kind = code % 4;
-            if (column == GridColumn::Label) return plainNumber(record);
-            if (kind == kMarriageEvent) {
-                const FamilyRecord& f = s.fam(record);
-                switch (column) {
-                    case GridColumn::Text: return kEventWords[kind];
-                    case GridColumn::Name: return couple(record);
-                    case GridColumn::Date: return f.marriageDate.str();
-                    case GridColumn::Place: return f.marriagePlace.str();
-                    default: return {};
-                }
-            }
-            const IndividualRecord& r = s.ind(record);
+            if (kind != kMarriageEvent) return {};
+            const FamilyRecord& f = s.fam(record);
             switch (column) {
-                case GridColumn::Text:
-                    return kind == kOccupationEvent
-                               ? std::string(kEventWords[kind]) + ": " + std::string(r.occupation())
-                               : std::string(kEventWords[kind]);
-                case GridColumn::Name: return fullName(record);
-                case GridColumn::Date:
-                    return kind == kBirthEvent   ? r.birthDate.str()
-                           : kind == kDeathEvent ? r.deathDate.str()
-                                                 : std::string();
-                case GridColumn::Place:
-                    return kind == kBirthEvent   ? r.birthPlace.str()
-                           : kind == kDeathEvent ? r.deathPlace().str()
-                                                 : std::string();
+                case GridColumn::Text: return kEventWords[kind];
+                case GridColumn::Name: return couple(record);
+                case GridColumn::Date: return f.marriageDate.str();
+                case GridColumn::Place: return f.marriagePlace.str();
                 default: return {};
             }
         }
