@@ -12,10 +12,12 @@
 #include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileDialog>
 #include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <cstdio>
 #include <functional>
 #include <string>
@@ -36,9 +38,10 @@ namespace {
 
 struct StderrSink : tovel::MessageSink {
     void message(const std::string& t) override { std::fprintf(stderr, "message: %s\n", t.c_str()); }
+    // Yes to going on with a long step; no to opening the written page in a web browser.
     bool question(const std::string& t) override {
         message(t);
-        return true;
+        return t.find("web browser") == std::string::npos;
     }
 };
 
@@ -67,6 +70,14 @@ int main(int argc, char** argv) {
     }
     const std::string file = QDir(QString::fromLocal8Bit(argv[1])).absolutePath().toStdString();
     QApplication app(argc, argv);
+    // A step that asks where to write (the descendants page's Save dialog)
+    // takes what the dialog offers, as a user pressing Enter would.
+    QTimer answerer;
+    QObject::connect(&answerer, &QTimer::timeout, [] {
+        if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget()))
+            QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+    });
+    answerer.start(50);
     if (whole) {
         tovel::SettingsValues stored;
         stored.StopAtLimits = false;
