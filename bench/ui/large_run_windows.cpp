@@ -15,6 +15,7 @@
 #include <QFileDialog>
 #include <QImage>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -71,10 +72,14 @@ int main(int argc, char** argv) {
     const std::string file = QDir(QString::fromLocal8Bit(argv[1])).absolutePath().toStdString();
     QApplication app(argc, argv);
     // A step that asks where to write (the descendants page's Save dialog)
-    // takes what the dialog offers, as a user pressing Enter would.
+    // takes what the dialog offers, as a user pressing Enter would, and
+    // writes over the page an earlier run left there.
     QTimer answerer;
     QObject::connect(&answerer, &QTimer::timeout, [] {
-        if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget()))
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* box = qobject_cast<QMessageBox*>(modal); box && box->button(QMessageBox::Yes))
+            box->button(QMessageBox::Yes)->click();
+        else if (auto* dialog = qobject_cast<QFileDialog*>(modal))
             QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
     });
     answerer.start(50);
