@@ -16,8 +16,8 @@ work=$(mktemp -d /tmp/tovel.XXXXXX)
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$work/home/ann/Genealogy"
 cp "$here/data/sample.ged" "$work/home/ann/Genealogy/sample.ged"
-printf '%s\n' RandomPlacement NoGrabServer DecorateTransients 'TitleFont "fixed"' 'MenuFont "fixed"' 'IconFont "fixed"' \
-    'ResizeFont "fixed"' 'IconManagerFont "fixed"' > "$work/twmrc"
+. "$here/scripts/xwindows.sh"
+write_twmrc "$work/twmrc"
 
 cat > "$work/inner.sh" <<'INNER'
 #!/usr/bin/env bash

@@ -9,8 +9,8 @@ here=$(cd "$(dirname "$0")/.." && pwd)
 out=$(mkdir -p "${1:-$here/docs/screens}" && cd "${1:-$here/docs/screens}" && pwd)
 work=$(mktemp -d /tmp/tovel.XXXXXX)
 trap 'rm -rf "$work"' EXIT
-printf '%s\n' RandomPlacement NoGrabServer DecorateTransients 'TitleFont "fixed"' 'MenuFont "fixed"' 'IconFont "fixed"' \
-    'ResizeFont "fixed"' 'IconManagerFont "fixed"' > "$work/twmrc"
+. "$here/scripts/xwindows.sh"
+write_twmrc "$work/twmrc"
 
 cat > "$work/inner.sh" <<'INNER'
 #!/usr/bin/env bash
@@ -18,13 +18,8 @@ set -euo pipefail
 export HOME="$WORK/home/$SHOT_LANG" XDG_CONFIG_HOME="$WORK/home/$SHOT_LANG/.config"
 mkdir -p "$HOME/Genealogy"
 cp "$HERE/data/sample.ged" "$HOME/Genealogy/sample.ged"
-twm -f "$WORK/twmrc" >/dev/null 2>&1 & wm=$!
-sleep 1
-cd "$HOME"
-"$HERE/build/tovel" "$HOME/Genealogy/sample.ged" & app=$!
-trap 'kill $app $wm 2>/dev/null || true' EXIT
-seen=" "
 . "$HERE/scripts/xwindows.sh"
+start_tovel "$HOME/Genealogy/sample.ged"
 shot() {
     sleep 1
     import -frame -window "$1" "$OUT/$2-$SHOT_LANG.png"

@@ -16,21 +16,16 @@ convert -size 360x480 gradient:'#d08a3a'-'#5a2e10' -fill '#f3e2c0' -draw 'circle
     -draw 'ellipse 180,420 120,140 180,360' "$work/home/ann/Genealogy/media/ada-young.png"
 convert -size 640x480 gradient:'#3a64c8'-'#0e1c40' -fill '#e8e8f0' -draw 'rectangle 60,300 580,440' \
     -draw 'circle 320,180 320,100' "$work/home/ann/Genealogy/media/ada-portrait.png"
-printf '%s\n' RandomPlacement NoGrabServer DecorateTransients 'TitleFont "fixed"' 'MenuFont "fixed"' 'IconFont "fixed"' \
-    'ResizeFont "fixed"' 'IconManagerFont "fixed"' > "$work/twmrc"
+. "$here/scripts/xwindows.sh"
+write_twmrc "$work/twmrc"
 
 cat > "$work/inner.sh" <<'INNER'
 #!/usr/bin/env bash
 set -euo pipefail
 export HOME="$WORK/home/ann" XDG_CONFIG_HOME="$WORK/home/ann/.config" QT_SCALE_FACTOR="$SCALE"
 pct=$((SCALE * 100))
-twm -f "$WORK/twmrc" >/dev/null 2>&1 & wm=$!
-sleep 1
-cd "$HOME"
-"$HERE/build/tovel" "$HOME/Genealogy/media.ged" & app=$!
-trap 'kill $app $wm 2>/dev/null || true' EXIT
-seen=" "
 . "$HERE/scripts/xwindows.sh"
+start_tovel "$HOME/Genealogy/media.ged"
 shot() {
     sleep 1
     import -frame -window "$1" "$OUT/$2-$pct.png"

@@ -15,22 +15,16 @@ trap 'rm -rf "$work"' EXIT
 mkdir -p "$work/home/ann/Genealogy"
 cp "$here/data/sample.ged" "$work/home/ann/Genealogy/sample.ged"
 python3 "$here/data/make_large.py" --individuals 3000 --quiet --out "$work/home/ann/Genealogy/large.ged"
-# twm's own default fonts are not on every machine; "fixed" is.
-printf '%s\n' RandomPlacement NoGrabServer DecorateTransients 'TitleFont "fixed"' 'MenuFont "fixed"' 'IconFont "fixed"' \
-    'ResizeFont "fixed"' 'IconManagerFont "fixed"' > "$work/twmrc"
+. "$here/scripts/xwindows.sh"
+write_twmrc "$work/twmrc"
 
 cat > "$work/inner.sh" <<'INNER'
 #!/usr/bin/env bash
 set -euo pipefail
 export HOME="$WORK/home/ann" XDG_CONFIG_HOME="$WORK/home/ann/.config" QT_SCALE_FACTOR="$SCALE"
 pct=$((SCALE * 100))
-twm -f "$WORK/twmrc" >/dev/null 2>&1 & wm=$!
-sleep 1
-cd "$HOME"
-"$HERE/build/tovel" "$HOME/Genealogy/sample.ged" & app=$!
-trap 'kill $app $wm 2>/dev/null || true' EXIT
-seen=" "
 . "$HERE/scripts/xwindows.sh"
+start_tovel "$HOME/Genealogy/sample.ged"
 shot() {
     sleep 1
     import -frame -window "$1" "$OUT/$2-$pct.png"

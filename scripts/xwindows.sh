@@ -1,6 +1,23 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# What the screenshot scripts do on the virtual screen, sourced by each inside
-# xvfb-run once the program runs as $app and seen=" " is set.
+# What the screenshot scripts do on the virtual screen, sourced by each: the
+# window manager's settings outside xvfb-run, the rest inside it.
+
+# twm's own default fonts are not on every machine; "fixed" is.
+write_twmrc() {
+    printf '%s\n' RandomPlacement NoGrabServer DecorateTransients 'TitleFont "fixed"' 'MenuFont "fixed"' \
+        'IconFont "fixed"' 'ResizeFont "fixed"' 'IconManagerFont "fixed"' >"$1"
+}
+
+# twm with $WORK/twmrc, then the program on FILE from $HOME as $app; both are
+# ended with the script.
+start_tovel() {
+    twm -f "$WORK/twmrc" >/dev/null 2>&1 & wm=$!
+    sleep 1
+    cd "$HOME"
+    "$HERE/build/tovel" "$1" & app=$!
+    trap 'kill $app $wm 2>/dev/null || true' EXIT
+    seen=" "
+}
 
 # The next window of the program to appear, with a caption (menus and
 # tooltips have none): its id in $win.
