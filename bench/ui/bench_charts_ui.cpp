@@ -16,6 +16,7 @@
 
 #include "BenchFile.h"
 #include "Pedigrees.h"
+#include "WindowBenchMain.h"
 #include "charts/ui/frmCharts.h"
 #include "lineage/AncestorList.h"
 #include "platform/ui/CanvasWidget.h"
@@ -105,11 +106,4 @@ BENCHMARK(BM_ChartWindowFullPedigree)->ArgsProduct({{0, 1, 2, 3}, {6, 12}})->Uni
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return runWindowBenchmarks(argc, argv); }

@@ -13,6 +13,7 @@
 #include <QTableView>
 
 #include "BenchFile.h"
+#include "WindowBenchMain.h"
 #include "browser/ListChoice.h"
 #include "browser/ui/frmList.h"
 
@@ -86,11 +87,4 @@ BENCHMARK(BM_WindowRepaintsTheList)->Arg(1000000)->Unit(benchmark::kMicrosecond)
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return runWindowBenchmarks(argc, argv); }

@@ -11,6 +11,7 @@
 #include <QPainter>
 
 #include "BenchFile.h"
+#include "WindowBenchMain.h"
 #include "lineage/DescendentCounts.h"
 #include "platform/QtCanvas.h"
 #include "platform/ui/CanvasWidget.h"
@@ -58,11 +59,4 @@ BENCHMARK(BM_TreePictureRepaint)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return runWindowBenchmarks(argc, argv); }
