@@ -65,9 +65,10 @@ int main(int argc, char** argv) {
         if (lang != "de" && lang != "fr" && lang != "en") return cli.usage("--lang needs de or fr");
         cli.lang = lang;
     }
-    // The relationship answer is built in the language itself: its lines are
-    // none of the windows' texts, and a name in it is never to be translated.
-    const bool translated = cli.has("--lang") && cli.command->run != &runRelationship;
+    // A command that builds its text in the language is left as it wrote it:
+    // its lines are none of the windows' texts, and a name in them is never
+    // to be translated.
+    const bool translated = cli.has("--lang") && !cli.command->speaksLanguage;
     if (translated) {
         std::fflush(stdout);
         caught = std::tmpfile();

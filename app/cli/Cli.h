@@ -114,6 +114,9 @@ struct Command {
     std::vector<Positional> positionals;
     std::vector<Option> options;
     int (*run)(Cli&);
+    // Builds its text in the --lang language itself (the relationship
+    // answer), so its output is not translated line by line afterwards.
+    bool speaksLanguage = false;
 };
 
 // Every command, in the order the usage text lists them.
